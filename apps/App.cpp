@@ -1,0 +1,79 @@
+#include "apps/App.h"
+
+#include <cmath>
+
+#include "content/Game.h"
+#include "platform/headless/HeadlessDevices.h"
+
+void AppEventSink::Emit(const eng::Event& e) {
+  recorded_.push_back(e);
+  if (printer_) printer_->Emit(e);
+}
+
+App::App(AppOptions options) : options_(std::move(options)), random_(options_.seed) {
+  log_ = std::make_unique<eng::Log>(events_, options_.echoLog);
+  if (options_.dataDir.empty())
+    prefs_ = std::make_unique<eng::Prefs>();
+  else
+    prefs_ = std::make_unique<eng::Prefs>(options_.dataDir / "prefs.json", log_.get());
+  if (options_.clock) {
+    auto t = eng::DateTime::Parse(*options_.clock);
+    if (!t) log_->Error("clock '" + *options_.clock + "' is not MM/dd/yyyy HH:mm:ss; using 01/01/2026 12:00:00");
+    manualClock_ = std::make_unique<eng::ManualClock>(t ? *t : *eng::DateTime::FromParts(2026, 1, 1, 12));
+  }
+  headlessAudio_ = std::make_unique<eng::HeadlessAudio>(events_, clips_);
+  headlessHaptics_ = std::make_unique<eng::HeadlessHaptics>(events_);
+
+  services_.events = &events_;
+  services_.log = log_.get();
+  services_.prefs = prefs_.get();
+  services_.random = &random_;
+  services_.resources = &resources_;
+  services_.clock = manualClock_ ? static_cast<eng::Clock*>(manualClock_.get()) : &systemClock_;
+  services_.audio = headlessAudio_.get();
+  services_.haptics = headlessHaptics_.get();
+  services_.input = &input_;
+  services_.screen = &screen_;
+  world_ = std::make_unique<eng::World>(services_);
+  ui_ = std::make_unique<eng::UiEvents>(*world_);
+  world_->AddInputHook([this] { ui_->Process(input_); });
+  RegisterGame(*world_, resources_, clips_);
+}
+
+App::~App() {
+  ui_.reset();
+  world_.reset();
+  prefs_->Save();
+}
+
+void App::SetAudio(eng::AudioDevice* audio) {
+  services_.audio = audio ? audio : headlessAudio_.get();
+  world_->services().audio = services_.audio;
+}
+
+void App::SetHaptics(eng::HapticsDevice* haptics) {
+  services_.haptics = haptics ? haptics : headlessHaptics_.get();
+  world_->services().haptics = services_.haptics;
+}
+
+void App::Boot() { world_->LoadSceneNow(options_.firstScene); }
+
+double App::frameDt() const {
+  const int fps = world_->time().targetFrameRate();
+  return 1.0 / (fps > 0 ? fps : 60);
+}
+
+void App::Step(double dt) {
+  world_->Tick(dt);
+  services_.audio->Update(dt);
+  input_.EndFrame();
+  // Progress is written as soon as a frame changed it, so a crash or a
+  // killed app loses at most the frame in flight.
+  prefs_->Save();
+}
+
+void App::Run(double seconds) {
+  const double dt = frameDt();
+  const long frames = std::lround(seconds / dt);
+  for (long i = 0; i < frames && !world_->quitRequested(); ++i) Step(dt);
+}

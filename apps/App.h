@@ -1,0 +1,95 @@
+// The running game: services, the world and the game's registration,
+// stepped one frame at a time. The headless driver, the desktop loop and
+// the tests all run the game through this one class.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/audio/ClipCatalog.h"
+#include "platform/engine/Devices.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/UiEvents.h"
+#include "platform/util/DateTime.h"
+#include "platform/util/Events.h"
+#include "platform/util/Log.h"
+#include "platform/util/Random.h"
+
+struct AppOptions {
+  std::filesystem::path dataDir;  // empty: memory-only store
+  std::uint64_t seed = 1;
+  // Fixes "now" for reproducible runs; empty uses the system clock.
+  std::optional<std::string> clock;
+  int firstScene = 0;
+  bool echoLog = false;  // log lines also to stderr
+};
+
+// Fans events out to the printer (if any) and keeps them for `expect`.
+class AppEventSink : public eng::EventSink {
+ public:
+  using eng::EventSink::Emit;
+  void Emit(const eng::Event& e) override;
+  void SetPrinter(eng::EventSink* printer) { printer_ = printer; }
+  const std::vector<eng::Event>& recorded() const { return recorded_; }
+  void ClearRecorded() { recorded_.clear(); }
+
+ private:
+  eng::EventSink* printer_ = nullptr;
+  std::vector<eng::Event> recorded_;
+};
+
+class App {
+ public:
+  explicit App(AppOptions options);
+  ~App();
+
+  // Builds the first scene. Separate from the constructor so a back end
+  // can attach its devices first.
+  void Boot();
+  // One frame of `dt` seconds of real time.
+  void Step(double dt);
+  // Advances whole frames at the target frame rate until `seconds` passed.
+  void Run(double seconds);
+
+  double frameDt() const;
+  eng::World& world() { return *world_; }
+  eng::Input& input() { return input_; }
+  eng::Screen& screen() { return screen_; }
+  eng::Prefs& prefs() { return *prefs_; }
+  eng::Resources& resources() { return resources_; }
+  eng::ClipCatalog& clips() { return clips_; }
+  AppEventSink& events() { return events_; }
+  eng::Log& log() { return *log_; }
+  eng::ManualClock* manualClock() { return manualClock_.get(); }
+  eng::UiEvents& ui() { return *ui_; }
+
+  // The desktop back end swaps in real devices.
+  void SetAudio(eng::AudioDevice* audio);
+  void SetHaptics(eng::HapticsDevice* haptics);
+  eng::AudioDevice& audio() { return *services_.audio; }
+
+ private:
+  AppOptions options_;
+  AppEventSink events_;
+  std::unique_ptr<eng::Log> log_;
+  std::unique_ptr<eng::Prefs> prefs_;
+  eng::Random random_;
+  eng::Resources resources_;
+  eng::ClipCatalog clips_;
+  eng::SystemClock systemClock_;
+  std::unique_ptr<eng::ManualClock> manualClock_;
+  std::unique_ptr<eng::AudioDevice> headlessAudio_;
+  std::unique_ptr<eng::HapticsDevice> headlessHaptics_;
+  eng::Input input_;
+  eng::Screen screen_;
+  eng::Services services_;
+  std::unique_ptr<eng::World> world_;
+  std::unique_ptr<eng::UiEvents> ui_;
+};

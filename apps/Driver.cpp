@@ -1,0 +1,469 @@
+#include "apps/Driver.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "platform/engine/Ops.h"
+#include "platform/ui/Widgets.h"
+#include "platform/util/Events.h"
+
+namespace {
+
+std::string Join(const std::vector<std::string>& words, std::size_t from = 0) {
+  std::string out;
+  for (std::size_t i = from; i < words.size(); ++i) {
+    if (i > from) out += ' ';
+    out += words[i];
+  }
+  return out;
+}
+
+bool ParseDouble(const std::string& s, double& v) {
+  std::istringstream in(s);
+  in >> v;
+  return !in.fail() && in.eof();
+}
+
+std::optional<eng::Key> ParseKey(const std::string& s) {
+  static const std::map<std::string, eng::Key> kKeys = {
+      {"back", eng::Key::Back}, {"space", eng::Key::Space}, {"left", eng::Key::Left}, {"right", eng::Key::Right},
+      {"up", eng::Key::Up},     {"down", eng::Key::Down},   {"jump", eng::Key::Jump}, {"action", eng::Key::Action}};
+  auto it = kKeys.find(s);
+  if (it == kKeys.end()) return std::nullopt;
+  return it->second;
+}
+
+std::string ValueText(const eng::EventValue& v) {
+  if (auto* i = std::get_if<std::int64_t>(&v)) return std::to_string(*i);
+  if (auto* d = std::get_if<double>(&v)) {
+    std::ostringstream o;
+    o << *d;
+    return o.str();
+  }
+  if (auto* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
+  return std::get<std::string>(v);
+}
+
+std::string OpValueText(const eng::OpValue& v) {
+  if (auto* i = std::get_if<int>(&v)) return std::to_string(*i);
+  if (auto* f = std::get_if<float>(&v)) {
+    std::ostringstream o;
+    o << *f;
+    return o.str();
+  }
+  if (auto* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
+  if (auto* s = std::get_if<std::string>(&v)) return *s;
+  return "";
+}
+
+// key=value pairs must all match the event's fields, compared as text.
+bool EventMatches(const eng::Event& e, const std::string& type, const std::vector<std::string>& pairs) {
+  if (e.type != type) return false;
+  for (auto& p : pairs) {
+    auto eq = p.find('=');
+    if (eq == std::string::npos) return false;
+    const eng::EventValue* v = e.Get(p.substr(0, eq));
+    if (!v || ValueText(*v) != p.substr(eq + 1)) return false;
+  }
+  return true;
+}
+
+class JsonPrinter : public eng::EventSink {
+ public:
+  explicit JsonPrinter(std::ostream& out) : out_(out) {}
+  using eng::EventSink::Emit;
+  void Emit(const eng::Event& e) override { out_ << eng::EventToJson(e) << '\n'; }
+
+ private:
+  std::ostream& out_;
+};
+
+}  // namespace
+
+std::vector<std::string> SplitCommand(const std::string& line, std::string& error) {
+  std::vector<std::string> words;
+  std::string cur;
+  bool inWord = false, quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted) {
+      if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+        cur += line[++i];
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        cur += c;
+      }
+    } else if (c == '"') {
+      quoted = inWord = true;
+    } else if (c == ' ' || c == '\t' || c == '\r') {
+      if (inWord) words.push_back(std::exchange(cur, {}));
+      inWord = false;
+    } else if (c == '#' && !inWord) {
+      break;
+    } else {
+      cur += c;
+      inWord = true;
+    }
+  }
+  if (quoted) error = "unterminated quote";
+  if (inWord) words.push_back(cur);
+  return words;
+}
+
+Driver::Driver(App& app, std::ostream& out) : app_(app), out_(out) {}
+
+void Driver::Report(bool ok, const std::string& command, const std::string& detail, bool expectation) {
+  eng::Event e{ok ? "command" : (expectation ? "expect_failed" : "command_error"),
+               {{"line", lineNo_}, {"command", command}}};
+  e.fields.emplace_back("ok", ok);
+  if (!detail.empty()) e.fields.emplace_back("detail", detail);
+  out_ << eng::EventToJson(e) << '\n';
+}
+
+int Driver::RunScript(std::istream& script, const std::string& name) {
+  JsonPrinter printer(out_);
+  app_.events().SetPrinter(&printer);
+  std::string line;
+  while (std::getline(script, line) && !app_.world().quitRequested()) {
+    ++lineNo_;
+    RunLine(line);
+  }
+  app_.events().SetPrinter(nullptr);
+  eng::Event done{"script_end", {{"script", name}, {"failures", failures_}, {"errors", errors_}}};
+  out_ << eng::EventToJson(done) << '\n';
+  out_.flush();
+  return errors_ ? 2 : failures_ ? 1 : 0;
+}
+
+bool Driver::RunLine(const std::string& line) {
+  std::string error;
+  auto args = SplitCommand(line, error);
+  if (!error.empty()) {
+    ++errors_;
+    Report(false, line, error, false);
+    return false;
+  }
+  if (args.empty()) return true;
+  bool expectFailed = false;
+  const bool ok = Dispatch(args, error, expectFailed);
+  if (!ok) {
+    if (expectFailed)
+      ++failures_;
+    else
+      ++errors_;
+  }
+  Report(ok, Join(args), error, expectFailed);
+  return ok;
+}
+
+void Driver::Frames(long n) {
+  const double dt = app_.frameDt();
+  for (long i = 0; i < n && !app_.world().quitRequested(); ++i) {
+    app_.Step(dt);
+    if (frameHook_) frameHook_();
+  }
+}
+
+namespace {
+eng::GameObject* FindPath(eng::World& w, const std::string& path) {
+  // "A/B/C": A is found anywhere, the rest below it.
+  auto slash = path.find('/');
+  eng::GameObject* head = w.Find(path.substr(0, slash));
+  if (!head || slash == std::string::npos) return head;
+  eng::Transform* t = head->transform().Find(path.substr(slash + 1));
+  return t && t->gameObject().activeInHierarchy() ? &t->gameObject() : nullptr;
+}
+}  // namespace
+
+bool Driver::Check(const std::vector<std::string>& c, std::string& detail) {
+  eng::World& w = app_.world();
+  if (c.empty()) {
+    detail = "empty condition";
+    return false;
+  }
+  const std::string& what = c[0];
+  if (what == "scene" && c.size() == 2) {
+    detail = "scene is " + std::to_string(w.activeSceneIndex());
+    return std::to_string(w.activeSceneIndex()) == c[1];
+  }
+  if ((what == "active" || what == "exists") && c.size() == 2) {
+    detail = c[1] + (FindPath(w, c[1]) ? " is active" : " is not active");
+    return FindPath(w, c[1]) != nullptr;
+  }
+  if ((what == "inactive" || what == "missing") && c.size() == 2) {
+    detail = c[1] + (FindPath(w, c[1]) ? " is active" : " is not active");
+    return FindPath(w, c[1]) == nullptr;
+  }
+  if (what == "text" && c.size() == 3) {
+    eng::GameObject* o = FindPath(w, c[1]);
+    auto* t = o ? o->GetComponentInChildren<eng::Text>() : nullptr;
+    if (!t) {
+      detail = "no text at " + c[1];
+      return false;
+    }
+    detail = "text is \"" + t->text + "\"";
+    return t->text == c[2];
+  }
+  if (what == "interactable" && c.size() == 3) {
+    eng::GameObject* o = FindPath(w, c[1]);
+    auto* b = o ? o->GetComponent<eng::Button>() : nullptr;
+    if (!b) {
+      detail = "no button at " + c[1];
+      return false;
+    }
+    detail = std::string("interactable is ") + (b->interactable ? "true" : "false");
+    return (b->interactable ? "true" : "false") == c[2];
+  }
+  if (what == "pref" && c.size() == 4) {
+    auto& p = app_.prefs();
+    std::string actual;
+    if (!p.HasKey(c[2]))
+      actual = "(unset)";
+    else if (c[1] == "int")
+      actual = std::to_string(p.GetInt(c[2]));
+    else if (c[1] == "float") {
+      double want = 0;
+      if (!ParseDouble(c[3], want)) {
+        detail = "bad number " + c[3];
+        return false;
+      }
+      detail = c[2] + " is " + std::to_string(p.GetFloat(c[2]));
+      return std::fabs(p.GetFloat(c[2]) - want) < 1e-4;
+    } else if (c[1] == "string")
+      actual = p.GetString(c[2]);
+    else {
+      detail = "pref kind must be int, float or string";
+      return false;
+    }
+    detail = c[2] + " is " + actual;
+    return actual == c[3];
+  }
+  if ((what == "event" || what == "noevent") && c.size() >= 2) {
+    std::vector<std::string> pairs(c.begin() + 2, c.end());
+    bool seen = false;
+    auto& rec = app_.events().recorded();
+    for (std::size_t i = eventMark_; i < rec.size() && !seen; ++i) seen = EventMatches(rec[i], c[1], pairs);
+    detail = seen ? "seen" : "not seen since the last mark";
+    return what == "event" ? seen : !seen;
+  }
+  if (what == "timescale" && c.size() == 2) {
+    double want = 0;
+    if (!ParseDouble(c[1], want)) {
+      detail = "bad number";
+      return false;
+    }
+    detail = "time scale is " + std::to_string(w.time().timeScale());
+    return std::fabs(w.time().timeScale() - want) < 1e-6;
+  }
+  if (what == "value" && c.size() >= 3) {
+    std::optional<std::string> arg;
+    if (c.size() == 4) arg = c[2];
+    auto r = eng::OpRegistry::Get().Call(w, c[1], arg);
+    if (!r.ok) {
+      detail = r.error;
+      return false;
+    }
+    detail = c[1] + " is " + OpValueText(r.value);
+    return OpValueText(r.value) == c.back();
+  }
+  detail = "unknown condition '" + Join(c) + "'";
+  return false;
+}
+
+bool Driver::WaitUntil(const std::vector<std::string>& cond, double timeout, std::string& error) {
+  const double dt = app_.frameDt();
+  const long maxFrames = std::lround(timeout / dt);
+  std::string detail;
+  for (long i = 0; i <= maxFrames; ++i) {
+    if (Check(cond, detail)) return true;
+    if (app_.world().quitRequested()) break;
+    Frames(1);
+  }
+  error = "timed out after " + std::to_string(timeout) + " s: " + detail;
+  return false;
+}
+
+bool Driver::Tap(const std::string& path, std::string& error) {
+  eng::GameObject* o = FindPath(app_.world(), path);
+  if (!o) {
+    error = path + " is not active";
+    return false;
+  }
+  auto* r = o->GetComponent<eng::UIRect>();
+  if (!r) {
+    error = path + " is not on a canvas";
+    return false;
+  }
+  const eng::Vec2 at = r->ScreenRect().center();
+  eng::UiHit hit = app_.ui().HitTest(at);
+  if (!hit.handler || &hit.handler->gameObject() != o) {
+    error = path + " is covered at its centre by " + (hit.graphic ? hit.graphic->gameObject().name : "nothing");
+    return false;
+  }
+  if (auto* b = dynamic_cast<eng::Button*>(hit.handler); b && !b->interactable) {
+    error = path + " is not interactable";
+    return false;
+  }
+  // A real press: down on one frame, up on the next.
+  app_.input().SetTouches({eng::Touch{0, at, eng::TouchPhase::Began}});
+  Frames(1);
+  app_.input().SetTouches({eng::Touch{0, at, eng::TouchPhase::Ended}});
+  Frames(1);
+  return true;
+}
+
+bool Driver::Dispatch(const std::vector<std::string>& a, std::string& error, bool& expectFailed) {
+  const std::string& cmd = a[0];
+  eng::World& w = app_.world();
+  auto need = [&](std::size_t n) {
+    if (a.size() >= n) return true;
+    error = "'" + cmd + "' needs " + std::to_string(n - 1) + " argument(s)";
+    return false;
+  };
+  double num = 0;
+
+  if (cmd == "wait") {
+    if (!need(2) || !ParseDouble(a[1], num) || num < 0) return error.empty() ? (error = "bad seconds", false) : false;
+    Frames(std::lround(num / app_.frameDt()));
+    return true;
+  }
+  if (cmd == "frames") {
+    if (!need(2) || !ParseDouble(a[1], num) || num < 0) return error.empty() ? (error = "bad count", false) : false;
+    Frames(std::lround(num));
+    return true;
+  }
+  if (cmd == "expect") {
+    std::vector<std::string> cond(a.begin() + 1, a.end());
+    if (!Check(cond, error)) {
+      expectFailed = error.rfind("unknown condition", 0) != 0;
+      return false;
+    }
+    error.clear();
+    return true;
+  }
+  if (cmd == "waitfor") {
+    // waitfor <condition...> [timeout SECONDS]
+    std::vector<std::string> cond(a.begin() + 1, a.end());
+    double timeout = 10;
+    if (cond.size() >= 2 && cond[cond.size() - 2] == "timeout") {
+      if (!ParseDouble(cond.back(), timeout)) return error = "bad timeout", false;
+      cond.resize(cond.size() - 2);
+    }
+    if (!WaitUntil(cond, timeout, error)) {
+      expectFailed = error.find("unknown condition") == std::string::npos;
+      return false;
+    }
+    return true;
+  }
+  if (cmd == "mark") {
+    eventMark_ = app_.events().recorded().size();
+    return true;
+  }
+  if (cmd == "tap") {
+    if (!need(2)) return false;
+    return Tap(a[1], error);
+  }
+  if (cmd == "touch") {
+    // touch down|move|up X Y
+    double x = 0, y = 0;
+    if (!need(4) || !ParseDouble(a[2], x) || !ParseDouble(a[3], y)) return error.empty() ? (error = "bad point", false) : false;
+    const eng::TouchPhase phase = a[1] == "down"   ? eng::TouchPhase::Began
+                                  : a[1] == "move" ? eng::TouchPhase::Moved
+                                  : a[1] == "up"   ? eng::TouchPhase::Ended
+                                                   : eng::TouchPhase::Stationary;
+    if (phase == eng::TouchPhase::Stationary) return error = "touch takes down, move or up", false;
+    app_.input().SetTouches({eng::Touch{0, {static_cast<float>(x), static_cast<float>(y)}, phase}});
+    Frames(1);
+    return true;
+  }
+  if (cmd == "key") {
+    // key down|up|press NAME
+    if (!need(3)) return false;
+    auto k = ParseKey(a[2]);
+    if (!k) return error = "unknown key " + a[2], false;
+    if (a[1] == "down")
+      app_.input().PressKey(*k);
+    else if (a[1] == "up")
+      app_.input().ReleaseKey(*k);
+    else if (a[1] == "press") {
+      app_.input().PressKey(*k);
+      Frames(1);
+      app_.input().ReleaseKey(*k);
+    } else
+      return error = "key takes down, up or press", false;
+    Frames(1);
+    return true;
+  }
+  if (cmd == "axis") {
+    double x = 0, y = 0;
+    if (!need(3) || !ParseDouble(a[1], x) || !ParseDouble(a[2], y)) return error.empty() ? (error = "bad axis", false) : false;
+    app_.input().SetMoveAxis({static_cast<float>(x), static_cast<float>(y)});
+    return true;
+  }
+  if (cmd == "call") {
+    if (!need(2)) return false;
+    std::optional<std::string> arg;
+    if (a.size() >= 3) arg = Join(a, 2);
+    auto r = eng::OpRegistry::Get().Call(w, a[1], arg);
+    if (!r.ok) return error = r.error, false;
+    error = OpValueText(r.value);  // reported as the command's detail
+    return true;
+  }
+  if (cmd == "pref") {
+    // pref set int|float|string KEY VALUE   |   pref save
+    if (a.size() == 2 && a[1] == "save") return app_.prefs().Save() ? true : (error = "save failed", false);
+    if (!need(5) || a[1] != "set") return error.empty() ? (error = "pref set KIND KEY VALUE", false) : false;
+    if (a[2] == "int") {
+      auto v = eng::ParseOpArg<int>(a[4]);
+      if (!v) return error = "bad int", false;
+      app_.prefs().SetInt(a[3], *v);
+    } else if (a[2] == "float") {
+      if (!ParseDouble(a[4], num)) return error = "bad float", false;
+      app_.prefs().SetFloat(a[3], static_cast<float>(num));
+    } else if (a[2] == "string") {
+      app_.prefs().SetString(a[3], a[4]);
+    } else {
+      return error = "pref kind must be int, float or string", false;
+    }
+    return true;
+  }
+  if (cmd == "clock") {
+    eng::ManualClock* clock = app_.manualClock();
+    if (!clock) return error = "the clock is the system's; start with --clock to set it", false;
+    if (!need(3)) return false;
+    if (a[1] == "set") {
+      auto t = eng::DateTime::Parse(a[2]);
+      if (!t) return error = "expected MM/dd/yyyy HH:mm:ss", false;
+      clock->Set(*t);
+      return true;
+    }
+    if (a[1] == "advance" && ParseDouble(a[2], num)) {
+      clock->Advance(std::llround(num));
+      return true;
+    }
+    return error = "clock set TEXT | clock advance SECONDS", false;
+  }
+  if (cmd == "load") {
+    if (!need(2) || !ParseDouble(a[1], num)) return error.empty() ? (error = "bad index", false) : false;
+    if (!w.HasScene(static_cast<int>(num))) return error = "no scene " + a[1], false;
+    w.LoadScene(static_cast<int>(num));
+    Frames(1);
+    return true;
+  }
+  if (cmd == "resume") {
+    w.AppResume();
+    return true;
+  }
+  if (cmd == "echo") {
+    error = Join(a, 1);
+    return true;
+  }
+  if (cmd == "quit") {
+    w.Quit();
+    return true;
+  }
+  if (auto it = extra_.find(cmd); it != extra_.end()) return it->second(a, error);
+  error = "unknown command '" + cmd + "'";
+  return false;
+}

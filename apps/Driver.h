@@ -1,0 +1,56 @@
+// The scripted headless driver: runs a script of commands against the App
+// and reports every event as one JSON object per line. See README.md for
+// the command list; keep it stable, tests and people depend on it.
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "apps/App.h"
+
+class Driver {
+ public:
+  Driver(App& app, std::ostream& out);
+
+  // Runs every line; returns the exit code: 0 all expectations held,
+  // 1 an expectation failed, 2 the script itself was wrong.
+  int RunScript(std::istream& script, const std::string& name);
+  // One command; false when it failed (the reason goes to the stream).
+  bool RunLine(const std::string& line);
+
+  int failures() const { return failures_; }
+  int errors() const { return errors_; }
+
+  // A back end can add commands (the desktop's `shot FILE.png`).
+  using Command = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
+  void AddCommand(const std::string& name, Command cmd) { extra_[name] = std::move(cmd); }
+
+  // Called for every frame the driver advances; the desktop back end
+  // draws and paces frames here.
+  void SetFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
+
+ private:
+  bool Dispatch(const std::vector<std::string>& args, std::string& error, bool& expectFailed);
+  void Frames(long n);
+  bool WaitUntil(const std::vector<std::string>& cond, double timeout, std::string& error);
+  bool Check(const std::vector<std::string>& cond, std::string& detail);
+  bool Tap(const std::string& path, std::string& error);
+  void Report(bool ok, const std::string& command, const std::string& detail, bool expectation);
+
+  App& app_;
+  std::ostream& out_;
+  int lineNo_ = 0;
+  int failures_ = 0;
+  int errors_ = 0;
+  std::size_t eventMark_ = 0;  // `expect event` looks at events since the last mark
+  std::map<std::string, Command> extra_;
+  std::function<void()> frameHook_;
+};
+
+// Splits a script line into words; "double quotes" keep spaces (and
+// trailing blanks) inside one word, \" and \\ escape.
+std::vector<std::string> SplitCommand(const std::string& line, std::string& error);

@@ -1,0 +1,57 @@
+#include "platform/engine/Ops.h"
+
+#include <charconv>
+
+#include "platform/engine/World.h"
+
+namespace eng {
+
+OpRegistry& OpRegistry::Get() {
+  static OpRegistry registry;
+  return registry;
+}
+
+template <>
+std::optional<int> ParseOpArg<int>(const std::string& s) {
+  int v = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+template <>
+std::optional<float> ParseOpArg<float>(const std::string& s) {
+  float v = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+template <>
+std::optional<bool> ParseOpArg<bool>(const std::string& s) {
+  if (s == "true" || s == "1") return true;
+  if (s == "false" || s == "0") return false;
+  return std::nullopt;
+}
+
+bool OpRegistry::Has(const std::string& type, const std::string& op) const {
+  auto t = ops_.find(type);
+  return t != ops_.end() && t->second.count(op);
+}
+
+OpResult OpRegistry::Call(World& world, const std::string& qualified, const std::optional<std::string>& arg) const {
+  auto dot = qualified.find('.');
+  if (dot == std::string::npos) return {false, "expected Class.Method", {}};
+  const std::string type = qualified.substr(0, dot), op = qualified.substr(dot + 1);
+  auto t = ops_.find(type);
+  if (t == ops_.end()) return {false, "no operations for class " + type, {}};
+  auto f = t->second.find(op);
+  if (f == t->second.end()) return {false, type + " has no operation " + op, {}};
+  Component* target = nullptr;
+  if (auto g = instances_.find(type); g != instances_.end()) target = g->second();
+  if (!target) target = world.FindComponentByTypeName(type);
+  if (!target) return {false, "no live " + type, {}};
+  return f->second(*target, arg);
+}
+
+}  // namespace eng

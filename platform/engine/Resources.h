@@ -1,0 +1,44 @@
+// Resources by path: text files (languages, JSON documents) and templates.
+// Text is embedded into the binary at build time and registered at start.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/engine/World.h"
+
+namespace eng {
+
+class Resources {
+ public:
+  void AddText(std::string path, std::string text) { texts_[std::move(path)] = std::move(text); }
+  std::optional<std::string> Text(const std::string& path) const {
+    auto it = texts_.find(path);
+    if (it == texts_.end()) return std::nullopt;
+    return it->second;
+  }
+  bool HasText(const std::string& path) const { return texts_.count(path) != 0; }
+
+  void AddTemplate(std::string path, Template t) { templates_[std::move(path)] = std::move(t); }
+  const Template* LoadTemplate(const std::string& path) const {
+    auto it = templates_.find(path);
+    return it == templates_.end() ? nullptr : &it->second;
+  }
+
+  // Sprites are drawn procedurally by the renderer; the game only needs
+  // their native pixel size.
+  void AddSprite(std::string name, Vec2 size) { sprites_[std::move(name)] = size; }
+  std::optional<Vec2> SpriteSize(const std::string& name) const {
+    auto it = sprites_.find(name);
+    if (it == sprites_.end()) return std::nullopt;
+    return it->second;
+  }
+
+ private:
+  std::map<std::string, std::string> texts_;
+  std::map<std::string, Template> templates_;
+  std::map<std::string, Vec2> sprites_;
+};
+
+}  // namespace eng

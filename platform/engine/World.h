@@ -1,0 +1,175 @@
+// The world: every live scene object, the scheduler, the clock, scenes,
+// and the services the back end provides.
+//
+// One frame (Tick) runs, in order:
+//   pending Starts; fixed steps (FixedUpdate, physics and contacts);
+//   pending Starts; UI input; Update; sequences and delayed calls; tweens;
+//   LateUpdate; delayed and deferred destroys; a pending scene switch.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Scheduler.h"
+#include "platform/engine/Services.h"
+#include "platform/engine/Time.h"
+
+namespace eng {
+
+// A template (prefab): a named recipe that fills a fresh root object.
+struct Template {
+  std::string name;
+  std::function<void(GameObject& root)> build;
+};
+
+using SceneBuilder = std::function<void(World&)>;
+
+class World {
+ public:
+  explicit World(Services services);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // --- Objects ---------------------------------------------------------
+  GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+  // Builds a template. The copy is named "<template>(Clone)".
+  GameObject* Instantiate(const Template& tmpl, std::optional<Vec3> position = std::nullopt,
+                          std::optional<Quat> rotation = std::nullopt, Transform* parent = nullptr);
+  GameObject* Instantiate(const Template& tmpl, Transform* parent) {
+    return Instantiate(tmpl, std::nullopt, std::nullopt, parent);
+  }
+  // Copies a live object. Objects are copied as their template authored
+  // them (they are rebuilt from it), keeping the original's transform
+  // and active flag unless a position, rotation or parent is given.
+  GameObject* Instantiate(GameObject& live, std::optional<Vec3> position = std::nullopt,
+                          std::optional<Quat> rotation = std::nullopt, Transform* parent = nullptr);
+  // Builds a template with the template's own name, as a scene object.
+  GameObject* Spawn(const Template& tmpl, Transform* parent = nullptr);
+
+  void Destroy(GameObject* obj, float delay = 0);
+  void Destroy(Component* c);
+  void KeepAlive(GameObject* obj);  // a root object survives scene loads
+
+  // Active objects only, in hierarchy order.
+  GameObject* Find(const std::string& name) const;
+  GameObject* FindWithTag(const std::string& tag) const;
+  std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
+  template <class T>
+  T* FindOfType(bool includeInactive = false) const {
+    T* found = nullptr;
+    VisitHierarchy([&](GameObject& o) {
+      if (found || (!includeInactive && !o.activeInHierarchy())) return;
+      found = o.GetComponent<T>();
+    });
+    return found;
+  }
+  template <class T>
+  std::vector<T*> FindAllOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    VisitHierarchy([&](GameObject& o) {
+      if (!includeInactive && !o.activeInHierarchy()) return;
+      for (T* t : o.GetComponents<T>()) out.push_back(t);
+    });
+    return out;
+  }
+  // The first active component whose class is named so (the driver's lookups).
+  Component* FindComponentByTypeName(const std::string& typeName) const;
+  // Depth first over every object, roots in creation order.
+  void VisitHierarchy(const std::function<void(GameObject&)>& fn) const;
+  const std::vector<GameObject*>& roots() const { return roots_; }
+  std::size_t ObjectCount() const { return objects_.size(); }
+
+  // --- Scenes ----------------------------------------------------------
+  void RegisterScene(int index, SceneBuilder builder);
+  void LoadScene(int index);       // at the end of this frame
+  void LoadSceneAsync(int index);  // in the background: at the end of the next frame
+  void LoadSceneNow(int index);    // the app's first scene, before any frame
+  bool HasScene(int index) const;
+  int activeSceneIndex() const { return activeScene_; }
+  bool IsSceneLoadPending() const { return pendingScene_.has_value(); }
+
+  // --- Frame -------------------------------------------------------------
+  void Tick(double unscaledDt);
+  void AppResume();
+  // Registered by the physics world; runs inside each fixed step.
+  void SetPhysicsStep(std::function<void(double)> step) { physicsStep_ = std::move(step); }
+  // Runs after sequences and delayed calls, before LateUpdate (tweens).
+  void AddFrameHook(std::function<void()> hook) { frameHooks_.push_back(std::move(hook)); }
+  // Runs before Update (UI input).
+  void AddInputHook(std::function<void()> hook) { inputHooks_.push_back(std::move(hook)); }
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Scheduler& scheduler() { return scheduler_; }
+  Services& services() { return services_; }
+  Log& log() { return *services_.log; }
+  Prefs& prefs() { return *services_.prefs; }
+  Random& random() { return *services_.random; }
+  Resources& resources() { return *services_.resources; }
+  EventSink& events() { return *services_.events; }
+
+  bool quitRequested() const { return quitRequested_; }
+  void Quit() { quitRequested_ = true; }
+
+  // Internal: hooks used by GameObject, Transform and Component.
+  void OnComponentAttached(Component& c);
+  void OnActiveChanged(GameObject& obj);
+  void OnParentChanged(GameObject& obj, Transform* oldParent);
+  void OnEnabledChanged(Component& c);
+
+ private:
+  GameObject* Build(const Template& tmpl, const std::string& name, std::optional<Vec3> position,
+                    std::optional<Quat> rotation, Transform* parent);
+  void BeginBuild();
+  void EndBuild();
+  GameObject* NewObject(std::string name, Transform* parent);
+  void Wake(Component& c);
+  void Activate(Component& c);
+  void Deactivate(Component& c);
+  void RefreshActive(GameObject& obj, bool parentActive);
+  void RunPendingStarts();
+  void RunFixedSteps();
+  void RunCallbacks(unsigned mask);
+  void ProcessDestroys();
+  void TearDown(GameObject& obj);
+  void TearDown(Component& c);
+  void Reap();
+  void SwitchScene(int index);
+
+  Services services_;
+  Time time_;
+  Scheduler scheduler_;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> roots_;
+  std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_;
+  std::vector<Component*> pendingStart_;
+  std::vector<std::vector<GameObject*>> builds_;  // stack of open builds
+
+  struct DelayedDestroy {
+    Ref<GameObject> obj;
+    double at;
+  };
+  std::vector<DelayedDestroy> delayedDestroys_;
+  std::vector<GameObject*> destroyQueue_;
+  std::vector<Component*> componentDestroyQueue_;
+  bool needsReap_ = false;
+
+  std::vector<SceneBuilder> scenes_;
+  int activeScene_ = -1;
+  std::optional<int> pendingScene_;
+  std::uint64_t pendingSceneFrame_ = 0;
+
+  std::function<void(double)> physicsStep_;
+  std::vector<std::function<void()>> frameHooks_;
+  std::vector<std::function<void()>> inputHooks_;
+  bool quitRequested_ = false;
+};
+
+}  // namespace eng

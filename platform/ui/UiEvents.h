@@ -1,0 +1,50 @@
+// Turns fingers into UI actions. Graphics are drawn canvas by canvas
+// (by sortingOrder, then hierarchy order) and depth first within a
+// canvas; a tap goes to the topmost raycast target under the finger and
+// from there to the nearest button, slider, scroll strip or pointer area
+// above it. A button clicks on release over itself; a drag of more than
+// a few pixels turns a press on a scroll strip into a scroll.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/engine/Input.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Widgets.h"
+
+namespace eng {
+
+class World;
+
+struct UiHit {
+  Graphic* graphic = nullptr;
+  Component* handler = nullptr;  // Button, Slider, ScrollStrip or PointerArea
+};
+
+class UiEvents {
+ public:
+  explicit UiEvents(World& world) : world_(world) {}
+
+  // Every visible graphic in draw order.
+  std::vector<Graphic*> DrawOrder() const;
+  UiHit HitTest(Vec2 px) const;
+  bool PointerOverUi(Vec2 px) const { return HitTest(px).graphic != nullptr; }
+
+  // Once a frame, before Update.
+  void Process(const Input& input);
+
+ private:
+  void Press(Vec2 px);
+  void Move(Vec2 px);
+  void Release(Vec2 px);
+
+  World& world_;
+  Ref<Component> pressed_;
+  Ref<ScrollStrip> scrolling_;
+  Vec2 pressAt_, lastAt_;
+  bool dragging_ = false;
+  std::optional<int> finger_;
+};
+
+}  // namespace eng

@@ -1,0 +1,176 @@
+// Screen-space UI: canvases, rectangles, and the widgets drawn on them.
+//
+// Layout follows the usual anchor model. Each UIRect sits in its parent's
+// rectangle: the anchors pick a sub-rectangle of the parent (as fractions),
+// sizeDelta is added to its size, and the pivot point lands at the anchor
+// rectangle's pivot point plus anchoredPosition. Units are canvas units; a
+// Canvas maps its reference resolution onto the screen by height, so the
+// layout scales with the window. Transform scale (x, y) scales a rect about
+// its pivot, which is what pop-in tweens animate.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/ui/ActionList.h"
+
+namespace eng {
+
+struct Rect {
+  Vec2 min, max;
+  Vec2 size() const { return {max.x - min.x, max.y - min.y}; }
+  Vec2 center() const { return {(min.x + max.x) / 2, (min.y + max.y) / 2}; }
+  bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+};
+
+class Canvas;
+
+class UIRect : public Component {
+  HB_COMPONENT(UIRect)
+
+ public:
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 anchoredPosition;
+  Vec2 sizeDelta{100, 100};
+
+  // Fills the parent.
+  void Stretch() {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    sizeDelta = {0, 0};
+    anchoredPosition = {0, 0};
+  }
+  // The rectangle in pixels, origin bottom-left, scale included.
+  Rect ScreenRect() const;
+  // The canvas this rect is drawn on (nearest ancestor), or null.
+  Canvas* canvas() const;
+};
+
+class Canvas : public Component {
+  HB_COMPONENT(Canvas)
+
+ public:
+  int sortingOrder = 0;
+  Vec2 referenceResolution{1280, 720};
+  // Canvas units to pixels.
+  float ScaleFactor() const;
+  Rect ScreenRect() const;
+};
+
+// Anything drawn on a canvas; raycastTarget makes it catch taps.
+class Graphic : public Component {
+ public:
+  Color color = Color::White();
+  bool raycastTarget = true;
+};
+
+enum class ImageType { Simple, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+class Image : public Graphic {
+  HB_COMPONENT(Image)
+
+ public:
+  std::string sprite;    // sprite name; empty draws a plain rectangle
+  std::string material;  // an effect name ("ShineMaterial"); empty = none
+  ImageType type = ImageType::Simple;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  int fillOrigin = 0;  // 0 = left / bottom / top for radial
+
+  float fillAmount() const { return fillAmount_; }
+  void SetFillAmount(float f) { fillAmount_ = f < 0 ? 0 : f > 1 ? 1 : f; }
+  // Sizes the rect to the sprite's own pixel size.
+  void SetNativeSize();
+
+ private:
+  float fillAmount_ = 1;
+};
+
+enum class TextAnchor { UpperLeft, UpperCenter, MiddleLeft, MiddleCenter, MiddleRight, LowerCenter };
+
+class Text : public Graphic {
+  HB_COMPONENT(Text)
+
+ public:
+  Text() { raycastTarget = false; }
+  std::string text;  // display text (already shaped for right-to-left languages)
+  int fontSize = 28;
+  bool bold = false;
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+};
+
+// Clickable: fires onClick on release over the same button.
+class Button : public Component {
+  HB_COMPONENT(Button)
+
+ public:
+  bool interactable = true;
+  ActionList<> onClick;
+  bool pressed() const { return pressed_; }
+  // A click as the event system delivers it (ignored when not interactable).
+  void Click();
+
+ private:
+  friend class UiEvents;
+  bool pressed_ = false;
+};
+
+class Slider : public Component {
+  HB_COMPONENT(Slider)
+
+ public:
+  float minValue = 0, maxValue = 1;
+  bool interactable = true;
+  ActionList<float> onValueChanged;
+  float value() const { return value_; }
+  void SetValue(float v);  // clamps and notifies on change
+  void SetValueWithoutNotify(float v);
+
+ private:
+  float value_ = 0;
+};
+
+// A scrolling strip: its `content` child moves inside this rect. Normalised
+// positions run 0..1 (0 = left / bottom).
+class ScrollStrip : public Component {
+  HB_COMPONENT(ScrollStrip)
+
+ public:
+  bool horizontal = true;
+  bool vertical = false;
+  UIRect* content = nullptr;
+  float horizontalNormalizedPosition() const;
+  float verticalNormalizedPosition() const;
+  void SetHorizontalNormalizedPosition(float p);
+  void SetVerticalNormalizedPosition(float p);
+  // Moves the content by a drag in pixels, within bounds.
+  void Drag(Vec2 deltaPixels);
+};
+
+// Lays out its active children in a grid, left to right, top to bottom.
+class GridGroup : public Component {
+  HB_COMPONENT(GridGroup)
+
+ public:
+  Vec2 cellSize{100, 100};
+  Vec2 spacing{10, 10};
+  int columns = 3;
+  void LateUpdate() override { Arrange(); }
+  void Arrange();
+};
+
+// Receives raw pointer presses on its rect (swipe areas, pinch spots).
+class PointerArea : public Component {
+  HB_COMPONENT(PointerArea)
+
+ public:
+  ActionList<Vec2> onPointerDown;
+  ActionList<Vec2> onPointerUp;
+  ActionList<Vec2> onDrag;
+};
+
+}  // namespace eng

@@ -1,0 +1,52 @@
+// The menu shell: one object of the menu scene that survives every later
+// scene load and keeps the templates of every panel and screen of the game.
+//
+// Templates are authored by the content code and registered in the
+// resources as "Templates/<field name>" ("Templates/HUD_Main"). The shell's
+// fields point at them; TemplateFor serves the same templates when no
+// shell exists (a run that starts straight in the gameplay scene).
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/World.h"
+
+class MenuManagerScript : public eng::Component {
+  HB_COMPONENT(MenuManagerScript)
+
+ public:
+  static inline eng::Ref<MenuManagerScript> instance;
+
+  // The template registered for a field name, from the live shell when
+  // there is one, else straight from the resources. Null (with a log
+  // line) when nothing is registered under that name.
+  static const eng::Template* TemplateFor(eng::World& world, const std::string& field);
+
+  const eng::Template* MainMenu_ = nullptr;
+  const eng::Template* ActivitySelection_ = nullptr;
+  const eng::Template* EpisodeSelection_ = nullptr;
+  const eng::Template* ChracterSelection = nullptr;
+  const eng::Template* TopBar = nullptr;
+  const eng::Template* LoadingScreen = nullptr;
+  const eng::Template* Settings_ = nullptr;
+  const eng::Template* HealthShop = nullptr;
+  const eng::Template* IAPDialog = nullptr;
+  const eng::Template* SpiningWheel = nullptr;
+  const eng::Template* FreeStuff_ = nullptr;
+  const eng::Template* TressureBox = nullptr;
+  const eng::Template* UniornStableHud = nullptr;
+  const eng::Template* StableCompleted = nullptr;
+  const eng::Template* NoVideoAlert = nullptr;
+  const eng::Template* HUD_Main = nullptr;
+  const eng::Template* ObjectivePanel = nullptr;
+  const eng::Template* ActivityCompleted = nullptr;
+  const eng::Template* ActivityFailed = nullptr;
+  const eng::Template* PauseScreen_ = nullptr;
+  const eng::Template* LevelCompletedVFX = nullptr;
+  const eng::Template* PopVFX = nullptr;
+
+  // Fills every template field from the resources.
+  void LoadTemplates();
+};

@@ -170,6 +170,7 @@ class World {
   std::vector<std::function<void()>> frameHooks_;
   std::vector<std::function<void()>> inputHooks_;
   bool quitRequested_ = false;
+  bool inTick_ = false;
 };
 
 }  // namespace eng

@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
   bool headless = false;
   std::optional<std::string> script;
   double seconds = 10;
+  bool secondsGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto next = [&]() -> std::optional<std::string> {
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
         auto v = next();
         if (!v) return Usage(), 2;
         seconds = std::stod(*v);
+        secondsGiven = true;
       } else if (a == "--data-dir") {
         auto v = next();
         if (!v) return Usage(), 2;
@@ -92,9 +94,10 @@ int main(int argc, char** argv) {
 
   if (!headless) {
     if (!DesktopAvailable()) {
-      std::fprintf(stderr, "hoofbeat: this build has no desktop window yet; running headless.\n");
+      std::fprintf(stderr, "hoofbeat: this build has no desktop window; running headless.\n");
     } else {
-      return RunDesktop(app, script, seconds);
+      // A window stays open until it is closed, unless told how long.
+      return RunDesktop(app, script, secondsGiven ? seconds : 0);
     }
   }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/engine/World.h"
+#include "platform/util/Log.h"
 
 namespace eng {
 
@@ -37,6 +38,23 @@ std::optional<bool> ParseOpArg<bool>(const std::string& s) {
 bool OpRegistry::Has(const std::string& type, const std::string& op) const {
   auto t = ops_.find(type);
   return t != ops_.end() && t->second.count(op);
+}
+
+OpResult OpRegistry::CallOn(Component& target, const std::string& op, const std::optional<std::string>& arg) const {
+  auto t = ops_.find(target.TypeName());
+  if (t == ops_.end()) return {false, std::string("no operations for class ") + target.TypeName(), {}};
+  auto f = t->second.find(op);
+  if (f == t->second.end()) return {false, std::string(target.TypeName()) + " has no operation " + op, {}};
+  return f->second(target, arg);
+}
+
+std::function<void()> NamedCall(Component& target, std::string op, std::optional<std::string> arg) {
+  return [ref = Ref<Component>(&target), op = std::move(op), arg = std::move(arg)] {
+    Component* c = ref.get();
+    if (!c) return;
+    OpResult r = OpRegistry::Get().CallOn(*c, op, arg);
+    if (!r.ok) c->world().log().Error("wired call failed: " + r.error);
+  };
 }
 
 OpResult OpRegistry::Call(World& world, const std::string& qualified, const std::optional<std::string>& arg) const {

@@ -85,4 +85,8 @@ HB_OPS(SoundManager) {
   ops.Add("PlaySound", &SoundManager::PlaySound);
   ops.Add("PLayBGSound", &SoundManager::PLayBGSound);
   ops.Add("StopBGSound", &SoundManager::StopBGSound);
+  ops.Add("OnSound", &SoundManager::OnSound);
+  ops.Add("OffSound", &SoundManager::OffSound);
+  ops.Add("OnBGSound", &SoundManager::OnBGSound);
+  ops.Add("OffBGSound", &SoundManager::OffBGSound);
 }

@@ -12,20 +12,25 @@ OpRegistry& OpRegistry::Get() {
   return registry;
 }
 
-template <>
-std::optional<int> ParseOpArg<int>(const std::string& s) {
-  int v = 0;
+namespace {
+// The whole text must be the number.
+template <class N>
+std::optional<N> ParseNumber(const std::string& s) {
+  N v{};
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
   return v;
 }
+}  // namespace
+
+template <>
+std::optional<int> ParseOpArg<int>(const std::string& s) {
+  return ParseNumber<int>(s);
+}
 
 template <>
 std::optional<float> ParseOpArg<float>(const std::string& s) {
-  float v = 0;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
-  return v;
+  return ParseNumber<float>(s);
 }
 
 template <>

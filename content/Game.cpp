@@ -1,5 +1,6 @@
 #include "content/Game.h"
 
+#include "content/MenuContent.h"
 #include "core/GameConstants.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
@@ -11,4 +12,5 @@ void RegisterGame(eng::World& world, eng::Resources& resources, eng::ClipCatalog
   GameConstants::Bind(world.services().prefs);
   RegisterEmbeddedData(resources);
   for (int i = 0; i < 4; ++i) world.RegisterScene(i, [](eng::World&) {});
+  RegisterMenuContent(world, resources);
 }

@@ -152,7 +152,7 @@ TEST_F(Selection, ChoosingAnActivityStoresItAndStartsTheLevel) {
   EXPECT_EQ(GameConstants::getCurrentAct(), 3);
   EXPECT_TRUE(Find("ActivitySelection(Clone)")->IsDestroying());
   EXPECT_TRUE(Find("LoadingScreen(Clone)"));
-  Frames(1);
+  Frames(2);
   EXPECT_EQ(world().activeSceneIndex(), 2);
 }
 

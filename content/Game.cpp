@@ -1,5 +1,6 @@
 #include "content/Game.h"
 
+#include "content/GameplayContent.h"
 #include "core/GameConstants.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
@@ -7,8 +8,8 @@
 void RegisterEmbeddedData(eng::Resources& r);
 
 void RegisterGame(eng::World& world, eng::Resources& resources, eng::ClipCatalog& clips) {
-  (void)clips;
   GameConstants::Bind(world.services().prefs);
   RegisterEmbeddedData(resources);
   for (int i = 0; i < 4; ++i) world.RegisterScene(i, [](eng::World&) {});
+  RegisterGameplayContent(world, resources, clips);
 }

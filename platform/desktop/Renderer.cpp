@@ -1,12 +1,12 @@
 #include "platform/desktop/Renderer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <vector>
 
 #include "platform/desktop/Matrix.h"
 #include "platform/desktop/Shaders.h"
+#include "platform/desktop/SpriteLooks.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/render/Render.h"
@@ -28,17 +28,6 @@ enum Fill { kNoFill = -1 };
 Mat4 WorldMatrix(const Transform& t) {
   const Mat4 local = Mat4::Trs(t.localPosition(), t.localRotation(), t.localScale());
   return t.parent() ? WorldMatrix(*t.parent()) * local : local;
-}
-
-// Sprites are drawn procedurally: round things by their name, every other
-// sprite as a rounded panel, no sprite as a plain rectangle.
-Shape ShapeForSprite(const std::string& sprite) {
-  if (sprite.empty()) return kRectangle;
-  std::string lower;
-  for (char c : sprite) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (const char* round : {"circle", "round", "dot", "coin", "gem", "knob", "ring", "wheel", "ball"})
-    if (lower.find(round) != std::string::npos) return kEllipse;
-  return kRounded;
 }
 
 // Buttons tint their own graphic: darker while pressed, grey and faded
@@ -207,9 +196,13 @@ void Renderer::DrawUi(const UiEvents& ui, Vec2 pixels) {
 }
 
 void Renderer::DrawImage(const Image& image, const Rect& r, float scale) {
-  const Color c = ButtonTint(image, image.color);
+  const SpriteLook look = LookForSprite(image.sprite);
+  const Color tint = ButtonTint(image, image.color);
+  const Color c{tint.r * look.color.r, tint.g * look.color.g, tint.b * look.color.b, tint.a * look.color.a};
   if (c.a <= 0) return;
-  const Shape shape = ShapeForSprite(image.sprite);
+  const Shape shape = look.shape == SpriteShape::Ellipse   ? kEllipse
+                      : look.shape == SpriteShape::Rounded ? kRounded
+                                                           : kRectangle;
   const Vec2 size = r.size();
   const float radius = std::min(12.0f * scale, 0.3f * std::min(std::fabs(size.x), std::fabs(size.y)));
   const bool filled = image.type == ImageType::Filled;

@@ -143,7 +143,8 @@ void Renderer::DrawScene(World& world, Vec2 pixels) {
   std::sort(blended.begin(), blended.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
   glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
+  // Coplanar faces (layered decals, stacked discs): the one drawn later wins.
+  glDepthFunc(GL_LEQUAL);
   glFrontFace(GL_CW);  // outward-facing triangles are clockwise on screen in a left-handed frame
   glDisable(GL_BLEND);
   auto drawItem = [&](const DrawItem& it) {

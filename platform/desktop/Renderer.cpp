@@ -214,7 +214,9 @@ void Renderer::DrawImage(const Image& image, const Rect& r, float scale) {
 void Renderer::DrawText(const Text& text, const Rect& r, float scale) {
   const Color c = ButtonTint(text, text.color);
   if (c.a <= 0) return;
-  const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale));
+  // Text grows and shrinks with its objects, as in a panel's pop-in.
+  const float grow = std::fabs(text.transform().lossyScale().y);
+  const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale * grow));
   TextAlign align = TextAlign::Center;
   if (text.alignment == TextAnchor::UpperLeft || text.alignment == TextAnchor::MiddleLeft) align = TextAlign::Left;
   if (text.alignment == TextAnchor::MiddleRight) align = TextAlign::Right;

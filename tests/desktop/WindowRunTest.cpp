@@ -70,4 +70,10 @@ TEST_F(WindowRun, WithoutADisplayItSaysToPassHeadless) {
   EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
 }
 
+TEST_F(WindowRun, WithoutASoundDeviceItPlaysSilently) {
+  const Outcome r = Hoofbeat("SDL_AUDIODRIVER=none", "--log " + Script("wait 0.2\n"));
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("running silently"), std::string::npos) << r.output;
+}
+
 }  // namespace

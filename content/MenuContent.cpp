@@ -178,7 +178,7 @@ void BuildMainMenu(GameObject& root) {
   menu->WatchAdForBoost = &boostVideo->gameObject();
   menu->AdLabel = adLabel;
 
-  GameObject* gifts = &Captioned(root, "WatchAdForGifts", "button_green", "GIFTVIDEO", {500, 150}, {220, 90},
+  GameObject* gifts = &Captioned(root, "WatchAdForGifts", "button_green", "GIFTVIDEO", {520, 150}, {220, 90},
                                  [menu] { menu->WatchAdFor_Gift(); }, {0.5f, 0.5f}, 24)
                            ->gameObject();
   gifts->SetActive(false);
@@ -204,6 +204,7 @@ void BuildLoadingScreen(GameObject& root) {
 
 void BuildSettings(GameObject& root) {
   Screen(root, 20);
+  root.tag = "UUI";  // the shell's shop closes it
   auto* settings = root.AddComponent<Settings>();
   Picture(*Fill(root, "Dim"), "", kDim);
   GameObject* panel = Node(root, "Panel", {0, 0}, {760, 600});
@@ -378,14 +379,6 @@ void BuildActivitySelection(GameObject& root) {
 
 // --- Scenes --------------------------------------------------------------------
 
-// Every scene that shows text brings a table; the first one is kept and
-// later ones reload it for the stored language.
-void AddTextTable(eng::World& world) {
-  auto* table = world.CreateObject("GameMultiLang")->AddComponent<GameMultiLang>();
-  table->defaultLang = kLanguages[0];
-  table->myLangs.assign(kLanguages.begin(), kLanguages.end());
-}
-
 void BuildStartScene(eng::World& world) {
   AddTextTable(world);
   world.CreateObject("Initializer")->AddComponent<Initializer>();
@@ -436,4 +429,10 @@ void RegisterMenuContent(eng::World& world, eng::Resources& resources) {
   AddTemplate(resources, "ActivitySelection_", "ActivitySelection", BuildActivitySelection);
   world.RegisterScene(0, BuildStartScene);
   world.RegisterScene(1, BuildMenuScene);
+}
+
+void AddTextTable(eng::World& world) {
+  auto* table = world.CreateObject("GameMultiLang")->AddComponent<GameMultiLang>();
+  table->defaultLang = kLanguages[0];
+  table->myLangs.assign(kLanguages.begin(), kLanguages.end());
 }

@@ -1,6 +1,7 @@
 #include "content/MenuContent.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "content/LevelPlan.h"
@@ -17,6 +18,7 @@
 #include "core/Settings.h"
 #include "core/TextTranslator.h"
 #include "core/Vibration.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
@@ -86,6 +88,15 @@ eng::Button* Captioned(GameObject& parent, const std::string& name, const std::s
   eng::Button* b = MakeButton(parent, name, sprite, pos, size, std::move(onClick), anchor);
   Translated(b->gameObject(), key, {0, 0}, size, fontSize);
   return b;
+}
+
+// Looping states that draw the eye (the first plays by default), off
+// until the code switches the animation on.
+void AddAnimation(GameObject& o, std::initializer_list<const char*> states) {
+  auto* anim = o.AddComponent<eng::Animator>();
+  for (const char* state : states) anim->AddState(state, 0.8f);
+  anim->defaultState = *states.begin();
+  anim->SetEnabled(false);
 }
 
 eng::Canvas* Screen(GameObject& root, int order) {
@@ -298,6 +309,7 @@ void BuildEpisodeSelection(GameObject& root) {
   panel->UnlockallEps = &Captioned(root, "UnlockAllEps", "button_gold", "UNLOCKEP50", {0, -280}, {360, 80},
                                    [panel] { panel->unlockallEpWithGems(); }, {0.5f, 0.5f}, 26)
                              ->gameObject();
+  AddAnimation(*panel->UnlockallEps, {"Pulse"});
 
   // First play-through: the hint stands in for the strip and leads to episode 0.
   eng::Button* tut = Captioned(root, "EpTut", "button_green", "EPTUT", {0, -20}, {600, 160},
@@ -339,6 +351,7 @@ void BuildActivitySelection(GameObject& root) {
     eng::Button* level = MakeButton(*content, "Level" + std::to_string(i), "button_activity", at, {220, 360},
                                     [panel, i] { panel->StartLevel(i); }, {0, 1});
     GameObject& lv = level->gameObject();
+    AddAnimation(lv, {"Nothing", "unlocklevel"});
     eng::Image* pic = Picture(*Node(lv, "Pic", {0, 40}, {200, 200}), "");
     pic->gameObject().SetActive(false);
     Label(*Node(lv, "Number", {-80, 150}, {50, 50}), 30)->text = std::to_string(i + 1);
@@ -375,6 +388,7 @@ void BuildActivitySelection(GameObject& root) {
   panel->UnlockAllLevels = &Captioned(root, "UnlockAll", "button_gold", "UNLOCKALL50", {0, -270}, {360, 80},
                                       [panel] { panel->unlockall(); }, {0.5f, 0.5f}, 26)
                                 ->gameObject();
+  AddAnimation(*panel->UnlockAllLevels, {"Pulse"});
 }
 
 // --- Scenes --------------------------------------------------------------------

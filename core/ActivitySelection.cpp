@@ -9,6 +9,7 @@
 #include "core/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
 
@@ -50,6 +51,14 @@ const std::vector<ActivityButtonStats>& ActivitySelection::EpisodeStats() const 
 
 void ActivitySelection::Show(const std::vector<eng::GameObject*>& list, int i, bool on) {
   if (i >= 0 && i < Size(list) && list[static_cast<std::size_t>(i)]) list[static_cast<std::size_t>(i)]->SetActive(on);
+}
+
+void ActivitySelection::Animate(int i, const std::string& state, bool enable) {
+  if (i < 0 || i >= Size(levels) || !levels[static_cast<std::size_t>(i)]) return;
+  if (auto* anim = levels[static_cast<std::size_t>(i)]->gameObject().GetComponent<eng::Animator>()) {
+    if (enable) anim->SetEnabled(true);
+    anim->Play(state);
+  }
 }
 
 void ActivitySelection::SetMaterial(int i, const std::string& material) {
@@ -97,7 +106,7 @@ void ActivitySelection::Rebuild() {
   // The newest open activity shines; once all are passed, the last one.
   const int shining = std::min(lock, kLastAct);
   SetMaterial(shining, ShineMaterial);
-  // Animation kit: enable the Animator of levels[shining] and Play("unlocklevel").
+  Animate(shining, "unlocklevel", true);
   max = lock > kLastAct ? 1.0f : static_cast<float>(lock) / kLastAct;
 }
 
@@ -105,7 +114,7 @@ void ActivitySelection::FirstFrame() {
   instance = this;
   const int lock = CurrentLock();
   if (GameConstants::getCurrentTut() != 0) {
-    // Animation kit: enable the Animator of UnlockAllLevels.
+    if (auto* anim = UnlockAllLevels ? UnlockAllLevels->GetComponent<eng::Animator>() : nullptr) anim->SetEnabled(true);
   } else {
     // First play-through: the hand's own button stands in for the newest activity.
     stop = true;
@@ -168,7 +177,8 @@ void ActivitySelection::unlocknext() {
   if (lock >= kLastAct) return;
   if (auto* sm = SoundManager::Get()) sm->PlaySound("gift");
   SetMaterial(lock + 1, ShineMaterial);
-  // Animation kit: levels[lock + 1] and levels[lock] Play("Nothing").
+  Animate(lock + 1, "Nothing", false);
+  Animate(lock, "Nothing", false);
   Show(WatchUnclocks, lock + 1, false);
   SetMaterial(lock, "");
   GameConstants::updateConstant(GameConstants::ActLocksKey(GameConstants::CurrentEpisode()), lock + 1);
@@ -185,7 +195,8 @@ void ActivitySelection::unlockall() {
   if (auto* sm = SoundManager::Get()) sm->PlaySound("win2");
   if (Stopper) Stopper->SetActive(true);
   Show(WatchUnclocks, lock + 1, false);
-  // Animation kit: levels[lock + 1] and levels[lock] Play("Nothing").
+  Animate(lock + 1, "Nothing", false);
+  Animate(lock, "Nothing", false);
   SetMaterial(lock, "");
   GameConstants::updateGems(gems - kUnlockAllPrice);
   GameConstants::updateConstant(GameConstants::ActLocksKey(GameConstants::CurrentEpisode()), kLastAct);

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "content/EnergyBar.h"
 #include "content/LevelPlan.h"
 #include "core/ActivitySelection.h"
 #include "core/EpisodeSelection.h"
@@ -18,6 +19,7 @@
 #include "core/Settings.h"
 #include "core/TextTranslator.h"
 #include "core/Vibration.h"
+#include "economy/UniversalHealthManger.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -113,22 +115,21 @@ void BuildTopBar(GameObject& root) {
   GameObject* bar = Node(root, "Bar", {0, -45}, {1280, 90}, {0.5f, 1});
   Picture(*bar, "topbar");
 
-  GameObject* coins = Node(*bar, "Coins", {-420, 0}, {300, 70});
-  Picture(*coins, "counter");
-  GameObject* gem = Node(*coins, "GemImage", {-110, 0}, {56, 56});
-  Picture(*gem, "icon_gem");
-  header->GemImage = gem;
-  header->gemsTxt1 = Label(*Node(*coins, "GemsText", {10, 0}, {160, 60}), 34);
-  MakeButton(*coins, "AddGems", "button_plus", {120, 0}, {56, 56}, [header] { header->AddCoinsClickListener(); });
+  // Energy and gems are drawn as on every top bar; here the add buttons go
+  // through the top bar, which also closes an open settings panel.
+  UniversalHealthManger* energy = BuildEnergyBar(*bar);
+  GameObject* coins = energy->Coins.get();
+  header->gemsTxt1 = coins->transform().Find("Gems")->gameObject().GetComponent<eng::Text>();
+  header->GemImage = &coins->transform().Find("GemImage")->gameObject();
+  energy->AddEnergy->onClick.RemoveAll();
+  energy->AddEnergy->onClick.Add([header] { header->AddHealthClickListener(); });
+  energy->AddGems->onClick.RemoveAll();
+  energy->AddGems->onClick.Add([header] { header->AddCoinsClickListener(); });
 
-  GameObject* energy = Node(*bar, "Energy", {0, 0}, {300, 70});
-  Picture(*energy, "counter");
-  Translated(*energy, "ENERGY", {-30, 0}, {200, 60}, 28);
-  MakeButton(*energy, "AddEnergy", "button_plus", {120, 0}, {56, 56}, [header] { header->AddHealthClickListener(); });
-
-  MakeButton(*bar, "SettingsButton", "icon_settings", {580, 0}, {70, 70},
-             [header] { header->SettingButtonClickListener(); });
-  MakeButton(*bar, "TestButton", "button_small", {490, 0}, {60, 60}, [header] { header->testingbuttonListener(); });
+  energy->SettingsButton = &MakeButton(*bar, "SettingsButton", "icon_settings", {600, 0}, {70, 70},
+                                       [header] { header->SettingButtonClickListener(); })
+                                ->gameObject();
+  MakeButton(*bar, "TestButton", "button_small", {0, 0}, {60, 60}, [header] { header->testingbuttonListener(); });
 
   // Test controls: they act on whichever panel is open.
   GameObject* tests = Node(root, "TestButtons", {-500, -200}, {260, 260}, {1, 1});
@@ -411,8 +412,7 @@ void BuildMenuScene(eng::World& world) {
 
 void RegisterSprites(eng::Resources& r) {
   const std::pair<const char*, Vec2> sprites[] = {
-      {"topbar", {1280, 90}},        {"counter", {300, 70}},         {"icon_gem", {56, 56}},
-      {"button_plus", {56, 56}},     {"icon_settings", {70, 70}},    {"button_small", {180, 70}},
+      {"topbar", {1280, 90}},        {"icon_settings", {70, 70}},    {"button_small", {180, 70}},
       {"panel", {760, 600}},         {"button_blue", {300, 90}},     {"button_green", {360, 120}},
       {"button_gold", {360, 80}},    {"button_back", {180, 70}},     {"button_close", {70, 70}},
       {"bg_menu", {1280, 720}},      {"bg_loading", {1280, 720}},    {"hand", {90, 90}},

@@ -107,7 +107,7 @@ TEST_F(Selection, UnlockAllNeedsFiftyGems) {
   EXPECT_EQ(prefs().GetInt("ACTLOCKS0"), 17);
   EXPECT_EQ(GameConstants::getCurrentTut(), 3);
   for (int i = 0; i < 18; ++i) EXPECT_TRUE(Open(i)) << i;
-  EXPECT_EQ(TextAt("Header(Clone)/Bar/Coins/GemsText"), "0");
+  EXPECT_EQ(TextAt("Header(Clone)/Bar/Coins/Gems"), "0");
 }
 
 TEST_F(Selection, CompletedEpisodeOpensAllAndHighlightsTheLast) {

@@ -67,5 +67,4 @@ class ActivitySelection : public eng::Component {
   void SetMaterial(int i, const std::string& material);
   // Plays a state of button i's animation, switching the animation on first if asked.
   void Animate(int i, const std::string& state, bool enable);
-  void Show(const std::vector<eng::GameObject*>& list, int i, bool on);
 };

@@ -424,7 +424,8 @@ void World::LoadSceneAsync(int index) {
     return;
   }
   pendingScene_ = index;
-  pendingSceneFrame_ = time_.frameCount_ + 1;
+  // One frame after the frame in progress (or the next one, between frames).
+  pendingSceneFrame_ = time_.frameCount_ + (inTick_ ? 1 : 2);
 }
 
 void World::LoadSceneNow(int index) {
@@ -455,6 +456,7 @@ void World::SwitchScene(int index) {
 
 void World::Tick(double unscaledDt) {
   if (unscaledDt < 0) unscaledDt = 0;
+  inTick_ = true;
   time_.frameCount_++;
   time_.unscaledDeltaTime_ = unscaledDt;
   time_.unscaledTime_ += unscaledDt;
@@ -472,6 +474,7 @@ void World::Tick(double unscaledDt) {
   ProcessDestroys();
   Reap();
   if (pendingScene_ && time_.frameCount_ >= pendingSceneFrame_) SwitchScene(*pendingScene_);
+  inTick_ = false;
 }
 
 void World::AppResume() {

@@ -91,6 +91,8 @@ class World {
   void LoadSceneAsync(int index);  // in the background: at the end of the next frame
   void LoadSceneNow(int index);    // the app's first scene, before any frame
   bool HasScene(int index) const;
+  // The registered builder (empty if none), e.g. to wrap it.
+  SceneBuilder SceneAt(int index) const { return HasScene(index) ? scenes_[static_cast<std::size_t>(index)] : SceneBuilder{}; }
   int activeSceneIndex() const { return activeScene_; }
   bool IsSceneLoadPending() const { return pendingScene_.has_value(); }
 
@@ -185,6 +187,7 @@ class World {
   std::vector<std::function<void()>> frameHooks_;
   std::vector<std::function<void()>> inputHooks_;
   bool quitRequested_ = false;
+  bool inTick_ = false;
   // Last, so modules go before the hooks that point into them.
   std::vector<std::unique_ptr<Module>> modules_;
 };

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+std::vector<std::string>* gLog = nullptr;
+
+// Records every lifecycle call as "<object>.<hook>".
+class Probe : public eng::Component {
+  HB_COMPONENT(Probe)
+
+ public:
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void Update() override { Note("Update"); }
+  void LateUpdate() override { Note("LateUpdate"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+
+ private:
+  void Note(const char* hook) {
+    if (gLog) gLog->push_back(gameObject().name + "." + hook);
+  }
+};
+
+class Lifecycle : public ::testing::Test {
+ protected:
+  void SetUp() override { gLog = &log; }
+  void TearDown() override { gLog = nullptr; }
+  std::vector<std::string> log;
+  TestWorld tw;
+};
+
+TEST_F(Lifecycle, InstantiateWakesAtOnceAndStartsBeforeTheFirstUpdate) {
+  eng::Template t{"Box", [](eng::GameObject& root) { root.AddComponent<Probe>(); }};
+  eng::GameObject* o = tw.w().Instantiate(t);
+  EXPECT_EQ(o->name, "Box(Clone)");
+  EXPECT_EQ(log, (std::vector<std::string>{"Box(Clone).Awake", "Box(Clone).OnEnable"}));
+  tw.Frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"Box(Clone).Awake", "Box(Clone).OnEnable", "Box(Clone).Start",
+                                           "Box(Clone).Update", "Box(Clone).LateUpdate"}));
+}
+
+TEST_F(Lifecycle, ASceneWakesEveryObjectBeforeAnyStart) {
+  tw.w().RegisterScene(0, [](eng::World& w) {
+    w.CreateObject("A")->AddComponent<Probe>();
+    w.CreateObject("B")->AddComponent<Probe>();
+  });
+  tw.w().LoadSceneNow(0);
+  tw.Frames(1);
+  ASSERT_GE(log.size(), 6u);
+  EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 6),
+            (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "A.Start", "B.Start"}));
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndCoversTheSubtree) {
+  eng::GameObject* parent = tw.w().CreateObject("P");
+  parent->AddComponent<Probe>();
+  eng::GameObject* child = tw.w().CreateObject("C", &parent->transform());
+  child->AddComponent<Probe>();
+  tw.Frames(1);
+  log.clear();
+  eng::Ref<eng::GameObject> ref(parent);
+  tw.w().Destroy(parent);
+  // Same frame: still there and still findable.
+  EXPECT_TRUE(ref);
+  EXPECT_EQ(tw.w().Find("P"), parent);
+  tw.Frames(1);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(tw.w().Find("C"), nullptr);
+  // The frame's updates ran before the teardown, then OnDisable before OnDestroy.
+  auto pos = [&](const std::string& s) { return std::find(log.begin(), log.end(), s) - log.begin(); };
+  EXPECT_LT(pos("P.Update"), pos("P.OnDisable"));
+  EXPECT_LT(pos("C.OnDisable"), pos("C.OnDestroy"));
+  EXPECT_LT(pos("P.OnDisable"), pos("P.OnDestroy"));
+}
+
+TEST_F(Lifecycle, DelayedDestroyUsesScaledTime) {
+  eng::GameObject* o = tw.w().CreateObject("D");
+  eng::Ref<eng::GameObject> ref(o);
+  tw.w().Destroy(o, 0.5f);
+  tw.w().time().SetTimeScale(0);
+  tw.Seconds(2);
+  EXPECT_TRUE(ref);
+  tw.w().time().SetTimeScale(1);
+  tw.Seconds(0.6);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(Lifecycle, DeactivationDisablesAndReactivationReEnablesWithoutASecondAwake) {
+  eng::GameObject* o = tw.w().CreateObject("X");
+  o->AddComponent<Probe>();
+  tw.Frames(1);
+  log.clear();
+  o->SetActive(false);
+  tw.Frames(1);
+  o->SetActive(true);
+  tw.Frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"X.OnDisable", "X.OnEnable", "X.Update", "X.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, AComponentOnAnInactiveObjectAwakesOnlyWhenActivated) {
+  eng::GameObject* o = tw.w().CreateObject("I");
+  o->SetActive(false);
+  o->AddComponent<Probe>();
+  tw.Frames(2);
+  EXPECT_TRUE(log.empty());
+  o->SetActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"I.Awake", "I.OnEnable"}));
+}
+
+TEST_F(Lifecycle, KeptRootsSurviveASceneLoadAndOthersAreDestroyed) {
+  tw.w().RegisterScene(0, [](eng::World& w) { w.CreateObject("SceneThing"); });
+  tw.w().RegisterScene(1, [](eng::World& w) { w.CreateObject("Other"); });
+  tw.w().LoadSceneNow(0);
+  eng::GameObject* keep = tw.w().CreateObject("Shell");
+  eng::GameObject* keptChild = tw.w().CreateObject("Part", &keep->transform());
+  tw.w().KeepAlive(keptChild);  // keeping a child keeps its root
+  tw.w().LoadScene(1);
+  EXPECT_EQ(tw.w().activeSceneIndex(), 0);  // applied at the end of the frame
+  tw.Frames(1);
+  EXPECT_EQ(tw.w().activeSceneIndex(), 1);
+  EXPECT_NE(tw.w().Find("Shell"), nullptr);
+  EXPECT_NE(tw.w().Find("Other"), nullptr);
+  EXPECT_EQ(tw.w().Find("SceneThing"), nullptr);
+  ASSERT_EQ(tw.events.OfType("scene").size(), 2u);
+}
+
+TEST_F(Lifecycle, BackgroundLoadLandsOneFrameLater) {
+  tw.w().RegisterScene(0, [](eng::World&) {});
+  tw.w().RegisterScene(1, [](eng::World&) {});
+  tw.w().LoadSceneNow(0);
+  tw.w().LoadSceneAsync(1);
+  tw.Frames(1);
+  EXPECT_EQ(tw.w().activeSceneIndex(), 0);
+  tw.Frames(1);
+  EXPECT_EQ(tw.w().activeSceneIndex(), 1);
+}
+
+TEST_F(Lifecycle, LoadingAnUnknownSceneLogsAndKeepsTheCurrentOne) {
+  tw.w().RegisterScene(0, [](eng::World&) {});
+  tw.w().LoadSceneNow(0);
+  tw.w().LoadScene(7);
+  tw.Frames(1);
+  EXPECT_EQ(tw.w().activeSceneIndex(), 0);
+  EXPECT_FALSE(tw.events.OfType("log").empty());
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+class Marker : public eng::Component {
+  HB_COMPONENT(Marker)
+
+ public:
+  int value = 0;
+};
+
+TEST(Clones, CopiesOfLiveObjectsAreRebuiltFromTheirTemplateAndKeepTheActiveFlag) {
+  TestWorld tw;
+  eng::Template t{"Crate", [](eng::GameObject& root) {
+                    root.AddComponent<Marker>()->value = 3;
+                    root.tag = "Box";
+                  }};
+  eng::GameObject* a = tw.w().Instantiate(t, eng::Vec3{1, 2, 3});
+  a->SetActive(false);
+  eng::GameObject* b = tw.w().Instantiate(*a);
+  EXPECT_EQ(b->name, "Crate(Clone)(Clone)");
+  EXPECT_FALSE(b->activeSelf());
+  ASSERT_NE(b->GetComponent<Marker>(), nullptr);
+  EXPECT_EQ(b->GetComponent<Marker>()->value, 3);
+  EXPECT_EQ(b->transform().position(), (eng::Vec3{1, 2, 3}));
+  EXPECT_EQ(b->tag, "Box");
+}
+
+TEST(Find, SeesOnlyActiveObjectsByNameTagAndType) {
+  TestWorld tw;
+  eng::GameObject* root = tw.w().CreateObject("Root");
+  eng::GameObject* hidden = tw.w().CreateObject("Hidden", &root->transform());
+  hidden->tag = "UUI";
+  hidden->AddComponent<Marker>();
+  eng::GameObject* shown = tw.w().CreateObject("Shown", &root->transform());
+  shown->tag = "UUI";
+  hidden->SetActive(false);
+  EXPECT_EQ(tw.w().Find("Hidden"), nullptr);
+  EXPECT_EQ(tw.w().Find("Shown"), shown);
+  EXPECT_EQ(tw.w().FindAllWithTag("UUI").size(), 1u);
+  EXPECT_EQ(tw.w().FindOfType<Marker>(), nullptr);
+  EXPECT_NE(tw.w().FindOfType<Marker>(true), nullptr);
+  EXPECT_EQ(root->transform().Find("Hidden"), &hidden->transform());
+}
+
+TEST(Refs, ReadEmptyOnceTheTargetIsDestroyed) {
+  TestWorld tw;
+  eng::GameObject* o = tw.w().CreateObject("O");
+  eng::Ref<Marker> m(o->AddComponent<Marker>());
+  tw.w().Destroy(m.get());
+  EXPECT_TRUE(m);
+  tw.Frames(1);
+  EXPECT_FALSE(m);
+  EXPECT_NE(tw.w().Find("O"), nullptr);  // only the component went
+}
+
+TEST(Transforms, WorldAndLocalValuesAgreeThroughAParent) {
+  TestWorld tw;
+  eng::GameObject* p = tw.w().CreateObject("P");
+  p->transform().SetPosition({10, 0, 0});
+  p->transform().SetEulerAngles({0, 90, 0});
+  p->transform().SetLocalScale({2, 2, 2});
+  eng::GameObject* c = tw.w().CreateObject("C");
+  c->transform().SetPosition({10, 0, 5});
+  c->transform().SetParent(&p->transform(), true);
+  EXPECT_NEAR(c->transform().position().z, 5, 1e-4);
+  EXPECT_NEAR(c->transform().localPosition().x, -2.5f, 1e-4);  // +z world is -x local after a 90° yaw
+  c->transform().SetParent(nullptr, true);
+  EXPECT_NEAR(c->transform().position().x, 10, 1e-4);
+  EXPECT_EQ(tw.w().roots().size(), 2u);
+}
+
+struct EulerCase {
+  eng::Vec3 in;
+  eng::Vec3 readBack;
+};
+
+class EulerReadBack : public ::testing::TestWithParam<EulerCase> {};
+
+TEST_P(EulerReadBack, IsNormalisedTo0To360) {
+  TestWorld tw;
+  eng::GameObject* o = tw.w().CreateObject("E");
+  o->transform().SetEulerAngles(GetParam().in);
+  const eng::Vec3 e = o->transform().eulerAngles();
+  EXPECT_NEAR(e.x, GetParam().readBack.x, 0.01);
+  EXPECT_NEAR(e.y, GetParam().readBack.y, 0.01);
+  EXPECT_NEAR(e.z, GetParam().readBack.z, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EulerReadBack,
+                         ::testing::Values(EulerCase{{0, -90, 0}, {0, 270, 0}}, EulerCase{{0, 450, 0}, {0, 90, 0}},
+                                           EulerCase{{-10, 0, 0}, {350, 0, 0}}, EulerCase{{0, 0, -45}, {0, 0, 315}},
+                                           EulerCase{{30, 60, 10}, {30, 60, 10}}));
+
+}  // namespace

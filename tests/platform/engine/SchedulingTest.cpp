@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/GameObject.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+class Host : public eng::Component {
+  HB_COMPONENT(Host)
+
+ public:
+  int steps = 0;
+  int calls = 0;
+  bool finished = false;
+
+  eng::Seq Counter(double every, bool real) {
+    for (;;) {
+      if (real)
+        co_await eng::WaitReal(every);
+      else
+        co_await eng::Wait(every);
+      ++steps;
+    }
+  }
+  eng::Seq Child() {
+    co_await eng::Wait(0.1);
+    ++steps;
+  }
+  eng::Seq Parent() {
+    co_await Child();
+    co_await Child();
+    finished = true;
+  }
+  eng::Seq StopsEverything() {
+    co_await eng::NextFrame();
+    StopAllSeqs();
+    ++steps;  // code after the stop still runs to the next suspension
+    co_await eng::NextFrame();
+    ++steps;  // never reached
+  }
+};
+
+struct Fixture {
+  TestWorld tw;
+  eng::GameObject* obj = tw.w().CreateObject("H");
+  Host* host = obj->AddComponent<Host>();
+};
+
+struct WaitCase {
+  const char* name;
+  bool real;
+  float scale;
+  int expectedSteps;  // after 1 s of frames with 0.25 s waits
+};
+
+class WaitScale : public ::testing::TestWithParam<WaitCase> {};
+
+TEST_P(WaitScale, ScaledWaitsFreezeAtScaleZeroAndRealWaitsGoOn) {
+  Fixture f;
+  f.tw.w().time().SetTimeScale(GetParam().scale);
+  f.host->StartSeq(f.host->Counter(0.25, GetParam().real));
+  f.tw.Frames(61);  // a little over 1 s: the last wait lands on frame 60
+  EXPECT_EQ(f.host->steps, GetParam().expectedSteps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WaitScale,
+                         ::testing::Values(WaitCase{"scaled_1", false, 1, 4}, WaitCase{"scaled_0", false, 0, 0},
+                                           WaitCase{"scaled_half", false, 0.5f, 2}, WaitCase{"real_0", true, 0, 4},
+                                           WaitCase{"real_half", true, 0.5f, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Sequences, RunSynchronouslyToTheFirstWaitAndResumeOnAFrameBoundary) {
+  Fixture f;
+  f.host->StartSeq(f.host->Parent());
+  EXPECT_EQ(f.host->steps, 0);
+  f.tw.Seconds(0.1);
+  EXPECT_EQ(f.host->steps, 1);
+  f.tw.Seconds(0.12);
+  EXPECT_TRUE(f.host->finished);
+  EXPECT_EQ(f.tw.w().scheduler().SeqCount(), 0u);
+}
+
+TEST(Sequences, StopAllFromInsideOneOfTheOwnersSequencesIsSafe) {
+  Fixture f;
+  f.host->StartSeq(f.host->Counter(0.01, false));
+  f.host->StartSeq(f.host->StopsEverything());
+  f.tw.Frames(3);
+  EXPECT_EQ(f.tw.w().scheduler().SeqCount(), 0u);
+  EXPECT_LE(f.host->steps, 2);
+}
+
+struct SurvivalCase {
+  const char* name;
+  void (*act)(Fixture&);
+  bool seqSurvives;
+  bool invokeSurvives;
+};
+
+class Survival : public ::testing::TestWithParam<SurvivalCase> {};
+
+TEST_P(Survival, SequencesDieWithTheObjectAndDelayedCallsOnlyWithTheComponent) {
+  Fixture f;
+  f.tw.w().RegisterScene(0, [](eng::World&) {});
+  f.tw.w().RegisterScene(1, [](eng::World&) {});
+  f.host->StartSeq(f.host->Counter(0.1, false));
+  f.host->InvokeRepeating("Tick", [h = f.host] { ++h->calls; }, 0.1f, 0.1f);
+  GetParam().act(f);
+  f.tw.Frames(30);
+  eng::Ref<Host> alive(f.tw.w().FindOfType<Host>(true));
+  if (GetParam().seqSurvives) {
+    EXPECT_GT(f.host->steps, 0);
+  } else if (alive) {
+    EXPECT_EQ(f.host->steps, 0);
+  }
+  if (GetParam().invokeSurvives) {
+    EXPECT_GT(f.host->calls, 0);
+  } else if (alive) {
+    EXPECT_EQ(f.host->calls, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Survival,
+    ::testing::Values(
+        SurvivalCase{"disabled", [](Fixture& f) { f.host->SetEnabled(false); }, true, true},
+        SurvivalCase{"deactivated", [](Fixture& f) { f.obj->SetActive(false); }, false, true},
+        SurvivalCase{"destroyed", [](Fixture& f) { f.tw.w().Destroy(f.obj); }, false, false},
+        SurvivalCase{"kept_across_load",
+                     [](Fixture& f) {
+                       f.tw.w().KeepAlive(f.obj);
+                       f.tw.w().LoadScene(1);
+                     },
+                     true, true},
+        SurvivalCase{"cancelled", [](Fixture& f) { f.host->CancelInvoke("Tick"); }, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DelayedCalls, FreezeAtScaleZeroAndAreNotDueInTheFrameThatArmedThem) {
+  Fixture f;
+  int fired = 0;
+  f.host->Invoke("Once", [&] { ++fired; }, 0);
+  EXPECT_EQ(fired, 0);
+  f.tw.Frames(1);
+  EXPECT_EQ(fired, 1);
+  f.host->Invoke("Later", [&] { ++fired; }, 0.5f);
+  f.tw.w().time().SetTimeScale(0);
+  f.tw.Seconds(1);
+  EXPECT_EQ(fired, 1);
+  EXPECT_TRUE(f.host->IsInvoking("Later"));
+  f.tw.w().time().SetTimeScale(1);
+  f.tw.Seconds(0.55);
+  EXPECT_EQ(fired, 2);
+  EXPECT_FALSE(f.host->IsInvoking("Later"));
+}
+
+class Stepper : public eng::Component {
+  HB_COMPONENT(Stepper)
+
+ public:
+  int steps = 0;
+  float seenDt = 0;
+  void FixedUpdate() override {
+    ++steps;
+    seenDt = time().deltaTime();
+  }
+};
+
+TEST(Time, FixedStepsFollowScaledTimeAndDeltaTimeIsTheStepInside) {
+  TestWorld tw;
+  auto* s = tw.w().CreateObject("S")->AddComponent<Stepper>();
+  tw.Seconds(1);
+  EXPECT_EQ(s->steps, 50);
+  EXPECT_FLOAT_EQ(s->seenDt, 0.02f);
+  tw.w().time().SetTimeScale(0);
+  tw.Seconds(1);
+  EXPECT_EQ(s->steps, 50);
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "content/Game.h"
 
+#include "content/GameplayContent.h"
+#include "content/MenuContent.h"
 #include "content/SoundContent.h"
 #include "core/GameConstants.h"
 #include "platform/engine/Resources.h"
@@ -26,6 +28,9 @@ void RegisterGame(eng::World& world, eng::Resources& resources, eng::ClipCatalog
   RegisterEmbeddedData(resources);
   RegisterClips(clips);
   for (int i = 0; i < 4; ++i) world.RegisterScene(i, [](eng::World&) {});
+  RegisterMenuContent(world, resources);
+  RegisterGameplayContent(world, resources, clips);
 
+  // Last: it wraps every scene registered above.
   BringSoundManagers(world);
 }

@@ -1,0 +1,117 @@
+#include "content/GameplayContent.h"
+
+#include <cmath>
+
+#include "content/GameplayLevels.h"
+#include "content/GameplayTemplates.h"
+#include "content/UnicornTemplates.h"
+#include "core/ActivityManager.h"
+#include "core/CutSceneEmbedderScript.h"
+#include "core/CutScenesManager.h"
+#include "core/FadePanel.h"
+#include "core/GameConstants.h"
+#include "core/GameManagerScript.h"
+#include "core/SoundManager.h"
+#include "core/Vibration.h"
+#include "platform/audio/ClipCatalog.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
+#include "platform/render/Render.h"
+#include "platform/util/Log.h"
+
+namespace {
+
+using eng::Primitive;
+constexpr int kGameplayScene = 2;
+
+void Scenery(eng::World& w) {
+  auto& fog = eng::RenderSettings::Get(w);
+  fog.fog = true;
+  fog.fogColor = {0.75f, 0.85f, 0.95f, 1};
+  eng::GameObject* sun = w.CreateObject("Sun");
+  sun->transform().SetEulerAngles({50, -30, 0});
+  sun->AddComponent<eng::Light>()->intensity = 1.1f;
+  eng::GameObject* ground = w.CreateObject("Ground");
+  MeshPart(*ground, "Meadow", Primitive::Plane, {0, 0, 0}, {160, 1, 160}, {0.45f, 0.75f, 0.35f, 1});
+  for (int i = 0; i < 24; ++i) {
+    const float a = static_cast<float>(i) / 24.0f * 2 * eng::kPi;
+    const float r = 70 + 6.0f * static_cast<float>(i % 3);
+    eng::GameObject* tree = MeshPart(*ground, "Tree", Primitive::Cylinder, {r * std::sin(a), 1.5f, r * std::cos(a)},
+                                     {0.7f, 1.5f, 0.7f}, {0.45f, 0.3f, 0.15f, 1});
+    MeshPart(*tree, "Crown", Primitive::Sphere, {0, 1.6f, 0}, {4, 2, 4}, {0.25f, 0.55f, 0.25f, 1});
+  }
+}
+
+eng::GameObject* MakeCamera(eng::World& w, const char* name, bool main) {
+  eng::GameObject* o = w.CreateObject(name);
+  auto* c = o->AddComponent<eng::Camera>();
+  c->isMain = main;
+  c->depth = main ? 0 : 1;
+  c->backgroundColor = {0.6f, 0.8f, 0.98f, 1};
+  return o;
+}
+
+int StoredEpisode(eng::World& w) {
+  const int e = GameConstants::CurrentEpisode();
+  if (e >= 0 && e <= 2) return e;
+  w.log().Error("EPISODE is " + std::to_string(e) + "; laying out episode 0");
+  return 0;
+}
+
+void BuildGameplayScene(eng::World& w) {
+  Scenery(w);
+  const int episode = StoredEpisode(w);
+
+  eng::GameObject* managers = w.CreateObject("GameManager");
+  auto* gm = managers->AddComponent<GameManagerScript>();
+  gm->Viberation = managers->AddComponent<Vibration>();
+  managers->AddComponent<ActivityManager>();
+  auto* cuts = managers->AddComponent<CutScenesManager>();
+
+  gm->EpID = episode;
+  gm->playerPrefeb = w.resources().LoadTemplate("Gameplay/Unicorn");
+  gm->oldunicron = w.resources().LoadTemplate("Gameplay/OldUnicorn");
+  gm->Crowd1 = w.resources().LoadTemplate("Gameplay/Crowd");
+  gm->confetti = w.resources().LoadTemplate("Gameplay/Confetti");
+  gm->DanceArrayNames = {"Dance1", "Dance2", "Dance3", "Dance4"};
+
+  gm->cam = MakeCamera(w, "Main Camera", true);
+  gm->cam->transform().SetPosition({0, 4, -8});
+  gm->oldcam = MakeCamera(w, "oldcam", false);
+  gm->oldcam->SetActive(false);
+  cuts->mainCamera = gm->cam;
+
+  eng::GameObject* fade = w.CreateObject("Fade");
+  BuildFadePanel(*fade);
+  if (eng::Transform* panel = fade->transform().Find("FadePanel"))
+    cuts->anime = panel->gameObject().GetComponent<FadePanel>();
+
+  eng::GameObject* cutMaker = w.CreateObject("CutSceneMaker");
+  cutMaker->AddComponent<CutSceneEmbedderScript>();
+  cutMaker->SetActive(false);
+  gm->CutSceneMaker = cutMaker;
+  gm->Events = w.CreateObject("Events");
+  gm->ActivityUIs = w.CreateObject("ActivityUIs");
+
+  BuildLevels(w, *gm, episode);
+  if (Level* first = gm->levels.empty() ? nullptr : gm->levels.front().get()) {
+    // The jump lesson waits a few steps ahead of the first level's spot.
+    eng::Transform& spot = first->ActPosition->transform();
+    eng::GameObject* marker = w.CreateObject("TutJumpPosition");
+    marker->transform().SetPosition(spot.position() + spot.forward() * 3);
+    MeshPart(*marker, "Ring", Primitive::Cylinder, {0, 0.05f, 0}, {1.6f, 0.03f, 1.6f}, {1, 0.9f, 0.3f, 1});
+    marker->SetActive(false);
+    gm->TutJumpPosition = marker;
+  }
+}
+
+}  // namespace
+
+void RegisterGameplayContent(eng::World& world, eng::Resources& resources, eng::ClipCatalog& clips) {
+  (void)clips;  // the game-wide clip table covers this scene
+  RegisterGameplayTemplates(resources);
+  RegisterCharacterTemplates(resources);
+  RegisterActivityTemplates(world);
+  world.RegisterScene(kGameplayScene, BuildGameplayScene);
+}

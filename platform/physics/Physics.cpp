@@ -341,8 +341,24 @@ void Physics::Integrate(float dt) {
     b->pendingForce_ = {};
     b->velocity += accel * dt;
     if (b->drag > 0) b->velocity *= 1.0f / (1.0f + b->drag * dt);
-    b->transform().Translate(b->velocity * dt);
+    b->transform().Translate(Sweep(*b, b->velocity * dt));
   }
+}
+
+Vec3 Physics::Sweep(RigidBody& body, Vec3 move) const {
+  // A fast body could step right through a thin wall. Sweep a ball inside
+  // its collider and stop it a little way into what it would hit, so the
+  // contact is found and solved this step.
+  const Collider* c = body.gameObject().GetComponent<Collider>();
+  if (!c || c->isTrigger || !c->isActiveAndEnabled()) return move;
+  const WorldShape shape = c->Shape();
+  const bool round = shape.kind == WorldShape::Kind::Round;
+  const float size = round ? shape.radius : std::min({shape.half.x, shape.half.y, shape.half.z});
+  const float length = move.Length();
+  if (size <= 0 || length <= size * 0.5f) return move;
+  const Vec3 center = round ? (shape.a + shape.b) * 0.5f : shape.center;
+  const auto hit = Cast(center, size * 0.8f, move, length, kAllLayers, QueryTriggers::Ignore, &body);
+  return hit ? move * (hit->distance / length) : move;
 }
 
 std::vector<Physics::Entry> Physics::Gather() const {
@@ -545,7 +561,7 @@ void Physics::Deliver(const std::vector<Pair>& now) {
 // --- Queries ---------------------------------------------------------------
 
 std::optional<Hit> Physics::Cast(Vec3 origin, float radius, Vec3 direction, float maxDistance, int layerMask,
-                                 QueryTriggers triggers) const {
+                                 QueryTriggers triggers, const RigidBody* ignore) const {
   if (!IsFinite(origin) || !IsFinite(direction) || direction.SqrLength() < 1e-12f || !(radius >= 0) ||
       std::isnan(maxDistance)) {
     world_.log().Warning("Physics cast: bad origin, direction or radius; nothing hit");
@@ -557,6 +573,7 @@ std::optional<Hit> Physics::Cast(Vec3 origin, float radius, Vec3 direction, floa
     if (!c->isActiveAndEnabled()) continue;
     if (c->isTrigger && triggers == QueryTriggers::Ignore) continue;
     if (!InMask(layerMask, c->gameObject().layer)) continue;
+    if (ignore && c->attachedRigidbody() == ignore) continue;
     const WorldShape shape = c->Shape();
     if (SignedDistance(shape, origin) < radius) continue;  // starts inside
     Vec3 bc;

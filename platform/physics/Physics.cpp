@@ -384,10 +384,6 @@ Vec3 VelocityOf(const RigidBody* b, float dt, Vec3 lastPosition) {
   return b->velocity;
 }
 
-}  // namespace
-
-namespace {
-
 struct IndexPair {
   std::size_t i, j;  // i < j
 };
@@ -422,9 +418,8 @@ std::vector<IndexPair> Overlapping(const Entries& entries) {
 }  // namespace
 
 std::vector<Physics::Pair> Physics::Resolve(std::vector<Entry>& entries, float dt) {
-  using Solid = IndexPair;
   std::vector<Pair> pairs;
-  std::vector<Solid> solids;
+  std::vector<IndexPair> solids;  // solid contacts, solved again in later passes
 
   auto solve = [&](Entry& ea, Entry& eb, const Contact& c) {
     RigidBody* a = ea.body;
@@ -483,7 +478,7 @@ std::vector<Physics::Pair> Physics::Resolve(std::vector<Entry>& entries, float d
   }
   // Later passes settle stacks and bodies pushed into each other by the first.
   for (int pass = 1; pass < kSolverPasses; ++pass) {
-    for (const Solid& s : solids) {
+    for (const IndexPair& s : solids) {
       Entry& ea = entries[s.i];
       Entry& eb = entries[s.j];
       ea.Refresh();

@@ -125,6 +125,27 @@ TEST_F(PhysicsTest, KinematicBodyIgnoresGravityAndPushesDynamicOnes) {
   EXPECT_GE(crate->transform().position().x - pusher->transform().position().x, 0.99f) << "no overlap left";
 }
 
+TEST_F(PhysicsTest, FastBodiesHitThinWallsInsteadOfSteppingThrough) {
+  GameObject* wall = Make("Wall", {5, 0, 0});
+  wall->AddComponent<BoxCollider>()->size = {0.05f, 4, 4};
+  Listen(wall);
+  for (float speed : {20.0f, 100.0f}) {  // 100 m/s steps 2 m: from 4 straight to 6
+    SCOPED_TRACE(speed);
+    events.clear();
+    GameObject* ball = Make("Ball", {0, 0, 0});
+    ball->AddComponent<SphereCollider>()->radius = 0.2f;
+    auto* rb = ball->AddComponent<RigidBody>();
+    rb->useGravity = false;
+    rb->velocity = {speed, 0, 0};
+    Frames(30);
+    EXPECT_LT(ball->transform().position().x, 5);
+    EXPECT_LE(rb->velocity.x, 0.0f);
+    EXPECT_EQ(events, (std::vector<std::string>{"Wall collision-enter Ball"}));
+    world.Destroy(ball);
+    Frames(1);
+  }
+}
+
 TEST_F(PhysicsTest, SameSceneRunsIdenticallyTwice) {
   auto run = [](std::vector<float>& out) {
     App app{AppOptions{}};

@@ -336,6 +336,10 @@ void Physics::Integrate(float dt) {
       b->pendingForce_ = {};
       continue;
     }
+    if (!IsFinite(b->velocity)) {
+      world_.log().Warning("RigidBody on '" + b->gameObject().name + "': velocity is not finite; stopping it");
+      b->velocity = {};
+    }
     Vec3 accel = b->pendingForce_ * b->InverseMass();
     if (b->useGravity) accel += gravity;
     b->pendingForce_ = {};

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -352,6 +354,19 @@ TEST_F(PhysicsTest, RaysAndSpheresHitTheNearestMatchingSurface) {
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit->point.z, 4, 0.01f);
   EXPECT_NEAR(hit->normal.z, -1, 0.01f);
+}
+
+TEST_F(PhysicsTest, NonFiniteMotionIsRefusedWithALogLine) {
+  GameObject* ball = Make("Ball", {0, 5, 0});
+  ball->AddComponent<SphereCollider>();
+  auto* rb = ball->AddComponent<RigidBody>();
+  rb->AddForce({std::nanf(""), 0, 0}, ForceMode::Impulse);
+  EXPECT_TRUE(Logged("non-finite vector"));
+  rb->velocity = {0, std::numeric_limits<float>::infinity(), 0};
+  Frames(1);
+  EXPECT_TRUE(Logged("velocity is not finite"));
+  const Vec3 p = ball->transform().position();
+  EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
 }
 
 TEST_F(PhysicsTest, CastsWithBadInputLogAndHitNothing) {

@@ -5,13 +5,20 @@
 
 #include "core/GameMultiLang.h"
 #include "core/LangDropDown.h"
+#include "core/TextTranslator.h"
 #include "platform/text/Rtl.h"
 #include "tests/core/MenuFixture.h"
 
 namespace {
 
 TEST(GameMultiLangParse, ReadsTheLanguageFileFormat) {
+  // The table is emptied first; a byte-order mark does not hide the first key.
   std::map<std::string, std::string> table{{"STALE", "from before"}};
+  GameMultiLang::Parse(
+      "\xEF\xBB\xBF"
+      "FIRST=1",
+      table);
+  EXPECT_EQ(table, (std::map<std::string, std::string>{{"FIRST", "1"}}));
   GameMultiLang::Parse(
       "# a comment=with an equals sign\r\n"
       "PLAY=Play\r\n"
@@ -32,9 +39,15 @@ TEST(LangDropDownStep, WrapsBothWays) {
     int current, step, want;
   };
   const Case cases[] = {
-      {0, -1, 2}, {2, 1, 0}, {0, 1, 1}, {1, -1, 0}, {2, -1, 1},
+      {0, -1, 2},
+      {2, 1, 0},
+      {0, 1, 1},
+      {1, -1, 0},
+      {2, -1, 1},
       // A corrupt stored index still lands on a real language.
-      {-5, -1, 2}, {-4, 1, 0}, {7, 1, 2},
+      {-5, -1, 2},
+      {-4, 1, 0},
+      {7, 1, 2},
   };
   for (const Case& c : cases)
     EXPECT_EQ(LangDropDown::Step(c.current, c.step, 3), c.want) << c.current << " by " << c.step;
@@ -42,9 +55,14 @@ TEST(LangDropDownStep, WrapsBothWays) {
 
 class Localisation : public MenuFixture {};
 
-TEST_F(Localisation, MissingKeyGivesEmptyTextAndTheErrorLine) {
+TEST_F(Localisation, MissingKeyGivesAnEmptyLabelAndTheErrorLine) {
   Boot();
-  EXPECT_EQ(GameMultiLang::GetTraduction(world(), "NO_SUCH_KEY"), "");
+  eng::GameObject* o = world().CreateObject("Label");
+  auto* label = o->AddComponent<eng::Text>();
+  label->text = "placeholder";
+  o->AddComponent<TextTranslator>()->key = "NO_SUCH_KEY";
+  Frames(1);
+  EXPECT_EQ(label->text, "");
   EXPECT_EQ(CountErrors("There is no key with name: [NO_SUCH_KEY] in your text files"), 1);
 }
 

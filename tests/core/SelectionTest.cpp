@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "content/LevelPlan.h"
 #include "core/ActivitySelection.h"
 #include "core/EpisodeSelection.h"
+#include "core/GameMultiLang.h"
 #include "core/MenuManagerScript.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/Resources.h"
 #include "tests/core/MenuFixture.h"
 
@@ -28,6 +31,11 @@ class Selection : public MenuFixture {
   static std::string Level(int i) { return "ActivitySelection(Clone)/Strip/Content/Level" + std::to_string(i); }
   bool Open(int i) { return Find(Level(i))->GetComponent<eng::Button>()->interactable; }
   std::string Material(int i) { return Find(Level(i))->GetComponent<eng::Image>()->material; }
+  // The state button i's animation plays, or "off".
+  std::string Animation(int i) {
+    auto* anim = Find(Level(i))->GetComponent<eng::Animator>();
+    return anim->enabled() ? anim->currentState() : "off";
+  }
 };
 
 TEST(VideoUnlockBadge, SitsOnTheNextActivityOnly) {
@@ -36,10 +44,10 @@ TEST(VideoUnlockBadge, SitsOnTheNextActivityOnly) {
     bool video, shown;
   };
   const Case cases[] = {
-      {15, 14, 1, true, true},   {14, 14, 1, true, false}, {16, 14, 1, true, false},
-      {16, 15, 1, true, false},  // beyond 14 no badge anywhere
-      {1, 0, 0, true, false},    // not on the first play-through
-      {1, 0, 1, false, false},   // not without a video to show
+      {15, 14, 1, true, true},  {14, 14, 1, true, false},
+      {16, 14, 1, true, false}, {16, 15, 1, true, false},  // beyond 14 no badge anywhere
+      {1, 0, 0, true, false},                              // not on the first play-through
+      {1, 0, 1, false, false},                             // not without a video to show
   };
   for (const Case& c : cases)
     EXPECT_EQ(ActivitySelection::OffersVideoUnlock(c.i, c.lock, c.tutorial, c.video), c.shown)
@@ -58,8 +66,31 @@ TEST_F(Selection, LocksFollowTheCurrentEpisodesKey) {
     EXPECT_EQ(Find(Level(i) + "/Name") != nullptr, i <= 5) << i;
   }
   EXPECT_EQ(Material(5), "ShineMaterial");
+  EXPECT_EQ(Animation(5), "unlocklevel");
+  EXPECT_EQ(Animation(4), "off");
   EXPECT_EQ(TextAt(Level(0) + "/Name"), "Oak Tree Kick");
   EXPECT_TRUE(Find("ActivitySelection(Clone)/UnlockAll"));
+}
+
+TEST_F(Selection, ButtonsFollowTheLevelPlanOfEachEpisode) {
+  for (int e = 0; e < kEpisodes; ++e) {
+    App fresh{AppOptions{}};
+    fresh.prefs().SetInt("EPISODE", e);
+    fresh.prefs().SetInt(GameConstants::ActLocksKey(e), 17);
+    fresh.prefs().SetInt("CurrentTut", 1);
+    GameConstants::NEXTEPISODEMODE = 0;
+    fresh.world().LoadSceneNow(1);
+    fresh.Step(fresh.frameDt());
+    fresh.world().Instantiate(*fresh.resources().LoadTemplate("Templates/ActivitySelection_"));
+    auto& panel = *fresh.world().FindOfType<ActivitySelection>();
+    for (int i = 0; i < GameConstants::MaxActs; ++i) {
+      const LevelSlot& slot = PlanSlot(e, i);
+      EXPECT_EQ(panel.unlocks[i]->GetComponent<eng::Text>()->text,
+                GameMultiLang::GetTraduction(fresh.world(), NameKey(slot)))
+          << e << "/" << i;
+      EXPECT_NE(panel.levelPics[i]->sprite.find(slot.activity), std::string::npos) << e << "/" << i;
+    }
+  }
 }
 
 TEST_F(Selection, NewPlayerSeesOnlyTheFirstActivityUnderTheHand) {
@@ -99,7 +130,7 @@ TEST_F(Selection, UnlockAllNeedsFiftyGems) {
   EXPECT_EQ(prefs().GetInt("ACTLOCKS0"), 17);
   EXPECT_EQ(GameConstants::getCurrentTut(), 3);
   for (int i = 0; i < 18; ++i) EXPECT_TRUE(Open(i)) << i;
-  EXPECT_EQ(TextAt("Header(Clone)/Bar/Coins/GemsText"), "0");
+  EXPECT_EQ(TextAt("Header(Clone)/Bar/Coins/Gems"), "0");
 }
 
 TEST_F(Selection, CompletedEpisodeOpensAllAndHighlightsTheLast) {
@@ -108,6 +139,7 @@ TEST_F(Selection, CompletedEpisodeOpensAllAndHighlightsTheLast) {
   auto& panel = OpenActivities();
   for (int i = 0; i < 18; ++i) EXPECT_TRUE(Open(i)) << i;
   EXPECT_EQ(Material(17), "ShineMaterial");
+  EXPECT_EQ(Animation(17), "unlocklevel");
   EXPECT_FLOAT_EQ(panel.max, 1.0f);
 }
 

@@ -103,7 +103,7 @@ void Renderer::DrawScene(World& world, Vec2 pixels) {
 
   const Vec3 eye = cam->transform().position();
   const Mat4 viewProjection =
-      Mat4::Perspective(cam->fieldOfView, pixels.x / pixels.y, cam->nearClipPlane, cam->farClipPlane) *
+      Mat4::Projection(cam->fieldOfView, pixels.x / pixels.y, cam->nearClipPlane, cam->farClipPlane) *
       Mat4::View(eye, cam->transform().rotation());
 
   Vec3 lightDir = kDefaultLightDirection;

@@ -16,7 +16,7 @@ struct Rule {
 
 using S = SpriteShape;
 
-// First match wins, so the more specific words come first.
+// First match wins, so the narrower words come first.
 const Rule kRules[] = {
     {"bg_loading", S::Rectangle, {0.32f, 0.22f, 0.52f, 1}},
     {"bg", S::Rectangle, {0.78f, 0.72f, 0.96f, 1}},

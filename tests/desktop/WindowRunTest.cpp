@@ -58,6 +58,11 @@ TEST_F(WindowRun, ShotSavesTheWindowsFrame) {
   EXPECT_EQ(h, 720);
 }
 
+TEST_F(WindowRun, APlayedWindowClosesAfterItsSeconds) {
+  const Outcome r = Hoofbeat("", "--seconds 0.5 --data-dir " + (dir_ / "data").string());
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
 TEST_F(WindowRun, AShotThatCannotBeWrittenIsAScriptError) {
   const Outcome r = Hoofbeat("", Script("shot " + (dir_ / "missing" / "frame.png").string() + "\n"));
   EXPECT_EQ(r.exitCode, 2) << r.output;

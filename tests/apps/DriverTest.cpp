@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "apps/App.h"
+#include "apps/Driver.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ops.h"
+#include "platform/ui/Widgets.h"
+
+namespace {
+
+struct SplitCase {
+  const char* line;
+  std::vector<std::string> words;
+  bool error;
+};
+
+class Split : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(Split, WordsQuotesAndComments) {
+  std::string error;
+  auto words = SplitCommand(GetParam().line, error);
+  EXPECT_EQ(words, GetParam().words);
+  EXPECT_EQ(!error.empty(), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Split,
+    ::testing::Values(SplitCase{"tap Play", {"tap", "Play"}, false},
+                      SplitCase{"  wait   1.5  # settle", {"wait", "1.5"}, false},
+                      SplitCase{R"(call SoundManager.PlaySound "happyhorsevoice ")",
+                                {"call", "SoundManager.PlaySound", "happyhorsevoice "},
+                                false},
+                      SplitCase{R"(expect text Label "say \"hi\"")", {"expect", "text", "Label", "say \"hi\""}, false},
+                      SplitCase{R"(tap "Header(Clone)/Gems")", {"tap", "Header(Clone)/Gems"}, false},
+                      SplitCase{R"(echo "open)", {"echo", "open"}, true}, SplitCase{"# only a comment", {}, false}));
+
+// A one-button screen in scene 0, so taps go through the real hit test.
+class Counter : public eng::Component {
+  HB_COMPONENT(Counter)
+
+ public:
+  int clicks = 0;
+  int Clicks() { return clicks; }
+  void Add(int n) { clicks += n; }
+};
+
+HB_OPS(Counter) {
+  ops.Add("Clicks", &Counter::Clicks);
+  ops.Add("Add", &Counter::Add);
+}
+
+struct DriverFixture {
+  App app{AppOptions{}};
+  std::ostringstream out;
+  Driver driver{app, out};
+
+  DriverFixture() {
+    app.world().RegisterScene(0, [](eng::World& w) {
+      eng::GameObject* canvas = w.CreateObject("Canvas");
+      canvas->AddComponent<eng::Canvas>();
+      eng::GameObject* button = w.CreateObject("Button", &canvas->transform());
+      button->AddComponent<eng::UIRect>()->sizeDelta = {200, 80};
+      button->AddComponent<eng::Image>();
+      auto* b = button->AddComponent<eng::Button>();
+      auto* c = button->AddComponent<Counter>();
+      b->onClick.Add([c] { ++c->clicks; });
+      eng::GameObject* cover = w.CreateObject("Cover", &canvas->transform());
+      cover->AddComponent<eng::UIRect>()->sizeDelta = {50, 50};
+      cover->AddComponent<eng::Image>();
+      cover->SetActive(false);
+    });
+    app.Boot();
+  }
+  int Run(const std::string& script) {
+    std::istringstream in(script);
+    return driver.RunScript(in, "test");
+  }
+};
+
+TEST(Driver, ExitCodesSeparateFailedExpectationsFromBadScripts) {
+  EXPECT_EQ(DriverFixture().Run("wait 0.1\nexpect scene 0\n"), 0);
+  EXPECT_EQ(DriverFixture().Run("expect scene 3\n"), 1);
+  EXPECT_EQ(DriverFixture().Run("fly away\n"), 2);
+  EXPECT_EQ(DriverFixture().Run("wait soon\n"), 2);
+}
+
+TEST(Driver, TapsPressTheButtonWhereItIsDrawnAndRefuseCoveredOnes) {
+  DriverFixture f;
+  EXPECT_EQ(f.Run("tap Button\nexpect value Counter.Clicks 1\n"), 0) << f.out.str();
+  DriverFixture g;
+  g.app.world().Find("Canvas")->transform().Find("Cover")->gameObject().SetActive(true);
+  EXPECT_EQ(g.Run("tap Button\n"), 2);
+  EXPECT_NE(g.out.str().find("covered"), std::string::npos);
+}
+
+TEST(Driver, CallsTakeTypedArgumentsAndEventsAreMatchedSinceTheMark) {
+  DriverFixture f;
+  EXPECT_EQ(f.Run("call Counter.Add 5\nexpect value Counter.Clicks 5\ncall Counter.Add five\n"), 2);
+  DriverFixture g;
+  EXPECT_EQ(g.Run("expect event scene index=0\nmark\nexpect noevent scene\n"), 0) << g.out.str();
+}
+
+TEST(Driver, WaitforGivesUpAtItsTimeout) {
+  DriverFixture f;
+  EXPECT_EQ(f.Run("waitfor scene 1 timeout 0.5\n"), 1);
+  EXPECT_NEAR(f.app.world().time().time(), 0.5, 0.05);
+}
+
+// Runs the built executable on a script; returns the exit code and output.
+std::pair<int, std::string> RunBinary(const std::string& script, const std::string& dataDir) {
+  const std::string scriptFile = dataDir + ".script";
+  {
+    std::ofstream(scriptFile) << script;
+  }
+  const std::string cmd = std::string(HB_BINARY) + " --headless --data-dir " + dataDir + " --script " + scriptFile + " 2>&1";
+  FILE* p = ::popen(cmd.c_str(), "r");
+  std::string out;
+  char buf[512];
+  while (p && std::fgets(buf, sizeof buf, p)) out += buf;
+  const int status = p ? ::pclose(p) : -1;
+  std::filesystem::remove(scriptFile);
+  return {WEXITSTATUS(status), out};
+}
+
+TEST(Driver, AValueSetInOneRunReadsBackInTheNext) {
+  const std::string dir = (std::filesystem::temp_directory_path() / ("hb_persist_" + std::to_string(::getpid()))).string();
+  auto first = RunBinary("set GEMS_KEY int 77\nset _language string \"Arabic\"\nwait 0.1\n", dir);
+  EXPECT_EQ(first.first, 0) << first.second;
+  auto second = RunBinary("get GEMS_KEY\nexpect pref GEMS_KEY 77\nexpect pref string _language Arabic\n", dir);
+  EXPECT_EQ(second.first, 0) << second.second;
+  EXPECT_NE(second.second.find("\"detail\":\"77\""), std::string::npos) << second.second;
+  auto third = RunBinary("expect pref GEMS_KEY 78\nset never int 1\n", dir);
+  EXPECT_EQ(third.first, 1);  // the first failed expectation ends the run
+  EXPECT_EQ(third.second.find("set never"), std::string::npos);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Driver, TheExecutableRunsAScriptFromStdin) {
+  // A throwaway data folder: tests never touch the player's own store.
+  const std::string dataDir = (std::filesystem::temp_directory_path() / ("hb_driver_" + std::to_string(::getpid()))).string();
+  const std::string cmd = std::string("printf 'wait 0.5\\nexpect scene 1\\n' | ") + HB_BINARY +
+                          " --headless --data-dir " + dataDir + " --script - 2>&1";
+  FILE* p = ::popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string out;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, p)) out += buf;
+  const int status = ::pclose(p);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+  EXPECT_NE(out.find("{\"event\":\"scene\",\"index\":0}"), std::string::npos) << out;
+  EXPECT_NE(out.find("\"event\":\"script_end\""), std::string::npos) << out;
+  std::filesystem::remove_all(dataDir);
+}
+
+}  // namespace

@@ -59,4 +59,8 @@ void GaugePressActivity::Finish(bool won) {
   gm->OnlevelComplitionFE("");
 }
 
-HB_OPS(GaugePressActivity) { ops.Add("Press", &GaugePressActivity::Press); }
+HB_OPS(GaugePressActivity) {
+  ops.Add("Press", &GaugePressActivity::Press);
+  ops.Add("hits", &GaugePressActivity::hits);
+  ops.Add("misses", &GaugePressActivity::misses);
+}

@@ -29,7 +29,7 @@ void RegisterGame(eng::World& world, eng::Resources& resources, eng::ClipCatalog
   RegisterClips(clips);
   for (int i = 0; i < 4; ++i) world.RegisterScene(i, [](eng::World&) {});
   RegisterMenuContent(world, resources);
-  RegisterGameplayContent(world, resources, clips);
+  RegisterGameplayContent(world, resources);
 
   BringSoundManagers(world);
 }

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "activities/TriggerFunction.h"
 #include "content/GameplayLevels.h"
 #include "content/GameplayTemplates.h"
+#include "content/MenuContent.h"
 #include "content/UnicornTemplates.h"
 #include "core/ActivityManager.h"
 #include "core/CutSceneEmbedderScript.h"
@@ -11,49 +13,28 @@
 #include "core/FadePanel.h"
 #include "core/GameConstants.h"
 #include "core/GameManagerScript.h"
-#include "core/SoundManager.h"
+#include "core/GameMultiLang.h"
 #include "core/Vibration.h"
-#include "platform/audio/ClipCatalog.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
+#include "platform/kits/FollowCam.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Render.h"
 #include "platform/util/Log.h"
+#include "player/vThirdPersonCamera2.h"
 
 namespace {
 
 using eng::Primitive;
 constexpr int kGameplayScene = 2;
 
-void RegisterClips(eng::ClipCatalog& clips) {
-  using eng::Wave;
-  clips.Add("buttonsound", {0.08f, 900, 700, Wave::Square, 0.005f, 0.04f, 0});
-  clips.Add("happyhorsevoice", {0.6f, 500, 900, Wave::Triangle, 0.02f, 0.2f, 9});
-  clips.Add("lvlcomplete", {0.9f, 520, 1040, Wave::Sine, 0.01f, 0.3f, 0});
-  clips.Add("win", {0.5f, 660, 990, Wave::Sine, 0.01f, 0.2f, 0});
-  clips.Add("win2", {0.6f, 700, 1200, Wave::Triangle, 0.01f, 0.2f, 0});
-  clips.Add("win3", {0.3f, 1200, 1500, Wave::Sine, 0.01f, 0.1f, 0});
-  clips.Add("gameplay", {8.0f, 330, 330, Wave::Triangle, 0.2f, 0.5f, 2});
-}
-
-// The clips this scene plays, for a run that starts straight in it. When
-// a sound manager came along from an earlier scene it is used instead.
-void AddSoundManager(eng::World& w) {
-  if (SoundManager::Get()) return;
-  auto* sm = w.CreateObject("SoundManager")->AddComponent<SoundManager>();
-  auto add = [](std::vector<Sound>& table, const char* name, const char* clip) {
-    Sound s;
-    s.name = name;
-    s.clip = clip;
-    table.push_back(s);
-  };
-  add(sm->sounds, "buttonsound", "buttonsound");
-  add(sm->sounds, "happyhorsevoice ", "happyhorsevoice");
-  add(sm->sounds, "lvlcomplete", "lvlcomplete");
-  add(sm->sounds, "win", "win");
-  add(sm->sounds, "win2", "win2");
-  add(sm->sounds, "win3", "win3");
-  add(sm->BGsounds, "gameplay", "gameplay");
+// The scene's text table: the kept one reloads, so statements read in the
+// stored language even in a run that starts here.
+void AddTextTable(eng::World& w) {
+  auto* table = w.CreateObject("GameMultiLang")->AddComponent<GameMultiLang>();
+  table->defaultLang = kLanguages[0];
+  table->myLangs.assign(kLanguages.begin(), kLanguages.end());
 }
 
 void Scenery(eng::World& w) {
@@ -65,6 +46,9 @@ void Scenery(eng::World& w) {
   sun->AddComponent<eng::Light>()->intensity = 1.1f;
   eng::GameObject* ground = w.CreateObject("Ground");
   MeshPart(*ground, "Meadow", Primitive::Plane, {0, 0, 0}, {160, 1, 160}, {0.45f, 0.75f, 0.35f, 1});
+  auto* floor = ground->AddComponent<eng::BoxCollider>();
+  floor->size = {160, 1, 160};
+  floor->center = {0, -0.5f, 0};
   for (int i = 0; i < 24; ++i) {
     const float a = static_cast<float>(i) / 24.0f * 2 * eng::kPi;
     const float r = 70 + 6.0f * static_cast<float>(i % 3);
@@ -91,7 +75,7 @@ int StoredEpisode(eng::World& w) {
 }
 
 void BuildGameplayScene(eng::World& w) {
-  AddSoundManager(w);
+  AddTextTable(w);
   Scenery(w);
   const int episode = StoredEpisode(w);
 
@@ -110,7 +94,10 @@ void BuildGameplayScene(eng::World& w) {
 
   gm->cam = MakeCamera(w, "Main Camera", true);
   gm->cam->transform().SetPosition({0, 4, -8});
+  gm->cam->AddComponent<eng::FollowCam>();
+  gm->cam->AddComponent<vThirdPersonCamera2>()->SetEnabled(false);
   gm->oldcam = MakeCamera(w, "oldcam", false);
+  gm->oldcam->AddComponent<eng::FollowCam>();
   gm->oldcam->SetActive(false);
   cuts->mainCamera = gm->cam;
 
@@ -133,6 +120,11 @@ void BuildGameplayScene(eng::World& w) {
     eng::GameObject* marker = w.CreateObject("TutJumpPosition");
     marker->transform().SetPosition(spot.position() + spot.forward() * 3);
     MeshPart(*marker, "Ring", Primitive::Cylinder, {0, 0.05f, 0}, {1.6f, 0.03f, 1.6f}, {1, 0.9f, 0.3f, 1});
+    auto* zone = marker->AddComponent<eng::BoxCollider>();
+    zone->isTrigger = true;
+    zone->size = {3, 3, 3};
+    zone->center = {0, 1.5f, 0};
+    marker->AddComponent<TriggerFunction>();
     marker->SetActive(false);
     gm->TutJumpPosition = marker;
   }
@@ -140,8 +132,7 @@ void BuildGameplayScene(eng::World& w) {
 
 }  // namespace
 
-void RegisterGameplayContent(eng::World& world, eng::Resources& resources, eng::ClipCatalog& clips) {
-  RegisterClips(clips);
+void RegisterGameplayContent(eng::World& world, eng::Resources& resources) {
   RegisterGameplayTemplates(resources);
   RegisterCharacterTemplates(resources);
   RegisterActivityTemplates(world);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "content/EnergyBar.h"
 #include "content/LevelPlan.h"
 #include "core/ActivitySelection.h"
 #include "core/EpisodeSelection.h"
@@ -17,6 +18,7 @@
 #include "core/Settings.h"
 #include "core/TextTranslator.h"
 #include "core/Vibration.h"
+#include "economy/UniversalHealthManger.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
@@ -108,15 +110,20 @@ void BuildTopBar(GameObject& root) {
   Picture(*gem, "icon_gem");
   header->GemImage = gem;
   header->gemsTxt1 = Label(*Node(*coins, "GemsText", {10, 0}, {160, 60}), 34);
-  MakeButton(*coins, "AddGems", "button_plus", {120, 0}, {56, 56}, [header] { header->AddCoinsClickListener(); });
+  eng::Button* addGems =
+      MakeButton(*coins, "AddGems", "button_plus", {120, 0}, {56, 56}, [header] { header->AddCoinsClickListener(); });
 
   GameObject* energy = Node(*bar, "Energy", {0, 0}, {300, 70});
   Picture(*energy, "counter");
-  Translated(*energy, "ENERGY", {-30, 0}, {200, 60}, 28);
-  MakeButton(*energy, "AddEnergy", "button_plus", {120, 0}, {56, 56}, [header] { header->AddHealthClickListener(); });
+  UniversalHealthManger* meter = AttachEnergyCounter(*energy);
+  meter->AddEnergy =
+      MakeButton(*energy, "AddEnergy", "button_plus", {120, 0}, {56, 56}, [header] { header->AddHealthClickListener(); });
+  meter->AddGems = addGems;
+  meter->Coins = coins;
 
-  MakeButton(*bar, "SettingsButton", "icon_settings", {580, 0}, {70, 70},
-             [header] { header->SettingButtonClickListener(); });
+  meter->SettingsButton = &MakeButton(*bar, "SettingsButton", "icon_settings", {580, 0}, {70, 70},
+                                      [header] { header->SettingButtonClickListener(); })
+                               ->gameObject();
   MakeButton(*bar, "TestButton", "button_small", {490, 0}, {60, 60}, [header] { header->testingbuttonListener(); });
 
   // Test controls: they act on whichever panel is open.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/GameMultiLang.h"
 #include "core/HUDScript.h"
 #include "core/ObjectiveScript.h"
 #include "platform/render/Render.h"
@@ -26,12 +27,18 @@ TEST(LevelStart, BuildsTheLevelInOrderAndWakesTheActivityOnlyAfterPlay) {
   EXPECT_FALSE(Active(gm.AllControls));
 
   // The statement types in one character every 0.06 s, then play shows.
-  const std::string statement = "ACT1" + std::to_string(level->statmentNumber);
-  EXPECT_FALSE(Active(gm.PlayActivity));
-  g.Seconds(0.06 * 2 + 0.01);
-  EXPECT_EQ(gm.currentActivityStatement->text, statement.substr(0, 3));
-  g.Seconds(0.06 * statement.size());
-  EXPECT_EQ(gm.currentActivityStatement->text, statement);
+  const std::string statement = GameMultiLang::GetTraduction(g.w(), "ACT1" + std::to_string(level->statmentNumber));
+  ASSERT_GT(statement.size(), 10u);
+  eng::Text& story = *g.Below("ObjectivePanel(Clone)", "Panel/Story")->GetComponent<eng::Text>();
+  // Letter by letter, a prefix of the statement every frame, then play.
+  int frames = 0;
+  while (!Active(gm.PlayActivity) && frames < 100000) {
+    ASSERT_EQ(statement.compare(0, story.text.size(), story.text), 0) << story.text;
+    g.Frames(1);
+    ++frames;
+  }
+  EXPECT_EQ(story.text, statement);
+  EXPECT_GE(frames / 60.0, 0.06 * static_cast<double>(statement.size()) - 0.02);
   EXPECT_TRUE(Active(gm.PlayActivity));
   EXPECT_FALSE(level->ActObject->activeSelf());
 
@@ -134,7 +141,7 @@ TEST_P(SkipButton, ShowsOnlyForActivitiesNotYetPassed) {
   eng::GameObject* skip = g.Below("ObjectivePanel(Clone)", "SkipButton");
   ASSERT_NE(skip, nullptr);
   skip->SetActive(false);  // as a template that starts it hidden
-  g.Seconds(2);
+  g.Seconds(12);
   ASSERT_TRUE(gm.PlayActivity->activeSelf());
   EXPECT_EQ(skip->activeSelf(), GetParam().shown);
 }

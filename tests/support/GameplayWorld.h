@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "content/GameplayContent.h"
+#include "content/Game.h"
 #include "core/GameConstants.h"
 #include "core/GameManagerScript.h"
 #include "economy/HealthShopListener.h"
@@ -22,9 +22,7 @@ struct GameplayWorld : TestWorld {
     PauseScreen::FromRestart = false;
     UniversalHealthManger::ShowCoins = true;
     HealthShopListener::CurrentState = HealthShopListener::State::Energy;
-    for (int i = 0; i < 4; ++i)
-      if (i != 2) w().RegisterScene(i, [](eng::World&) {});
-    RegisterGameplayContent(w(), resources, clips);
+    RegisterGame(w(), resources, clips);
   }
   ~GameplayWorld() { GameConstants::Bind(nullptr); }
 

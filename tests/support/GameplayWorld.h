@@ -35,6 +35,11 @@ struct GameplayWorld : TestWorld {
     Frames(1);
     return *GameManagerScript::instance;
   }
+  // Runs frames until the statement is typed and play shows.
+  void TypeStatement() {
+    auto* gm = GameManagerScript::instance.get();
+    for (int i = 0; i < 60 * 20 && gm && !(gm->PlayActivity && gm->PlayActivity->activeInHierarchy()); ++i) Frames(1);
+  }
   eng::GameObject* Find(const std::string& name) { return w().Find(name); }
   // A direct path below a found object, active or not.
   eng::GameObject* Below(const std::string& root, const std::string& path) {

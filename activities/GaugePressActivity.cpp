@@ -4,6 +4,7 @@
 #include "core/ActivityManager.h"
 #include "core/GameManagerScript.h"
 #include "core/HUDScript.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/ui/Widgets.h"
 
@@ -48,6 +49,7 @@ void GaugePressActivity::Finish(bool won) {
   auto* gm = GameManagerScript::instance.get();
   auto* am = ActivityManager::instance.get();
   gm->pauseLock = false;
+  if (gm->tapBar) gm->tapBar->SetActive(false);
   if (!won) {
     if (am) am->ActivityFailed = true;
     gm->OnlevelFailedFE("");

@@ -9,6 +9,7 @@
 #include "core/ObjectiveScript.h"
 #include "core/SoundManager.h"
 #include "core/Vibration.h"
+#include "economy/UniversalHealthManger.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
@@ -149,6 +150,8 @@ void GameManagerScript::InitializeHUD() {
   JoyStick = h.JoyStick;
   PauseButton = h.RightPause;
   BattlePauseButton = h.CenterPause;
+  // The gauge comes with the HUD, so the shared activity state gets it here.
+  if (auto* am = ActivityManager::instance.get()) am->speedometer = h.speedometer;
 }
 
 void GameManagerScript::SpawnPlayer(Level& level) {
@@ -327,6 +330,19 @@ void GameManagerScript::HideAll() {
 }
 
 void GameManagerScript::OnGemCollected() { PlayClip("win3"); }
+
+void GameManagerScript::ShowNext() {
+  Invoke("done", [this] { done(); }, 1);
+}
+
+void GameManagerScript::done() {
+  SetActive(ActCompleted_, false);
+  if (eng::GameObject* header = world().Find("Header(Clone)")) world().Destroy(header);
+  UniversalHealthManger::ShowCoins = false;
+  // The top bar first: the level-complete screen reads it as it opens.
+  if (const eng::Template* bar = Template("TopBar")) world().Instantiate(*bar);
+  if (const eng::Template* t = Template("ActivityCompleted")) pauseScreen = world().Instantiate(*t);
+}
 
 void GameManagerScript::backtomainmenu() {
   if (SoundManager* sm = SoundManager::Get()) sm->PlayButton();
@@ -533,5 +549,6 @@ HB_OPS(GameManagerScript) {
   ops.Add("backtomainmenu", &GameManagerScript::backtomainmenu);
   ops.Add("startnextactivity", &GameManagerScript::startnextactivity);
   ops.Add("resetall", &GameManagerScript::resetall);
+  ops.Add("ShowNext", &GameManagerScript::ShowNext);
   ops.Add("SetFogColor", &GameManagerScript::SetFogColor);
 }

@@ -124,6 +124,8 @@ class GameManagerScript : public eng::Component {
   void GameUnPause();
   void HideAll();
   void OnGemCollected();
+  void ShowNext();  // done, a second later
+  void done();      // the reward panel closes and the level-complete screen opens
   void backtomainmenu();
   void startnextactivity();
   void resetall(int a);

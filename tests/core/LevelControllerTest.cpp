@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/GameMultiLang.h"
+#include "core/CutScenesManager.h"
 #include "core/HUDScript.h"
 #include "core/ObjectiveScript.h"
+#include "platform/kits/FollowCam.h"
+#include "platform/kits/Rig.h"
 #include "platform/render/Render.h"
+#include "player/vThirdPersonCamera2.h"
 #include "tests/support/GameplayWorld.h"
 
 namespace {
@@ -228,6 +232,52 @@ TEST_P(FogColor, PaintsFogAndSkyOrBlanksTheSky) {
 
 INSTANTIATE_TEST_SUITE_P(Table, FogColor,
                          ::testing::Values(FogCase{"hex", "#FF8000", true}, FogCase{"junk", "not a colour", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+struct RigCase {
+  const char* name;
+  int activity;
+  bool cam2;
+  bool oldPlayer;
+};
+
+class RigChoice : public ::testing::TestWithParam<RigCase> {};
+
+TEST_P(RigChoice, TheLevelPicksThePlayerAndTheCameraThatFollowsIt) {
+  GameplayWorld g;
+  GameManagerScript& gm = g.Open(0, GetParam().activity, 3);
+  Level& level = *gm.CurrentLevel();
+  ASSERT_EQ(level.Cam2, GetParam().cam2);
+  ASSERT_EQ(level.chooseoldplayer, GetParam().oldPlayer);
+  g.Frames(2);
+  EXPECT_EQ(gm.Cam2Enabled, GetParam().cam2);
+  EXPECT_EQ(gm.currentPlayer->name, GetParam().oldPlayer ? "OldUnicorn(Clone)" : "Unicorn(Clone)");
+  EXPECT_EQ(gm.cam->activeSelf(), !GetParam().oldPlayer);
+  EXPECT_EQ(gm.oldcam->activeSelf(), GetParam().oldPlayer);
+  EXPECT_EQ(gm.JumpButton->activeSelf(), !GetParam().oldPlayer);
+  eng::GameObject* camObj = CutScenesManager::instance->mainCamera.get();
+  EXPECT_EQ(camObj, GetParam().oldPlayer ? gm.oldcam.get() : gm.cam.get());
+  auto* follow = camObj->GetComponent<eng::FollowCam>();
+  auto* second = gm.cam->GetComponent<vThirdPersonCamera2>();
+  EXPECT_EQ(second->enabled(), GetParam().cam2);
+  EXPECT_EQ(follow->enabled(), !GetParam().cam2);
+  eng::GameObject* followed = GetParam().cam2 ? second->target.get() : follow->target.get();
+  EXPECT_EQ(followed, gm.currentPlayer.get());
+  // The jump of the second rig costs no stamina; the trampoline jump does.
+  g.Seconds(1);
+  auto& controller = *gm.currentPlayer->GetComponent<eng::RigController>();
+  const float stamina = controller.stamina;
+  gm.playerjump();
+  EXPECT_EQ(controller.stamina < stamina, !GetParam().cam2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RigChoice,
+                         ::testing::Values(RigCase{"standard", 2, false, false}, RigCase{"second_rig", 5, true, false},
+                                           RigCase{"old_horse", 9, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

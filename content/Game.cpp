@@ -29,7 +29,8 @@ void RegisterGame(eng::World& world, eng::Resources& resources, eng::ClipCatalog
   RegisterClips(clips);
   for (int i = 0; i < 4; ++i) world.RegisterScene(i, [](eng::World&) {});
   RegisterMenuContent(world, resources);
-  RegisterGameplayContent(world, resources);
+  RegisterGameplayContent(world, resources, clips);
 
+  // Last: it wraps every scene registered above.
   BringSoundManagers(world);
 }

@@ -132,7 +132,8 @@ void BuildGameplayScene(eng::World& w) {
 
 }  // namespace
 
-void RegisterGameplayContent(eng::World& world, eng::Resources& resources) {
+void RegisterGameplayContent(eng::World& world, eng::Resources& resources, eng::ClipCatalog& clips) {
+  (void)clips;  // the game-wide clip table covers this scene
   RegisterGameplayTemplates(resources);
   RegisterCharacterTemplates(resources);
   RegisterActivityTemplates(world);

@@ -1,5 +1,6 @@
 #include "apps/Driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -125,9 +126,10 @@ int Driver::RunScript(std::istream& script, const std::string& name) {
   JsonPrinter printer(out_);
   app_.events().SetPrinter(&printer);
   std::string line;
+  // The first failed expectation or script error ends the run.
   while (std::getline(script, line) && !app_.world().quitRequested()) {
     ++lineNo_;
-    RunLine(line);
+    if (!RunLine(line)) break;
   }
   app_.events().SetPrinter(nullptr);
   eng::Event done{"script_end", {{"script", name}, {"failures", failures_}, {"errors", errors_}}};
@@ -174,6 +176,45 @@ eng::GameObject* FindPath(eng::World& w, const std::string& path) {
   eng::Transform* t = head->transform().Find(path.substr(slash + 1));
   return t && t->gameObject().activeInHierarchy() ? &t->gameObject() : nullptr;
 }
+// The first active object of that name (or path) that carries a button.
+eng::GameObject* FindButton(eng::World& w, const std::string& path) {
+  if (path.find('/') != std::string::npos) {
+    eng::GameObject* o = FindPath(w, path);
+    return o && o->GetComponent<eng::Button>() ? o : nullptr;
+  }
+  eng::GameObject* found = nullptr;
+  w.VisitHierarchy([&](eng::GameObject& o) {
+    if (!found && o.activeInHierarchy() && o.name == path && o.GetComponent<eng::Button>()) found = &o;
+  });
+  return found;
+}
+
+std::string PrefText(const eng::Prefs& p, const std::string& key) {
+  auto it = p.values().find(key);
+  if (it == p.values().end()) return "(unset)";
+  if (auto* i = std::get_if<int>(&it->second)) return std::to_string(*i);
+  if (auto* f = std::get_if<float>(&it->second)) {
+    std::ostringstream o;
+    o << *f;
+    return o.str();
+  }
+  return std::get<std::string>(it->second);
+}
+
+void DumpTree(eng::GameObject& o, const std::string& prefix, std::ostream& out) {
+  if (!o.activeInHierarchy()) return;
+  const std::string path = prefix.empty() ? o.name : prefix + "/" + o.name;
+  eng::Event e{"object", {{"path", path}}};
+  std::string kinds;
+  for (auto& c : o.components()) {
+    if (!kinds.empty()) kinds += ",";
+    kinds += c->TypeName();
+  }
+  e.fields.emplace_back("components", kinds);
+  if (auto* t = o.GetComponent<eng::Text>()) e.fields.emplace_back("text", t->text);
+  out << eng::EventToJson(e) << '\n';
+  for (eng::Transform* ch : o.transform().children()) DumpTree(ch->gameObject(), path, out);
+}
 }  // namespace
 
 bool Driver::Check(const std::vector<std::string>& c, std::string& detail) {
@@ -214,6 +255,11 @@ bool Driver::Check(const std::vector<std::string>& c, std::string& detail) {
     }
     detail = std::string("interactable is ") + (b->interactable ? "true" : "false");
     return (b->interactable ? "true" : "false") == c[2];
+  }
+  if (what == "pref" && c.size() == 3) {
+    const std::string actual = PrefText(app_.prefs(), c[1]);
+    detail = c[1] + " is " + actual;
+    return actual == c[2];
   }
   if (what == "pref" && c.size() == 4) {
     auto& p = app_.prefs();
@@ -285,9 +331,9 @@ bool Driver::WaitUntil(const std::vector<std::string>& cond, double timeout, std
 }
 
 bool Driver::Tap(const std::string& path, std::string& error) {
-  eng::GameObject* o = FindPath(app_.world(), path);
+  eng::GameObject* o = FindButton(app_.world(), path);
   if (!o) {
-    error = path + " is not active";
+    error = "no active button named " + path;
     return false;
   }
   auto* r = o->GetComponent<eng::UIRect>();
@@ -364,6 +410,52 @@ bool Driver::Dispatch(const std::vector<std::string>& a, std::string& error, boo
     if (!need(2)) return false;
     return Tap(a[1], error);
   }
+  if (cmd == "touch" && a.size() == 3) {
+    // touch X Y: a tap at a point
+    double x = 0, y = 0;
+    if (!ParseDouble(a[1], x) || !ParseDouble(a[2], y)) return error = "bad point", false;
+    const eng::Vec2 at{static_cast<float>(x), static_cast<float>(y)};
+    app_.input().SetTouches({eng::Touch{0, at, eng::TouchPhase::Began}});
+    Frames(1);
+    app_.input().SetTouches({eng::Touch{0, at, eng::TouchPhase::Ended}});
+    Frames(1);
+    return true;
+  }
+  if (cmd == "swipe") {
+    // swipe X1 Y1 X2 Y2 S: a finger drawn from one point to the other over S seconds
+    double v[5];
+    if (!need(6)) return false;
+    for (int i = 0; i < 5; ++i)
+      if (!ParseDouble(a[static_cast<std::size_t>(i) + 1], v[i])) return error = "bad number " + a[static_cast<std::size_t>(i) + 1], false;
+    const long steps = std::max(1L, std::lround(v[4] / app_.frameDt()));
+    auto point = [&](double t) {
+      return eng::Vec2{static_cast<float>(v[0] + (v[2] - v[0]) * t), static_cast<float>(v[1] + (v[3] - v[1]) * t)};
+    };
+    app_.input().SetTouches({eng::Touch{0, point(0), eng::TouchPhase::Began}});
+    Frames(1);
+    for (long i = 1; i < steps; ++i) {
+      app_.input().SetTouches({eng::Touch{0, point(static_cast<double>(i) / steps), eng::TouchPhase::Moved}});
+      Frames(1);
+    }
+    app_.input().SetTouches({eng::Touch{0, point(1), eng::TouchPhase::Ended}});
+    Frames(1);
+    return true;
+  }
+  if (cmd == "set") {
+    // set KEY int|float|string VALUE
+    if (!need(4)) return false;
+    std::vector<std::string> asPref{"pref", "set", a[2], a[1], Join(a, 3)};
+    return Dispatch(asPref, error, expectFailed);
+  }
+  if (cmd == "get") {
+    if (!need(2)) return false;
+    error = PrefText(app_.prefs(), a[1]);  // reported as the command's detail
+    return true;
+  }
+  if (cmd == "dump") {
+    for (eng::GameObject* r : w.roots()) DumpTree(*r, "", out_);
+    return true;
+  }
   if (cmd == "touch") {
     // touch down|move|up X Y
     double x = 0, y = 0;
@@ -374,6 +466,15 @@ bool Driver::Dispatch(const std::vector<std::string>& a, std::string& error, boo
                                                    : eng::TouchPhase::Stationary;
     if (phase == eng::TouchPhase::Stationary) return error = "touch takes down, move or up", false;
     app_.input().SetTouches({eng::Touch{0, {static_cast<float>(x), static_cast<float>(y)}, phase}});
+    Frames(1);
+    return true;
+  }
+  if (cmd == "key" && a.size() == 2) {
+    auto k = ParseKey(a[1]);
+    if (!k) return error = "unknown key " + a[1], false;
+    app_.input().PressKey(*k);
+    Frames(1);
+    app_.input().ReleaseKey(*k);
     Frames(1);
     return true;
   }

@@ -1,9 +1,14 @@
 // hoofbeat: the game. Without --headless it opens the desktop window;
 // with it, it runs without a window and prints the event stream.
 //
+// A headless run without a script lasts until the game quits, or
+// --seconds S of game time (run as fast as possible).
+//
 //   hoofbeat [--headless] [--script FILE|-] [--seconds S] [--data-dir DIR]
 //            [--seed N] [--clock "MM/dd/yyyy HH:mm:ss"] [--scene N] [--log]
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -29,6 +34,19 @@ class StdoutPrinter : public eng::EventSink {
   void Emit(const eng::Event& e) override { std::cout << eng::EventToJson(e) << '\n'; }
 };
 
+// Steps frames at the target frame rate against the wall clock.
+void RunRealTime(App& app) {
+  using Clock = std::chrono::steady_clock;
+  auto next = Clock::now();
+  while (!app.world().quitRequested()) {
+    const double dt = app.frameDt();
+    app.Step(dt);
+    std::cout.flush();
+    next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dt));
+    std::this_thread::sleep_until(next);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,7 +54,7 @@ int main(int argc, char** argv) {
   options.dataDir = eng::DefaultDataDir();
   bool headless = false;
   std::optional<std::string> script;
-  double seconds = 10;
+  std::optional<double> seconds;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto next = [&]() -> std::optional<std::string> {
@@ -94,7 +112,7 @@ int main(int argc, char** argv) {
     if (!DesktopAvailable()) {
       std::fprintf(stderr, "hoofbeat: this build has no desktop window yet; running headless.\n");
     } else {
-      return RunDesktop(app, script, seconds);
+      return RunDesktop(app, script, seconds.value_or(0));
     }
   }
 
@@ -124,6 +142,10 @@ int main(int argc, char** argv) {
   StdoutPrinter printer;
   app.events().SetPrinter(&printer);
   app.Boot();
-  app.Run(seconds);
+  if (seconds) {
+    app.Run(*seconds);  // as fast as the machine goes
+  } else {
+    RunRealTime(app);  // a headless session paced like the real game, until it quits
+  }
   return 0;
 }

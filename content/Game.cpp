@@ -1,14 +1,31 @@
 #include "content/Game.h"
 
+#include "content/SoundContent.h"
 #include "core/GameConstants.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 
 void RegisterEmbeddedData(eng::Resources& r);
 
+namespace {
+// Every scene brings a sound manager first, so a run may start in any
+// scene; the first one survives and the others remove themselves.
+void BringSoundManagers(eng::World& world) {
+  for (int i = 0; i < 4; ++i) {
+    eng::SceneBuilder inner = world.SceneAt(i);
+    world.RegisterScene(i, [inner](eng::World& w) {
+      AddSoundManager(w);
+      if (inner) inner(w);
+    });
+  }
+}
+}  // namespace
+
 void RegisterGame(eng::World& world, eng::Resources& resources, eng::ClipCatalog& clips) {
-  (void)clips;
   GameConstants::Bind(world.services().prefs);
   RegisterEmbeddedData(resources);
+  RegisterClips(clips);
   for (int i = 0; i < 4; ++i) world.RegisterScene(i, [](eng::World&) {});
+
+  BringSoundManagers(world);
 }

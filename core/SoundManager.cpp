@@ -57,32 +57,40 @@ void SoundManager::StopBGSound(const std::string& name) {
     if (s.name == name && s.source) s.source->Stop();
 }
 
+namespace {
+// Each source back to its record's volume, or silent.
+void SetVolumes(std::vector<Sound>& table, bool on) {
+  for (auto& s : table)
+    if (s.source) s.source->SetVolume(on ? s.volume : 0);
+}
+}  // namespace
+
 void SoundManager::OnSound() {
   soundEffectOff = GameConstants::getSoundEffect();
-  for (auto& s : sounds)
-    if (s.source) s.source->SetVolume(s.volume);
+  SetVolumes(sounds, true);
 }
 
 void SoundManager::OffSound() {
   soundEffectOff = GameConstants::getSoundEffect();
-  for (auto& s : sounds)
-    if (s.source) s.source->SetVolume(0);
+  SetVolumes(sounds, false);
 }
 
 void SoundManager::OnBGSound() {
   musicOff = GameConstants::getSoundEffectBG();
-  for (auto& s : BGsounds)
-    if (s.source) s.source->SetVolume(s.volume);
+  SetVolumes(BGsounds, true);
 }
 
 void SoundManager::OffBGSound() {
   musicOff = GameConstants::getSoundEffectBG();
-  for (auto& s : BGsounds)
-    if (s.source) s.source->SetVolume(0);
+  SetVolumes(BGsounds, false);
 }
 
 HB_OPS(SoundManager) {
   ops.Add("PlaySound", &SoundManager::PlaySound);
   ops.Add("PLayBGSound", &SoundManager::PLayBGSound);
   ops.Add("StopBGSound", &SoundManager::StopBGSound);
+  ops.Add("OnSound", &SoundManager::OnSound);
+  ops.Add("OffSound", &SoundManager::OffSound);
+  ops.Add("OnBGSound", &SoundManager::OnBGSound);
+  ops.Add("OffBGSound", &SoundManager::OffBGSound);
 }

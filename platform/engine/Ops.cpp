@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/engine/World.h"
+#include "platform/util/Log.h"
 
 namespace eng {
 
@@ -11,20 +12,25 @@ OpRegistry& OpRegistry::Get() {
   return registry;
 }
 
-template <>
-std::optional<int> ParseOpArg<int>(const std::string& s) {
-  int v = 0;
+namespace {
+// The whole text must be the number.
+template <class N>
+std::optional<N> ParseNumber(const std::string& s) {
+  N v{};
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
   return v;
 }
+}  // namespace
+
+template <>
+std::optional<int> ParseOpArg<int>(const std::string& s) {
+  return ParseNumber<int>(s);
+}
 
 template <>
 std::optional<float> ParseOpArg<float>(const std::string& s) {
-  float v = 0;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
-  return v;
+  return ParseNumber<float>(s);
 }
 
 template <>
@@ -37,6 +43,23 @@ std::optional<bool> ParseOpArg<bool>(const std::string& s) {
 bool OpRegistry::Has(const std::string& type, const std::string& op) const {
   auto t = ops_.find(type);
   return t != ops_.end() && t->second.count(op);
+}
+
+OpResult OpRegistry::CallOn(Component& target, const std::string& op, const std::optional<std::string>& arg) const {
+  auto t = ops_.find(target.TypeName());
+  if (t == ops_.end()) return {false, std::string("no operations for class ") + target.TypeName(), {}};
+  auto f = t->second.find(op);
+  if (f == t->second.end()) return {false, std::string(target.TypeName()) + " has no operation " + op, {}};
+  return f->second(target, arg);
+}
+
+std::function<void()> NamedCall(Component& target, std::string op, std::optional<std::string> arg) {
+  return [ref = Ref<Component>(&target), op = std::move(op), arg = std::move(arg)] {
+    Component* c = ref.get();
+    if (!c) return;
+    OpResult r = OpRegistry::Get().CallOn(*c, op, arg);
+    if (!r.ok) c->world().log().Error("wired call failed: " + r.error);
+  };
 }
 
 OpResult OpRegistry::Call(World& world, const std::string& qualified, const std::optional<std::string>& arg) const {

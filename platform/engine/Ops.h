@@ -45,12 +45,18 @@ class OpRegistry {
   // "Class.Method" with an optional text argument, converted to the
   // method's parameter type.
   OpResult Call(World& world, const std::string& qualified, const std::optional<std::string>& arg) const;
+  // An operation of the component's own class, by name.
+  OpResult CallOn(Component& target, const std::string& op, const std::optional<std::string>& arg) const;
   bool Has(const std::string& type, const std::string& op) const;
 
  private:
   std::map<std::string, std::map<std::string, Fn>> ops_;
   std::map<std::string, std::function<Component*()>> instances_;
 };
+
+// A listener wired by name, as an editor wires a button: the target is
+// held weakly, so a listener whose target is gone does nothing.
+std::function<void()> NamedCall(Component& target, std::string op, std::optional<std::string> arg = std::nullopt);
 
 // Parses a driver argument as T; nullopt if it does not fit.
 template <class T>

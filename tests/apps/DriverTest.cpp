@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "apps/App.h"
@@ -110,6 +111,35 @@ TEST(Driver, WaitforGivesUpAtItsTimeout) {
   DriverFixture f;
   EXPECT_EQ(f.Run("waitfor scene 1 timeout 0.5\n"), 1);
   EXPECT_NEAR(f.app.world().time().time(), 0.5, 0.05);
+}
+
+// Runs the built executable on a script; returns the exit code and output.
+std::pair<int, std::string> RunBinary(const std::string& script, const std::string& dataDir) {
+  const std::string scriptFile = dataDir + ".script";
+  {
+    std::ofstream(scriptFile) << script;
+  }
+  const std::string cmd = std::string(HB_BINARY) + " --headless --data-dir " + dataDir + " --script " + scriptFile + " 2>&1";
+  FILE* p = ::popen(cmd.c_str(), "r");
+  std::string out;
+  char buf[512];
+  while (p && std::fgets(buf, sizeof buf, p)) out += buf;
+  const int status = p ? ::pclose(p) : -1;
+  std::filesystem::remove(scriptFile);
+  return {WEXITSTATUS(status), out};
+}
+
+TEST(Driver, AValueSetInOneRunReadsBackInTheNext) {
+  const std::string dir = (std::filesystem::temp_directory_path() / ("hb_persist_" + std::to_string(::getpid()))).string();
+  auto first = RunBinary("set GEMS_KEY int 77\nset _language string \"Arabic\"\nwait 0.1\n", dir);
+  EXPECT_EQ(first.first, 0) << first.second;
+  auto second = RunBinary("get GEMS_KEY\nexpect pref GEMS_KEY 77\nexpect pref string _language Arabic\n", dir);
+  EXPECT_EQ(second.first, 0) << second.second;
+  EXPECT_NE(second.second.find("\"detail\":\"77\""), std::string::npos) << second.second;
+  auto third = RunBinary("expect pref GEMS_KEY 78\nset never int 1\n", dir);
+  EXPECT_EQ(third.first, 1);  // the first failed expectation ends the run
+  EXPECT_EQ(third.second.find("set never"), std::string::npos);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Driver, TheExecutableRunsAScriptFromStdin) {

@@ -1,0 +1,66 @@
+// Runs every driver scenario under tests/scripts/ against the built game.
+// A scenario may name extra command-line options on a first line of the
+// form "# args: --scene 2 --clock ..."; each runs with a fresh data folder
+// and must exit 0.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> Scenarios() {
+  std::vector<std::string> names;
+  const fs::path dir = fs::path(HB_SOURCE_DIR) / "tests/scripts";
+  std::error_code ec;
+  for (auto& e : fs::directory_iterator(dir, ec))
+    if (e.path().extension() == ".txt") names.push_back(e.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string ExtraArgs(const fs::path& script) {
+  std::ifstream in(script);
+  std::string first;
+  std::getline(in, first);
+  const std::string tag = "# args:";
+  return first.rfind(tag, 0) == 0 ? first.substr(tag.size()) : "";
+}
+
+class Scenario : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Scenario, RunsToTheEndWithEveryExpectationHeld) {
+  const fs::path script = fs::path(HB_SOURCE_DIR) / "tests/scripts" / (GetParam() + ".txt");
+  const fs::path data = fs::temp_directory_path() / ("hb_scenario_" + GetParam() + "_" + std::to_string(::getpid()));
+  fs::remove_all(data);
+  const std::string cmd = std::string(HB_BINARY) + " --headless --data-dir '" + data.string() + "'" +
+                          ExtraArgs(script) + " --script '" + script.string() + "' 2>&1";
+  FILE* p = ::popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string out;
+  char buf[4096];
+  while (std::fgets(buf, sizeof buf, p)) out += buf;
+  const int status = ::pclose(p);
+  fs::remove_all(data);
+  // Only the tail: the event stream of a long scenario is large.
+  const std::string tail = out.size() > 6000 ? out.substr(out.size() - 6000) : out;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << tail;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, Scenario, ::testing::ValuesIn(Scenarios()),
+                         [](const auto& info) {
+                           std::string n = info.param;
+                           std::replace_if(n.begin(), n.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+                           return n;
+                         });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Scenario);
+
+}  // namespace

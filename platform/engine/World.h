@@ -116,6 +116,21 @@ class World {
   Resources& resources() { return *services_.resources; }
   EventSink& events() { return *services_.events; }
 
+  // Engine modules that live as long as the world (physics, tweens): made
+  // on first use, each once. T is built from the world and derives Module.
+  struct Module {
+    virtual ~Module() = default;
+  };
+  template <class T>
+  T& GetModule() {
+    for (auto& m : modules_)
+      if (auto* t = dynamic_cast<T*>(m.get())) return *t;
+    auto m = std::make_unique<T>(*this);
+    T& made = *m;
+    modules_.push_back(std::move(m));
+    return made;
+  }
+
   bool quitRequested() const { return quitRequested_; }
   void Quit() { quitRequested_ = true; }
 
@@ -173,6 +188,8 @@ class World {
   std::vector<std::function<void()>> inputHooks_;
   bool quitRequested_ = false;
   bool inTick_ = false;
+  // Last, so modules go before the hooks that point into them.
+  std::vector<std::unique_ptr<Module>> modules_;
 };
 
 }  // namespace eng

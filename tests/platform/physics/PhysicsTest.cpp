@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/physics/Physics.h"
+#include "tests/platform/physics/SceneFixture.h"
+
+using namespace eng;
+
+namespace {
+
+// Writes every contact event it hears as "<who> <event> <other>".
+class ContactLog : public Component {
+  HB_COMPONENT(ContactLog)
+
+ public:
+  std::vector<std::string>* out = nullptr;
+  std::vector<Collision>* collisions = nullptr;
+  void OnTriggerEnter(Collider& o) override { Note("trigger-enter", o); }
+  void OnTriggerExit(Collider& o) override { Note("trigger-exit", o); }
+  void OnCollisionEnter(const Collision& c) override {
+    Note("collision-enter", c.other);
+    if (collisions) collisions->push_back(c);
+  }
+  void OnCollisionExit(const Collision& c) override { Note("collision-exit", c.other); }
+
+ private:
+  void Note(const char* what, Collider& other) {
+    out->push_back(gameObject().name + " " + what + " " + other.gameObject().name);
+  }
+};
+
+// Switches off whatever enters, then destroys its own object.
+class Grabber : public Component {
+  HB_COMPONENT(Grabber)
+
+ public:
+  void OnTriggerEnter(Collider& o) override {
+    o.gameObject().SetActive(false);
+    world().Destroy(&gameObject());
+  }
+};
+
+class PhysicsTest : public SceneFixture {
+ protected:
+  std::vector<std::string> events;
+
+  GameObject* Ground() {
+    GameObject* g = Make("Ground", {0, -0.5f, 0});
+    g->AddComponent<BoxCollider>()->size = {20, 1, 20};
+    return g;
+  }
+  ContactLog* Listen(GameObject* o) {
+    auto* l = o->AddComponent<ContactLog>();
+    l->out = &events;
+    return l;
+  }
+  Physics& physics() { return Physics::Get(world); }
+};
+
+// --- Falling and resting ------------------------------------------------------
+
+TEST_F(PhysicsTest, EachShapeFallsAndRestsOnTheGround) {
+  struct Case {
+    const char* shape;
+    float restY;  // centre height when resting on y = 0
+  };
+  for (Case c : {Case{"sphere", 0.5f}, Case{"capsule", 1.0f}, Case{"box", 0.5f}}) {
+    SCOPED_TRACE(c.shape);
+    Ground();
+    GameObject* body = Make(c.shape, {0, 4, 0});
+    if (!std::strcmp(c.shape, "sphere")) body->AddComponent<SphereCollider>();
+    if (!std::strcmp(c.shape, "capsule")) body->AddComponent<CapsuleCollider>();
+    if (!std::strcmp(c.shape, "box")) body->AddComponent<BoxCollider>();
+    auto* rb = body->AddComponent<RigidBody>();
+    Frames(150);
+    EXPECT_NEAR(body->transform().position().y, c.restY, 0.02f);
+    EXPECT_NEAR(rb->velocity.y, 0, 0.25f);
+    EXPECT_TRUE(rb->touchingGround());
+    for (GameObject* r : std::vector<GameObject*>(world.roots())) world.Destroy(r);
+    Frames(1);
+  }
+}
+
+TEST_F(PhysicsTest, FreeFallFollowsWorldGravityAndForcesDifferFromImpulses) {
+  physics().gravity = {0, -20, 0};
+  GameObject* a = Make("a", {0, 100, 0});
+  auto* fall = a->AddComponent<RigidBody>();
+  GameObject* b = Make("b", {10, 100, 0});
+  auto* pushed = b->AddComponent<RigidBody>();
+  pushed->useGravity = false;
+  pushed->mass = 2;
+  pushed->AddForce({4, 0, 0}, ForceMode::Force);  // one step: v = F/m * dt
+  GameObject* c = Make("c", {20, 100, 0});
+  auto* kicked = c->AddComponent<RigidBody>();
+  kicked->useGravity = false;
+  kicked->mass = 2;
+  kicked->AddForce({4, 0, 0}, ForceMode::Impulse);  // at once: v = I/m
+  EXPECT_FLOAT_EQ(kicked->velocity.x, 2);
+  Frames(1);
+  EXPECT_FLOAT_EQ(fall->velocity.y, -20 * 0.02f);
+  EXPECT_NEAR(pushed->velocity.x, 4.0f / 2 * 0.02f, 1e-6f);
+  EXPECT_FLOAT_EQ(kicked->velocity.x, 2);
+  Frames(1);
+  EXPECT_NEAR(pushed->velocity.x, 0.04f, 1e-6f) << "a force lasts one step";
+}
+
+TEST_F(PhysicsTest, KinematicBodyIgnoresGravityAndPushesDynamicOnes) {
+  Ground();
+  GameObject* crate = Make("crate", {0, 0.5f, 0});
+  crate->AddComponent<BoxCollider>();
+  crate->AddComponent<RigidBody>();
+  GameObject* pusher = Make("pusher", {-2, 0.5f, 0});
+  pusher->AddComponent<BoxCollider>();
+  auto* rb = pusher->AddComponent<RigidBody>();
+  rb->kinematic = true;
+  for (int i = 0; i < 60; ++i) {
+    pusher->transform().Translate({0.05f, 0, 0});
+    Frames(1);
+  }
+  EXPECT_FLOAT_EQ(pusher->transform().position().y, 0.5f);
+  EXPECT_GT(crate->transform().position().x, 0.9f) << "the crate is pushed ahead";
+  EXPECT_GE(crate->transform().position().x - pusher->transform().position().x, 0.99f) << "no overlap left";
+}
+
+TEST_F(PhysicsTest, SameSceneRunsIdenticallyTwice) {
+  auto run = [](std::vector<float>& out) {
+    App app{AppOptions{}};
+    World& w = app.world();
+    GameObject* g = w.CreateObject("Ground");
+    g->transform().SetPosition({0, -0.5f, 0});
+    g->AddComponent<BoxCollider>()->size = {20, 1, 20};
+    std::vector<GameObject*> bodies;
+    for (int i = 0; i < 6; ++i) {
+      GameObject* o = w.CreateObject("b" + std::to_string(i));
+      o->transform().SetPosition({0.3f * static_cast<float>(i % 2), 1.0f + 1.1f * static_cast<float>(i), 0});
+      if (i % 2) o->AddComponent<SphereCollider>(); else o->AddComponent<BoxCollider>();
+      o->AddComponent<RigidBody>()->velocity = {0.5f, 0, 0.25f * static_cast<float>(i)};
+      bodies.push_back(o);
+    }
+    for (int f = 0; f < 200; ++f) app.Step(0.02);
+    for (GameObject* o : bodies) {
+      const Vec3 p = o->transform().position();
+      out.insert(out.end(), {p.x, p.y, p.z});
+    }
+  };
+  std::vector<float> first, second;
+  run(first);
+  run(second);
+  EXPECT_EQ(first, second);
+}
+
+// --- Contact events -------------------------------------------------------------
+
+TEST_F(PhysicsTest, TriggerEnterAndExitReachBothSidesOnce) {
+  GameObject* zone = Make("Zone", {0, 0, 0});
+  zone->AddComponent<BoxCollider>()->isTrigger = true;
+  Listen(zone);
+  GameObject* walker = Make("Walker", {-3, 0, 0});
+  walker->AddComponent<SphereCollider>()->radius = 0.25f;
+  walker->AddComponent<RigidBody>()->kinematic = true;
+  Listen(walker);
+  for (int i = 0; i < 60; ++i) {
+    walker->transform().Translate({0.1f, 0, 0});
+    Frames(1);
+  }
+  EXPECT_EQ(events, (std::vector<std::string>{"Zone trigger-enter Walker", "Walker trigger-enter Zone",
+                                              "Zone trigger-exit Walker", "Walker trigger-exit Zone"}));
+}
+
+TEST_F(PhysicsTest, CollisionEventsCarryTheOtherSideAndANormalTowardTheReceiver) {
+  GameObject* ground = Ground();
+  Listen(ground);
+  GameObject* ball = Make("Ball", {0, 1, 0});
+  ball->AddComponent<SphereCollider>();
+  auto* rb = ball->AddComponent<RigidBody>();
+  std::vector<Collision> hits;
+  Listen(ball)->collisions = &hits;
+  Frames(40);
+  ASSERT_EQ(events, (std::vector<std::string>{"Ground collision-enter Ball", "Ball collision-enter Ground"}));
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_GT(hits[0].normal.y, 0.99f);
+  EXPECT_EQ(hits[0].otherBody, nullptr);
+  EXPECT_LT(hits[0].relativeVelocity.y, -1.0f) << "the impact speed, before the contact stopped it";
+  events.clear();
+  rb->AddForce({0, 8, 0}, ForceMode::Impulse);
+  Frames(5);
+  EXPECT_EQ(events, (std::vector<std::string>{"Ground collision-exit Ball", "Ball collision-exit Ground"}));
+}
+
+TEST_F(PhysicsTest, WhichPairsReportContacts) {
+  struct Case {
+    const char* name;
+    bool moverHasBody, moverKinematic, zoneIsTrigger;
+    std::size_t expectedEvents;  // heard by the zone
+  };
+  const Case cases[] = {
+      {"static collider through a trigger", false, false, true, 0},
+      {"kinematic body through a trigger", true, true, true, 2},
+      {"kinematic body through solid scenery", true, true, false, 0},
+      {"dynamic body into solid scenery", true, false, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    events.clear();
+    GameObject* zone = Make("Zone", {0, 0, 0});
+    zone->AddComponent<BoxCollider>()->isTrigger = c.zoneIsTrigger;
+    Listen(zone);
+    GameObject* mover = Make("Mover", {-2, 0, 0});
+    mover->AddComponent<SphereCollider>()->radius = 0.25f;
+    if (c.moverHasBody) {
+      auto* rb = mover->AddComponent<RigidBody>();
+      rb->kinematic = c.moverKinematic;
+      rb->useGravity = false;
+      rb->velocity = {5, 0, 0};
+    }
+    for (int i = 0; i < 40; ++i) {
+      if (!c.moverHasBody || c.moverKinematic) mover->transform().Translate({0.1f, 0, 0});
+      Frames(1);
+    }
+    EXPECT_EQ(events.size(), c.expectedEvents);
+    world.Destroy(zone);
+    world.Destroy(mover);
+    Frames(1);
+  }
+}
+
+TEST_F(PhysicsTest, DisabledListenersAndSwitchedOffCollidersHearNothing) {
+  GameObject* zone = Make("Zone");
+  auto* box = zone->AddComponent<BoxCollider>();
+  box->isTrigger = true;
+  ContactLog* zoneLog = Listen(zone);
+  zoneLog->SetEnabled(false);
+  GameObject* walker = Make("Walker", {0, 0, 0});
+  walker->AddComponent<SphereCollider>()->radius = 0.25f;
+  walker->AddComponent<RigidBody>()->kinematic = true;
+  Listen(walker);
+  Frames(2);
+  EXPECT_EQ(events, (std::vector<std::string>{"Walker trigger-enter Zone"}));
+
+  events.clear();
+  box->SetEnabled(false);  // leaves without an exit
+  Frames(2);
+  EXPECT_TRUE(events.empty());
+
+  zoneLog->SetEnabled(true);
+  box->SetEnabled(true);  // still inside: a fresh enter
+  Frames(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"Zone trigger-enter Walker", "Walker trigger-enter Zone"}));
+}
+
+TEST_F(PhysicsTest, HandlersMayDestroyOrDeactivateEitherSide) {
+  // The zone's handler switches the walker off and destroys itself; the
+  // walker, listed second, must then hear nothing and nothing may crash.
+  GameObject* zone = Make("Zone");
+  zone->AddComponent<BoxCollider>()->isTrigger = true;
+  zone->AddComponent<Grabber>();
+  GameObject* walker = Make("Walker");
+  walker->AddComponent<SphereCollider>();
+  walker->AddComponent<RigidBody>()->kinematic = true;
+  Listen(walker);
+  Frames(3);
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(world.Find("Zone"), nullptr);
+  walker->SetActive(true);
+  Frames(2);
+  EXPECT_TRUE(events.empty()) << "the zone is gone";
+}
+
+TEST_F(PhysicsTest, ColliderOnAChildMovesWithItsBodyAndTellsTheBodyObject) {
+  Ground();
+  GameObject* rider = Make("Rider", {0, 3, 0});
+  auto* rb = rider->AddComponent<RigidBody>();
+  Listen(rider);
+  GameObject* feet = world.CreateObject("Feet", &rider->transform());
+  feet->transform().SetLocalPosition({0, -0.5f, 0});
+  feet->AddComponent<SphereCollider>()->radius = 0.25f;
+  Frames(120);
+  EXPECT_NEAR(rider->transform().position().y, 0.75f, 0.02f);
+  EXPECT_TRUE(rb->touchingGround());
+  EXPECT_EQ(events, (std::vector<std::string>{"Rider collision-enter Ground"}));
+}
+
+// --- Casts --------------------------------------------------------------------------
+
+TEST_F(PhysicsTest, RaysAndSpheresHitTheNearestMatchingSurface) {
+  GameObject* sphere = Make("Sphere", {0, 0, 5});
+  sphere->AddComponent<SphereCollider>()->radius = 1;
+  GameObject* box = Make("Box", {0, 0, 10});
+  box->AddComponent<BoxCollider>()->size = {2, 2, 2};
+  box->layer = 3;
+  GameObject* capsule = Make("Capsule", {5, 0, 0});
+  capsule->AddComponent<CapsuleCollider>();  // radius 0.5, height 2, upright
+  GameObject* zone = Make("Zone", {0, 0, 2});
+  zone->AddComponent<BoxCollider>()->isTrigger = true;
+
+  struct Case {
+    const char* name;
+    Vec3 origin, dir;
+    float radius, max;
+    int mask;
+    QueryTriggers triggers;
+    const char* hit;  // nullptr: nothing
+    float distance;
+  };
+  const Case cases[] = {
+      {"ray, nearest of two", {0, 0, 0}, {0, 0, 1}, 0, kInfinity, kAllLayers, QueryTriggers::Ignore, "Sphere", 4},
+      {"ray, trigger when asked", {0, 0, 0}, {0, 0, 1}, 0, kInfinity, kAllLayers, QueryTriggers::Collide, "Zone", 1.5f},
+      {"ray, mask skips layer 0", {0, 0, 0}, {0, 0, 1}, 0, kInfinity, 1 << 3, QueryTriggers::Ignore, "Box", 9},
+      {"ray, short of the sphere", {0, 0, 0}, {0, 0, 1}, 0, 3.9f, kAllLayers, QueryTriggers::Ignore, nullptr, 0},
+      {"ray, through a capsule cap", {0, 0.9f, 0}, {1, 0, 0}, 0, 10, kAllLayers, QueryTriggers::Ignore, "Capsule", 4.7f},
+      {"ray, past the capsule top", {0, 1.1f, 0}, {1, 0, 0}, 0, 10, kAllLayers, QueryTriggers::Ignore, nullptr, 0},
+      {"ray, starting inside", {0, 0, 5}, {0, 0, 1}, 0, kInfinity, kAllLayers, QueryTriggers::Ignore, "Box", 4},
+      {"sphere, grazes the box edge", {1.4f, 0, 0}, {0, 0, 1}, 0.5f, 20, 1 << 3, QueryTriggers::Ignore, "Box", 8.7f},
+      {"sphere, thick ray hits earlier", {0, 0, 0}, {0, 0, 1}, 0.5f, 20, kAllLayers, QueryTriggers::Ignore, "Sphere", 3.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto hit = physics().SphereCast(c.origin, c.radius, c.dir, c.max, c.mask, c.triggers);
+    if (!c.hit) {
+      EXPECT_FALSE(hit.has_value());
+      continue;
+    }
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider->gameObject().name, c.hit);
+    EXPECT_NEAR(hit->distance, c.distance, 0.01f);
+  }
+  auto hit = physics().Raycast({0, 0, 0}, {0, 0, 1});
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->point.z, 4, 0.01f);
+  EXPECT_NEAR(hit->normal.z, -1, 0.01f);
+}
+
+TEST_F(PhysicsTest, CastsWithBadInputLogAndHitNothing) {
+  GameObject* sphere = Make("Sphere", {0, 0, 5});
+  sphere->AddComponent<SphereCollider>();
+  EXPECT_FALSE(physics().Raycast({0, 0, 0}, {0, 0, 0}).has_value());
+  EXPECT_TRUE(Logged("Physics cast"));
+  EXPECT_FALSE(physics().SphereCast({0, 0, 0}, -1, {0, 0, 1}).has_value());
+}
+
+}  // namespace

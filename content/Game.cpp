@@ -1,5 +1,6 @@
 #include "content/Game.h"
 
+#include "content/MenuContent.h"
 #include "content/SoundContent.h"
 #include "core/GameConstants.h"
 #include "platform/engine/Resources.h"
@@ -26,6 +27,7 @@ void RegisterGame(eng::World& world, eng::Resources& resources, eng::ClipCatalog
   RegisterEmbeddedData(resources);
   RegisterClips(clips);
   for (int i = 0; i < 4; ++i) world.RegisterScene(i, [](eng::World&) {});
+  RegisterMenuContent(world, resources);
 
   BringSoundManagers(world);
 }

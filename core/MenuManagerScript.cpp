@@ -1,7 +1,19 @@
 #include "core/MenuManagerScript.h"
 
+#include "core/GameConstants.h"
+#include "core/Header.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ops.h"
 #include "platform/engine/Resources.h"
 #include "platform/util/Log.h"
+
+HB_OPS(MenuManagerScript) {
+  ops.Add("gamestart", &MenuManagerScript::gamestart);
+  ops.Add("opensettings", &MenuManagerScript::opensettings);
+  ops.Add("openshop", &MenuManagerScript::openshop);
+  ops.Add("PlayMenuMusic", &MenuManagerScript::PlayMenuMusic);
+  ops.Add("ShowLoadingScreen", &MenuManagerScript::ShowLoadingScreen);
+}
 
 const eng::Template* MenuManagerScript::TemplateFor(eng::World& world, const std::string& field) {
   const eng::Template* t = world.resources().LoadTemplate("Templates/" + field);
@@ -34,4 +46,72 @@ void MenuManagerScript::LoadTemplates() {
   PauseScreen_ = load("PauseScreen_");
   LevelCompletedVFX = load("LevelCompletedVFX");
   PopVFX = load("PopVFX");
+}
+
+void MenuManagerScript::Awake() {
+  if (instance && instance.get() != this) {
+    // The menu scene was opened again: the kept shell builds it.
+    instance->gamestart();
+    world().Destroy(&gameObject());
+    return;
+  }
+  instance = this;
+  world().KeepAlive(&gameObject());
+  LoadTemplates();
+  gamestart();
+}
+
+eng::GameObject* MenuManagerScript::Create(const eng::Template* tmpl, const char* field) {
+  if (!tmpl) {
+    world().log().Error(std::string("the menu shell has no template '") + field + "'");
+    return nullptr;
+  }
+  return world().Instantiate(*tmpl);
+}
+
+void MenuManagerScript::gamestart() {
+  // Energy (top bar): UniversalHealthManger::ShowCoins = true.
+  eng::GameObject* bar = Create(TopBar, "TopBar");
+  mainHeader = bar ? bar->GetComponentInChildren<Header>(true) : nullptr;
+  if (GameConstants::NEXTEPISODEMODE == 1) {
+    Create(EpisodeSelection_, "EpisodeSelection_");
+    GameConstants::NEXTEPISODEMODE = 0;
+  } else {
+    Create(MainMenu_, "MainMenu_");
+  }
+  Invoke("PlayMenuMusic", [this] { PlayMenuMusic(); }, 0.5f);
+}
+
+void MenuManagerScript::opensettings() {
+  Pulse(eng::HapticLevel::Medium);
+  Create(Settings_, "Settings_");
+}
+
+void MenuManagerScript::openshop() {
+  Pulse(eng::HapticLevel::Medium);
+  for (eng::GameObject* o : world().FindAllWithTag("UUI")) world().Destroy(o);
+  Create(HealthShop, "HealthShop");
+}
+
+void MenuManagerScript::PlayMenuMusic() {
+  StopTrack("gameplay");
+  // Sound manager: SoundManager::instance->PLayBGSound(menuMusic).
+}
+
+void MenuManagerScript::ShowLoadingScreen() { Create(LoadingScreen, "LoadingScreen"); }
+
+void MenuManagerScript::Pulse(eng::HapticLevel level) {
+  if (instance && instance->Viberation) instance->Viberation->Pulse(level);
+}
+
+void MenuManagerScript::PlayClick() {
+  // Sound manager: SoundManager::instance->PlaySound(SoundManager::instance->buttonString).
+}
+
+void MenuManagerScript::PlayClip(const std::string& name) {
+  (void)name;  // Sound manager: SoundManager::instance->PlaySound(name).
+}
+
+void MenuManagerScript::StopTrack(const std::string& name) {
+  (void)name;  // Sound manager: SoundManager::instance->StopBGSound(name).
 }

@@ -1,5 +1,7 @@
 // The menu shell: one object of the menu scene that survives every later
 // scene load and keeps the templates of every panel and screen of the game.
+// Each opening of the menu scene builds the top bar and the first panel;
+// the shell brought by a later opening hands over to the kept one and goes.
 //
 // Templates are authored by the content code and registered in the
 // resources as "Templates/<field name>" ("Templates/HUD_Main"). The shell's
@@ -9,9 +11,13 @@
 
 #include <string>
 
+#include "core/Haptics.h"
+#include "core/IAPMode.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/World.h"
+
+class Header;
 
 class MenuManagerScript : public eng::Component {
   HB_COMPONENT(MenuManagerScript)
@@ -23,6 +29,11 @@ class MenuManagerScript : public eng::Component {
   // there is one, else straight from the resources. Null (with a log
   // line) when nothing is registered under that name.
   static const eng::Template* TemplateFor(eng::World& world, const std::string& field);
+
+  IAPMode iAPMode = IAPMode::Ep2;
+  eng::Ref<Haptics> Viberation;  // scene value
+  std::string menuMusic = "menumusic";
+  eng::Ref<Header> mainHeader;
 
   const eng::Template* MainMenu_ = nullptr;
   const eng::Template* ActivitySelection_ = nullptr;
@@ -49,4 +60,22 @@ class MenuManagerScript : public eng::Component {
 
   // Fills every template field from the resources.
   void LoadTemplates();
+
+  void Awake() override;
+  void gamestart();
+  void opensettings();
+  void openshop();
+  void PlayMenuMusic();
+  // The loading screen shown before a scene change.
+  void ShowLoadingScreen();
+
+  // Builds a template of the shell, or logs which field is empty.
+  eng::GameObject* Create(const eng::Template* tmpl, const char* field);
+
+  // Feedback every menu button gives: the haptic pulse of the shell and
+  // the sound manager's clips. Both do nothing while their owner is away.
+  static void Pulse(eng::HapticLevel level);
+  static void PlayClick();
+  static void PlayClip(const std::string& name);
+  static void StopTrack(const std::string& name);
 };

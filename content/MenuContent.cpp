@@ -1,0 +1,418 @@
+#include "content/MenuContent.h"
+
+#include <functional>
+#include <string>
+
+#include "content/LevelPlan.h"
+#include "core/ActivitySelection.h"
+#include "core/EpisodeSelection.h"
+#include "core/GameMultiLang.h"
+#include "core/Haptics.h"
+#include "core/Header.h"
+#include "core/Initializer.h"
+#include "core/LangDropDown.h"
+#include "core/LoadingBar.h"
+#include "core/MainMenu.h"
+#include "core/MenuManagerScript.h"
+#include "core/RichTextTranslator.h"
+#include "core/TextTranslator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Widgets.h"
+
+using eng::GameObject;
+using eng::Vec2;
+
+namespace {
+
+// --- Building blocks of the panels (canvas units, 1280 x 720) ---------------
+
+constexpr eng::Color kDim{0, 0, 0, 0.6f};
+constexpr eng::Color kInvisible{1, 1, 1, 0};
+
+// A rectangle child placed by its centre, relative to the parent's anchor point.
+GameObject* Node(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size, Vec2 anchor = {0.5f, 0.5f}) {
+  GameObject* o = parent.world().CreateObject(name, &parent.transform());
+  auto* r = o->AddComponent<eng::UIRect>();
+  r->anchorMin = r->anchorMax = anchor;
+  r->anchoredPosition = pos;
+  r->sizeDelta = size;
+  return o;
+}
+
+GameObject* Fill(GameObject& parent, const std::string& name) {
+  GameObject* o = parent.world().CreateObject(name, &parent.transform());
+  o->AddComponent<eng::UIRect>()->Stretch();
+  return o;
+}
+
+eng::Image* Picture(GameObject& o, const std::string& sprite, eng::Color color = eng::Color::White()) {
+  auto* img = o.AddComponent<eng::Image>();
+  img->sprite = sprite;
+  img->color = color;
+  return img;
+}
+
+eng::Text* Label(GameObject& o, int fontSize, eng::Color color = eng::Color::White()) {
+  auto* t = o.AddComponent<eng::Text>();
+  t->fontSize = fontSize;
+  t->color = color;
+  return t;
+}
+
+// A label whose text is looked up by key in the current language.
+eng::Text* Translated(GameObject& parent, const std::string& key, Vec2 pos, Vec2 size, int fontSize,
+                      Vec2 anchor = {0.5f, 0.5f}) {
+  GameObject* o = Node(parent, "Label", pos, size, anchor);
+  o->AddComponent<TextTranslator>()->key = key;
+  return Label(*o, fontSize);
+}
+
+eng::Button* MakeButton(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos, Vec2 size,
+                        std::function<void()> onClick, Vec2 anchor = {0.5f, 0.5f}) {
+  GameObject* o = Node(parent, name, pos, size, anchor);
+  Picture(*o, sprite);
+  auto* b = o->AddComponent<eng::Button>();
+  if (onClick) b->onClick.Add(std::move(onClick));
+  return b;
+}
+
+// A button with a translated caption filling it.
+eng::Button* Captioned(GameObject& parent, const std::string& name, const std::string& sprite,
+                       const std::string& key, Vec2 pos, Vec2 size, std::function<void()> onClick,
+                       Vec2 anchor = {0.5f, 0.5f}, int fontSize = 30) {
+  eng::Button* b = MakeButton(parent, name, sprite, pos, size, std::move(onClick), anchor);
+  Translated(b->gameObject(), key, {0, 0}, size, fontSize);
+  return b;
+}
+
+eng::Canvas* Screen(GameObject& root, int order) {
+  auto* c = root.AddComponent<eng::Canvas>();
+  c->sortingOrder = order;
+  return c;
+}
+
+// --- Templates ---------------------------------------------------------------
+
+void BuildTopBar(GameObject& root) {
+  Screen(root, 10);
+  auto* header = root.AddComponent<Header>();
+  GameObject* bar = Node(root, "Bar", {0, -45}, {1280, 90}, {0.5f, 1});
+  Picture(*bar, "topbar");
+
+  GameObject* coins = Node(*bar, "Coins", {-420, 0}, {300, 70});
+  Picture(*coins, "counter");
+  GameObject* gem = Node(*coins, "GemImage", {-110, 0}, {56, 56});
+  Picture(*gem, "icon_gem");
+  header->GemImage = gem;
+  header->gemsTxt1 = Label(*Node(*coins, "GemsText", {10, 0}, {160, 60}), 34);
+  MakeButton(*coins, "AddGems", "button_plus", {120, 0}, {56, 56}, [header] { header->AddCoinsClickListener(); });
+
+  GameObject* energy = Node(*bar, "Energy", {0, 0}, {300, 70});
+  Picture(*energy, "counter");
+  Translated(*energy, "ENERGY", {-30, 0}, {200, 60}, 28);
+  MakeButton(*energy, "AddEnergy", "button_plus", {120, 0}, {56, 56}, [header] { header->AddHealthClickListener(); });
+
+  MakeButton(*bar, "SettingsButton", "icon_settings", {580, 0}, {70, 70},
+             [header] { header->SettingButtonClickListener(); });
+  MakeButton(*bar, "TestButton", "button_small", {490, 0}, {60, 60}, [header] { header->testingbuttonListener(); });
+
+  // Test controls: they act on whichever panel is open.
+  GameObject* tests = Node(root, "TestButtons", {-500, -200}, {260, 260}, {1, 1});
+  Picture(*tests, "panel", kDim);
+  eng::World& w = root.world();
+  Captioned(*tests, "MoreGems", "button_blue", "TEST_GEMS", {0, 80}, {240, 64}, [&w] {
+    if (auto* menu = w.FindOfType<MainMenu>()) menu->moregems();
+  });
+  Captioned(*tests, "ResetGems", "button_blue", "TEST_RESETGEMS", {0, 0}, {240, 64}, [&w] {
+    if (auto* menu = w.FindOfType<MainMenu>()) menu->LEVELReset();
+  });
+  Captioned(*tests, "UnlockLevels", "button_blue", "TEST_UNLOCK", {0, -80}, {240, 64}, [] {
+    if (ActivitySelection::instance) ActivitySelection::instance->UnLockAllLevels();
+  });
+  // The ad test panel joins these controls when the ad layer lands.
+  tests->SetActive(false);
+  header->testButtons = tests;
+}
+
+void BuildMainMenu(GameObject& root) {
+  Screen(root, 0);
+  auto* menu = root.AddComponent<MainMenu>();
+  Picture(*Fill(root, "Background"), "bg_menu");
+  GameObject* title = Node(root, "Title", {0, 200}, {800, 120});
+  title->AddComponent<RichTextTranslator>()->key = "GAMETITLE";
+  Label(*title, 72);
+
+  eng::Button* play = Captioned(root, "Play", "button_green", "PLAY", {0, 40}, {360, 120}, [menu] { menu->Play(); },
+                                {0.5f, 0.5f}, 48);
+  GameObject* hand = Node(play->gameObject(), "Hand", {150, -60}, {90, 90});
+  Picture(*hand, "hand");
+  hand->GetComponent<eng::Image>()->raycastTarget = false;
+  hand->SetActive(false);
+  menu->Hand = hand;
+
+  Captioned(root, "Episodes", "button_blue", "EPISODES", {0, -90}, {300, 90}, [menu] { menu->CallEpisodeSelection(); });
+  Captioned(root, "Horse Stable", "button_blue", "STABLE", {-420, -90}, {260, 90}, [menu] { menu->HorseStableClicked(); });
+  Captioned(root, "FreeStuff", "button_blue", "FREESTUFF", {420, -90}, {260, 90}, [menu] { menu->FreeStuffListener(); });
+  Captioned(root, "Wheel", "button_blue", "WHEEL", {-420, -200}, {260, 90}, [menu] { menu->SpinningWheelClicked(); });
+  Captioned(root, "Shop", "button_blue", "SHOP", {420, -200}, {260, 90}, [menu] { menu->openshop(); });
+  Captioned(root, "Settings", "button_blue", "SETTINGS", {0, -200}, {300, 90}, [menu] { menu->opensettings(); });
+  Captioned(root, "MoreGames", "button_small", "MOREGAMES", {-540, -310}, {180, 70}, [menu] { menu->moreGamesButtonClicked(); },
+            {0.5f, 0.5f}, 24);
+  menu->UnlockAllLevels = &Captioned(root, "UnlockAll", "button_gold", "UNLOCKALL100", {540, -310}, {180, 70},
+                                     [menu] { menu->unlockall(); }, {0.5f, 0.5f}, 22)
+                               ->gameObject();
+
+  // The boost offer; the boost timer fills in its count when it lands.
+  GameObject* boost = Node(root, "BoostButton", {-500, 150}, {200, 160});
+  Picture(*boost, "panel");
+  Translated(*boost, "BOOST", {0, 50}, {190, 50}, 26);
+  eng::Button* boostVideo = Captioned(*boost, "WatchAdForBoost", "button_green", "WATCHVIDEO", {0, -30}, {180, 70},
+                                      [menu] { menu->WatchAdFor_Boost(); }, {0.5f, 0.5f}, 22);
+  GameObject* adLabel = Node(boostVideo->gameObject(), "AdLabel", {80, 30}, {44, 44});
+  Picture(*adLabel, "video_badge");
+  adLabel->SetActive(false);
+  menu->BoostButton = boost;
+  menu->WatchAdForBoost = &boostVideo->gameObject();
+  menu->AdLabel = adLabel;
+
+  GameObject* gifts = &Captioned(root, "WatchAdForGifts", "button_green", "GIFTVIDEO", {500, 150}, {220, 90},
+                                 [menu] { menu->WatchAdFor_Gift(); }, {0.5f, 0.5f}, 24)
+                           ->gameObject();
+  gifts->SetActive(false);
+  menu->WatchAdForGifts = gifts;
+}
+
+void BuildLoadingScreen(GameObject& root) {
+  Screen(root, 100);
+  auto* loading = root.AddComponent<LoadingBar>();
+  Picture(*Fill(root, "Background"), "bg_loading");
+  Translated(root, "LOADING", {0, 80}, {600, 80}, 48);
+  GameObject* back = Node(root, "Bar", {0, -40}, {800, 40});
+  Picture(*back, "bar_back");
+  GameObject* fill = Fill(*back, "Fill");
+  eng::Image* img = Picture(*fill, "bar_fill");
+  img->type = eng::ImageType::Filled;
+  img->fillMethod = eng::FillMethod::Horizontal;
+  loading->slider = img;
+  eng::Text* progress = Label(*Node(root, "Progress", {0, -100}, {200, 50}), 32);
+  progress->text = "0%";
+  loading->progressText = progress;
+}
+
+void BuildSettings(GameObject& root) {
+  Screen(root, 20);
+  Picture(*Fill(root, "Dim"), "", kDim);
+  GameObject* panel = Node(root, "Panel", {0, 0}, {760, 600});
+  Picture(*panel, "panel");
+  Translated(*panel, "SETTINGS", {0, 250}, {600, 70}, 44);
+
+  // The Settings component of the sound and settings code belongs on this
+  // root: its buttons flip the switches and swap each pair of indicators.
+  auto row = [&](const char* key, float y, const char* on, const char* off) {
+    Translated(*panel, key, {-180, y}, {300, 60}, 30);
+    MakeButton(*panel, on, "toggle_on", {170, y}, {140, 60}, nullptr);
+    MakeButton(*panel, off, "toggle_off", {170, y}, {140, 60}, nullptr)->gameObject().SetActive(false);
+  };
+  row("SOUND", 150, "soundon", "soundoff");
+  row("MUSIC", 60, "musicon", "musicff");
+  row("VIBRATION", -30, "Vibon", "Viboff");
+  MakeButton(*panel, "Back", "button_close", {350, 270}, {70, 70}, nullptr);
+
+  GameObject* langRow = Node(*panel, "Language", {0, -140}, {700, 100});
+  auto* selector = langRow->AddComponent<LangDropDown>();
+  Translated(*langRow, "LANGUAGE", {-250, 0}, {200, 60}, 28);
+  MakeButton(*langRow, "LangPrev", "arrow_left", {-110, 0}, {70, 70}, [selector] { selector->LangChange(-1); });
+  MakeButton(*langRow, "LangNext", "arrow_right", {250, 0}, {70, 70}, [selector] { selector->LangChange(1); });
+  GameObject* flag = Node(*langRow, "Flag", {-40, 0}, {60, 40});
+  selector->currentFlags = Picture(*flag, "flag_en");
+  for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+    GameObject* name = Node(*langRow, "Lang" + std::to_string(i), {90, 0}, {220, 60});
+    name->AddComponent<TextTranslator>()->key = "LANGNAME" + std::to_string(i);
+    Label(*name, 28);
+    selector->lang.push_back(name);
+    selector->myLangs.emplace_back(kLanguages[i]);
+  }
+  selector->flags = {"flag_en", "flag_es", "flag_ar"};
+  selector->MaxLangs = static_cast<int>(kLanguages.size());
+  Captioned(*panel, "ApplyLanguage", "button_green", "APPLY", {0, -240}, {260, 70},
+            [selector] { selector->ApplyLanguageChanges(); });
+}
+
+std::string EpisodeSprite(int e) { return "Episode_" + std::to_string(e); }
+
+void BuildEpisodeSelection(GameObject& root) {
+  Screen(root, 0);
+  auto* panel = root.AddComponent<EpisodeSelection>();
+  Picture(*Fill(root, "Background"), "bg_menu");
+  Translated(root, "SELECTEPISODE", {0, 240}, {800, 80}, 48);
+
+  constexpr Vec2 kView{800, 400};
+  GameObject* strip = Node(root, "Strip", {0, -20}, kView);
+  Picture(*strip, "", kInvisible);
+  auto* scroller = strip->AddComponent<eng::ScrollStrip>();
+  GameObject* content = Node(*strip, "Content", {0, 0}, {kView.x * kEpisodes, kView.y}, {0, 1});
+  content->GetComponent<eng::UIRect>()->pivot = {0, 1};
+  scroller->content = content->GetComponent<eng::UIRect>();
+  panel->Scroller = scroller;
+
+  for (int e = 0; e < kEpisodes; ++e) {
+    GameObject* card = Node(*content, "Episode" + std::to_string(e), {kView.x * (e + 0.5f), -kView.y / 2},
+                            {kView.x - 60, kView.y - 20}, {0, 1});
+    Picture(*card, EpisodeSprite(e));
+    card->AddComponent<eng::Button>()->onClick.Add([panel, e] { panel->GoToActivity(e); });
+    Translated(*card, "EPNAME" + std::to_string(e), {0, -150}, {600, 70}, 40);
+    GameObject* lock = Node(*card, "Lock", {0, 0}, {kView.x - 60, kView.y - 20});
+    Picture(*lock, "lock_overlay", kDim);
+    Translated(*lock, e == 2 ? "LOCKEDEP2" : "LOCKEDEP", {0, 0}, {600, 120}, 32);
+    if (e == 2) lock->AddComponent<eng::Button>()->onClick.Add([panel] { panel->TryEp2(); });
+    panel->Locks.push_back(lock);
+  }
+
+  MakeButton(root, "Previous", "arrow_left", {-480, -20}, {90, 90}, [panel] { panel->PreviousButtonClicked(); });
+  MakeButton(root, "Next", "arrow_right", {480, -20}, {90, 90}, [panel] { panel->NextButtonClicked(); });
+  Captioned(root, "Back", "button_back", "BACK", {-520, 280}, {180, 70}, [panel] { panel->BackScreen(); });
+  panel->UnlockallEps = &Captioned(root, "UnlockAllEps", "button_gold", "UNLOCKEP50", {0, -280}, {360, 80},
+                                   [panel] { panel->unlockallEpWithGems(); }, {0.5f, 0.5f}, 26)
+                             ->gameObject();
+
+  // First play-through: the hint stands in for the strip and leads to episode 0.
+  eng::Button* tut = Captioned(root, "EpTut", "button_green", "EPTUT", {0, -20}, {600, 160},
+                               [panel] { panel->GoToActivity(0); }, {0.5f, 0.5f}, 34);
+  GameObject* tutHand = Node(tut->gameObject(), "Hand", {220, -70}, {90, 90});
+  Picture(*tutHand, "hand")->raycastTarget = false;
+  tut->gameObject().SetActive(false);
+  panel->EpTut = &tut->gameObject();
+}
+
+std::string ActivitySprite(const LevelSlot& s) {
+  return std::string("ActPic_") + s.activity + "_E" + std::to_string(s.episode);
+}
+
+void BuildActivitySelection(GameObject& root) {
+  Screen(root, 0);
+  auto* panel = root.AddComponent<ActivitySelection>();
+  Picture(*Fill(root, "Background"), "bg_menu");
+  Translated(root, "SELECTACTIVITY", {0, 240}, {800, 80}, 48);
+
+  for (const LevelSlot& s : kLevelPlan) {
+    auto& stats = s.episode == 0 ? panel->Ep1ButtonStats : s.episode == 1 ? panel->Ep2ButtonStats : panel->Ep3ButtonStats;
+    stats.push_back(ActivityButtonStats{ActivitySprite(s), 0, s.name});
+  }
+
+  constexpr Vec2 kView{1180, 400};
+  constexpr float kCell = 240;
+  GameObject* strip = Node(root, "Strip", {0, -10}, kView);
+  Picture(*strip, "", kInvisible);
+  auto* bar = strip->AddComponent<eng::ScrollStrip>();
+  bar->horizontal = false;  // until the strip has scrolled itself to the newest activity
+  GameObject* content = Node(*strip, "Content", {0, 0}, {kCell * GameConstants::MaxActs + 20, kView.y}, {0, 1});
+  content->GetComponent<eng::UIRect>()->pivot = {0, 1};
+  bar->content = content->GetComponent<eng::UIRect>();
+  panel->bar = bar;
+
+  for (int i = 0; i < GameConstants::MaxActs; ++i) {
+    const Vec2 at{20 + kCell * (i + 0.5f), -kView.y / 2};
+    eng::Button* level = MakeButton(*content, "Level" + std::to_string(i), "button_activity", at, {220, 360},
+                                    [panel, i] { panel->StartLevel(i); }, {0, 1});
+    GameObject& lv = level->gameObject();
+    eng::Image* pic = Picture(*Node(lv, "Pic", {0, 40}, {200, 200}), "");
+    pic->gameObject().SetActive(false);
+    Label(*Node(lv, "Number", {-80, 150}, {50, 50}), 30)->text = std::to_string(i + 1);
+    eng::Text* name = Label(*Node(lv, "Name", {0, -120}, {210, 90}), 24);
+    GameObject* lock = Node(lv, "Lock", {0, 0}, {220, 360});
+    Picture(*lock, "lock_overlay", kDim);
+    GameObject* badge = &MakeButton(lv, "WatchUnlock", "button_green", {0, -40}, {180, 80},
+                                    [panel] { panel->callunlock(); })->gameObject();
+    Translated(*badge, "WATCHUNLOCK", {20, 0}, {130, 70}, 20);
+    GameObject* ad = Node(*badge, "Video", {-65, 0}, {40, 40});
+    Picture(*ad, "video_badge");
+    badge->SetActive(false);
+
+    // The hand's button takes the newest activity's place on the first play-through.
+    GameObject* hand = &MakeButton(*content, "Hand" + std::to_string(i), "button_activity_hand", at, {220, 360},
+                                   [panel, i] { panel->StartLevel(i); }, {0, 1})->gameObject();
+    Picture(*Node(*hand, "Pointer", {60, -120}, {90, 90}), "hand")->raycastTarget = false;
+    hand->SetActive(false);
+
+    panel->levels.push_back(level);
+    panel->levelPics.push_back(pic);
+    panel->locks.push_back(lock);
+    panel->unlocks.push_back(&name->gameObject());
+    panel->WatchUnclocks.push_back(badge);
+    panel->ADS.push_back(ad);
+    panel->Hand.push_back(hand);
+  }
+
+  GameObject* stopper = Node(root, "Stopper", {0, -10}, kView);
+  Picture(*stopper, "", kInvisible);
+  panel->Stopper = stopper;
+
+  Captioned(root, "Back", "button_back", "BACK", {-520, 280}, {180, 70}, [panel] { panel->BackScreen(); });
+  panel->UnlockAllLevels = &Captioned(root, "UnlockAll", "button_gold", "UNLOCKALL50", {0, -270}, {360, 80},
+                                      [panel] { panel->unlockall(); }, {0.5f, 0.5f}, 26)
+                                ->gameObject();
+}
+
+// --- Scenes --------------------------------------------------------------------
+
+// Every scene that shows text brings a table; the first one is kept and
+// later ones reload it for the stored language.
+void AddTextTable(eng::World& world) {
+  auto* table = world.CreateObject("GameMultiLang")->AddComponent<GameMultiLang>();
+  table->defaultLang = kLanguages[0];
+  table->myLangs.assign(kLanguages.begin(), kLanguages.end());
+}
+
+void BuildStartScene(eng::World& world) {
+  AddTextTable(world);
+  world.CreateObject("Initializer")->AddComponent<Initializer>();
+  if (const eng::Template* loading = world.resources().LoadTemplate("Templates/LoadingScreen"))
+    world.Spawn(*loading);
+}
+
+void BuildMenuScene(eng::World& world) {
+  // The text table first, so every label of the menu finds it loaded.
+  AddTextTable(world);
+
+  GameObject* shell = world.CreateObject("MenuManager");
+  auto* haptics = shell->AddComponent<Haptics>();
+  shell->AddComponent<MenuManagerScript>()->Viberation = haptics;
+}
+
+void RegisterSprites(eng::Resources& r) {
+  const std::pair<const char*, Vec2> sprites[] = {
+      {"topbar", {1280, 90}},        {"counter", {300, 70}},         {"icon_gem", {56, 56}},
+      {"button_plus", {56, 56}},     {"icon_settings", {70, 70}},    {"button_small", {180, 70}},
+      {"panel", {760, 600}},         {"button_blue", {300, 90}},     {"button_green", {360, 120}},
+      {"button_gold", {360, 80}},    {"button_back", {180, 70}},     {"button_close", {70, 70}},
+      {"bg_menu", {1280, 720}},      {"bg_loading", {1280, 720}},    {"hand", {90, 90}},
+      {"video_badge", {44, 44}},     {"bar_back", {800, 40}},        {"bar_fill", {800, 40}},
+      {"toggle_on", {140, 60}},      {"toggle_off", {140, 60}},      {"arrow_left", {90, 90}},
+      {"arrow_right", {90, 90}},     {"flag_en", {60, 40}},          {"flag_es", {60, 40}},
+      {"flag_ar", {60, 40}},         {"lock_overlay", {220, 360}},   {"button_activity", {220, 360}},
+      {"button_activity_hand", {220, 360}},
+  };
+  for (const auto& [name, size] : sprites) r.AddSprite(name, size);
+  for (int e = 0; e < kEpisodes; ++e) r.AddSprite(EpisodeSprite(e), {740, 380});
+  for (const LevelSlot& s : kLevelPlan) r.AddSprite(ActivitySprite(s), {200, 200});
+}
+
+void AddTemplate(eng::Resources& r, const char* field, const char* name, void (*build)(GameObject&)) {
+  r.AddTemplate(std::string("Templates/") + field, eng::Template{name, build});
+}
+
+}  // namespace
+
+void RegisterMenuContent(eng::World& world, eng::Resources& resources) {
+  RegisterSprites(resources);
+  AddTemplate(resources, "TopBar", "Header", BuildTopBar);
+  AddTemplate(resources, "MainMenu_", "MainMenu", BuildMainMenu);
+  AddTemplate(resources, "LoadingScreen", "LoadingScreen", BuildLoadingScreen);
+  AddTemplate(resources, "Settings_", "Settings", BuildSettings);
+  AddTemplate(resources, "EpisodeSelection_", "EpisodeSelection", BuildEpisodeSelection);
+  AddTemplate(resources, "ActivitySelection_", "ActivitySelection", BuildActivitySelection);
+  world.RegisterScene(0, BuildStartScene);
+  world.RegisterScene(1, BuildMenuScene);
+}

@@ -1,0 +1,205 @@
+#include "core/ActivitySelection.h"
+
+#include <algorithm>
+
+#include "core/GameConstants.h"
+#include "core/GameMultiLang.h"
+#include "core/Header.h"
+#include "core/MenuManagerScript.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ops.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Widgets.h"
+
+HB_OPS(ActivitySelection) {
+  ops.Add("StartLevel", &ActivitySelection::StartLevel);
+  ops.Add("BackScreen", &ActivitySelection::BackScreen);
+  ops.Add("callunlock", &ActivitySelection::callunlock);
+  ops.Add("unlocknext", &ActivitySelection::unlocknext);
+  ops.Add("unlockall", &ActivitySelection::unlockall);
+  ops.Add("UnLockAllLevels", &ActivitySelection::UnLockAllLevels);
+  ops.Add("SetStop", &ActivitySelection::SetStop);
+}
+
+namespace {
+constexpr int kLastAct = GameConstants::MaxActs - 1;  // 17
+constexpr int kUnlockAllPrice = 50;
+
+int Size(const auto& v) { return static_cast<int>(v.size()); }
+}  // namespace
+
+int ActivitySelection::CurrentLock() {
+  return std::clamp(GameConstants::CurrentActLocks(), 0, GameConstants::MaxActs);
+}
+
+bool ActivitySelection::OffersVideoUnlock(int i, int lock, int tutorial, bool videoAvailable) {
+  return lock <= 14 && i == lock + 1 && tutorial != 0 && videoAvailable;
+}
+
+const std::vector<ActivityButtonStats>& ActivitySelection::EpisodeStats() const {
+  switch (GameConstants::CurrentEpisode()) {
+    case 0:
+      return Ep1ButtonStats;
+    case 1:
+      return Ep2ButtonStats;
+    default:
+      return Ep3ButtonStats;
+  }
+}
+
+void ActivitySelection::Show(const std::vector<eng::GameObject*>& list, int i, bool on) {
+  if (i >= 0 && i < Size(list) && list[static_cast<std::size_t>(i)]) list[static_cast<std::size_t>(i)]->SetActive(on);
+}
+
+void ActivitySelection::SetMaterial(int i, const std::string& material) {
+  if (i < 0 || i >= Size(levels) || !levels[static_cast<std::size_t>(i)]) return;
+  if (auto* img = levels[static_cast<std::size_t>(i)]->gameObject().GetComponent<eng::Image>()) img->material = material;
+}
+
+void ActivitySelection::Rebuild() {
+  for (eng::GameObject* ad : ADS)
+    if (ad) ad->SetActive(true);
+
+  const auto& stats = EpisodeStats();
+  for (int i = 0; i < std::min(Size(stats), Size(levelPics)); ++i)
+    if (eng::Image* pic = levelPics[static_cast<std::size_t>(i)]) {
+      pic->sprite = stats[static_cast<std::size_t>(i)].Render;
+      pic->gameObject().SetActive(true);
+    }
+
+  const int lock = CurrentLock();
+  if (lock > 8 && UnlockAllLevels) UnlockAllLevels->SetActive(false);
+  // Ad service: AdController::instance->ShowBannerAd().
+
+  const int tut = GameConstants::getCurrentTut();
+  // Ad service: AdController::instance && AdController::instance->isRewardedVideoAvailable().
+  const bool videoAvailable = false;
+  for (int i = 0; i < Size(levels); ++i) {
+    const bool open = i <= lock;
+    if (levels[static_cast<std::size_t>(i)]) levels[static_cast<std::size_t>(i)]->interactable = open;
+    Show(locks, i, !open);
+    Show(unlocks, i, open);
+    Show(WatchUnclocks, i, OffersVideoUnlock(i, lock, tut, videoAvailable));
+  }
+
+  const int episode = GameConstants::CurrentEpisode();
+  const bool knownEpisode = episode >= 0 && episode <= 2;
+  for (int i = 0; i < std::min({Size(locks), Size(unlocks), Size(stats)}); ++i) {
+    eng::GameObject* label = unlocks[static_cast<std::size_t>(i)];
+    eng::Text* text = label ? label->GetComponentInChildren<eng::Text>(true) : nullptr;
+    if (!text) continue;
+    const std::string key = "ACTSELECT" + std::to_string(episode) +
+                            std::to_string(stats[static_cast<std::size_t>(i)].unlockTextIndex);
+    text->text = knownEpisode ? GameMultiLang::GetDisplayText(world(), key) : "";
+  }
+
+  // The newest open activity shines; once all are passed, the last one.
+  const int shining = std::min(lock, kLastAct);
+  SetMaterial(shining, ShineMaterial);
+  // Animation kit: enable the Animator of levels[shining] and Play("unlocklevel").
+  max = lock > kLastAct ? 1.0f : static_cast<float>(lock) / kLastAct;
+}
+
+void ActivitySelection::FirstFrame() {
+  instance = this;
+  const int lock = CurrentLock();
+  if (GameConstants::getCurrentTut() != 0) {
+    // Animation kit: enable the Animator of UnlockAllLevels.
+  } else {
+    // First play-through: the hand's own button stands in for the newest activity.
+    stop = true;
+    for (int i = 0; i < Size(Hand); ++i) {
+      Show(Hand, i, i == lock);
+      if (i == lock && i < Size(levels) && levels[static_cast<std::size_t>(i)])
+        levels[static_cast<std::size_t>(i)]->gameObject().SetActive(false);
+    }
+    if (UnlockAllLevels) UnlockAllLevels->SetActive(false);
+  }
+  if (lock == 0) stop = true;
+}
+
+void ActivitySelection::Update() {
+  if (!stop && bar) {
+    const float wanted = bar->horizontalNormalizedPosition() + 0.5f * time().deltaTime();
+    bar->SetHorizontalNormalizedPosition(wanted);
+    const float now = bar->horizontalNormalizedPosition();
+    // Stop at the target, and also when the strip cannot go further:
+    // at the end of the strip the target is never passed.
+    if (max - now < 0 || now + 1e-4f < wanted) stop = true;
+  }
+  if (bar) bar->horizontal = stop;
+  if (Stopper) Stopper->SetActive(!stop);
+}
+
+void ActivitySelection::StartLevel(int a) {
+  MenuManagerScript::Pulse(eng::HapticLevel::Medium);
+  MenuManagerScript::PlayClick();
+  auto* shell = MenuManagerScript::instance.get();
+  if (shell && shell->ChracterSelection) {
+    world().Instantiate(*shell->ChracterSelection);
+  } else {
+    // Until the unicorn roster exists, the activity starts straight away.
+    if (shell) shell->ShowLoadingScreen();
+    world().LoadSceneAsync(2);
+  }
+  GameConstants::updateCurrentAct(a);
+  world().Destroy(&gameObject());
+}
+
+void ActivitySelection::BackScreen() {
+  MenuManagerScript::Pulse(eng::HapticLevel::Medium);
+  MenuManagerScript::PlayClick();
+  auto* shell = MenuManagerScript::instance.get();
+  if (!shell || !shell->Create(shell->MainMenu_, "MainMenu_")) return;
+  world().Destroy(&gameObject());
+}
+
+void ActivitySelection::callunlock() {
+  MenuManagerScript::Pulse(eng::HapticLevel::Medium);
+  // Reward dispatch and ad service: PluginCallBackManager::currentRewardType = RewardTypes::FromLevel;
+  // AdConstants::currentState = States::OnRewarded; AdController::instance->ChangeState().
+  // The watched video comes back as unlocknext.
+}
+
+void ActivitySelection::unlocknext() {
+  const int lock = CurrentLock();
+  // With the last activity open there is nothing left to unlock.
+  if (lock >= kLastAct) return;
+  MenuManagerScript::PlayClip("gift");
+  SetMaterial(lock + 1, ShineMaterial);
+  // Animation kit: levels[lock + 1] and levels[lock] Play("Nothing").
+  Show(WatchUnclocks, lock + 1, false);
+  SetMaterial(lock, "");
+  GameConstants::updateConstant(GameConstants::ActLocksKey(GameConstants::CurrentEpisode()), lock + 1);
+  MenuManagerScript::PlayClick();
+  stop = false;
+  Rebuild();
+  FirstFrame();
+}
+
+void ActivitySelection::unlockall() {
+  const int gems = GameConstants::getGems();
+  if (gems < kUnlockAllPrice) return;
+  const int lock = CurrentLock();
+  MenuManagerScript::PlayClip("win2");
+  if (Stopper) Stopper->SetActive(true);
+  Show(WatchUnclocks, lock + 1, false);
+  // Animation kit: levels[lock + 1] and levels[lock] Play("Nothing").
+  SetMaterial(lock, "");
+  GameConstants::updateGems(gems - kUnlockAllPrice);
+  GameConstants::updateConstant(GameConstants::ActLocksKey(GameConstants::CurrentEpisode()), kLastAct);
+  GameConstants::updateTut(3);
+  if (UnlockAllLevels) UnlockAllLevels->SetActive(false);
+  if (Header::Instance) Header::Instance->Start();
+  Rebuild();
+  MenuManagerScript::PlayClick();
+  stop = false;
+  FirstFrame();
+}
+
+void ActivitySelection::UnLockAllLevels() {
+  GameConstants::updateConstant(GameConstants::ActLocksKey(GameConstants::CurrentEpisode()), kLastAct);
+  Rebuild();
+}
+
+void ActivitySelection::SetStop(bool a) { stop = a; }

@@ -1,0 +1,37 @@
+// The top bar: gem count, settings and shop buttons, and a hidden panel of
+// test controls. The most recently started top bar is the shared one.
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+
+namespace eng {
+class GameObject;
+class Text;
+}  // namespace eng
+
+class Header : public eng::Component {
+  HB_COMPONENT(Header)
+
+ public:
+  static inline eng::Ref<Header> Instance;
+
+  // Scene values.
+  eng::Text* gemsTxt1 = nullptr;
+  eng::GameObject* GemImage = nullptr;     // where flying gems land
+  eng::GameObject* testButtons = nullptr;  // hidden test controls
+  int gemsNow = 0;
+
+  // First frame; others call it again to refresh the count.
+  void Start() override;
+  void UpdateHeader();
+  void addGems5();
+  void SettingButtonClickListener();
+  void AddHealthClickListener();
+  void AddCoinsClickListener();
+  void testingbuttonListener();
+
+ private:
+  void ShowGems();
+  void CloseDialog(const char* name);
+};

@@ -1,0 +1,16 @@
+// The start scene's hand-over: 0.2 s after its first frame it loads the
+// menu scene in the background, unless the ad configuration loader is in
+// the scene, which then loads the next scene itself once the ad service
+// exists. Two loaders would race: the second "next index" load would open
+// the gameplay scene from the menu.
+#pragma once
+
+#include "platform/engine/Component.h"
+
+class Initializer : public eng::Component {
+  HB_COMPONENT(Initializer)
+
+ public:
+  void Start() override;
+  void GameStart();
+};

@@ -1,0 +1,38 @@
+// The language selector of the settings panel: two arrow buttons step
+// through the languages. The choice is stored at once; the table changes
+// when the menu scene is loaded again (`ApplyLanguageChanges`).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+
+namespace eng {
+class GameObject;
+class Image;
+}  // namespace eng
+
+class LangDropDown : public eng::Component {
+  HB_COMPONENT(LangDropDown)
+
+ public:
+  // Scene values.
+  std::vector<eng::GameObject*> lang;  // one name label per language
+  std::vector<std::string> myLangs;    // language names, in index order
+  std::vector<std::string> flags;      // flag sprite per language
+  eng::Image* currentFlags = nullptr;
+  int MaxLangs = 3;
+  int index_ = 0;
+
+  void Awake() override;
+  void LangChange(int a);
+  void Nochange();
+  void ApplyLanguageChanges();
+
+  // The index after stepping from `current` by `step`, wrapping both ways.
+  static int Step(int current, int step, int count);
+
+ private:
+  void ShowOnly(int index);
+};

@@ -77,12 +77,4 @@ OpResult OpRegistry::Call(World& world, const std::string& qualified, const std:
   return f->second(*target, arg);
 }
 
-OpResult OpRegistry::CallOn(Component& target, const std::string& op, const std::optional<std::string>& arg) const {
-  auto t = ops_.find(target.TypeName());
-  if (t == ops_.end()) return {false, std::string("no operations for class ") + target.TypeName(), {}};
-  auto f = t->second.find(op);
-  if (f == t->second.end()) return {false, std::string(target.TypeName()) + " has no operation " + op, {}};
-  return f->second(target, arg);
-}
-
 }  // namespace eng

@@ -48,8 +48,6 @@ class OpRegistry {
   // An operation of the component's own class, by name.
   OpResult CallOn(Component& target, const std::string& op, const std::optional<std::string>& arg) const;
   bool Has(const std::string& type, const std::string& op) const;
-  // The named operation on one given component (animation events).
-  OpResult CallOn(Component& target, const std::string& op, const std::optional<std::string>& arg) const;
 
  private:
   std::map<std::string, std::map<std::string, Fn>> ops_;

@@ -1,5 +1,6 @@
 #include "content/Game.h"
 
+#include "content/GameplayContent.h"
 #include "content/MenuContent.h"
 #include "content/SoundContent.h"
 #include "core/GameConstants.h"
@@ -28,6 +29,7 @@ void RegisterGame(eng::World& world, eng::Resources& resources, eng::ClipCatalog
   RegisterClips(clips);
   for (int i = 0; i < 4; ++i) world.RegisterScene(i, [](eng::World&) {});
   RegisterMenuContent(world, resources);
+  RegisterGameplayContent(world, resources, clips);
 
   BringSoundManagers(world);
 }

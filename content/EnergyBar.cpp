@@ -1,0 +1,50 @@
+#include "content/EnergyBar.h"
+
+#include "content/GameplayUi.h"
+#include "core/MenuManagerScript.h"
+#include "economy/BitManager.h"
+#include "economy/HealthShopListener.h"
+#include "economy/UniversalHealthManger.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
+
+namespace {
+const eng::Color kSlot{0.35f, 0.85f, 0.45f, 1};
+const eng::Color kPanel{0.12f, 0.1f, 0.25f, 0.85f};
+const eng::Color kAdd{0.95f, 0.75f, 0.2f, 1};
+
+// The add buttons open the health shop on their panel, replacing one open.
+void OpenShop(eng::World& w, HealthShopListener::State state) {
+  if (eng::GameObject* open = w.Find("Health Shop(Clone)")) w.Destroy(open);
+  HealthShopListener::CurrentState = state;
+  if (const eng::Template* t = MenuManagerScript::TemplateFor(w, "HealthShop")) w.Instantiate(*t);
+}
+}  // namespace
+
+UniversalHealthManger* BuildEnergyBar(eng::GameObject& parent) {
+  eng::World& w = parent.world();
+  eng::GameObject& root = ui::Picture(parent, "Energy", ui::At({0, 1}, {230, -40}, {420, 64}), kPanel)->gameObject();
+  auto* energy = root.AddComponent<UniversalHealthManger>();
+  energy->MaxHealthBitsAllowedPerCount = kEnergyBitsPerUnit;
+  energy->donks = {"Unicorn0", "Unicorn1", "Unicorn2", "Unicorn3", "Unicorn4", "Unicorn5"};
+  energy->avatar = ui::Picture(root, "Avatar", ui::At({0, 0.5f}, {32, 0}, {56, 56}), eng::Color::White(), "Unicorn0");
+  energy->HealthCount = ui::Label(root, "HealthCount", ui::At({0, 0.5f}, {90, 0}, {50, 50}), "3", 34);
+  energy->HealthBits = ui::Label(root, "HealthBits", ui::At({1, 0.5f}, {-90, 0}, {40, 40}), "5", 22);
+  eng::GameObject* row = ui::Rect(root, "BitRow", ui::At({0, 0.5f}, {210, 0}, {200, 40}));
+  for (int i = 0; i < kEnergyBitsPerUnit; ++i) {
+    eng::Image* slot = ui::FillBar(*row, "Bit" + std::to_string(i), ui::At({0, 0.5f}, {20.0f + 40.0f * i, 0}, {32, 32}),
+                                   kSlot, 1);
+    slot->gameObject().AddComponent<BitManager>();
+    energy->Bits.emplace_back(&slot->gameObject());
+  }
+  energy->AddEnergy = ui::Push(root, "AddEnergy", ui::At({1, 0.5f}, {-40, 0}, {44, 44}), "+", kAdd,
+                               [&w] { OpenShop(w, HealthShopListener::State::Energy); });
+  energy->Effect = w.resources().LoadTemplate("Gameplay/BitPop");
+  eng::GameObject* coins = ui::Rect(parent, "Coins", ui::At({1, 1}, {-220, -40}, {200, 64}));
+  ui::Picture(*coins, "GemImage", ui::At({0, 0.5f}, {30, 0}, {44, 44}), {0.3f, 0.8f, 1, 1}, "Gem");
+  ui::Label(*coins, "Gems", ui::At({0, 0.5f}, {100, 0}, {90, 50}), "0", 30);
+  energy->AddGems = ui::Push(*coins, "AddGems", ui::At({1, 0.5f}, {-25, 0}, {44, 44}), "+", kAdd,
+                             [&w] { OpenShop(w, HealthShopListener::State::Dimonds); });
+  energy->Coins = coins;
+  return energy;
+}

@@ -1,0 +1,214 @@
+#include "content/GameplayTemplates.h"
+
+#include "activities/Speedometer.h"
+#include "content/EnergyBar.h"
+#include "content/GameplayUi.h"
+#include "core/FadePanel.h"
+#include "core/HUDScript.h"
+#include "core/ObjectiveScript.h"
+#include "economy/HealthShopListener.h"
+#include "player/DestroyAfterDelay.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
+
+namespace {
+
+const eng::Color kPanel{0.12f, 0.1f, 0.25f, 0.9f};
+const eng::Color kButton{0.55f, 0.35f, 0.85f, 1};
+const eng::Color kPlay{0.3f, 0.8f, 0.4f, 1};
+const eng::Color kHint{1, 0.95f, 0.6f, 1};
+const eng::Color kBarBack{0.2f, 0.2f, 0.2f, 0.8f};
+
+eng::GameObject* Hint(eng::GameObject& parent, const std::string& name, const ui::Place& place,
+                      const std::string& text) {
+  eng::Text* t = ui::Label(parent, name, place, text, 26);
+  t->color = kHint;
+  t->gameObject().SetActive(false);
+  return &t->gameObject();
+}
+
+// One number on the gauge's dial; the gauge copies it eleven times.
+void BuildSpeedLabel(eng::GameObject& root) {
+  auto* r = root.AddComponent<eng::UIRect>();
+  r->sizeDelta = {260, 30};
+  ui::Label(root, "speedText", ui::At({0, 0.5f}, {20, 0}, {40, 30}), "0", 18);
+}
+
+// The half dial with its needle, label template and the press button.
+void BuildGauge(eng::GameObject& hudRoot, HUDScript& hud) {
+  eng::World& w = hudRoot.world();
+  eng::GameObject* holder = ui::Rect(hudRoot, "taptapspeedometer", ui::At({0.5f, 0}, {0, 200}, {360, 320}));
+  eng::GameObject& dial = ui::Picture(*holder, "Gauge", ui::Centered({0, 40}, {300, 150}), kPanel, "Dial")->gameObject();
+  ui::Picture(dial, "Glow", ui::Fill(), {1, 0.9f, 0.4f, 0.3f});
+  if (const eng::Template* label = w.resources().LoadTemplate("Gameplay/speedLabelTemplate"))
+    w.Spawn(*label, &dial.transform());
+  eng::Image* needle = ui::Picture(dial, "needle", ui::At({0.5f, 0}, {0, 0}, {140, 8}), {0.95f, 0.2f, 0.2f, 1});
+  needle->gameObject().GetComponent<eng::UIRect>()->pivot = {0, 0.5f};
+  hud.speedometer = dial.AddComponent<Speedometer>();
+  hud.speedometerButton = ui::Push(*holder, "GaugeButton", ui::At({0.5f, 0}, {0, 45}, {220, 80}), "TAP!", kPlay, {});
+  hud.Speedometertxt = ui::Label(*holder, "Speedometertxt", ui::At({0.5f, 1}, {0, -20}, {200, 36}), "", 24);
+  hud.taptapspeedometer = holder;
+  holder->SetActive(false);
+}
+
+void BuildHud(eng::GameObject& root) {
+  ui::MakeCanvas(root, 1);
+  root.AddComponent<eng::UIRect>()->Stretch();
+  auto* hud = root.AddComponent<HUDScript>();
+  eng::Ref<HUDScript> h = hud;
+
+  eng::GameObject* header = ui::Rect(root, "Header_", {{0, 1}, {1, 1}, {0, -40}, {0, 80}});
+  BuildEnergyBar(*header);
+  hud->Header_ = header;
+  if (eng::Transform* gems = header->transform().Find("Coins/Gems"))
+    hud->Gems = gems->gameObject().GetComponent<eng::Text>();
+
+  eng::GameObject* stats = ui::Rect(root, "Stats_", ui::At({0, 1}, {170, -130}, {300, 80}));
+  hud->Stats_ = stats;
+  hud->Avatar = &ui::Picture(*stats, "Avatar", ui::At({0, 0.5f}, {30, 0}, {50, 50}), eng::Color::White(), "Unicorn0")
+                     ->gameObject();
+  ui::Picture(*stats, "HealthBack", ui::At({0, 0.5f}, {170, 15}, {220, 18}), kBarBack);
+  hud->HealthBar = ui::FillBar(*stats, "HealthBar", ui::At({0, 0.5f}, {170, 15}, {220, 18}), {0.9f, 0.25f, 0.3f, 1}, 1);
+  ui::Picture(*stats, "StaminaBack", ui::At({0, 0.5f}, {170, -15}, {220, 18}), kBarBack);
+  hud->StaminaBar =
+      ui::FillBar(*stats, "StaminaBar", ui::At({0, 0.5f}, {170, -15}, {220, 18}), {0.95f, 0.8f, 0.2f, 1}, 1);
+
+  hud->MiniMap = &ui::Picture(root, "MiniMap", ui::At({1, 1}, {-100, -180}, {160, 160}), {0.3f, 0.55f, 0.3f, 0.8f}, "Map")
+                      ->gameObject();
+  hud->RightPause =
+      &ui::Push(root, "RightPause", ui::At({1, 1}, {-40, -120}, {60, 60}), "II", kButton, [h] { if (h) h->pausecall(); })
+           ->gameObject();
+  hud->CenterPause =
+      &ui::Push(root, "CenterPause", ui::At({0.5f, 1}, {0, -120}, {60, 60}), "II", kButton, [h] { if (h) h->pausecall(); })
+           ->gameObject();
+  hud->CenterPause->SetActive(false);
+
+  eng::GameObject& objective = ui::Picture(root, "ObjectiveBG", ui::At({0.5f, 1}, {0, -110}, {420, 40}), kBarBack)->gameObject();
+  hud->ObjectiveBG = &objective;
+  hud->Objectivebar = ui::FillBar(objective, "Objectivebar", ui::Centered({0, 0}, {340, 24}), {0.4f, 0.9f, 1, 1}, 0);
+  hud->StartActNumber = ui::Label(objective, "StartActNumber", ui::At({0, 0.5f}, {20, 0}, {40, 40}), "1", 26);
+  hud->EndActNumber = ui::Label(objective, "EndActNumber", ui::At({1, 0.5f}, {-20, 0}, {40, 40}), "2", 26);
+  objective.SetActive(false);
+
+  eng::GameObject* controls = ui::Rect(root, "AllControls", ui::Fill());
+  hud->AllControls = controls;
+  hud->JoyStick = &ui::Picture(*controls, "JoyStick", ui::At({0, 0}, {160, 160}, {220, 220}), {1, 1, 1, 0.35f}, "Stick")
+                       ->gameObject();
+  hud->Jump = &ui::Push(*controls, "Jump", ui::At({1, 0}, {-130, 130}, {150, 150}), "JUMP", kButton, [h] { if (h) h->jumpcall(); })
+                   ->gameObject();
+  hud->Pop = &ui::Push(*controls, "Pop", ui::At({1, 0}, {-300, 100}, {100, 100}), "!", kButton, [h] { if (h) h->popcall(); })
+                  ->gameObject();
+  hud->Pop->SetActive(false);
+
+  BuildGauge(root, *hud);
+
+  hud->joysticktut = Hint(root, "joysticktut", ui::At({0, 0}, {200, 300}, {360, 40}), "Drag to walk");
+  hud->jumptut = Hint(root, "jumptut", ui::At({1, 0}, {-180, 250}, {300, 40}), "Tap to jump!");
+  hud->MiniMaptut = Hint(root, "MiniMaptut", ui::At({1, 1}, {-120, -280}, {300, 40}), "Follow the map");
+  hud->Kicktut = Hint(root, "Kicktut", ui::At({0.5f, 0}, {0, 380}, {420, 40}), "Tap when the needle is up!");
+
+  eng::GameObject& speed = *ui::Rect(root, "slider", ui::At({1, 0.5f}, {-40, 0}, {40, 240}));
+  auto* slider = speed.AddComponent<eng::Slider>();
+  slider->minValue = 2;
+  slider->maxValue = 10;
+  slider->SetValueWithoutNotify(6);
+  slider->onValueChanged.Add([h](float v) { if (h) h->PlayerSpeed(v); });
+  ui::Picture(speed, "Track", ui::Fill(), kBarBack);
+  hud->slider = slider;
+  speed.SetActive(false);
+}
+
+void BuildObjectivePanel(eng::GameObject& root) {
+  ui::MakeCanvas(root, 10);
+  root.AddComponent<eng::UIRect>()->Stretch();
+  auto* panel = root.AddComponent<ObjectiveScript>();
+  eng::Ref<ObjectiveScript> p = panel;
+  eng::GameObject& back = ui::Picture(root, "Panel", ui::Centered({0, 0}, {760, 460}), kPanel)->gameObject();
+  panel->ObjectiveRender = ui::Picture(back, "ObjectiveRender", ui::At({0, 0.5f}, {170, 40}, {260, 260}), eng::Color::White());
+  eng::Text* story = ui::Label(back, "Story", ui::At({1, 0.5f}, {-230, 60}, {420, 260}), "", 26);
+  story->alignment = eng::TextAnchor::UpperLeft;
+  panel->Story = story;
+  panel->PlayButton =
+      &ui::Push(root, "PlayButton", ui::Centered({120, -170}, {220, 80}), "PLAY", kPlay, [p] { if (p) p->ActStart(); })
+           ->gameObject();
+  panel->PlayButton->SetActive(false);
+  eng::Button* skip = ui::Push(root, "SkipButton", ui::Centered({-150, -170}, {220, 80}), "SKIP", kButton,
+                               [p] { if (p) p->SkipActivity(); });
+  panel->SkipButton = &skip->gameObject();
+  panel->AdLabel = &ui::Label(skip->gameObject(), "AdLabel", ui::At({1, 1}, {-20, -10}, {70, 26}), "video", 16)->gameObject();
+  panel->AdLabel->SetActive(false);
+  panel->Pointer = Hint(root, "Pointer", ui::Centered({120, -240}, {200, 40}), "Tap PLAY");
+}
+
+void BuildLoadingScreen(eng::GameObject& root) {
+  ui::MakeCanvas(root, 200);
+  root.AddComponent<eng::UIRect>()->Stretch();
+  ui::Picture(root, "Backdrop", ui::Fill(), {0.08f, 0.05f, 0.18f, 1});
+  ui::Label(root, "Loading", ui::Centered({0, 0}, {400, 60}), "Loading...", 40);
+}
+
+void BuildHealthShop(eng::GameObject& root) {
+  ui::MakeCanvas(root, 50);
+  root.AddComponent<eng::UIRect>()->Stretch();
+  auto* shop = root.AddComponent<HealthShopListener>();
+  eng::Ref<HealthShopListener> s = shop;
+  ui::Picture(root, "Backdrop", ui::Fill(), {0, 0, 0, 0.6f});
+  eng::GameObject& box = ui::Picture(root, "Dialog", ui::Centered({0, 0}, {700, 460}), kPanel)->gameObject();
+  eng::Button* energyTab = ui::Push(box, "EnergyTab", ui::At({0.5f, 1}, {-120, -40}, {220, 60}), "ENERGY", kButton,
+                                    [s] { if (s) s->EnergyButtonClicked(); });
+  eng::Button* gemsTab = ui::Push(box, "GemsTab", ui::At({0.5f, 1}, {120, -40}, {220, 60}), "GEMS", kButton,
+                                  [s] { if (s) s->DimondsButtonClicked(); });
+  shop->EnergyButton = energyTab->gameObject().GetComponent<eng::Image>();
+  shop->DimondsButton = gemsTab->gameObject().GetComponent<eng::Image>();
+
+  eng::GameObject* energy = ui::Rect(box, "EnergyDialog", ui::Centered({0, -30}, {640, 320}));
+  ui::Label(*energy, "Text", ui::Centered({0, 60}, {600, 60}), "Watch a video for one energy", 28);
+  eng::Button* energyVideo = ui::Push(*energy, "WatchForEnergy", ui::Centered({0, -50}, {260, 80}), "WATCH", kPlay,
+                                      [s] { if (s) s->WatchAdForhealth(); });
+  shop->EnergyAdsLabel = &ui::Label(energyVideo->gameObject(), "AdLabel", ui::At({1, 1}, {-20, -10}, {70, 26}), "video", 16)->gameObject();
+  shop->Tutorial = Hint(*energy, "Tutorial", ui::Centered({0, -120}, {300, 40}), "Tap WATCH");
+  shop->EnergyDialog = energy;
+
+  eng::GameObject* gems = ui::Rect(box, "DimondsDialog", ui::Centered({0, -30}, {640, 320}));
+  ui::Label(*gems, "Text", ui::Centered({0, 60}, {600, 60}), "Watch a video for 10 gems", 28);
+  eng::Button* gemVideo = ui::Push(*gems, "WatchForGems", ui::Centered({0, -50}, {260, 80}), "WATCH", kPlay,
+                                   [s] { if (s) s->RewardedWatchForDimonds(); });
+  shop->GemsAdsLabel = &ui::Label(gemVideo->gameObject(), "AdLabel", ui::At({1, 1}, {-20, -10}, {70, 26}), "video", 16)->gameObject();
+  shop->DimondsDialog = gems;
+
+  ui::Push(box, "Close", ui::At({1, 1}, {-30, -30}, {50, 50}), "X", {0.85f, 0.3f, 0.3f, 1},
+           [s] { if (s) s->CloseDialoge(); });
+}
+
+// The pop where an energy bit was spent.
+void BuildBitPop(eng::GameObject& root) {
+  auto* r = root.AddComponent<eng::UIRect>();
+  r->sizeDelta = {48, 48};
+  auto* img = root.AddComponent<eng::Image>();
+  img->color = {1, 1, 0.6f, 0.9f};
+  img->raycastTarget = false;
+  root.AddComponent<DestroyAfterDelay>()->delay = 0.5f;
+}
+
+void AddIfMissing(eng::Resources& r, const std::string& path, eng::Template t) {
+  // The menu shell's own version wins where it brings one.
+  if (!r.LoadTemplate(path)) r.AddTemplate(path, std::move(t));
+}
+
+}  // namespace
+
+void BuildFadePanel(eng::GameObject& root) {
+  ui::MakeCanvas(root, 150);
+  root.AddComponent<eng::UIRect>()->Stretch();
+  eng::Image* black = ui::Picture(root, "FadePanel", ui::Fill(), eng::Color::Black());
+  black->gameObject().AddComponent<FadePanel>();
+}
+
+void RegisterGameplayTemplates(eng::Resources& r) {
+  r.AddTemplate("Gameplay/speedLabelTemplate", {"speedLabelTemplate", BuildSpeedLabel});
+  r.AddTemplate("Gameplay/BitPop", {"BitPop", BuildBitPop});
+  r.AddTemplate("Templates/HUD_Main", {"HUD_Main", BuildHud});
+  r.AddTemplate("Templates/ObjectivePanel", {"ObjectivePanel", BuildObjectivePanel});
+  AddIfMissing(r, "Templates/LoadingScreen", {"LoadingScreen", BuildLoadingScreen});
+  AddIfMissing(r, "Templates/HealthShop", {"Health Shop", BuildHealthShop});
+}

@@ -1,0 +1,38 @@
+// Small builders for the screens the gameplay content lays out: a rect on
+// a canvas, an image, a label and a button, each a child object.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
+#include "platform/ui/Widgets.h"
+
+namespace ui {
+
+// Anchors and size of a rect, in canvas units of a 1280 x 720 reference.
+struct Place {
+  eng::Vec2 anchorMin{0.5f, 0.5f};
+  eng::Vec2 anchorMax{0.5f, 0.5f};
+  eng::Vec2 position;
+  eng::Vec2 size{100, 100};
+};
+
+inline Place Centered(eng::Vec2 position, eng::Vec2 size) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, position, size}; }
+inline Place At(eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size) { return {anchor, anchor, position, size}; }
+inline Place Fill() { return {{0, 0}, {1, 1}, {0, 0}, {0, 0}}; }
+
+eng::Canvas* MakeCanvas(eng::GameObject& root, int sortingOrder);
+eng::GameObject* Rect(eng::GameObject& parent, const std::string& name, const Place& place);
+eng::Image* Picture(eng::GameObject& parent, const std::string& name, const Place& place, eng::Color color,
+                    const std::string& sprite = "");
+// A horizontal fill bar starting at `fill`.
+eng::Image* FillBar(eng::GameObject& parent, const std::string& name, const Place& place, eng::Color color,
+                    float fill);
+eng::Text* Label(eng::GameObject& parent, const std::string& name, const Place& place, const std::string& text,
+                 int fontSize = 28);
+eng::Button* Push(eng::GameObject& parent, const std::string& name, const Place& place, const std::string& caption,
+                  eng::Color color, std::function<void()> onClick);
+
+}  // namespace ui

@@ -1,0 +1,119 @@
+#include "content/UnicornTemplates.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
+#include "player/DestroyAfterDelay.h"
+
+namespace {
+
+using eng::Primitive;
+
+const eng::Color kCoat{0.97f, 0.96f, 1.0f, 1};
+const eng::Color kHoof{0.55f, 0.5f, 0.65f, 1};
+const eng::Color kHorn{1.0f, 0.82f, 0.3f, 1};
+const eng::Color kMane{0.95f, 0.45f, 0.75f, 1};
+const eng::Color kMane2{0.55f, 0.45f, 0.95f, 1};
+const eng::Color kWing{0.85f, 0.9f, 1.0f, 1};
+const eng::Color kEye{0.1f, 0.08f, 0.15f, 1};
+
+// Four legs with hooves under a body centred at height `bodyY`.
+void Legs(eng::GameObject& root, eng::Color coat, float bodyY) {
+  const float legH = bodyY - 0.25f;
+  const float xs[2] = {-0.25f, 0.25f};
+  const float zs[2] = {-0.45f, 0.45f};
+  int n = 0;
+  const char* names[4] = {"LegBackLeft", "LegBackRight", "LegFrontLeft", "LegFrontRight"};
+  for (float z : zs)
+    for (float x : xs) {
+      eng::GameObject* leg = MeshPart(root, names[n++], Primitive::Cylinder, {x, legH / 2 + 0.1f, z},
+                                      {0.18f, legH / 2, 0.18f}, coat);
+      MeshPart(*leg, "Hoof", Primitive::Cylinder, {0, -1.0f, 0}, {1.15f, 0.12f, 1.15f}, kHoof);
+    }
+}
+
+void Head(eng::GameObject& root, eng::Color coat) {
+  MeshPart(root, "Neck", Primitive::Cylinder, {0, 1.55f, 0.62f}, {0.3f, 0.32f, 0.3f}, coat, {30, 0, 0});
+  eng::GameObject* head = MeshPart(root, "Head", Primitive::Box, {0, 1.95f, 0.88f}, {0.36f, 0.36f, 0.62f}, coat);
+  MeshPart(*head, "EyeLeft", Primitive::Sphere, {-0.5f, 0.2f, 0.15f}, {0.2f, 0.2f, 0.15f}, kEye);
+  MeshPart(*head, "EyeRight", Primitive::Sphere, {0.5f, 0.2f, 0.15f}, {0.2f, 0.2f, 0.15f}, kEye);
+  MeshPart(*head, "EarLeft", Primitive::Cone, {-0.3f, 0.65f, -0.3f}, {0.25f, 0.5f, 0.15f}, coat);
+  MeshPart(*head, "EarRight", Primitive::Cone, {0.3f, 0.65f, -0.3f}, {0.25f, 0.5f, 0.15f}, coat);
+}
+
+void BuildUnicorn(eng::GameObject& root) {
+  root.tag = "Player";
+  MeshPart(root, "Body", Primitive::Capsule, {0, 1.1f, 0}, {0.8f, 0.7f, 0.8f}, kCoat, {90, 0, 0});
+  Legs(root, kCoat, 1.1f);
+  Head(root, kCoat);
+  MeshPart(root, "Horn", Primitive::Cone, {0, 2.32f, 0.98f}, {0.12f, 0.45f, 0.12f}, kHorn, {25, 0, 0});
+  eng::GameObject* mane = root.world().CreateObject("Mane", &root.transform());
+  for (int i = 0; i < 4; ++i)
+    MeshPart(*mane, "Lock", Primitive::Box, {0, 2.05f - 0.18f * i, 0.72f - 0.12f * i}, {0.1f, 0.3f, 0.2f},
+             i % 2 ? kMane2 : kMane, {30, 0, 0});
+  MeshPart(root, "Tail", Primitive::Cylinder, {0, 1.05f, -0.9f}, {0.14f, 0.38f, 0.14f}, kMane, {-35, 0, 0});
+  eng::GameObject* wings = root.world().CreateObject("Wings", &root.transform());
+  MeshPart(*wings, "WingLeft", Primitive::Box, {-0.65f, 1.45f, 0.05f}, {0.9f, 0.05f, 0.45f}, kWing, {0, 0, 20});
+  MeshPart(*wings, "WingRight", Primitive::Box, {0.65f, 1.45f, 0.05f}, {0.9f, 0.05f, 0.45f}, kWing, {0, 0, -20});
+  eng::GameObject* magic = MeshPart(root, "Magic", Primitive::Sphere, {0, 2.6f, 1.05f}, {0.35f, 0.35f, 0.35f},
+                                    {1, 0.6f, 1, 0.6f});
+  magic->SetActive(false);
+}
+
+// The old farm horse some levels are played with: no horn, no wings.
+void BuildOldUnicorn(eng::GameObject& root) {
+  const eng::Color coat{0.55f, 0.4f, 0.28f, 1};
+  root.tag = "Player";
+  MeshPart(root, "Body", Primitive::Capsule, {0, 1.1f, 0}, {0.85f, 0.72f, 0.85f}, coat, {90, 0, 0});
+  Legs(root, coat, 1.1f);
+  Head(root, coat);
+  MeshPart(root, "Mane", Primitive::Box, {0, 1.85f, 0.6f}, {0.1f, 0.5f, 0.35f}, {0.2f, 0.15f, 0.1f, 1}, {30, 0, 0});
+  MeshPart(root, "Tail", Primitive::Cylinder, {0, 1.05f, -0.9f}, {0.14f, 0.38f, 0.14f}, {0.2f, 0.15f, 0.1f, 1},
+           {-35, 0, 0});
+}
+
+void BuildCrowd(eng::GameObject& root) {
+  const eng::Color shirts[3] = {{0.9f, 0.3f, 0.3f, 1}, {0.3f, 0.5f, 0.9f, 1}, {0.95f, 0.8f, 0.3f, 1}};
+  for (int i = 0; i < 6; ++i) {
+    const float x = -7.5f + 3.0f * i;
+    eng::GameObject* fan = MeshPart(root, "Fan", Primitive::Capsule, {x, 1, 28}, {0.6f, 0.8f, 0.6f}, shirts[i % 3]);
+    MeshPart(*fan, "Face", Primitive::Sphere, {0, 1.3f, 0}, {0.8f, 0.55f, 0.8f}, {0.95f, 0.8f, 0.65f, 1});
+  }
+}
+
+void BuildConfetti(eng::GameObject& root) {
+  const eng::Color bits[3] = {kMane, kMane2, kHorn};
+  for (int i = 0; i < 12; ++i)
+    MeshPart(root, "Bit", Primitive::Box, {-1.5f + 0.27f * i, 2.5f + 0.3f * (i % 4), 0.2f * (i % 3)},
+             {0.12f, 0.02f, 0.12f}, bits[i % 3], {0, 30.0f * i, 45});
+  root.AddComponent<DestroyAfterDelay>()->delay = 3;
+}
+
+// A rainbow arc over the level while the camera holds still.
+void BuildOpeningCutScene(eng::GameObject& root) {
+  const eng::Color bands[4] = {{0.95f, 0.3f, 0.3f, 1}, {1, 0.8f, 0.3f, 1}, {0.4f, 0.85f, 0.45f, 1}, kMane2};
+  for (int i = 0; i < 4; ++i)
+    MeshPart(root, "Band", Primitive::Cylinder, {0, 6, 10}, {14.0f - i, 0.05f, 14.0f - i}, bands[i], {90, 0, 0});
+}
+
+}  // namespace
+
+eng::GameObject* MeshPart(eng::GameObject& parent, const char* name, eng::Primitive shape, eng::Vec3 position,
+                          eng::Vec3 scale, eng::Color color, eng::Vec3 euler) {
+  eng::GameObject* o = parent.world().CreateObject(name, &parent.transform());
+  o->transform().SetLocalPosition(position);
+  o->transform().SetLocalScale(scale);
+  o->transform().SetLocalEulerAngles(euler);
+  auto* mesh = o->AddComponent<eng::MeshRenderer>();
+  mesh->primitive = shape;
+  mesh->color = color;
+  return o;
+}
+
+void RegisterCharacterTemplates(eng::Resources& r) {
+  r.AddTemplate("Gameplay/Unicorn", {"Unicorn", BuildUnicorn});
+  r.AddTemplate("Gameplay/OldUnicorn", {"OldUnicorn", BuildOldUnicorn});
+  r.AddTemplate("Gameplay/Crowd", {"Crowd", BuildCrowd});
+  r.AddTemplate("Gameplay/Confetti", {"Confetti", BuildConfetti});
+  r.AddTemplate("Gameplay/OpeningCutScene", {"OpeningCutScene", BuildOpeningCutScene});
+}

@@ -1,0 +1,58 @@
+#include "economy/HealthShopListener.h"
+
+#include "economy/UniversalHealthManger.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ops.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Widgets.h"
+#include "platform/util/Log.h"
+
+namespace {
+void Show(const eng::Ref<eng::GameObject>& o, bool on) {
+  if (o) o->SetActive(on);
+}
+}  // namespace
+
+void HealthShopListener::OnEnable() {
+  Layout();
+  auto* energy = UniversalHealthManger::Instance.get();
+  Show(Tutorial, energy && energy->GetHealthCount() <= 0);
+}
+
+void HealthShopListener::Layout() {
+  const bool gems = CurrentState == State::Dimonds;
+  Show(DimondsDialog, gems);
+  Show(EnergyDialog, !gems);
+  if (EnergyButton) EnergyButton->sprite = gems ? Normal : Selected;
+  if (DimondsButton) DimondsButton->sprite = gems ? Selected : Normal;
+  Show(EnergyAdsLabel, true);
+  Show(GemsAdsLabel, true);
+}
+
+void HealthShopListener::EnergyButtonClicked() {
+  CurrentState = State::Energy;
+  Layout();
+}
+
+void HealthShopListener::DimondsButtonClicked() {
+  CurrentState = State::Dimonds;
+  Layout();
+}
+
+void HealthShopListener::WatchAdForhealth() {
+  if (auto* energy = UniversalHealthManger::Instance.get()) energy->ShowAdToIncreaseHealthBit();
+  Show(Tutorial, false);
+}
+
+void HealthShopListener::RewardedWatchForDimonds() {
+  world().log().Info("RewardedWatchForDimonds: rewarded video requested, but no ad service is running");
+}
+
+void HealthShopListener::CloseDialoge() { world().Destroy(&gameObject()); }
+
+HB_OPS(HealthShopListener) {
+  ops.Add("EnergyButtonClicked", &HealthShopListener::EnergyButtonClicked);
+  ops.Add("DimondsButtonClicked", &HealthShopListener::DimondsButtonClicked);
+  ops.Add("WatchAdForhealth", &HealthShopListener::WatchAdForhealth);
+  ops.Add("CloseDialoge", &HealthShopListener::CloseDialoge);
+}

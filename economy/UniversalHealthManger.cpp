@@ -1,0 +1,178 @@
+#include "economy/UniversalHealthManger.h"
+
+#include "core/GameConstants.h"
+#include "core/MenuManagerScript.h"
+#include "platform/store/Prefs.h"
+#include "economy/BitManager.h"
+#include "economy/HealthShopListener.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ops.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Widgets.h"
+#include "platform/util/Log.h"
+#include "ui/PauseScreen.h"
+
+namespace {
+constexpr int kGameplayScene = 2;
+const std::string kCountKey = "Unicon_Health";
+const std::string kBitsKey = "Unicon_Health_Bits";
+const std::string kFirstTimeKey = "IsHealth_FirstTime";
+
+void ShowObject(const eng::Ref<eng::GameObject>& o, bool on) {
+  if (o) o->SetActive(on);
+}
+void ShowButton(const eng::Ref<eng::Button>& b, bool on) {
+  if (b) b->gameObject().SetActive(on);
+}
+}  // namespace
+
+int UniversalHealthManger::GetHealthCount() { return GameConstants::store() ? GameConstants::store()->GetInt(kCountKey, 3) : 3; }
+int UniversalHealthManger::GetHealthBits() { return GameConstants::getConstant(kBitsKey); }
+void UniversalHealthManger::SetHealthCountValue(int c) { GameConstants::updateConstant(kCountKey, c); }
+void UniversalHealthManger::SetHealthBitsValue(int b) { GameConstants::updateConstant(kBitsKey, b); }
+int UniversalHealthManger::GetFirstTime() { return GameConstants::getConstant(kFirstTimeKey); }
+void UniversalHealthManger::SetFirstTime(int v) { GameConstants::updateConstant(kFirstTimeKey, v); }
+
+void UniversalHealthManger::OnEnable() {
+  SetDonk();
+  ShowObject(Coins, true);
+  ShowObject(SettingsButton, ShowCoins);
+  ShowButton(AddEnergy, ShowCoins);
+  ShowButton(AddGems, ShowCoins);
+  if (GetFirstTime() == 0) {
+    // A new player starts with the energy number 3 and a full row.
+    SetHealthCountValue(2);
+    SetHealthBitsValue(MaxHealthBitsAllowedPerCount);
+    SetFirstTime(1);
+  }
+  const bool tutorialDone = GameConstants::getCurrentTut() != 0;
+  if (AddGems) AddGems->interactable = tutorialDone;
+  if (AddEnergy) AddEnergy->interactable = tutorialDone;
+  Instance = this;
+}
+
+void UniversalHealthManger::SetHealthBits() { SetHealthBitsValue(MaxHealthBitsAllowedPerCount); }
+
+void UniversalHealthManger::AddBit() {
+  SetHealthBitsValue(GetHealthBits() + 1);
+  UpDateHealth();
+}
+
+void UniversalHealthManger::AddCount() {
+  SetHealthCountValue(GetHealthCount() + 1);
+  UpDateHealth();
+}
+
+void UniversalHealthManger::SubtractCount() {
+  SetHealthCountValue(GetHealthCount() - 1);
+  UpDateHealth();
+}
+
+void UniversalHealthManger::SubtractBit() {
+  const int b = GetHealthBits() - 1;
+  SetHealthBitsValue(b);
+  if (b >= 0 && b < static_cast<int>(Bits.size()) && Bits[static_cast<std::size_t>(b)] && Effect) {
+    // The pop shows where the bit just spent sat.
+    eng::Transform& slot = Bits[static_cast<std::size_t>(b)]->transform();
+    eng::GameObject* fx = world().Instantiate(*Effect, slot.parent());
+    fx->transform().SetLocalPosition(slot.localPosition());
+  }
+  UpDateHealth();
+}
+
+void UniversalHealthManger::UpDateHealth() {
+  const int M = MaxHealthBitsAllowedPerCount;
+  if (GetHealthCount() < 0) {
+    // A corrupt count would refuse play for good; it holds no units.
+    world().log().Error("Unicon_Health was " + std::to_string(GetHealthCount()) + "; stored 0");
+    SetHealthCountValue(0);
+  }
+  int b = GetHealthBits();
+  int c = GetHealthCount();
+  if (b <= 0 && c >= 1) {
+    // Borrow: the current unit is spent, break a reserve one.
+    SetHealthCountValue(c - 1);
+    SetHealthBitsValue(M);
+    ShowBitsTillRemaining(M);
+    ShowLabels(std::to_string(M), std::to_string(c));
+    return;
+  }
+  if (b > M) {
+    // Carry: a full unit's worth of bits goes into the reserve.
+    SetHealthCountValue(c + 1);
+    SetHealthBitsValue(1);
+    ShowBitsTillRemaining(1);
+    ShowLabels("1", std::to_string(c + 2));
+    return;
+  }
+  if (b >= 1) {
+    ShowLabels(std::to_string(b), std::to_string(c + 1));
+    ShowBitsTillRemaining(b);
+    return;
+  }
+  if (b < 0) {
+    // Spent past empty: offer energy where the caller can act on it.
+    if (world().activeSceneIndex() != kGameplayScene || PauseScreen::FromRestart) {
+      HealthShopListener::CurrentState = HealthShopListener::State::Energy;
+      OpenHealthShop();
+      PauseScreen::FromRestart = false;
+    }
+    SetHealthBitsValue(0);
+    SetHealthCountValue(0);
+    ShowLabels("0", "0");
+    return;
+  }
+  SetHealthBitsValue(0);
+  SetHealthCountValue(0);
+  ShowBitsTillRemaining(0);
+  ShowLabels("0", "0");
+}
+
+void UniversalHealthManger::ShowLabels(const std::string& bits, const std::string& count) {
+  if (HealthBits) HealthBits->text = bits;
+  if (HealthCount) HealthCount->text = count;
+}
+
+void UniversalHealthManger::OpenHealthShop() {
+  if (const eng::Template* t = MenuManagerScript::TemplateFor(world(), "HealthShop")) world().Instantiate(*t);
+}
+
+void UniversalHealthManger::ShowBitsTillRemaining(int BitsRemaing) {
+  for (std::size_t i = 0; i < Bits.size(); ++i) {
+    eng::GameObject* slot = Bits[i].get();
+    if (!slot) continue;
+    auto* bit = slot->GetComponent<BitManager>();
+    if (static_cast<int>(i) < BitsRemaing) {
+      if (bit) bit->CheckHandler();
+      slot->SetActive(true);
+      if (auto* img = slot->GetComponent<eng::Image>()) img->SetFillAmount(1);
+    } else if (bit) {
+      bit->DestroyBit();
+    }
+  }
+}
+
+void UniversalHealthManger::ShowAdToIncreaseHealthBit() {
+  world().log().Info("ShowAdToIncreaseHealthBit: rewarded video requested, but no ad service is running");
+}
+
+void UniversalHealthManger::SetDonk() {
+  if (!avatar || donks.empty()) return;
+  const int n = GameConstants::getConstant(GameConstants::CharacterLock);
+  if (n < 0 || n >= static_cast<int>(donks.size())) {
+    world().log().Error("CHARACTERLOCK " + std::to_string(n) + " has no avatar; showing the first");
+    avatar->sprite = donks.front();
+    return;
+  }
+  avatar->sprite = donks[static_cast<std::size_t>(n)];
+}
+
+HB_OPS(UniversalHealthManger) {
+  ops.Add("GetHealthCount", &UniversalHealthManger::GetHealthCount);
+  ops.Add("GetHealthBits", &UniversalHealthManger::GetHealthBits);
+  ops.Add("AddBit", &UniversalHealthManger::AddBit);
+  ops.Add("AddCount", &UniversalHealthManger::AddCount);
+  ops.Add("SubtractBit", &UniversalHealthManger::SubtractBit);
+  ops.Add("SubtractCount", &UniversalHealthManger::SubtractCount);
+  ops.Add("UpDateHealth", &UniversalHealthManger::UpDateHealth);
+}

@@ -7,7 +7,6 @@
 #include "core/ActivitySelection.h"
 #include "core/EpisodeSelection.h"
 #include "core/GameMultiLang.h"
-#include "core/Haptics.h"
 #include "core/Header.h"
 #include "core/Initializer.h"
 #include "core/LangDropDown.h"
@@ -15,7 +14,9 @@
 #include "core/MainMenu.h"
 #include "core/MenuManagerScript.h"
 #include "core/RichTextTranslator.h"
+#include "core/Settings.h"
 #include "core/TextTranslator.h"
+#include "core/Vibration.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
@@ -203,22 +204,42 @@ void BuildLoadingScreen(GameObject& root) {
 
 void BuildSettings(GameObject& root) {
   Screen(root, 20);
+  auto* settings = root.AddComponent<Settings>();
   Picture(*Fill(root, "Dim"), "", kDim);
   GameObject* panel = Node(root, "Panel", {0, 0}, {760, 600});
   Picture(*panel, "panel");
   Translated(*panel, "SETTINGS", {0, 250}, {600, 70}, 44);
 
-  // The Settings component of the sound and settings code belongs on this
-  // root: its buttons flip the switches and swap each pair of indicators.
-  auto row = [&](const char* key, float y, const char* on, const char* off) {
+  // Each switch is a pair of indicator buttons in one place; tapping the
+  // shown one flips the switch.
+  auto pair = [&](const char* key, float y, const char* onName, const char* offName) {
     Translated(*panel, key, {-180, y}, {300, 60}, 30);
-    MakeButton(*panel, on, "toggle_on", {170, y}, {140, 60}, nullptr);
-    MakeButton(*panel, off, "toggle_off", {170, y}, {140, 60}, nullptr)->gameObject().SetActive(false);
+    GameObject* on = &MakeButton(*panel, onName, "toggle_on", {170, y}, {140, 60}, nullptr)->gameObject();
+    GameObject* off = &MakeButton(*panel, offName, "toggle_off", {170, y}, {140, 60}, nullptr)->gameObject();
+    return std::pair{on, off};
   };
-  row("SOUND", 150, "soundon", "soundoff");
-  row("MUSIC", 60, "musicon", "musicff");
-  row("VIBRATION", -30, "Vibon", "Viboff");
-  MakeButton(*panel, "Back", "button_close", {350, 270}, {70, 70}, nullptr);
+  auto swapTo = [](GameObject* show, GameObject* hide) {
+    hide->SetActive(false);
+    show->SetActive(true);
+  };
+  auto onClick = [](GameObject* o, std::function<void()> fn) { o->GetComponent<eng::Button>()->onClick.Add(std::move(fn)); };
+
+  auto [soundon, soundoff] = pair("SOUND", 150, "soundon", "soundoff");
+  onClick(soundon, [=] { settings->OffSound(); swapTo(soundoff, soundon); });
+  onClick(soundoff, [=] { settings->OnSound(); swapTo(soundon, soundoff); });
+  auto [musicon, musicff] = pair("MUSIC", 60, "musicon", "musicff");
+  onClick(musicon, [=] { settings->OnSBGound(); swapTo(musicff, musicon); });
+  onClick(musicff, [=] { settings->OffBGSound(); swapTo(musicon, musicff); });
+  auto [vibon, viboff] = pair("VIBRATION", -30, "Vibon", "Viboff");
+  onClick(vibon, [settings] { settings->OnVib(); });
+  onClick(viboff, [settings] { settings->OffVib(); });
+  settings->soundon = soundon;
+  settings->soundoff = soundoff;
+  settings->musicon = musicon;
+  settings->musicff = musicff;
+  settings->Vibon = vibon;
+  settings->Viboff = viboff;
+  MakeButton(*panel, "Back", "button_close", {350, 270}, {70, 70}, [settings] { settings->backtomainmenu(); });
 
   GameObject* langRow = Node(*panel, "Language", {0, -140}, {700, 100});
   auto* selector = langRow->AddComponent<LangDropDown>();
@@ -377,7 +398,7 @@ void BuildMenuScene(eng::World& world) {
   AddTextTable(world);
 
   GameObject* shell = world.CreateObject("MenuManager");
-  auto* haptics = shell->AddComponent<Haptics>();
+  auto* haptics = shell->AddComponent<Vibration>();
   shell->AddComponent<MenuManagerScript>()->Viberation = haptics;
 }
 

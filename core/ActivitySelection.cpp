@@ -6,6 +6,7 @@
 #include "core/GameMultiLang.h"
 #include "core/Header.h"
 #include "core/MenuManagerScript.h"
+#include "core/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
@@ -132,8 +133,8 @@ void ActivitySelection::Update() {
 }
 
 void ActivitySelection::StartLevel(int a) {
-  MenuManagerScript::Pulse(eng::HapticLevel::Medium);
-  MenuManagerScript::PlayClick();
+  if (auto* v = MenuManagerScript::Haptics()) v->MediumVibration();
+  if (auto* sm = SoundManager::Get()) sm->PlayButton();
   auto* shell = MenuManagerScript::instance.get();
   if (shell && shell->ChracterSelection) {
     world().Instantiate(*shell->ChracterSelection);
@@ -147,15 +148,15 @@ void ActivitySelection::StartLevel(int a) {
 }
 
 void ActivitySelection::BackScreen() {
-  MenuManagerScript::Pulse(eng::HapticLevel::Medium);
-  MenuManagerScript::PlayClick();
+  if (auto* v = MenuManagerScript::Haptics()) v->MediumVibration();
+  if (auto* sm = SoundManager::Get()) sm->PlayButton();
   auto* shell = MenuManagerScript::instance.get();
   if (!shell || !shell->Create(shell->MainMenu_, "MainMenu_")) return;
   world().Destroy(&gameObject());
 }
 
 void ActivitySelection::callunlock() {
-  MenuManagerScript::Pulse(eng::HapticLevel::Medium);
+  if (auto* v = MenuManagerScript::Haptics()) v->MediumVibration();
   // Reward dispatch and ad service: PluginCallBackManager::currentRewardType = RewardTypes::FromLevel;
   // AdConstants::currentState = States::OnRewarded; AdController::instance->ChangeState().
   // The watched video comes back as unlocknext.
@@ -165,13 +166,13 @@ void ActivitySelection::unlocknext() {
   const int lock = CurrentLock();
   // With the last activity open there is nothing left to unlock.
   if (lock >= kLastAct) return;
-  MenuManagerScript::PlayClip("gift");
+  if (auto* sm = SoundManager::Get()) sm->PlaySound("gift");
   SetMaterial(lock + 1, ShineMaterial);
   // Animation kit: levels[lock + 1] and levels[lock] Play("Nothing").
   Show(WatchUnclocks, lock + 1, false);
   SetMaterial(lock, "");
   GameConstants::updateConstant(GameConstants::ActLocksKey(GameConstants::CurrentEpisode()), lock + 1);
-  MenuManagerScript::PlayClick();
+  if (auto* sm = SoundManager::Get()) sm->PlayButton();
   stop = false;
   Rebuild();
   FirstFrame();
@@ -181,7 +182,7 @@ void ActivitySelection::unlockall() {
   const int gems = GameConstants::getGems();
   if (gems < kUnlockAllPrice) return;
   const int lock = CurrentLock();
-  MenuManagerScript::PlayClip("win2");
+  if (auto* sm = SoundManager::Get()) sm->PlaySound("win2");
   if (Stopper) Stopper->SetActive(true);
   Show(WatchUnclocks, lock + 1, false);
   // Animation kit: levels[lock + 1] and levels[lock] Play("Nothing").
@@ -192,7 +193,7 @@ void ActivitySelection::unlockall() {
   if (UnlockAllLevels) UnlockAllLevels->SetActive(false);
   if (Header::Instance) Header::Instance->Start();
   Rebuild();
-  MenuManagerScript::PlayClick();
+  if (auto* sm = SoundManager::Get()) sm->PlayButton();
   stop = false;
   FirstFrame();
 }

@@ -6,6 +6,7 @@
 #include "core/GameConstants.h"
 #include "core/Header.h"
 #include "core/MenuManagerScript.h"
+#include "core/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
@@ -88,7 +89,7 @@ void EpisodeSelection::GoToActivity(int a) {
     if (GameConstants::getConstant(key) == 0) GameConstants::updateConstant(key, 1);
   }
   GameConstants::updateConstant(GameConstants::Episode, a);
-  MenuManagerScript::PlayClick();
+  if (auto* sm = SoundManager::Get()) sm->PlayButton();
   auto* shell = MenuManagerScript::instance.get();
   if (!shell || !shell->Create(shell->ActivitySelection_, "ActivitySelection_")) return;
   world().Destroy(&gameObject());
@@ -105,8 +106,8 @@ void EpisodeSelection::PreviousButtonClicked() {
 }
 
 void EpisodeSelection::BackScreen() {
-  MenuManagerScript::Pulse(eng::HapticLevel::Medium);
-  MenuManagerScript::PlayClick();
+  if (auto* v = MenuManagerScript::Haptics()) v->MediumVibration();
+  if (auto* sm = SoundManager::Get()) sm->PlayButton();
   auto* shell = MenuManagerScript::instance.get();
   if (!shell || !shell->Create(shell->MainMenu_, "MainMenu_")) return;
   world().Destroy(&gameObject());
@@ -115,10 +116,10 @@ void EpisodeSelection::BackScreen() {
 void EpisodeSelection::unlockallEpWithGems() {
   const int gems = GameConstants::getGems();
   if (gems < kEpisodeUnlockPrice) return;
-  MenuManagerScript::PlayClick();
+  if (auto* sm = SoundManager::Get()) sm->PlayButton();
   GameConstants::updateGems(gems - kEpisodeUnlockPrice);
   GameConstants::updateConstant(GameConstants::EpisodeLocksKey(1), 1);
-  MenuManagerScript::PlayClip("win2");
+  if (auto* sm = SoundManager::Get()) sm->PlaySound("win2");
   FirstFrame();
   if (Header::Instance) Header::Instance->Start();
 }
@@ -133,7 +134,7 @@ void EpisodeSelection::TryEp2() {
 
 void EpisodeSelection::unlockAllEp() {
   GameConstants::updateConstant(GameConstants::EpisodeLocksKey(1), 1);
-  MenuManagerScript::PlayClip("win3");
+  if (auto* sm = SoundManager::Get()) sm->PlaySound("win3");
   FirstFrame();
 }
 

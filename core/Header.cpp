@@ -4,6 +4,7 @@
 
 #include "core/GameConstants.h"
 #include "core/MenuManagerScript.h"
+#include "core/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
@@ -43,7 +44,7 @@ void Header::CloseDialog(const char* name) {
 }
 
 void Header::SettingButtonClickListener() {
-  MenuManagerScript::PlayClick();
+  if (auto* sm = SoundManager::Get()) sm->PlayButton();
   CloseDialog("Health Shop(Clone)");
   if (!world().Find("Settings(Clone)") && MenuManagerScript::instance) MenuManagerScript::instance->opensettings();
 }

@@ -3,6 +3,7 @@
 #include "core/GameConstants.h"
 #include "core/Header.h"
 #include "core/MenuManagerScript.h"
+#include "core/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Ops.h"
@@ -69,10 +70,10 @@ void MainMenu::HandOver(const eng::Template* panel, const char* field) {
 }
 
 void MainMenu::Play() {
-  MenuManagerScript::StopTrack("water");
-  MenuManagerScript::PlayClick();
+  if (auto* sm = SoundManager::Get()) sm->StopBGSound("water");
+  if (auto* sm = SoundManager::Get()) sm->PlayButton();
   if (auto* shell = MenuManagerScript::instance.get()) HandOver(shell->ActivitySelection_, "ActivitySelection_");
-  MenuManagerScript::Pulse(eng::HapticLevel::Heavy);
+  if (auto* v = MenuManagerScript::Haptics()) v->HeavyVibration();
 }
 
 void MainMenu::CallEpisodeSelection() {
@@ -98,12 +99,12 @@ void MainMenu::openshop() {
 }
 
 void MainMenu::opensettings() {
-  MenuManagerScript::PlayClick();
+  if (auto* sm = SoundManager::Get()) sm->PlayButton();
   if (auto* shell = MenuManagerScript::instance.get()) shell->opensettings();
 }
 
 void MainMenu::moreGamesButtonClicked() {
-  MenuManagerScript::PlayClick();
+  if (auto* sm = SoundManager::Get()) sm->PlayButton();
   // Ad service: AdConstants::currentState = States::OnMoreGames; AdController::instance->ChangeState().
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/GameConstants.h"
 #include "core/Header.h"
+#include "core/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/Resources.h"
@@ -83,35 +84,21 @@ void MenuManagerScript::gamestart() {
 }
 
 void MenuManagerScript::opensettings() {
-  Pulse(eng::HapticLevel::Medium);
+  if (Viberation) Viberation->MediumVibration();
   Create(Settings_, "Settings_");
 }
 
 void MenuManagerScript::openshop() {
-  Pulse(eng::HapticLevel::Medium);
+  if (Viberation) Viberation->MediumVibration();
   for (eng::GameObject* o : world().FindAllWithTag("UUI")) world().Destroy(o);
   Create(HealthShop, "HealthShop");
 }
 
 void MenuManagerScript::PlayMenuMusic() {
-  StopTrack("gameplay");
-  // Sound manager: SoundManager::instance->PLayBGSound(menuMusic).
+  if (auto* sm = SoundManager::Get()) {
+    sm->StopBGSound("gameplay");
+    sm->PLayBGSound(menuMusic);
+  }
 }
 
 void MenuManagerScript::ShowLoadingScreen() { Create(LoadingScreen, "LoadingScreen"); }
-
-void MenuManagerScript::Pulse(eng::HapticLevel level) {
-  if (instance && instance->Viberation) instance->Viberation->Pulse(level);
-}
-
-void MenuManagerScript::PlayClick() {
-  // Sound manager: SoundManager::instance->PlaySound(SoundManager::instance->buttonString).
-}
-
-void MenuManagerScript::PlayClip(const std::string& name) {
-  (void)name;  // Sound manager: SoundManager::instance->PlaySound(name).
-}
-
-void MenuManagerScript::StopTrack(const std::string& name) {
-  (void)name;  // Sound manager: SoundManager::instance->StopBGSound(name).
-}

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "core/Haptics.h"
+#include "core/Vibration.h"
 #include "core/IAPMode.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -31,7 +31,7 @@ class MenuManagerScript : public eng::Component {
   static const eng::Template* TemplateFor(eng::World& world, const std::string& field);
 
   IAPMode iAPMode = IAPMode::Ep2;
-  eng::Ref<Haptics> Viberation;  // scene value
+  eng::Ref<Vibration> Viberation;  // scene value
   std::string menuMusic = "menumusic";
   eng::Ref<Header> mainHeader;
 
@@ -72,10 +72,6 @@ class MenuManagerScript : public eng::Component {
   // Builds a template of the shell, or logs which field is empty.
   eng::GameObject* Create(const eng::Template* tmpl, const char* field);
 
-  // Feedback every menu button gives: the haptic pulse of the shell and
-  // the sound manager's clips. Both do nothing while their owner is away.
-  static void Pulse(eng::HapticLevel level);
-  static void PlayClick();
-  static void PlayClip(const std::string& name);
-  static void StopTrack(const std::string& name);
+  // The shell's haptic pulses, if the shell is alive.
+  static Vibration* Haptics() { return instance ? instance->Viberation.get() : nullptr; }
 };

@@ -3,12 +3,16 @@
 #include "core/GameConstants.h"
 #include "core/MenuManagerScript.h"
 #include "core/SoundManager.h"
+#include "core/Vibration.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
 
 namespace {
+void HeavyPulse() {
+  if (Vibration* haptics = MenuManagerScript::Haptics()) haptics->HeavyVibration();
+}
 void Play(const std::string& clip) {
   if (auto* sound = SoundManager::Get()) sound->PlaySound(clip);
 }
@@ -29,17 +33,17 @@ CoinFlight CoinsCollectFxHeader::Flight() const {
 eng::GameObject* CoinsCollectFxHeader::Origin() const { return origin ? origin.get() : RealOrigin; }
 
 void CoinsCollectFxHeader::ButtonPressed() {
-  MenuManagerScript::Pulse(eng::HapticLevel::Heavy);
+  HeavyPulse();
   StartSeq(SpawnCoins());
 }
 
 void CoinsCollectFxHeader::Detected() {
-  MenuManagerScript::Pulse(eng::HapticLevel::Heavy);
+  HeavyPulse();
   StartSeq(SpawnCoinsInvers());
 }
 
 void CoinsCollectFxHeader::SingleButtonPressed(int a) {
-  MenuManagerScript::Pulse(eng::HapticLevel::Heavy);
+  HeavyPulse();
   StartSeq(SpawnSingleCoin(a));
 }
 

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "content/LevelPlan.h"
+#include "content/MenuContent.h"
+#include "core/GameMultiLang.h"
+#include "core/TextTranslator.h"
+#include "platform/engine/Resources.h"
+#include "tests/core/MenuFixture.h"
+
+namespace {
+
+class LanguageFiles : public MenuFixture {
+ protected:
+  std::map<std::string, std::string> Table(const std::string& lang) {
+    std::map<std::string, std::string> t;
+    auto text = app.resources().Text("Languages/" + lang);
+    EXPECT_TRUE(text) << lang;
+    if (text) GameMultiLang::Parse(*text, t);
+    return t;
+  }
+  static std::set<std::string> Keys(const std::map<std::string, std::string>& t) {
+    std::set<std::string> k;
+    for (auto& [key, value] : t) k.insert(key);
+    return k;
+  }
+};
+
+TEST_F(LanguageFiles, EveryLanguageHasExactlyTheEnglishKeys) {
+  const auto english = Keys(Table(kLanguages[0]));
+  for (const char* lang : kLanguages) EXPECT_EQ(Keys(Table(lang)), english) << lang;
+}
+
+TEST_F(LanguageFiles, EveryKeyTheGameBuildsOrLabelsUseExists) {
+  const auto english = Table(kLanguages[0]);
+  std::set<std::string> used{"GEMS10"};
+  for (const LevelSlot& s : kLevelPlan) {
+    used.insert(StatementKey(s));
+    used.insert(NameKey(s));
+  }
+  // Every translated label of every menu template.
+  for (const char* field :
+       {"TopBar", "MainMenu_", "LoadingScreen", "Settings_", "EpisodeSelection_", "ActivitySelection_"}) {
+    const eng::Template* t = app.resources().LoadTemplate(std::string("Templates/") + field);
+    ASSERT_NE(t, nullptr) << field;
+    eng::GameObject* o = world().Instantiate(*t);
+    for (auto* tr : o->GetComponentsInChildren<TextTranslator>(true)) used.insert(tr->key);
+  }
+  for (const std::string& key : used) EXPECT_TRUE(english.count(key)) << key;
+}
+
+TEST_F(LanguageFiles, OtherLanguagesAreTranslatedNotCopied) {
+  const auto english = Table(kLanguages[0]);
+  for (std::size_t i = 1; i < kLanguages.size(); ++i) {
+    const auto other = Table(kLanguages[i]);
+    int same = 0;
+    for (auto& [key, value] : english)
+      if (other.count(key) && other.at(key) == value) ++same;
+    // Only the game's name reads the same in a Latin-script language.
+    EXPECT_LE(same, 1) << kLanguages[i];
+  }
+}
+
+TEST(LevelPlanTable, CoversEverySlotInOrderWithBuiltActivities) {
+  const std::set<std::string> built{"Battle", "Act5", "kicktree", "Act3"};
+  std::set<std::string> statements;
+  for (int e = 0; e < kEpisodes; ++e)
+    for (int i = 0; i < GameConstants::MaxActs; ++i) {
+      const LevelSlot& s = PlanSlot(e, i);
+      EXPECT_EQ(s.episode, e);
+      EXPECT_EQ(s.index, i);
+      EXPECT_TRUE(built.count(s.activity)) << e << "/" << i;
+      EXPECT_TRUE(statements.insert(StatementKey(s)).second) << StatementKey(s);
+    }
+  EXPECT_EQ(StatementKey(PlanSlot(0, 11)), "ACT012");
+  EXPECT_EQ(NameKey(PlanSlot(2, 0)), "ACTSELECT21");
+  // A corrupt index reads the nearest slot instead of outside the table.
+  EXPECT_EQ(&PlanSlot(-1, 99), &PlanSlot(0, 17));
+}
+
+}  // namespace

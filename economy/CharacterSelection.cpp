@@ -4,11 +4,16 @@
 #include "core/MenuManagerScript.h"
 #include "core/SoundManager.h"
 #include "economy/CharaterCustomization.h"
+#include "economy/CoinsCollectFxHeader.h"
 #include "economy/ItemPanelManager.h"
+#include "economy/UniversalHealthManger.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/render/Render.h"
 #include "platform/ui/Widgets.h"
+#include "platform/util/Log.h"
+#include "ui/PauseScreen.h"
 
 namespace {
 // How long the change effect stays before it is removed.
@@ -28,6 +33,9 @@ void ShowLabel(eng::Text* label, bool on, const char* text = nullptr) {
 }
 void Play(const std::string& clip) {
   if (auto* sound = SoundManager::Get()) sound->PlaySound(clip);
+}
+void SetDonk() {
+  if (UniversalHealthManger::Instance) UniversalHealthManger::Instance->SetDonk();
 }
 }  // namespace
 
@@ -50,13 +58,14 @@ int CharacterSelection::SelectedUnicorn(int size) {
 }
 
 void CharacterSelection::Start() {
-  // Level end: PauseScreen::FromLC = false.
+  PauseScreen::FromLC = false;
   // Ad service: AdController::instance->HideBanner().
   if (GameConstants::getCurrentTut() != 0) {
     if (Tut) Tut->gameObject().SetActive(true);
     SetActive(Pointer, false);
   } else {
-    // Start button: its Animator is enabled so it pulses.
+    if (StartLevel)
+      if (auto* pulse = StartLevel->gameObject().GetComponent<eng::Animator>()) pulse->SetEnabled(true);
     if (Tut) Tut->gameObject().SetActive(false);
     SetActive(Pointer, true);
   }
@@ -102,7 +111,7 @@ void CharacterSelection::ChangeSkin(int a) {
     eng::GameObject* fx = world().Instantiate(*vfx, body ? body->transform().position() : transform().position());
     world().Destroy(fx, kVfxLifetime);
   }
-  // Preview unicorn: anim->Play("trample1").
+  if (anim) anim->Play("trample1");
   Play("happyhorsevoice ");
   current = a;
   const bool owned = IsOwned(a);
@@ -118,7 +127,7 @@ void CharacterSelection::ChangeSkin(int a) {
 
 void CharacterSelection::SelectUnicorn(int unicorn) {
   GameConstants::updateConstant(GameConstants::CharacterLock, unicorn);
-  // Top bar avatar: UniversalHealthManger::Instance->SetDonk().
+  SetDonk();
 }
 
 void CharacterSelection::BuySkin() {
@@ -129,7 +138,7 @@ void CharacterSelection::BuySkin() {
   GameConstants::updateConstant(GameConstants::CharacterLock, current);
   GameConstants::updateConstant(GameConstants::SkinKey(current), 1);
   GameConstants::updateGems(gems - price);
-  // Coin fly: CoinsCollectFxHeader::Instance->Detected().
+  if (CoinsCollectFxHeader::Instance) CoinsCollectFxHeader::Instance->Detected();
   SetActive(At(Buys, current), false);
   SetActive(At(Gems, current), false);
   ShowLabel(At(Unlocked, current), true);
@@ -137,11 +146,21 @@ void CharacterSelection::BuySkin() {
   Play("gift");
   LayoutRoster();
   // Analytics: UnicornAnalyticsManager::fbaseInstance->UnlockUnicorns("GEMS", std::to_string(current)).
-  // Top bar avatar: UniversalHealthManger::Instance->SetDonk().
+  SetDonk();
 }
 
 void CharacterSelection::LetsStart() {
-  // Energy: UniversalHealthManger::Instance->GetHealthBits() and SubtractBit().
+  UniversalHealthManger* energy = UniversalHealthManger::Instance.get();
+  if (!energy) {
+    world().log().Error("unicorn screen: no energy display to spend from");
+    return;
+  }
+  // Spending while empty opens the health shop; play does not start.
+  if (energy->GetHealthBits() <= 0) {
+    energy->SubtractBit();
+    return;
+  }
+  energy->SubtractBit();
   if (StartLevel) StartLevel->interactable = false;
   if (Tut) Tut->interactable = false;
   StartSeq(StarGamePlay());
@@ -149,7 +168,7 @@ void CharacterSelection::LetsStart() {
 
 eng::Seq CharacterSelection::StarGamePlay() {
   co_await eng::Wait(0.5);
-  // Menu shell: MenuManagerScript::instance->ShowLoadingScreen().
+  if (auto* shell = MenuManagerScript::instance.get()) shell->ShowLoadingScreen();
   Invoke("LetsSwitch", [this] { LetsSwitch(); }, 0.2f);
   ShowSelectedBody();
 }

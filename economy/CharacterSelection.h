@@ -14,6 +14,7 @@
 #include "platform/engine/World.h"
 
 namespace eng {
+class Animator;
 class Button;
 class GameObject;
 class Image;
@@ -38,6 +39,7 @@ class CharacterSelection : public eng::Component {
   std::vector<eng::GameObject*> SelectedButtons;
   std::vector<eng::Text*> Unlocked;
   const eng::Template* vfx = nullptr;
+  eng::Animator* anim = nullptr;      // the preview unicorn's
   eng::MeshRenderer* body = nullptr;  // the preview unicorn's body
   std::vector<std::string> skins;     // body texture per unicorn
   eng::GameObject* StartGameLock = nullptr;

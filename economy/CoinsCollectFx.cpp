@@ -2,7 +2,10 @@
 
 #include "core/GameConstants.h"
 #include "core/Header.h"
+#include "core/GameManagerScript.h"
 #include "core/SoundManager.h"
+#include "core/Vibration.h"
+#include "economy/UniversalHealthManger.h"
 #include "economy/CoinsCollectFxHeader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
@@ -21,7 +24,8 @@ CoinFlight CoinsCollectFx::Flight() const {
 }
 
 void CoinsCollectFx::Start() {
-  // Energy: UniversalHealthManger::Instance->Coins->SetActive(true).
+  if (auto* energy = UniversalHealthManger::Instance.get())
+    if (energy->Coins) energy->Coins->SetActive(true);
   if (CoinsCollectFxHeader::Instance) HeadGems = CoinsCollectFxHeader::Instance->Gems;
   if (Header::Instance) destination = Header::Instance->GemImage;
   gemsNow = GameConstants::getGems() - 5;
@@ -52,7 +56,8 @@ void CoinsCollectFx::spawnSpins(int i) {
 eng::Seq CoinsCollectFx::SpawnCoins(int gemsPerIcon) {
   if (auto* sound = SoundManager::Get()) sound->PlaySound("win3");
   for (int i = 0; i <= amount; ++i) {
-    // Level controller: GameManagerScript::instance->Viberation medium pulse.
+    if (auto* level = GameManagerScript::instance.get())
+      if (level->Viberation) level->Viberation->MediumVibration();
     if (coin && origin && destination) Flight().Fly(*coin, *origin, *destination, time + 0.3f);
     co_await eng::Wait(rate);
     if (gemsPerIcon == 2) addGems5();

@@ -4,6 +4,9 @@
 
 #include "core/GameConstants.h"
 #include "core/SoundManager.h"
+#include "core/TextTranslator.h"
+#include "economy/CoinsCollectFxHeader.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/ui/Widgets.h"
@@ -44,7 +47,11 @@ void ItemPanelManager::LayoutOwned(int n, int selected) {
   const bool owned = CharaterCustomization::IsItemPurchased(Category(), n);
   eng::Text* label = At(ItemPrice, n);
   if (owned) {
-    if (label) label->text = "UNLOCKED";
+    if (label) {
+      label->text = "UNLOCKED";
+      // The label's own translator puts "UNLOCKED" in the player's language.
+      if (auto* translator = label->gameObject().GetComponent<TextTranslator>()) translator->SetEnabled(true);
+    }
     SetActive(At(CoinsObject, n), false);
   } else if (label) {
     label->text = std::to_string(price);
@@ -81,8 +88,8 @@ void ItemPanelManager::BuyPreviewed(int n) {
   const int gems = GameConstants::getGems();
   if (gems < price) return;  // the preview stays; nothing is spent
   GameConstants::updateGems(gems - price);
-  // Coin fly: CoinsCollectFxHeader::Instance->Detected().
-  // Preview unicorn: PlayerAnim->Play("trample1").
+  if (CoinsCollectFxHeader::Instance) CoinsCollectFxHeader::Instance->Detected();
+  if (PlayerAnim) PlayerAnim->Play("trample1");
   SetActive(At(Buy, n), false);
   CharaterCustomization::PurchasedItem(Category(), n);
   CharaterCustomization::SetSelectedItem(Category(), n);

@@ -10,6 +10,7 @@
 #include "platform/engine/Component.h"
 
 namespace eng {
+class Animator;
 class GameObject;
 class Text;
 }  // namespace eng
@@ -26,6 +27,7 @@ class ItemPanelManager : public eng::Component {
   std::vector<eng::GameObject*> CoinsObject;
   std::vector<eng::GameObject*> ItemObjects;  // on the preview model
   std::vector<eng::GameObject*> Buy;
+  eng::Animator* PlayerAnim = nullptr;  // the preview unicorn's
 
   // Run-time state.
   int SelectedItemNumber = 0;  // the item under preview

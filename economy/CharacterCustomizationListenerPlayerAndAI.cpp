@@ -17,6 +17,11 @@ std::string Name(int category) { return CharaterCustomization::ItemName(static_c
 
 HB_OPS(CharacterCustomizationListenerPlayerAndAI) {
   ops.Add("SetPlayer", &CharacterCustomizationListenerPlayerAndAI::SetPlayer);
+  ops.Add("ShownSkin", &CharacterCustomizationListenerPlayerAndAI::ShownSkin);
+}
+
+std::string CharacterCustomizationListenerPlayerAndAI::ShownSkin() {
+  return S_Renderer ? S_Renderer->textures[1] : std::string();
 }
 
 int CharacterCustomizationListenerPlayerAndAI::Categories() const {

@@ -27,6 +27,8 @@ class CharacterCustomizationListenerPlayerAndAI : public eng::Component {
 
   void OnEnable() override;
   void SetPlayer();
+  // The skin texture the body wears (for scripted checks).
+  std::string ShownSkin();
 
  private:
   void DressPlayer();

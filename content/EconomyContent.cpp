@@ -162,7 +162,7 @@ void TabButton(GameObject& bar, int tab, CharaterCustomization* frame, Character
 }
 
 void BuildRosterPanel(GameObject& panel, CharacterSelection* roster) {
-  GameObject* view = ui::Rect(panel, "Bar", ui::Centered({0, 0}, {560, 440}));
+  GameObject* view = ui::Rect(panel, "Bar", ui::Centered({0, 0}, {560, 420}));
   ui::Picture(*view, "Frame", ui::Fill(), {0, 0, 0, 0.2f});
   auto* strip = view->AddComponent<eng::ScrollStrip>();
   strip->horizontal = false;
@@ -228,29 +228,31 @@ void BuildUnicornScreen(GameObject& root) {
   auto* frame = root.AddComponent<CharaterCustomization>();
   const Preview preview = BuildPreview(root);
 
-  Decor(root, "Backdrop", ui::At({0, 0.5f}, {330, -20}, {640, 620}), kPanel);
-  frame->HeaderText = ui::Label(root, "HeaderText", ui::At({0, 1}, {330, -130}, {400, 50}), "", 34);
-  ui::Push(root, "Previous", ui::At({0, 1}, {80, -130}, {60, 50}), "<", kButton, [frame] { frame->Previous(); });
-  ui::Push(root, "Next", ui::At({0, 1}, {580, -130}, {60, 50}), ">", kButton, [frame] { frame->Next(); });
+  Decor(root, "Backdrop", ui::At({0, 0.5f}, {330, -45}, {640, 630}), kPanel);
+  frame->HeaderText = ui::Label(root, "HeaderText", ui::At({0, 1}, {330, -185}, {400, 50}), "", 34);
+  ui::Push(root, "Previous", ui::At({0, 1}, {80, -185}, {60, 50}), "<", kButton, [frame] { frame->Previous(); });
+  ui::Push(root, "Next", ui::At({0, 1}, {580, -185}, {60, 50}), ">", kButton, [frame] { frame->Next(); });
 
-  GameObject* roster = ui::Rect(root, "Panel0", ui::At({0, 0.5f}, {330, -60}, {600, 460}));
-  auto* selection = roster->AddComponent<CharacterSelection>();
+  // The roster lives on the screen itself: its start button works from
+  // every tab, while the roster's own panel may be hidden.
+  auto* selection = root.AddComponent<CharacterSelection>();
+  GameObject* roster = ui::Rect(root, "Panel0", ui::At({0, 0.5f}, {330, -80}, {600, 440}));
   selection->Normal = "TabNormal";
   selection->Selected = "TabSelected";
   selection->body = preview.body;
   selection->anim = preview.anim;
   BuildRosterPanel(*roster, selection);
   frame->Panels.push_back(roster);
-  frame->SelectedITemsList.push_back(roster);
+  frame->SelectedITemsList.push_back(&root);
 
   for (int c = 1; c < CharaterCustomization::ItemsCount; ++c) {
-    GameObject* panel = ui::Rect(root, "Panel" + std::to_string(c), ui::At({0, 0.5f}, {330, -60}, {600, 460}));
+    GameObject* panel = ui::Rect(root, "Panel" + std::to_string(c), ui::At({0, 0.5f}, {330, -80}, {600, 440}));
     BuildItemPanel(*panel, c, preview, panel->AddComponent<ItemPanelManager>());
     frame->Panels.push_back(panel);
     frame->SelectedITemsList.push_back(panel);
   }
 
-  GameObject* tabs = ui::Rect(root, "Tabs", ui::At({0, 1}, {330, -60}, {640, 70}));
+  GameObject* tabs = ui::Rect(root, "Tabs", ui::At({0, 1}, {330, -125}, {640, 60}));
   for (int t = 0; t < CharaterCustomization::ItemsCount; ++t) TabButton(*tabs, t, frame, selection);
 
   // The two start buttons share a place: the first during the first
@@ -267,7 +269,7 @@ void BuildUnicornScreen(GameObject& root) {
   selection->StartGameLock = &Decor(root, "StartGameLock", start, kDim)->gameObject();
   selection->Pointer = &Decor(root, "Pointer", ui::At({1, 0}, {-60, 170}, {80, 80}), eng::Color::White(), "hand")
                             ->gameObject();
-  Translated(root, "Back", ui::At({0, 0}, {110, 50}, {180, 70}), "BACK", kButton, [selection] { selection->LetsBack(); });
+  Translated(root, "Back", ui::At({1, 0}, {-440, 70}, {180, 70}), "BACK", kButton, [selection] { selection->LetsBack(); });
   selection->vfx = root.world().resources().LoadTemplate("Gameplay/Confetti");
 }
 

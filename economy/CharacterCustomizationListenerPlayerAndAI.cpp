@@ -52,8 +52,8 @@ void CharacterCustomizationListenerPlayerAndAI::DressPlayer() {
     S_Renderer->SetTexture(1, Tousers[static_cast<std::size_t>(unicorn)]);
   }
   for (int c = static_cast<int>(Items::Wings); c < Categories(); ++c) {
-    const int selected = CharaterCustomization::GetSelectedItem(Name(c));
     const auto& objects = Objects(c);
+    const int selected = CharaterCustomization::SelectedItemWithin(Name(c), static_cast<int>(objects.size()));
     for (int n = 0; n < static_cast<int>(objects.size()); ++n)
       if (eng::GameObject* o = objects[static_cast<std::size_t>(n)])
         o->SetActive(n == selected && CharaterCustomization::IsItemPurchased(Name(c), n));

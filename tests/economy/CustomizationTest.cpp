@@ -199,6 +199,7 @@ TEST_F(Model, ThePlayerWearsTheRosterUnicornAndTheOwnedSelectedItems) {
   tw.prefs.SetInt("Item_Wings", 3);
   tw.prefs.SetInt("Item_Horns", 1);  // selected but never bought
   tw.prefs.SetInt("Char_CustomizationHair0", 1);
+  tw.prefs.SetInt("Item_Hair", 40);  // a corrupt save: item 0 instead
   Spawn(CharacterCustomizationListenerPlayerAndAI::PlayerLayer);
   EXPECT_EQ(dress->S_Renderer->textures[1], "blue");
   EXPECT_EQ(Shown(1), 3);

@@ -33,5 +33,6 @@ void RegisterGame(eng::World& world, eng::Resources& resources, eng::ClipCatalog
   RegisterGameplayContent(world, resources, clips);
   RegisterEconomyContent(resources);
 
+  // Last: it wraps every scene registered above.
   BringSoundManagers(world);
 }

@@ -25,37 +25,6 @@ namespace {
 using eng::Primitive;
 constexpr int kGameplayScene = 2;
 
-void RegisterClips(eng::ClipCatalog& clips) {
-  using eng::Wave;
-  clips.Add("buttonsound", {0.08f, 900, 700, Wave::Square, 0.005f, 0.04f, 0});
-  clips.Add("happyhorsevoice", {0.6f, 500, 900, Wave::Triangle, 0.02f, 0.2f, 9});
-  clips.Add("lvlcomplete", {0.9f, 520, 1040, Wave::Sine, 0.01f, 0.3f, 0});
-  clips.Add("win", {0.5f, 660, 990, Wave::Sine, 0.01f, 0.2f, 0});
-  clips.Add("win2", {0.6f, 700, 1200, Wave::Triangle, 0.01f, 0.2f, 0});
-  clips.Add("win3", {0.3f, 1200, 1500, Wave::Sine, 0.01f, 0.1f, 0});
-  clips.Add("gameplay", {8.0f, 330, 330, Wave::Triangle, 0.2f, 0.5f, 2});
-}
-
-// The clips this scene plays, for a run that starts straight in it. When
-// a sound manager came along from an earlier scene it is used instead.
-void AddSoundManager(eng::World& w) {
-  if (SoundManager::Get()) return;
-  auto* sm = w.CreateObject("SoundManager")->AddComponent<SoundManager>();
-  auto add = [](std::vector<Sound>& table, const char* name, const char* clip) {
-    Sound s;
-    s.name = name;
-    s.clip = clip;
-    table.push_back(s);
-  };
-  add(sm->sounds, "buttonsound", "buttonsound");
-  add(sm->sounds, "happyhorsevoice ", "happyhorsevoice");
-  add(sm->sounds, "lvlcomplete", "lvlcomplete");
-  add(sm->sounds, "win", "win");
-  add(sm->sounds, "win2", "win2");
-  add(sm->sounds, "win3", "win3");
-  add(sm->BGsounds, "gameplay", "gameplay");
-}
-
 void Scenery(eng::World& w) {
   auto& fog = eng::RenderSettings::Get(w);
   fog.fog = true;
@@ -91,7 +60,6 @@ int StoredEpisode(eng::World& w) {
 }
 
 void BuildGameplayScene(eng::World& w) {
-  AddSoundManager(w);
   Scenery(w);
   const int episode = StoredEpisode(w);
 
@@ -141,7 +109,7 @@ void BuildGameplayScene(eng::World& w) {
 }  // namespace
 
 void RegisterGameplayContent(eng::World& world, eng::Resources& resources, eng::ClipCatalog& clips) {
-  RegisterClips(clips);
+  (void)clips;  // the game-wide clip table covers this scene
   RegisterGameplayTemplates(resources);
   RegisterCharacterTemplates(resources);
   RegisterActivityTemplates(world);

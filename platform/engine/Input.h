@@ -29,6 +29,9 @@ class Input {
   const std::vector<Touch>& touches() const { return touches_; }
   // A joystick-like direction from keys or the on-screen stick, each axis in -1..1.
   Vec2 moveAxis() const { return moveAxis_; }
+  // This frame's camera drag (mouse or the on-screen look pad), in screen
+  // heights: 1 = a drag across the whole screen height.
+  Vec2 lookAxis() const { return lookAxis_; }
 
   // Back end side.
   void PressKey(Key k) {
@@ -39,10 +42,12 @@ class Input {
   }
   void SetTouches(std::vector<Touch> t) { touches_ = std::move(t); }
   void SetMoveAxis(Vec2 v) { moveAxis_ = v; }
+  void AddLook(Vec2 v) { lookAxis_ = lookAxis_ + v; }
   // Called after each frame: down and up edges last one frame.
   void EndFrame() {
     down_.clear();
     up_.clear();
+    lookAxis_ = {};
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
     for (auto& t : touches_) t.phase = TouchPhase::Stationary;
   }
@@ -51,6 +56,7 @@ class Input {
   std::set<Key> held_, down_, up_;
   std::vector<Touch> touches_;
   Vec2 moveAxis_;
+  Vec2 lookAxis_;
 };
 
 // The drawable surface, in pixels.

@@ -45,7 +45,8 @@ class OpRegistry {
   // "Class.Method" with an optional text argument, converted to the
   // method's parameter type.
   OpResult Call(World& world, const std::string& qualified, const std::optional<std::string>& arg) const;
-  // An operation of the component's own class, by name.
+  // An operation of the component's own class, by name (wired buttons,
+  // animation events).
   OpResult CallOn(Component& target, const std::string& op, const std::optional<std::string>& arg) const;
   bool Has(const std::string& type, const std::string& op) const;
 

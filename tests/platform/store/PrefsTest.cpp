@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "platform/store/Prefs.h"
 #include "platform/util/Events.h"
@@ -68,27 +69,43 @@ TEST_F(PrefsFile, ACorruptFileIsMovedAsideLoggedAndNeverOverwritten) {
   }
 }
 
-TEST_F(PrefsFile, AProcessKilledRightAfterASaveLeavesAReadableStore) {
-  // The child saves a large store many times and is killed mid-way; the
-  // file must always parse as one of the saved versions.
-  pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    eng::Prefs p(file, nullptr);
-    for (int round = 0;; ++round) {
-      for (int k = 0; k < 200; ++k) p.SetInt("key" + std::to_string(k), round);
-      p.Save();
+TEST_F(PrefsFile, AWriterKilledAtRandomMomentsAlwaysLeavesAWholeStore) {
+  // A child saves a large store in a loop and is killed at a random moment,
+  // many times over; every time the file must read back as one whole save.
+  std::mt19937 rng(1234);
+  for (int attempt = 0; attempt < 25; ++attempt) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(ready[0]);
+      eng::Prefs p(file, nullptr);
+      const int base = p.GetInt("key0", 0) + 1;
+      for (int round = base;; ++round) {
+        for (int k = 0; k < 200; ++k) p.SetInt("key" + std::to_string(k), round);
+        p.Save();
+        if (round == base) {
+          char one = 1;
+          (void)!::write(ready[1], &one, 1);
+        }
+      }
     }
+    ::close(ready[1]);
+    char got = 0;
+    ASSERT_EQ(::read(ready[0], &got, 1), 1);  // at least one save landed
+    ::close(ready[0]);
+    ::usleep(std::uniform_int_distribution<int>(0, 20000)(rng));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+
+    eng::Prefs p(file, &log);
+    ASSERT_TRUE(events.OfType("log").empty()) << "store was torn on attempt " << attempt;
+    const int round = p.GetInt("key0", -1);
+    ASSERT_GE(round, 1);
+    for (int k = 0; k < 200; ++k) ASSERT_EQ(p.GetInt("key" + std::to_string(k), -1), round) << attempt;
   }
-  ::usleep(150 * 1000);
-  ::kill(child, SIGKILL);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  eng::Prefs p(file, &log);
-  EXPECT_TRUE(events.OfType("log").empty()) << "store was torn";
-  const int round = p.GetInt("key0", -1);
-  EXPECT_GE(round, 0);
-  for (int k = 0; k < 200; ++k) EXPECT_EQ(p.GetInt("key" + std::to_string(k), -1), round);
 }
 
 TEST(PrefsMemory, SaveWithoutAFileSucceedsAndDeleteForgets) {

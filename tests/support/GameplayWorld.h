@@ -1,0 +1,65 @@
+// A test world with the gameplay content registered and the stored keys
+// bound to its memory store: set keys, open the gameplay scene, step it.
+#pragma once
+
+#include <string>
+
+#include "content/GameplayContent.h"
+#include "core/GameConstants.h"
+#include "core/GameManagerScript.h"
+#include "economy/HealthShopListener.h"
+#include "economy/UniversalHealthManger.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Widgets.h"
+#include "tests/support/TestWorld.h"
+#include "ui/PauseScreen.h"
+
+struct GameplayWorld : TestWorld {
+  GameplayWorld() {
+    GameConstants::Bind(&prefs);
+    // Class-wide flags outlive a world; every test starts from launch values.
+    PauseScreen::FromLC = false;
+    PauseScreen::FromRestart = false;
+    UniversalHealthManger::ShowCoins = true;
+    HealthShopListener::CurrentState = HealthShopListener::State::Energy;
+    for (int i = 0; i < 4; ++i)
+      if (i != 2) w().RegisterScene(i, [](eng::World&) {});
+    RegisterGameplayContent(w(), resources, clips);
+  }
+  ~GameplayWorld() { GameConstants::Bind(nullptr); }
+
+  // Opens scene 2 on the given progress and runs its first frame.
+  GameManagerScript& Open(int episode, int activity, int tutorial) {
+    prefs.SetInt("EPISODE", episode);
+    prefs.SetInt("CurrentActivity", activity);
+    prefs.SetInt("CurrentTut", tutorial);
+    w().LoadSceneNow(2);
+    Frames(1);
+    return *GameManagerScript::instance;
+  }
+  eng::GameObject* Find(const std::string& name) { return w().Find(name); }
+  // A direct path below a found object, active or not.
+  eng::GameObject* Below(const std::string& root, const std::string& path) {
+    eng::GameObject* r = w().Find(root);
+    eng::Transform* t = r ? r->transform().Find(path) : nullptr;
+    return t ? &t->gameObject() : nullptr;
+  }
+  void Click(const std::string& root, const std::string& path) {
+    eng::GameObject* o = Below(root, path);
+    ASSERT_NE(o, nullptr) << root << "/" << path;
+    auto* b = o->GetComponent<eng::Button>();
+    ASSERT_NE(b, nullptr) << root << "/" << path;
+    b->Click();
+  }
+  // Registers a stand-in for a screen template another part of the game
+  // owns, so tests can see that it was created.
+  void AddScreen(const std::string& field) {
+    resources.AddTemplate("Templates/" + field, {field, [](eng::GameObject&) {}});
+  }
+  int Errors() const {
+    int n = 0;
+    for (auto& e : events.events)
+      if (e.type == "log" && e.GetString("level") == "error") ++n;
+    return n;
+  }
+};

@@ -12,7 +12,10 @@
 namespace {
 
 TEST(GameMultiLangParse, ReadsTheLanguageFileFormat) {
+  // The table is emptied first; a byte-order mark does not hide the first key.
   std::map<std::string, std::string> table{{"STALE", "from before"}};
+  GameMultiLang::Parse("\xEF\xBB\xBF" "FIRST=1", table);
+  EXPECT_EQ(table, (std::map<std::string, std::string>{{"FIRST", "1"}}));
   GameMultiLang::Parse(
       "# a comment=with an equals sign\r\n"
       "PLAY=Play\r\n"

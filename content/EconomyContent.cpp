@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "content/EnergyBar.h"
 #include "content/GameplayUi.h"
 #include "content/UnicornLook.h"
 #include "content/UnicornTemplates.h"
@@ -16,7 +15,6 @@
 #include "economy/CustomizationShopListener.h"
 #include "economy/ItemPanelManager.h"
 #include "economy/Shop.h"
-#include "economy/UniversalHealthManger.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -302,24 +300,6 @@ void AddGemFly(GameObject& root, const eng::Template* coin) {
   fx->coin = coin;
 }
 
-// Energy belongs on the top bar too; a bar built without it gets the
-// energy row in place of its placeholder.
-void AddEnergyIfMissing(GameObject& root) {
-  if (root.GetComponentInChildren<UniversalHealthManger>(true)) return;
-  UniversalHealthManger* energy = BuildEnergyBar(root);
-  if (auto* rect = energy->gameObject().GetComponent<eng::UIRect>()) {
-    rect->anchorMin = rect->anchorMax = {0.5f, 1};
-    rect->anchoredPosition = {60, -45};
-  }
-  eng::Transform* placeholder = root.transform().Find("Bar/Energy");
-  if (placeholder) placeholder->gameObject().SetActive(false);
-  eng::Transform* counter = root.transform().Find("Bar/Coins");
-  if (counter && energy->Coins) {
-    energy->Coins->SetActive(false);
-    energy->Coins = &counter->gameObject();
-  }
-}
-
 // The gameplay unicorn wears the stored look; rivals are the same model on
 // the rivals' layer with a random one.
 void Dress(GameObject& root, int layer) {
@@ -339,10 +319,7 @@ void RegisterEconomyContent(eng::Resources& r) {
   r.AddTemplate("Templates/ChracterSelection", {"ChracterSelection", BuildUnicornScreen});
   for (int i = 0; i < kRosterSize; ++i) r.AddSprite("Unicorn" + std::to_string(i), {110, 110});
 
-  Extend(r, "Templates/TopBar", [coin](GameObject& root) {
-    AddEnergyIfMissing(root);
-    AddGemFly(root, coin);
-  });
+  Extend(r, "Templates/TopBar", [coin](GameObject& root) { AddGemFly(root, coin); });
   if (const eng::Template* unicorn = r.LoadTemplate("Gameplay/Unicorn")) {
     eng::Template rival{"RivalUnicorn", [build = unicorn->build](GameObject& root) {
                           if (build) build(root);

@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, OfferModes,
     ::testing::Values(ModeCase{IAPMode::Ep2, "Ep2Offer", "Open episode 2 of 3", true},
                       ModeCase{IAPMode::RateDonkey, "RateOffer", "Are you having fun?", true},
-                      ModeCase{IAPMode::NextEp, "NextEpisodeOffer", "You finished the episode!", false}));
+                      ModeCase{IAPMode::NextEp, "NextEpisodeOffer", "You finished the episode!", false}),
+    [](const auto& info) { return std::string(info.param.offer); });
 
 TEST_F(OfferDialog, TheNextEpisodeOfferCelebratesAfterASecondAndLeadsToTheEpisodes) {
   Open(IAPMode::NextEp);
@@ -83,14 +84,15 @@ TEST_P(SecondEpisodeForGems, SpendsAHundredOrNothingAndCloses) {
   Click("IAPDialog(Clone)/Dialog/Ep2Offer/UnlockEp2");
   EXPECT_EQ(GameConstants::getGems(), c.gemsAfter);
   EXPECT_EQ(prefs().GetInt("EPISODELOCKS"), c.unlocked ? 1 : 0);
-  EXPECT_EQ(TextAt("Header(Clone)/Bar/Coins/GemsText"), std::to_string(c.gemsAfter));
+  EXPECT_EQ(TextAt("Header(Clone)/Bar/Coins/Gems"), std::to_string(c.gemsAfter));
   Frames(1);
   EXPECT_FALSE(Find("IAPDialog(Clone)"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Gems, SecondEpisodeForGems,
                          ::testing::Values(UnlockCase{100, 0, true}, UnlockCase{99, 99, false},
-                                           UnlockCase{250, 150, true}));
+                                           UnlockCase{250, 150, true}),
+                         [](const auto& info) { return "gems" + std::to_string(info.param.gems); });
 
 TEST_F(OfferDialog, TheEpisodePanelOnScreenOpensTheSecondEpisodeAtOnce) {
   prefs().SetInt("GEMS_KEY", 100);

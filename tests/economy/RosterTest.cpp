@@ -117,7 +117,8 @@ TEST_P(RosterBuy, SpendsExactlyThePriceOrNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Gems, RosterBuy,
                          ::testing::Values(BuyCase{30, true}, BuyCase{29, false}, BuyCase{100, true},
-                                           BuyCase{0, false}));
+                                           BuyCase{0, false}),
+                         [](const auto& info) { return "gems" + std::to_string(info.param.gems); });
 
 TEST_F(Roster, ScrollsToTheTopBelowUnicornFourAndToTheBottomFromIt) {
   const std::pair<int, float> cases[] = {{0, 1.0f}, {3, 1.0f}, {4, 0.0f}};

@@ -60,8 +60,8 @@ TEST_F(UnicornScreen, BuyingAUnicornFliesGemsAwayAndShowsItsAvatar) {
   EXPECT_EQ(TextAt("ChracterSelection(Clone)/Panel0/Bar/Content/Unicorn1/State"), "SELECTED");
   EXPECT_TRUE(Find("Header(Clone)/GemFly/coin(Clone)"));
   Seconds(2);
-  EXPECT_EQ(TextAt("Header(Clone)/Bar/Coins/GemsText"), "10");
-  EXPECT_EQ(Find("Header(Clone)/Energy/Avatar")->GetComponent<eng::Image>()->sprite, "Unicorn1");
+  EXPECT_EQ(TextAt("Header(Clone)/Bar/Coins/Gems"), "10");
+  EXPECT_EQ(Find("Header(Clone)/Bar/Energy/Avatar")->GetComponent<eng::Image>()->sprite, "Unicorn1");
 }
 
 TEST_F(UnicornScreen, BackLeadsToTheActivityPanel) {

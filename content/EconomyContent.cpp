@@ -130,14 +130,7 @@ Preview BuildPreview(GameObject& root) {
   model->transform().SetLocalPosition({1.6f, 0, 0});
   model->transform().SetLocalEulerAngles({0, 220, 0});
   Preview p;
-  p.body = MeshPart(*model, "Body", eng::Primitive::Capsule, {0, 1.1f, 0}, {0.8f, 0.7f, 0.8f}, kRoster[0].swatch,
-                    {90, 0, 0})->GetComponent<eng::MeshRenderer>();
-  MeshPart(*model, "Neck", eng::Primitive::Cylinder, {0, 1.55f, 0.62f}, {0.3f, 0.32f, 0.3f}, kRoster[0].swatch,
-           {30, 0, 0});
-  MeshPart(*model, "Head", eng::Primitive::Box, {0, 1.95f, 0.88f}, {0.36f, 0.36f, 0.62f}, kRoster[0].swatch);
-  for (int i = 0; i < 4; ++i)
-    MeshPart(*model, "Leg", eng::Primitive::Cylinder, {i % 2 ? 0.25f : -0.25f, 0.5f, i < 2 ? -0.45f : 0.45f},
-             {0.18f, 0.4f, 0.18f}, kRoster[0].swatch);
+  p.body = BuildPlainUnicorn(*model);
   p.anim = model->AddComponent<eng::Animator>();
   p.anim->AddState("idle", 2);
   p.anim->AddState("trample1", 0.8f, false).next = "idle";
@@ -300,14 +293,21 @@ void AddGemFly(GameObject& root, const eng::Template* coin) {
   fx->coin = coin;
 }
 
-// The gameplay unicorn wears the stored look; rivals are the same model on
-// the rivals' layer with a random one.
+// The gameplay unicorn wears the stored look; a rival a random one.
 void Dress(GameObject& root, int layer) {
   root.layer = layer;
   auto* dressing = root.AddComponent<CharacterCustomizationListenerPlayerAndAI>();
   dressing->ItemsObjects = AddLookItems(root);
   if (eng::Transform* body = root.transform().Find("Body")) dressing->S_Renderer = body->gameObject().GetComponent<eng::MeshRenderer>();
   for (const RosterUnicorn& u : kRoster) dressing->Tousers.emplace_back(u.skin);
+}
+
+// A rival's model: no rig of its own (the activity that races it brings
+// one), the rivals' layer and a random look.
+void BuildRival(GameObject& root) {
+  root.tag = "Enemy";
+  BuildPlainUnicorn(root);
+  Dress(root, CharacterCustomizationListenerPlayerAndAI::RivalLayer);
 }
 
 }  // namespace
@@ -320,13 +320,6 @@ void RegisterEconomyContent(eng::Resources& r) {
   for (int i = 0; i < kRosterSize; ++i) r.AddSprite("Unicorn" + std::to_string(i), {110, 110});
 
   Extend(r, "Templates/TopBar", [coin](GameObject& root) { AddGemFly(root, coin); });
-  if (const eng::Template* unicorn = r.LoadTemplate("Gameplay/Unicorn")) {
-    eng::Template rival{"RivalUnicorn", [build = unicorn->build](GameObject& root) {
-                          if (build) build(root);
-                          root.tag = "Enemy";
-                        }};
-    r.AddTemplate("Gameplay/RivalUnicorn", std::move(rival));
-  }
+  r.AddTemplate("Gameplay/RivalUnicorn", {"RivalUnicorn", BuildRival});
   Extend(r, "Gameplay/Unicorn", [](GameObject& root) { Dress(root, CharacterCustomizationListenerPlayerAndAI::PlayerLayer); });
-  Extend(r, "Gameplay/RivalUnicorn", [](GameObject& root) { Dress(root, CharacterCustomizationListenerPlayerAndAI::RivalLayer); });
 }

@@ -6,6 +6,7 @@
 #include "economy/CharaterCustomization.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/render/Render.h"
 
 using eng::Color;
 using eng::GameObject;
@@ -84,6 +85,17 @@ const Builder kBuilders[6] = {nullptr, Wings, Hair, Horn, Band, Tail};
 const char* const kAdopted[6] = {nullptr, "Wings", "Mane", "Horn", nullptr, "Tail"};
 
 }  // namespace
+
+eng::MeshRenderer* BuildPlainUnicorn(GameObject& model) {
+  const Color coat = kRoster[0].swatch;
+  GameObject* body = MeshPart(model, "Body", Primitive::Capsule, {0, 1.1f, 0}, {0.8f, 0.7f, 0.8f}, coat, {90, 0, 0});
+  MeshPart(model, "Neck", Primitive::Cylinder, {0, 1.55f, 0.62f}, {0.3f, 0.32f, 0.3f}, coat, {30, 0, 0});
+  MeshPart(model, "Head", Primitive::Box, {0, 1.95f, 0.88f}, {0.36f, 0.36f, 0.62f}, coat);
+  for (int i = 0; i < 4; ++i)
+    MeshPart(model, "Leg", Primitive::Cylinder, {i % 2 ? 0.25f : -0.25f, 0.5f, i < 2 ? -0.45f : 0.45f},
+             {0.18f, 0.4f, 0.18f}, coat);
+  return body->GetComponent<eng::MeshRenderer>();
+}
 
 eng::Color ItemSwatch(int category, int n) {
   if (category < 1 || category > 5 || n < 0 || n >= kItemsPerCategory) return Color::White();

@@ -11,7 +11,8 @@
 
 namespace eng {
 class GameObject;
-}
+class MeshRenderer;
+}  // namespace eng
 
 struct RosterUnicorn {
   const char* skin;  // body texture
@@ -31,5 +32,8 @@ inline constexpr std::array<int, 6> kItemPrices = {0, 100, 60, 80, 40, 60};
 // Parts the model already wears are adopted as item 0: "Wings", "Mane",
 // "Horn" and "Tail".
 std::vector<CustomizationShopListener::Items> AddLookItems(eng::GameObject& model);
+// A unicorn with no items and no rig: body, neck, head and legs in the
+// first roster unicorn's coat. Returns the body.
+eng::MeshRenderer* BuildPlainUnicorn(eng::GameObject& model);
 // The swatch colour of item n of a category, for the tab buttons.
 eng::Color ItemSwatch(int category, int n);

@@ -72,3 +72,49 @@ TEST_F(UnicornScreen, BackLeadsToTheActivityPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+class DressedModels : public MenuFixture {
+ protected:
+  eng::GameObject* Spawn(const std::string& path) {
+    const eng::Template* t = world().resources().LoadTemplate(path);
+    EXPECT_NE(t, nullptr) << path;
+    eng::GameObject* o = t ? world().Instantiate(*t) : nullptr;
+    Seconds(0.3);
+    return o;
+  }
+  int Worn(eng::GameObject& model, const std::string& kind) {
+    int worn = 0;
+    for (int n = 0; n < 4; ++n)
+      if (eng::Transform* t = model.transform().Find(kind + std::to_string(n)); t && t->gameObject().activeSelf()) ++worn;
+    return worn;
+  }
+};
+
+TEST_F(DressedModels, ARivalIsOnTheRivalsLayerWithOneItemOfEachKind) {
+  Boot();
+  eng::GameObject* rival = Spawn("Gameplay/RivalUnicorn");
+  ASSERT_NE(rival, nullptr);
+  EXPECT_EQ(rival->layer, 13);
+  EXPECT_EQ(rival->tag, "Enemy");
+  for (const char* kind : {"Wings", "Horn", "Band", "Tail"}) EXPECT_EQ(Worn(*rival, kind), 1) << kind;
+  EXPECT_LE(Worn(*rival, "Hair"), 1);
+}
+
+TEST_F(DressedModels, ThePlayerWearsItsOwnPartsAsTheFirstItems) {
+  for (const char* owned : {"Wings0", "Hair0", "Horns3", "Bands0"})
+    prefs().SetInt(std::string("Char_Customization") + owned, 1);
+  prefs().SetInt("Item_Horns", 3);
+  Boot();
+  eng::GameObject* player = Spawn("Gameplay/Unicorn");
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->layer, 5);
+  EXPECT_TRUE(player->transform().Find("Wings")->gameObject().activeSelf());
+  EXPECT_TRUE(player->transform().Find("Mane")->gameObject().activeSelf());
+  EXPECT_FALSE(player->transform().Find("Horn")->gameObject().activeSelf());
+  EXPECT_TRUE(player->transform().Find("Horn3")->gameObject().activeSelf());
+  EXPECT_EQ(Worn(*player, "Band"), 1);
+}
+
+}  // namespace

@@ -16,9 +16,6 @@
 #include "ui/PauseScreen.h"
 
 namespace {
-// How long the change effect stays before it is removed.
-constexpr float kVfxLifetime = 1.5f;
-
 template <class T>
 T* At(const std::vector<T*>& list, int i) {
   return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)] : nullptr;
@@ -95,8 +92,10 @@ void CharacterSelection::LayoutRoster() {
     } else {
       SetActive(At(SelectedButtons, i), false);
       const bool owned = IsOwned(i);
-      if (owned) ShowLabel(At(Unlocked, i), true, "UNLOCKED");
-      else ShowLabel(At(Unlocked, i), false);
+      if (owned)
+        ShowLabel(At(Unlocked, i), true, "UNLOCKED");
+      else
+        ShowLabel(At(Unlocked, i), false);
       SetActive(At(Gems, i), !owned);
     }
     if (i < static_cast<int>(prices.size()))
@@ -107,10 +106,8 @@ void CharacterSelection::LayoutRoster() {
 void CharacterSelection::ChangeSkin(int a) {
   if (a < 0 || a >= RosterSize()) return;
   SetBody(a);
-  if (vfx) {
-    eng::GameObject* fx = world().Instantiate(*vfx, body ? body->transform().position() : transform().position());
-    world().Destroy(fx, kVfxLifetime);
-  }
+  // The effect removes itself.
+  if (vfx) world().Instantiate(*vfx, body ? body->transform().position() : transform().position());
   if (anim) anim->Play("trample1");
   Play("happyhorsevoice ");
   current = a;
@@ -132,6 +129,7 @@ void CharacterSelection::SelectUnicorn(int unicorn) {
 
 void CharacterSelection::BuySkin() {
   if (current < 0 || current >= RosterSize() || current >= static_cast<int>(prices.size())) return;
+  if (IsOwned(current)) return;  // never paid for twice
   const int price = prices[static_cast<std::size_t>(current)];
   const int gems = GameConstants::getGems();
   if (gems < price) return;

@@ -10,9 +10,6 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/World.h"
-
 namespace eng {
 class Animator;
 class Button;
@@ -21,6 +18,7 @@ class Image;
 class MeshRenderer;
 class ScrollStrip;
 class Text;
+struct Template;
 }  // namespace eng
 
 class CharacterSelection : public eng::Component {

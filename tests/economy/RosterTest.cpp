@@ -120,6 +120,16 @@ INSTANTIATE_TEST_SUITE_P(Gems, RosterBuy,
                                            BuyCase{0, false}),
                          [](const auto& info) { return "gems" + std::to_string(info.param.gems); });
 
+TEST_F(Roster, AnOwnedUnicornIsNeverPaidForAgain) {
+  tw.prefs.SetInt("GEMS_KEY", 100);
+  tw.prefs.SetInt("SKINS3", 1);
+  Open();
+  roster->ChangeSkin(3);
+  roster->BuySkin();
+  EXPECT_EQ(tw.prefs.GetInt("GEMS_KEY"), 100);
+  EXPECT_EQ(tw.prefs.GetInt("CHARACTERLOCK"), 3);
+}
+
 TEST_F(Roster, ScrollsToTheTopBelowUnicornFourAndToTheBottomFromIt) {
   const std::pair<int, float> cases[] = {{0, 1.0f}, {3, 1.0f}, {4, 0.0f}};
   for (auto [selected, position] : cases) {

@@ -31,6 +31,7 @@ namespace {
 using Items = CharaterCustomization::Items;
 
 const Color kPanel{0.12f, 0.1f, 0.25f, 0.92f};
+const Color kSolidPanel{0.12f, 0.1f, 0.25f, 1};
 const Color kCell{0.25f, 0.2f, 0.45f, 1};
 const Color kButton{0.55f, 0.35f, 0.85f, 1};
 const Color kBuy{0.3f, 0.8f, 0.4f, 1};
@@ -185,6 +186,7 @@ void BuildRosterPanel(GameObject& panel, CharacterSelection* roster) {
     roster->Buys.push_back(&buy->gameObject());
     roster->prices.push_back(u.price);
     roster->skins.push_back(u.skin);
+    roster->skinColors.push_back(u.swatch);
   }
 }
 
@@ -219,10 +221,7 @@ void BuildUnicornScreen(GameObject& root) {
   auto* frame = root.AddComponent<CharaterCustomization>();
   const Preview preview = BuildPreview(root);
 
-  Decor(root, "Backdrop", ui::At({0, 0.5f}, {330, -45}, {640, 630}), kPanel);
-  frame->HeaderText = ui::Label(root, "HeaderText", ui::At({0, 1}, {330, -185}, {400, 50}), "", 34);
-  ui::Push(root, "Previous", ui::At({0, 1}, {80, -185}, {60, 50}), "<", kButton, [frame] { frame->Previous(); });
-  ui::Push(root, "Next", ui::At({0, 1}, {580, -185}, {60, 50}), ">", kButton, [frame] { frame->Next(); });
+  Decor(root, "Backdrop", ui::At({0, 0.5f}, {330, -45}, {640, 630}), kSolidPanel);
 
   // The roster lives on the screen itself: its start button works from
   // every tab, while the roster's own panel may be hidden.
@@ -243,6 +242,13 @@ void BuildUnicornScreen(GameObject& root) {
     frame->SelectedITemsList.push_back(panel);
   }
 
+  // Nothing clips a scrolled strip: the frame is drawn over what scrolls
+  // out of the view, and the tabs and heading over that.
+  Decor(root, "FrameTop", ui::At({0, 1}, {330, -160}, {640, 140}), kSolidPanel);
+  Decor(root, "FrameBottom", ui::At({0, 0}, {330, 35}, {640, 70}), kSolidPanel);
+  frame->HeaderText = ui::Label(root, "HeaderText", ui::At({0, 1}, {330, -185}, {400, 50}), "", 34);
+  ui::Push(root, "Previous", ui::At({0, 1}, {80, -185}, {60, 50}), "<", kButton, [frame] { frame->Previous(); });
+  ui::Push(root, "Next", ui::At({0, 1}, {580, -185}, {60, 50}), ">", kButton, [frame] { frame->Next(); });
   GameObject* tabs = ui::Rect(root, "Tabs", ui::At({0, 1}, {330, -125}, {640, 60}));
   for (int t = 0; t < CharaterCustomization::ItemsCount; ++t) TabButton(*tabs, t, frame, selection);
 
@@ -299,7 +305,10 @@ void Dress(GameObject& root, int layer) {
   auto* dressing = root.AddComponent<CharacterCustomizationListenerPlayerAndAI>();
   dressing->ItemsObjects = AddLookItems(root);
   if (eng::Transform* body = root.transform().Find("Body")) dressing->S_Renderer = body->gameObject().GetComponent<eng::MeshRenderer>();
-  for (const RosterUnicorn& u : kRoster) dressing->Tousers.emplace_back(u.skin);
+  for (const RosterUnicorn& u : kRoster) {
+    dressing->Tousers.emplace_back(u.skin);
+    dressing->TouserColors.push_back(u.swatch);
+  }
 }
 
 // A rival's model: no rig of its own (the activity that races it brings

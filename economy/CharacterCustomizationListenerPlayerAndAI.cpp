@@ -50,6 +50,8 @@ void CharacterCustomizationListenerPlayerAndAI::DressPlayer() {
     const int unicorn = CharacterSelection::SelectedUnicorn(static_cast<int>(Tousers.size()));
     S_Renderer->gameObject().SetActive(true);
     S_Renderer->SetTexture(1, Tousers[static_cast<std::size_t>(unicorn)]);
+    if (static_cast<std::size_t>(unicorn) < TouserColors.size())
+      S_Renderer->color = TouserColors[static_cast<std::size_t>(unicorn)];
   }
   for (int c = static_cast<int>(Items::Wings); c < Categories(); ++c) {
     const auto& objects = Objects(c);

@@ -7,6 +7,7 @@
 
 #include "economy/CustomizationShopListener.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 
 namespace eng {
 class MeshRenderer;
@@ -23,6 +24,7 @@ class CharacterCustomizationListenerPlayerAndAI : public eng::Component {
   // CharaterCustomization::Items.
   std::vector<CustomizationShopListener::Items> ItemsObjects;
   std::vector<std::string> Tousers;        // body texture per unicorn
+  std::vector<eng::Color> TouserColors;    // coat colour per unicorn, with its texture
   eng::MeshRenderer* S_Renderer = nullptr;  // its second material shows the skin
 
   void OnEnable() override;

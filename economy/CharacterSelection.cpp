@@ -75,8 +75,10 @@ void CharacterSelection::Start() {
 }
 
 void CharacterSelection::SetBody(int unicorn) {
-  if (body && unicorn >= 0 && unicorn < static_cast<int>(skins.size()))
-    body->SetTexture(0, skins[static_cast<std::size_t>(unicorn)]);
+  if (!body || unicorn < 0) return;
+  const auto i = static_cast<std::size_t>(unicorn);
+  if (i < skins.size()) body->SetTexture(0, skins[i]);
+  if (i < skinColors.size()) body->color = skinColors[i];
 }
 
 void CharacterSelection::ShowSelectedBody() { SetBody(SelectedUnicorn(RosterSize())); }

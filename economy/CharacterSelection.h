@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 namespace eng {
 class Animator;
 class Button;
@@ -40,6 +41,9 @@ class CharacterSelection : public eng::Component {
   eng::Animator* anim = nullptr;      // the preview unicorn's
   eng::MeshRenderer* body = nullptr;  // the preview unicorn's body
   std::vector<std::string> skins;     // body texture per unicorn
+  // Coat colour per unicorn: our textures are patterns only, the coat
+  // colour goes with them.
+  std::vector<eng::Color> skinColors;
   eng::GameObject* StartGameLock = nullptr;
   std::vector<eng::Image*> HeaderButtons;
   std::string Normal, Selected;  // tab sprites

@@ -174,6 +174,7 @@ struct Model : SavedLook {
                          dress = root.AddComponent<CharacterCustomizationListenerPlayerAndAI>();
                          dress->S_Renderer = tw.w().CreateObject("Body", &root.transform())->AddComponent<eng::MeshRenderer>();
                          dress->Tousers = {"white", "pink", "blue"};
+                         dress->TouserColors = {eng::Color::White(), {1, 0.7f, 0.8f, 1}, {0.5f, 0.7f, 1, 1}};
                          dress->ItemsObjects.resize(6);
                          for (int c = 1; c < 6; ++c)
                            for (int n = 0; n < 4; ++n)
@@ -202,6 +203,8 @@ TEST_F(Model, ThePlayerWearsTheRosterUnicornAndTheOwnedSelectedItems) {
   tw.prefs.SetInt("Item_Hair", 40);  // a corrupt save: item 0 instead
   Spawn(CharacterCustomizationListenerPlayerAndAI::PlayerLayer);
   EXPECT_EQ(dress->S_Renderer->textures[1], "blue");
+  EXPECT_EQ(dress->S_Renderer->color.b, 1.0f);
+  EXPECT_EQ(dress->S_Renderer->color.r, 0.5f);
   EXPECT_EQ(Shown(1), 3);
   EXPECT_EQ(Shown(2), 0);
   EXPECT_EQ(Shown(3), -1);

@@ -56,19 +56,19 @@ GameObject* Fill(GameObject& parent, const std::string& name) {
 // Sprites are drawn as plain shapes, so each kind of sprite has its colour.
 eng::Color Tint(const std::string& sprite) {
   static const std::map<std::string, eng::Color> kTints = {
-      {"bg_menu", {0.55f, 0.75f, 0.95f, 1}},     {"bg_loading", {0.22f, 0.16f, 0.4f, 1}},
-      {"topbar", {0.25f, 0.18f, 0.45f, 0.9f}},   {"panel", {0.16f, 0.13f, 0.32f, 0.95f}},
-      {"button_green", {0.2f, 0.7f, 0.35f, 1}},  {"button_blue", {0.25f, 0.45f, 0.85f, 1}},
-      {"button_gold", {0.9f, 0.65f, 0.15f, 1}},  {"button_back", {0.4f, 0.4f, 0.6f, 1}},
-      {"button_close", {0.85f, 0.3f, 0.3f, 1}},  {"button_small", {0.5f, 0.35f, 0.7f, 1}},
+      {"bg_menu", {0.55f, 0.75f, 0.95f, 1}},       {"bg_loading", {0.22f, 0.16f, 0.4f, 1}},
+      {"topbar", {0.25f, 0.18f, 0.45f, 0.9f}},     {"panel", {0.16f, 0.13f, 0.32f, 0.95f}},
+      {"button_green", {0.2f, 0.7f, 0.35f, 1}},    {"button_blue", {0.25f, 0.45f, 0.85f, 1}},
+      {"button_gold", {0.9f, 0.65f, 0.15f, 1}},    {"button_back", {0.4f, 0.4f, 0.6f, 1}},
+      {"button_close", {0.85f, 0.3f, 0.3f, 1}},    {"button_small", {0.5f, 0.35f, 0.7f, 1}},
       {"icon_settings", {0.45f, 0.45f, 0.55f, 1}}, {"hand", {1.0f, 0.85f, 0.6f, 1}},
-      {"video_badge", {0.9f, 0.2f, 0.3f, 1}},    {"bar_back", {0.1f, 0.08f, 0.2f, 1}},
-      {"bar_fill", {0.35f, 0.85f, 0.45f, 1}},    {"toggle_on", {0.2f, 0.7f, 0.35f, 1}},
-      {"toggle_off", {0.5f, 0.5f, 0.5f, 1}},     {"arrow_left", {0.6f, 0.45f, 0.85f, 1}},
-      {"arrow_right", {0.6f, 0.45f, 0.85f, 1}},  {"flag_en", {0.2f, 0.3f, 0.7f, 1}},
-      {"flag_es", {0.85f, 0.2f, 0.15f, 1}},      {"flag_ar", {0.1f, 0.55f, 0.3f, 1}},
-      {"button_activity", {0.3f, 0.3f, 0.6f, 1}}, {"button_activity_hand", {0.45f, 0.4f, 0.75f, 1}},
-      {"Episode_0", {0.45f, 0.7f, 0.3f, 1}},     {"Episode_1", {0.15f, 0.45f, 0.25f, 1}},
+      {"video_badge", {0.9f, 0.2f, 0.3f, 1}},      {"bar_back", {0.1f, 0.08f, 0.2f, 1}},
+      {"bar_fill", {0.35f, 0.85f, 0.45f, 1}},      {"toggle_on", {0.2f, 0.7f, 0.35f, 1}},
+      {"toggle_off", {0.5f, 0.5f, 0.5f, 1}},       {"arrow_left", {0.6f, 0.45f, 0.85f, 1}},
+      {"arrow_right", {0.6f, 0.45f, 0.85f, 1}},    {"flag_en", {0.2f, 0.3f, 0.7f, 1}},
+      {"flag_es", {0.85f, 0.2f, 0.15f, 1}},        {"flag_ar", {0.1f, 0.55f, 0.3f, 1}},
+      {"button_activity", {0.3f, 0.3f, 0.6f, 1}},  {"button_activity_hand", {0.45f, 0.4f, 0.75f, 1}},
+      {"Episode_0", {0.45f, 0.7f, 0.3f, 1}},       {"Episode_1", {0.15f, 0.45f, 0.25f, 1}},
       {"Episode_2", {0.45f, 0.5f, 0.65f, 1}},
   };
   auto it = kTints.find(sprite);
@@ -119,9 +119,9 @@ eng::Button* MakeButton(GameObject& parent, const std::string& name, const std::
 }
 
 // A button with a translated caption filling it.
-eng::Button* Captioned(GameObject& parent, const std::string& name, const std::string& sprite,
-                       const std::string& key, Vec2 pos, Vec2 size, std::function<void()> onClick,
-                       Vec2 anchor = {0.5f, 0.5f}, int fontSize = 30) {
+eng::Button* Captioned(GameObject& parent, const std::string& name, const std::string& sprite, const std::string& key,
+                       Vec2 pos, Vec2 size, std::function<void()> onClick, Vec2 anchor = {0.5f, 0.5f},
+                       int fontSize = 30) {
   eng::Button* b = MakeButton(parent, name, sprite, pos, size, std::move(onClick), anchor);
   Translated(b->gameObject(), key, {0, 0}, size, fontSize);
   return b;
@@ -197,8 +197,8 @@ void BuildMainMenu(GameObject& root) {
   title->AddComponent<RichTextTranslator>()->key = "GAMETITLE";
   Label(*title, 72);
 
-  eng::Button* play = Captioned(root, "Play", "button_green", "PLAY", {0, 40}, {360, 120}, [menu] { menu->Play(); },
-                                {0.5f, 0.5f}, 48);
+  eng::Button* play = Captioned(
+      root, "Play", "button_green", "PLAY", {0, 40}, {360, 120}, [menu] { menu->Play(); }, {0.5f, 0.5f}, 48);
   GameObject* hand = Node(play->gameObject(), "Hand", {220, 0}, {90, 90});
   Picture(*hand, "hand");
   hand->GetComponent<eng::Image>()->raycastTarget = false;
@@ -206,23 +206,28 @@ void BuildMainMenu(GameObject& root) {
   menu->Hand = hand;
 
   Captioned(root, "Episodes", "button_blue", "EPISODES", {0, -90}, {300, 90}, [menu] { menu->CallEpisodeSelection(); });
-  Captioned(root, "Horse Stable", "button_blue", "STABLE", {-420, -90}, {260, 90}, [menu] { menu->HorseStableClicked(); });
-  Captioned(root, "FreeStuff", "button_blue", "FREESTUFF", {420, -90}, {260, 90}, [menu] { menu->FreeStuffListener(); });
+  Captioned(root, "Horse Stable", "button_blue", "STABLE", {-420, -90}, {260, 90},
+            [menu] { menu->HorseStableClicked(); });
+  Captioned(root, "FreeStuff", "button_blue", "FREESTUFF", {420, -90}, {260, 90},
+            [menu] { menu->FreeStuffListener(); });
   Captioned(root, "Wheel", "button_blue", "WHEEL", {-420, -200}, {260, 90}, [menu] { menu->SpinningWheelClicked(); });
   Captioned(root, "Shop", "button_blue", "SHOP", {420, -200}, {260, 90}, [menu] { menu->openshop(); });
   Captioned(root, "Settings", "button_blue", "SETTINGS", {0, -200}, {300, 90}, [menu] { menu->opensettings(); });
-  Captioned(root, "MoreGames", "button_small", "MOREGAMES", {-540, -310}, {180, 70}, [menu] { menu->moreGamesButtonClicked(); },
-            {0.5f, 0.5f}, 24);
-  menu->UnlockAllLevels = &Captioned(root, "UnlockAll", "button_gold", "UNLOCKALL100", {540, -310}, {180, 70},
-                                     [menu] { menu->unlockall(); }, {0.5f, 0.5f}, 22)
+  Captioned(
+      root, "MoreGames", "button_small", "MOREGAMES", {-540, -310}, {180, 70},
+      [menu] { menu->moreGamesButtonClicked(); }, {0.5f, 0.5f}, 24);
+  menu->UnlockAllLevels = &Captioned(
+                               root, "UnlockAll", "button_gold", "UNLOCKALL100", {540, -310}, {180, 70},
+                               [menu] { menu->unlockall(); }, {0.5f, 0.5f}, 22)
                                ->gameObject();
 
   // The boost offer; the boost timer fills in its count when it lands.
   GameObject* boost = Node(root, "BoostButton", {-500, 150}, {200, 160});
   Picture(*boost, "panel");
   Translated(*boost, "BOOST", {0, 50}, {190, 50}, 26);
-  eng::Button* boostVideo = Captioned(*boost, "WatchAdForBoost", "button_green", "WATCHVIDEO", {0, -30}, {180, 70},
-                                      [menu] { menu->WatchAdFor_Boost(); }, {0.5f, 0.5f}, 22);
+  eng::Button* boostVideo = Captioned(
+      *boost, "WatchAdForBoost", "button_green", "WATCHVIDEO", {0, -30}, {180, 70},
+      [menu] { menu->WatchAdFor_Boost(); }, {0.5f, 0.5f}, 22);
   GameObject* adLabel = Node(boostVideo->gameObject(), "AdLabel", {80, 30}, {44, 44});
   Picture(*adLabel, "video_badge");
   adLabel->SetActive(false);
@@ -230,8 +235,9 @@ void BuildMainMenu(GameObject& root) {
   menu->WatchAdForBoost = &boostVideo->gameObject();
   menu->AdLabel = adLabel;
 
-  GameObject* gifts = &Captioned(root, "WatchAdForGifts", "button_green", "GIFTVIDEO", {520, 150}, {220, 90},
-                                 [menu] { menu->WatchAdFor_Gift(); }, {0.5f, 0.5f}, 24)
+  GameObject* gifts = &Captioned(
+                           root, "WatchAdForGifts", "button_green", "GIFTVIDEO", {520, 150}, {220, 90},
+                           [menu] { menu->WatchAdFor_Gift(); }, {0.5f, 0.5f}, 24)
                            ->gameObject();
   gifts->SetActive(false);
   menu->WatchAdForGifts = gifts;
@@ -275,14 +281,28 @@ void BuildSettings(GameObject& root) {
     hide->SetActive(false);
     show->SetActive(true);
   };
-  auto onClick = [](GameObject* o, std::function<void()> fn) { o->GetComponent<eng::Button>()->onClick.Add(std::move(fn)); };
+  auto onClick = [](GameObject* o, std::function<void()> fn) {
+    o->GetComponent<eng::Button>()->onClick.Add(std::move(fn));
+  };
 
   auto [soundon, soundoff] = pair("SOUND", 150, "soundon", "soundoff");
-  onClick(soundon, [=] { settings->OffSound(); swapTo(soundoff, soundon); });
-  onClick(soundoff, [=] { settings->OnSound(); swapTo(soundon, soundoff); });
+  onClick(soundon, [=] {
+    settings->OffSound();
+    swapTo(soundoff, soundon);
+  });
+  onClick(soundoff, [=] {
+    settings->OnSound();
+    swapTo(soundon, soundoff);
+  });
   auto [musicon, musicff] = pair("MUSIC", 60, "musicon", "musicff");
-  onClick(musicon, [=] { settings->OnSBGound(); swapTo(musicff, musicon); });
-  onClick(musicff, [=] { settings->OffBGSound(); swapTo(musicon, musicff); });
+  onClick(musicon, [=] {
+    settings->OnSBGound();
+    swapTo(musicff, musicon);
+  });
+  onClick(musicff, [=] {
+    settings->OffBGSound();
+    swapTo(musicon, musicff);
+  });
   auto [vibon, viboff] = pair("VIBRATION", -30, "Vibon", "Viboff");
   onClick(vibon, [settings] { settings->OnVib(); });
   onClick(viboff, [settings] { settings->OffVib(); });
@@ -347,19 +367,22 @@ void BuildEpisodeSelection(GameObject& root) {
     panel->Locks.push_back(lock);
   }
 
-  Symbol(*MakeButton(root, "Previous", "arrow_left", {-480, -20}, {90, 90}, [panel] { panel->PreviousButtonClicked(); }),
-         "\u25C0", 40);
+  Symbol(
+      *MakeButton(root, "Previous", "arrow_left", {-480, -20}, {90, 90}, [panel] { panel->PreviousButtonClicked(); }),
+      "\u25C0", 40);
   Symbol(*MakeButton(root, "Next", "arrow_right", {480, -20}, {90, 90}, [panel] { panel->NextButtonClicked(); }),
          "\u25B6", 40);
   Captioned(root, "Back", "button_back", "BACK", {-520, 210}, {180, 70}, [panel] { panel->BackScreen(); });
-  panel->UnlockallEps = &Captioned(root, "UnlockAllEps", "button_gold", "UNLOCKEP50", {0, -280}, {360, 80},
-                                   [panel] { panel->unlockallEpWithGems(); }, {0.5f, 0.5f}, 26)
+  panel->UnlockallEps = &Captioned(
+                             root, "UnlockAllEps", "button_gold", "UNLOCKEP50", {0, -280}, {360, 80},
+                             [panel] { panel->unlockallEpWithGems(); }, {0.5f, 0.5f}, 26)
                              ->gameObject();
   AddAnimation(*panel->UnlockallEps, {"Pulse"});
 
   // First play-through: the hint stands in for the strip and leads to episode 0.
-  eng::Button* tut = Captioned(root, "EpTut", "button_green", "EPTUT", {0, -20}, {600, 160},
-                               [panel] { panel->GoToActivity(0); }, {0.5f, 0.5f}, 34);
+  eng::Button* tut = Captioned(
+      root, "EpTut", "button_green", "EPTUT", {0, -20}, {600, 160}, [panel] { panel->GoToActivity(0); }, {0.5f, 0.5f},
+      34);
   GameObject* tutHand = Node(tut->gameObject(), "Hand", {220, -70}, {90, 90});
   Picture(*tutHand, "hand")->raycastTarget = false;
   tut->gameObject().SetActive(false);
@@ -377,7 +400,9 @@ void BuildActivitySelection(GameObject& root) {
   Translated(root, "SELECTACTIVITY", {0, 210}, {800, 80}, 48);
 
   for (const LevelSlot& s : kLevelPlan) {
-    auto& stats = s.episode == 0 ? panel->Ep1ButtonStats : s.episode == 1 ? panel->Ep2ButtonStats : panel->Ep3ButtonStats;
+    auto& stats = s.episode == 0   ? panel->Ep1ButtonStats
+                  : s.episode == 1 ? panel->Ep2ButtonStats
+                                   : panel->Ep3ButtonStats;
     stats.push_back(ActivityButtonStats{ActivitySprite(s), 0, s.name});
   }
 
@@ -404,8 +429,9 @@ void BuildActivitySelection(GameObject& root) {
     eng::Text* name = Label(*Node(lv, "Name", {0, -120}, {210, 90}), 24);
     GameObject* lock = Node(lv, "Lock", {0, 0}, {220, 360});
     Picture(*lock, "lock_overlay", kDim);
-    GameObject* badge = &MakeButton(lv, "WatchUnlock", "button_green", {0, -40}, {180, 80},
-                                    [panel] { panel->callunlock(); })->gameObject();
+    GameObject* badge = &MakeButton(lv, "WatchUnlock", "button_green", {0, -40}, {180, 80}, [panel] {
+                           panel->callunlock();
+                         })->gameObject();
     Translated(*badge, "WATCHUNLOCK", {20, 0}, {130, 70}, 20);
     GameObject* ad = Node(*badge, "Video", {-65, 0}, {40, 40});
     Picture(*ad, "video_badge");
@@ -413,7 +439,8 @@ void BuildActivitySelection(GameObject& root) {
 
     // The hand's button takes the newest activity's place on the first play-through.
     GameObject* hand = &MakeButton(*content, "Hand" + std::to_string(i), "button_activity_hand", at, {220, 360},
-                                   [panel, i] { panel->StartLevel(i); }, {0, 1})->gameObject();
+                                   [panel, i] { panel->StartLevel(i); }, {0, 1})
+                            ->gameObject();
     Picture(*Node(*hand, "Pointer", {60, -120}, {90, 90}), "hand")->raycastTarget = false;
     hand->SetActive(false);
 
@@ -431,8 +458,9 @@ void BuildActivitySelection(GameObject& root) {
   panel->Stopper = stopper;
 
   Captioned(root, "Back", "button_back", "BACK", {-520, 210}, {180, 70}, [panel] { panel->BackScreen(); });
-  panel->UnlockAllLevels = &Captioned(root, "UnlockAll", "button_gold", "UNLOCKALL50", {0, -270}, {360, 80},
-                                      [panel] { panel->unlockall(); }, {0.5f, 0.5f}, 26)
+  panel->UnlockAllLevels = &Captioned(
+                                root, "UnlockAll", "button_gold", "UNLOCKALL50", {0, -270}, {360, 80},
+                                [panel] { panel->unlockall(); }, {0.5f, 0.5f}, 26)
                                 ->gameObject();
   AddAnimation(*panel->UnlockAllLevels, {"Pulse"});
 }
@@ -442,8 +470,7 @@ void BuildActivitySelection(GameObject& root) {
 void BuildStartScene(eng::World& world) {
   AddTextTable(world);
   world.CreateObject("Initializer")->AddComponent<Initializer>();
-  if (const eng::Template* loading = world.resources().LoadTemplate("Templates/LoadingScreen"))
-    world.Spawn(*loading);
+  if (const eng::Template* loading = world.resources().LoadTemplate("Templates/LoadingScreen")) world.Spawn(*loading);
 }
 
 void BuildMenuScene(eng::World& world) {
@@ -457,14 +484,30 @@ void BuildMenuScene(eng::World& world) {
 
 void RegisterSprites(eng::Resources& r) {
   const std::pair<const char*, Vec2> sprites[] = {
-      {"topbar", {1280, 90}},        {"icon_settings", {70, 70}},    {"button_small", {180, 70}},
-      {"panel", {760, 600}},         {"button_blue", {300, 90}},     {"button_green", {360, 120}},
-      {"button_gold", {360, 80}},    {"button_back", {180, 70}},     {"button_close", {70, 70}},
-      {"bg_menu", {1280, 720}},      {"bg_loading", {1280, 720}},    {"hand", {90, 90}},
-      {"video_badge", {44, 44}},     {"bar_back", {800, 40}},        {"bar_fill", {800, 40}},
-      {"toggle_on", {140, 60}},      {"toggle_off", {140, 60}},      {"arrow_left", {90, 90}},
-      {"arrow_right", {90, 90}},     {"flag_en", {60, 40}},          {"flag_es", {60, 40}},
-      {"flag_ar", {60, 40}},         {"lock_overlay", {220, 360}},   {"button_activity", {220, 360}},
+      {"topbar", {1280, 90}},
+      {"icon_settings", {70, 70}},
+      {"button_small", {180, 70}},
+      {"panel", {760, 600}},
+      {"button_blue", {300, 90}},
+      {"button_green", {360, 120}},
+      {"button_gold", {360, 80}},
+      {"button_back", {180, 70}},
+      {"button_close", {70, 70}},
+      {"bg_menu", {1280, 720}},
+      {"bg_loading", {1280, 720}},
+      {"hand", {90, 90}},
+      {"video_badge", {44, 44}},
+      {"bar_back", {800, 40}},
+      {"bar_fill", {800, 40}},
+      {"toggle_on", {140, 60}},
+      {"toggle_off", {140, 60}},
+      {"arrow_left", {90, 90}},
+      {"arrow_right", {90, 90}},
+      {"flag_en", {60, 40}},
+      {"flag_es", {60, 40}},
+      {"flag_ar", {60, 40}},
+      {"lock_overlay", {220, 360}},
+      {"button_activity", {220, 360}},
       {"button_activity_hand", {220, 360}},
   };
   for (const auto& [name, size] : sprites) r.AddSprite(name, size);

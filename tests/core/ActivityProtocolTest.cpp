@@ -189,7 +189,10 @@ TEST_P(RatingPrompt, EveryThirdCompletionAsksFirstAndTheScreenWaitsForIt) {
   const PromptCase& c = GetParam();
   GameplayWorld g;
   g.AddScreen("ActivityCompleted");
-  if (c.dialogExists) g.AddScreen("IAPDialog");
+  if (c.dialogExists)
+    g.AddScreen("IAPDialog");
+  else
+    g.resources.RemoveTemplate("Templates/IAPDialog");  // the offer dialog may be part of the game
   g.prefs.SetInt("levelTurn", c.turnBefore);
   g.prefs.SetInt("NOT_INTRESTED", c.notInterested ? 1 : 0);
   GameManagerScript& gm = g.Open(0, 4, 3);

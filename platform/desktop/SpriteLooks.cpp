@@ -29,6 +29,7 @@ const Rule kRules[] = {
     {"toggle_on", S::Rounded, {0.3f, 0.8f, 0.4f, 1}},
     {"toggle_off", S::Rounded, {0.55f, 0.55f, 0.6f, 1}},
     {"lock", S::Rounded, {0.1f, 0.1f, 0.16f, 0.65f}},
+    {"button_activity", S::Rounded, {0.62f, 0.5f, 0.9f, 1}},
     {"close", S::Ellipse, {0.92f, 0.32f, 0.32f, 1}},
     {"back", S::Rounded, {0.96f, 0.6f, 0.22f, 1}},
     {"plus", S::Ellipse, {0.3f, 0.8f, 0.4f, 1}},

@@ -4,6 +4,7 @@
 #include "core/ActivityManager.h"
 #include "core/GameManagerScript.h"
 #include "core/HUDScript.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/ui/Widgets.h"
 
@@ -48,6 +49,8 @@ void GaugePressActivity::Finish(bool won) {
   auto* gm = GameManagerScript::instance.get();
   auto* am = ActivityManager::instance.get();
   gm->pauseLock = false;
+  if (gm->tapBar) gm->tapBar->SetActive(false);
+  if (gm->KickTut2) gm->KickTut2->SetActive(false);
   if (!won) {
     if (am) am->ActivityFailed = true;
     gm->OnlevelFailedFE("");
@@ -59,4 +62,8 @@ void GaugePressActivity::Finish(bool won) {
   gm->OnlevelComplitionFE("");
 }
 
-HB_OPS(GaugePressActivity) { ops.Add("Press", &GaugePressActivity::Press); }
+HB_OPS(GaugePressActivity) {
+  ops.Add("Press", &GaugePressActivity::Press);
+  ops.Add("hits", &GaugePressActivity::hits);
+  ops.Add("misses", &GaugePressActivity::misses);
+}

@@ -3,13 +3,19 @@
 #include "activities/Speedometer.h"
 #include "content/EnergyBar.h"
 #include "content/GameplayUi.h"
+#include "content/GaugeDial.h"
 #include "core/FadePanel.h"
 #include "core/HUDScript.h"
+#include "core/Header.h"
 #include "core/ObjectiveScript.h"
 #include "economy/HealthShopListener.h"
+#include "economy/UniversalHealthManger.h"
 #include "player/DestroyAfterDelay.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
+#include "platform/kits/CharacterKit.h"
+#include "platform/kits/TouchControls.h"
+#include "platform/text/RtlText.h"
 
 namespace {
 
@@ -30,20 +36,24 @@ eng::GameObject* Hint(eng::GameObject& parent, const std::string& name, const ui
 // One number on the gauge's dial; the gauge copies it eleven times.
 void BuildSpeedLabel(eng::GameObject& root) {
   auto* r = root.AddComponent<eng::UIRect>();
-  r->sizeDelta = {260, 30};
-  ui::Label(root, "speedText", ui::At({0, 0.5f}, {20, 0}, {40, 30}), "0", 18);
+  r->anchorMin = r->anchorMax = {0.5f, 0};
+  r->sizeDelta = {40, 30};
+  ui::Label(root, "speedText", ui::Fill(), "0", 18);
 }
 
 // The half dial with its needle, label template and the press button.
 void BuildGauge(eng::GameObject& hudRoot, HUDScript& hud) {
   eng::World& w = hudRoot.world();
   eng::GameObject* holder = ui::Rect(hudRoot, "taptapspeedometer", ui::At({0.5f, 0}, {0, 200}, {360, 320}));
-  eng::GameObject& dial = ui::Picture(*holder, "Gauge", ui::Centered({0, 40}, {300, 150}), kPanel, "Dial")->gameObject();
-  ui::Picture(dial, "Glow", ui::Fill(), {1, 0.9f, 0.4f, 0.3f});
+  eng::GameObject& dial = ui::Picture(*holder, "Gauge", ui::Centered({0, 40}, {320, 170}), kPanel, "Dial")->gameObject();
+  // The good window around upright, 72 to 108 degrees.
+  ui::Picture(dial, "Glow", ui::At({0.5f, 0}, {0, 95}, {80, 110}), {1, 0.9f, 0.4f, 0.35f});
   if (const eng::Template* label = w.resources().LoadTemplate("Gameplay/speedLabelTemplate"))
     w.Spawn(*label, &dial.transform());
-  eng::Image* needle = ui::Picture(dial, "needle", ui::At({0.5f, 0}, {0, 0}, {140, 8}), {0.95f, 0.2f, 0.2f, 1});
-  needle->gameObject().GetComponent<eng::UIRect>()->pivot = {0, 0.5f};
+  eng::GameObject* needle = ui::Rect(dial, "needle", ui::At({0.5f, 0}, {0, 0}, {0, 0}));
+  for (int i = 0; i < 6; ++i)
+    ui::Picture(*needle, "Dot", ui::At({0.5f, 0.5f}, {0, 0}, {14, 14}), {0.95f, 0.2f, 0.2f, 1})->raycastTarget = false;
+  dial.AddComponent<GaugeDial>();
   hud.speedometer = dial.AddComponent<Speedometer>();
   hud.speedometerButton = ui::Push(*holder, "GaugeButton", ui::At({0.5f, 0}, {0, 45}, {220, 80}), "TAP!", kPlay, {});
   hud.Speedometertxt = ui::Label(*holder, "Speedometertxt", ui::At({0.5f, 1}, {0, -20}, {200, 36}), "", 24);
@@ -57,11 +67,26 @@ void BuildHud(eng::GameObject& root) {
   auto* hud = root.AddComponent<HUDScript>();
   eng::Ref<HUDScript> h = hud;
 
+  // First, so the look pad behind the buttons lies under every other piece.
+  eng::GameObject* controls = ui::Rect(root, "AllControls", ui::Fill());
+  hud->AllControls = controls;
+  eng::TouchControls touch = eng::BuildTouchControls(*controls);
+  hud->JoyStick = &touch.joystick->gameObject();
+  // The HUD's jump is the level controller's: trampoline or second-rig jump.
+  touch.jump->gameObject().GetComponent<eng::TouchKeyButton>()->SetEnabled(false);
+  touch.jump->onClick.Add([h] { if (h) h->jumpcall(); });
+  hud->Jump = &touch.jump->gameObject();
+  hud->Pop = &touch.action->gameObject();
+  hud->Pop->SetActive(false);
+
   eng::GameObject* header = ui::Rect(root, "Header_", {{0, 1}, {1, 1}, {0, -40}, {0, 80}});
-  BuildEnergyBar(*header);
+  UniversalHealthManger* energy = BuildEnergyBar(*header);
   hud->Header_ = header;
-  if (eng::Transform* gems = header->transform().Find("Coins/Gems"))
-    hud->Gems = gems->gameObject().GetComponent<eng::Text>();
+  // The gem count reads like every top bar's.
+  auto* top = header->AddComponent<Header>();
+  hud->Gems = energy->Coins->transform().Find("Gems")->gameObject().GetComponent<eng::Text>();
+  top->gemsTxt1 = hud->Gems.get();
+  top->GemImage = &energy->Coins->transform().Find("GemImage")->gameObject();
 
   eng::GameObject* stats = ui::Rect(root, "Stats_", ui::At({0, 1}, {170, -130}, {300, 80}));
   hud->Stats_ = stats;
@@ -75,6 +100,7 @@ void BuildHud(eng::GameObject& root) {
 
   hud->MiniMap = &ui::Picture(root, "MiniMap", ui::At({1, 1}, {-100, -180}, {160, 160}), {0.3f, 0.55f, 0.3f, 0.8f}, "Map")
                       ->gameObject();
+  hud->MiniMap->AddComponent<eng::MiniMap>();
   hud->RightPause =
       &ui::Push(root, "RightPause", ui::At({1, 1}, {-40, -120}, {60, 60}), "II", kButton, [h] { if (h) h->pausecall(); })
            ->gameObject();
@@ -89,16 +115,6 @@ void BuildHud(eng::GameObject& root) {
   hud->StartActNumber = ui::Label(objective, "StartActNumber", ui::At({0, 0.5f}, {20, 0}, {40, 40}), "1", 26);
   hud->EndActNumber = ui::Label(objective, "EndActNumber", ui::At({1, 0.5f}, {-20, 0}, {40, 40}), "2", 26);
   objective.SetActive(false);
-
-  eng::GameObject* controls = ui::Rect(root, "AllControls", ui::Fill());
-  hud->AllControls = controls;
-  hud->JoyStick = &ui::Picture(*controls, "JoyStick", ui::At({0, 0}, {160, 160}, {220, 220}), {1, 1, 1, 0.35f}, "Stick")
-                       ->gameObject();
-  hud->Jump = &ui::Push(*controls, "Jump", ui::At({1, 0}, {-130, 130}, {150, 150}), "JUMP", kButton, [h] { if (h) h->jumpcall(); })
-                   ->gameObject();
-  hud->Pop = &ui::Push(*controls, "Pop", ui::At({1, 0}, {-300, 100}, {100, 100}), "!", kButton, [h] { if (h) h->popcall(); })
-                  ->gameObject();
-  hud->Pop->SetActive(false);
 
   BuildGauge(root, *hud);
 
@@ -127,6 +143,7 @@ void BuildObjectivePanel(eng::GameObject& root) {
   panel->ObjectiveRender = ui::Picture(back, "ObjectiveRender", ui::At({0, 0.5f}, {170, 40}, {260, 260}), eng::Color::White());
   eng::Text* story = ui::Label(back, "Story", ui::At({1, 0.5f}, {-230, 60}, {420, 260}), "", 26);
   story->alignment = eng::TextAnchor::UpperLeft;
+  story->gameObject().AddComponent<eng::RtlText>();
   panel->Story = story;
   panel->PlayButton =
       &ui::Push(root, "PlayButton", ui::Centered({120, -170}, {220, 80}), "PLAY", kPlay, [p] { if (p) p->ActStart(); })

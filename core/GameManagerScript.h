@@ -14,8 +14,11 @@
 #include "platform/engine/Ref.h"
 
 namespace eng {
+class Button;
 class GameObject;
 class Image;
+class MiniMap;
+class RtlText;
 class Text;
 struct Template;
 }  // namespace eng
@@ -66,7 +69,7 @@ class GameManagerScript : public eng::Component {
   eng::Ref<eng::GameObject> Legs;
   eng::Ref<eng::GameObject> JumpButton;
   eng::Ref<eng::GameObject> Avatar;
-  eng::Ref<eng::GameObject> minimap;
+  eng::Ref<eng::MiniMap> minimap;
   eng::Ref<eng::GameObject> PauseButton;
   eng::Ref<eng::GameObject> BattlePauseButton;
   eng::Ref<eng::Text> startLevel;
@@ -84,7 +87,7 @@ class GameManagerScript : public eng::Component {
   eng::Ref<eng::GameObject> currentPlayer;
   bool Cam2Enabled = false;
   eng::Ref<eng::GameObject> activitydisplayer;
-  eng::Ref<eng::Text> currentActivityStatement;
+  eng::Ref<eng::RtlText> currentActivityStatement;
   eng::Ref<eng::GameObject> PlayActivity;
   int CurrentObjective = 0;
   bool pauseLock = false;  // an activity holds the controls
@@ -94,6 +97,12 @@ class GameManagerScript : public eng::Component {
   int UnlockUnicornIndex = 0;
   bool DontShowWinAd = false;
   int gemsNow = 0;
+  // Filled by the reward panel when it shows.
+  eng::Ref<eng::Button> RewardCallButton;
+  eng::Ref<eng::GameObject> Gem5Reward;
+  eng::Ref<eng::GameObject> Gem25Reward;
+  eng::Ref<eng::GameObject> SKIP;
+  eng::Ref<eng::Text> GemReward;
 
   void Awake() override;
   void Start() override;
@@ -122,6 +131,11 @@ class GameManagerScript : public eng::Component {
   void GameUnPause();
   void HideAll();
   void OnGemCollected();
+  void MultiCoin(int a);
+  void addGems2();
+  void addGems5();
+  void ShowNext();  // done, a second later
+  void done();      // the reward panel closes and the level-complete screen opens
   void backtomainmenu();
   void startnextactivity();
   void resetall(int a);
@@ -153,6 +167,9 @@ class GameManagerScript : public eng::Component {
 
  private:
   void SpawnPlayer(Level& level);
+  // Hands the camera to the rig the level is played on.
+  void SetUpRig(eng::GameObject& player, bool oldPlayer);
+  void ShowMinimap(bool on);
   // Raises the episode's unlocked activity to `next` when it is greater.
   void RaiseLocks(int next);
   void SetActive(const eng::Ref<eng::GameObject>& o, bool on);
@@ -162,9 +179,12 @@ class GameManagerScript : public eng::Component {
   const eng::Template* Template(const std::string& field);
   void CelebrateWithoutTurning(bool onlyWhenPlayerActive);
   eng::Seq PlayText();
+  eng::Ref<eng::Text> statementLabel_;  // the panel's plain label
   eng::Seq RecoverBar(eng::Ref<eng::Image> bar, float target, float max);
   eng::Seq FailedScreenAfterDelay();
   eng::Seq CelebrationStoryNoDance();
+  // Counts completions towards the rating prompt; true when it opened.
+  bool PaceRatingPrompt();
   eng::Seq CelebrationCamStory();
 
   bool completionSaved_ = false;  // success is saved once per scene load

@@ -176,16 +176,16 @@ TEST_F(Selection, CorruptLockReadsAsOnlyTheFirstActivityOpen) {
   EXPECT_FALSE(Open(1));
 }
 
-TEST_F(Selection, ChoosingAnActivityStoresItAndStartsTheLevel) {
+TEST_F(Selection, ChoosingAnActivityStoresItAndOpensTheUnicornScreen) {
   prefs().SetInt("ACTLOCKS0", 4);
   prefs().SetInt("CurrentTut", 1);
   OpenActivities();
   Find(Level(3))->GetComponent<eng::Button>()->Click();
   EXPECT_EQ(GameConstants::getCurrentAct(), 3);
   EXPECT_TRUE(Find("ActivitySelection(Clone)")->IsDestroying());
-  EXPECT_TRUE(Find("LoadingScreen(Clone)"));
+  EXPECT_TRUE(Find("ChracterSelection(Clone)"));
   Frames(2);
-  EXPECT_EQ(world().activeSceneIndex(), 2);
+  EXPECT_EQ(world().activeSceneIndex(), 1);  // play starts from the unicorn screen
 }
 
 TEST_F(Selection, EpisodeStripWrapsBothWays) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "content/GameplayContent.h"
+#include "content/Game.h"
 #include "core/GameConstants.h"
 #include "core/GameManagerScript.h"
 #include "economy/HealthShopListener.h"
@@ -22,9 +22,7 @@ struct GameplayWorld : TestWorld {
     PauseScreen::FromRestart = false;
     UniversalHealthManger::ShowCoins = true;
     HealthShopListener::CurrentState = HealthShopListener::State::Energy;
-    for (int i = 0; i < 4; ++i)
-      if (i != 2) w().RegisterScene(i, [](eng::World&) {});
-    RegisterGameplayContent(w(), resources, clips);
+    RegisterGame(w(), resources, clips);
   }
   ~GameplayWorld() { GameConstants::Bind(nullptr); }
 
@@ -36,6 +34,11 @@ struct GameplayWorld : TestWorld {
     w().LoadSceneNow(2);
     Frames(1);
     return *GameManagerScript::instance;
+  }
+  // Runs frames until the statement is typed and play shows.
+  void TypeStatement() {
+    auto* gm = GameManagerScript::instance.get();
+    for (int i = 0; i < 60 * 20 && gm && !(gm->PlayActivity && gm->PlayActivity->activeInHierarchy()); ++i) Frames(1);
   }
   eng::GameObject* Find(const std::string& name) { return w().Find(name); }
   // A direct path below a found object, active or not.

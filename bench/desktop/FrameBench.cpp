@@ -59,7 +59,10 @@ void FramesOf(benchmark::State& state, const std::string& script) {
   Driver driver(app, out);
   app.Boot();
   std::istringstream lines(script);
-  driver.RunScript(lines, "setup");
+  if (driver.RunScript(lines, "setup") != 0) {
+    state.SkipWithError(out.str().c_str());
+    return;
+  }
   std::vector<double> ms;
   for (auto _ : state) {
     const auto start = Clock::now();
@@ -74,7 +77,10 @@ void BM_MenuFrame(benchmark::State& state) { FramesOf(state, "waitfor scene 1 ti
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 void BM_LevelFrame(benchmark::State& state) {
-  FramesOf(state, "waitfor scene 1 timeout 5\nload 2\nwait 1\ntap PlayButton\nwait 6\n");
+  FramesOf(state,
+           "waitfor scene 1 timeout 5\nload 2\n"
+           "waitfor active \"ObjectivePanel(Clone)/PlayButton\" timeout 20\n"
+           "tap \"ObjectivePanel(Clone)/PlayButton\"\nwait 3\naxis 0 1\n");
 }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 

@@ -24,7 +24,6 @@ class InputMapper {
   // so a quick click still reaches the UI as a press and a release; the
   // events after it wait with it.
   void Apply(Input& input, Vec2 window, Vec2 pixels);
-  bool idle() const { return queue_.empty(); }
 
  private:
   // False when the event has to wait for the next frame.

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/audio/ClipCatalog.h"
-#include "platform/desktop/Window.h"
+#include "platform/desktop/SdlSubsystem.h"
 #include "platform/engine/Devices.h"
 
 namespace eng::desktop {

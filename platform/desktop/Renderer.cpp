@@ -68,7 +68,7 @@ std::unique_ptr<Renderer> Renderer::Create(const FontFiles& fonts, std::string& 
   const GLuint up = r->uiProgram_.get();
   auto u = [up](const char* n) { return glGetUniformLocation(up, n); };
   r->uu_ = {u("uRect"), u("uScreen"), u("uColor"),      u("uShape"),  u("uRadius"),
-            u("uFillMethod"), u("uFillOrigin"), u("uFill"), u("uTexture")};
+            u("uFillMethod"), u("uFillOrigin"), u("uFill"), u("uShine"), u("uTexture")};
 
   for (Primitive p : {Primitive::Box, Primitive::Sphere, Primitive::Capsule, Primitive::Cylinder, Primitive::Cone,
                       Primitive::Plane})
@@ -89,7 +89,7 @@ std::unique_ptr<Renderer> Renderer::Create(const FontFiles& fonts, std::string& 
 void Renderer::Draw(World& world, const UiEvents& ui, Vec2 pixels) {
   glViewport(0, 0, static_cast<GLsizei>(pixels.x), static_cast<GLsizei>(pixels.y));
   DrawScene(world, pixels);
-  DrawUi(ui, pixels);
+  DrawUi(ui, pixels, world.time().unscaledTime());
   text_->EndFrame();
 }
 
@@ -172,7 +172,7 @@ void Renderer::DrawScene(World& world, Vec2 pixels) {
   glDisable(GL_DEPTH_TEST);
 }
 
-void Renderer::DrawUi(const UiEvents& ui, Vec2 pixels) {
+void Renderer::DrawUi(const UiEvents& ui, Vec2 pixels, float seconds) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -189,26 +189,25 @@ void Renderer::DrawUi(const UiEvents& ui, Vec2 pixels) {
     const Canvas* canvas = rect->canvas();
     const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
     if (const auto* image = dynamic_cast<const Image*>(g))
-      DrawImage(*image, r, scale);
+      DrawImage(*image, r, scale, seconds);
     else if (const auto* text = dynamic_cast<const Text*>(g))
       DrawText(*text, r, scale);
   }
   glDisable(GL_BLEND);
 }
 
-void Renderer::DrawImage(const Image& image, const Rect& r, float scale) {
-  const SpriteLook look = LookForSprite(image.sprite);
-  const Color tint = ButtonTint(image, image.color);
-  const Color c{tint.r * look.color.r, tint.g * look.color.g, tint.b * look.color.b, tint.a * look.color.a};
+void Renderer::DrawImage(const Image& image, const Rect& r, float scale, float seconds) {
+  const Color c = ButtonTint(image, image.color);
   if (c.a <= 0) return;
-  const Shape shape = look.shape == SpriteShape::Ellipse   ? kEllipse
-                      : look.shape == SpriteShape::Rounded ? kRounded
-                                                           : kRectangle;
+  const SpriteShape look = ShapeForSprite(image.sprite);
+  const Shape shape = look == SpriteShape::Ellipse ? kEllipse : look == SpriteShape::Rounded ? kRounded : kRectangle;
   const Vec2 size = r.size();
   const float radius = std::min(12.0f * scale, 0.3f * std::min(std::fabs(size.x), std::fabs(size.y)));
   const bool filled = image.type == ImageType::Filled;
+  // Any effect material ("ShineMaterial") draws as a shine sweeping across every 1.5 s.
+  const float shine = image.material.empty() ? -1.0f : std::fmod(seconds, 1.5f) / 1.5f;
   DrawQuad(r, c, shape, radius, filled ? static_cast<int>(image.fillMethod) : kNoFill, image.fillOrigin,
-           image.fillAmount());
+           image.fillAmount(), shine);
 }
 
 void Renderer::DrawText(const Text& text, const Rect& r, float scale) {
@@ -237,7 +236,8 @@ void Renderer::DrawText(const Text& text, const Rect& r, float scale) {
   DrawQuad(Rect{at, {at.x + w, at.y + h}}, c, kTexture, 0, kNoFill, 0, 1);
 }
 
-void Renderer::DrawQuad(const Rect& r, Color c, int shape, float radius, int fillMethod, int fillOrigin, float fill) {
+void Renderer::DrawQuad(const Rect& r, Color c, int shape, float radius, int fillMethod, int fillOrigin, float fill,
+                        float shine) {
   glUniform4f(uu_.rect, r.min.x, r.min.y, r.size().x, r.size().y);
   glUniform4f(uu_.color, c.r, c.g, c.b, c.a);
   glUniform1i(uu_.shape, shape);
@@ -245,6 +245,7 @@ void Renderer::DrawQuad(const Rect& r, Color c, int shape, float radius, int fil
   glUniform1i(uu_.fillMethod, fillMethod);
   glUniform1i(uu_.fillOrigin, fillOrigin);
   glUniform1f(uu_.fill, fill);
+  glUniform1f(uu_.shine, shine);
   glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 

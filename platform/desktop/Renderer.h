@@ -37,17 +37,18 @@ class Renderer {
  private:
   Renderer() = default;
   void DrawScene(World& world, Vec2 pixels);
-  void DrawUi(const UiEvents& ui, Vec2 pixels);
-  void DrawImage(const Image& image, const Rect& r, float scale);
+  void DrawUi(const UiEvents& ui, Vec2 pixels, float seconds);
+  void DrawImage(const Image& image, const Rect& r, float scale, float seconds);
   void DrawText(const Text& text, const Rect& r, float scale);
-  void DrawQuad(const Rect& r, Color c, int shape, float radius, int fillMethod, int fillOrigin, float fill);
+  void DrawQuad(const Rect& r, Color c, int shape, float radius, int fillMethod, int fillOrigin, float fill,
+                float shine = -1);
 
   struct SceneUniforms {
     GLint model, viewProjection, normalMatrix, color, lightDirection, lightColor, ambient, cameraPosition, fog,
         fogColor, fogRange, textured, texture;
   };
   struct UiUniforms {
-    GLint rect, screen, color, shape, radius, fillMethod, fillOrigin, fill, texture;
+    GLint rect, screen, color, shape, radius, fillMethod, fillOrigin, fill, shine, texture;
   };
 
   GlProgram sceneProgram_, uiProgram_;

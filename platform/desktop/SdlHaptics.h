@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/desktop/Window.h"
+#include "platform/desktop/SdlSubsystem.h"
 #include "platform/engine/Devices.h"
 
 namespace eng::desktop {

@@ -112,7 +112,8 @@ void main() {
 
 // Shapes: 0 rectangle, 1 rounded panel, 2 ellipse, 3 text texture.
 // Fill methods: -1 none, 0 horizontal, 1 vertical, 2 radial from the top,
-// clockwise. Edges are smoothed over about one pixel.
+// clockwise. Edges are smoothed over about one pixel. A shine (uShine in
+// 0..1, negative for none) is a bright band sweeping across.
 const char* const kUiFragment = R"(
 in vec2 vUv;
 uniform vec4 uColor;
@@ -122,6 +123,7 @@ uniform float uRadius;
 uniform int uFillMethod;
 uniform int uFillOrigin;
 uniform float uFill;
+uniform float uShine;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 bool Unfilled() {
@@ -154,6 +156,10 @@ void main() {
     color.rgb *= mix(0.9, 1.08, vUv.y);
   } else if (uShape == 3) {
     coverage = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)).a;
+  }
+  if (uShine >= 0.0) {
+    float band = abs(vUv.x * 0.8 + vUv.y * 0.4 - (uShine * 2.4 - 0.6));
+    color.rgb = mix(color.rgb, vec3(1.0), 0.55 * (1.0 - smoothstep(0.0, 0.12, band)));
   }
   fragColor = vec4(color.rgb, color.a * coverage);
 }

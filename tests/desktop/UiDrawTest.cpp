@@ -88,6 +88,17 @@ TEST_F(DesktopFixture, ButtonsShowPressedAndInteractableStates) {
   EXPECT_LT(std::abs(o[1] - o[0]), (r[1] - r[0]) / 3);
 }
 
+TEST_F(DesktopFixture, AnEffectMaterialSweepsAShineAcross) {
+  auto* canvas = Canvas();
+  auto* plain = Rect(canvas, "Plain", {80, 120}, {120, 120})->AddComponent<eng::Image>();
+  auto* shiny = Rect(canvas, "Shiny", {240, 120}, {120, 120})->AddComponent<eng::Image>();
+  plain->color = shiny->color = {0.1f, 0.1f, 0.5f, 1};
+  shiny->material = "ShineMaterial";
+  tw.Seconds(0.75);  // half way: the band crosses the middle
+  const auto f = Draw();
+  EXPECT_GT(f.at(240, 120)[0], f.at(80, 120)[0] + 60);
+}
+
 class Label : public DesktopFixture {
  protected:
   // Lit pixels inside the label's rect, and whether any are outside it.

@@ -9,9 +9,13 @@
 #include "core/GameManagerScript.h"
 #include "core/Level.h"
 #include "core/WaterControls.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
+#include "platform/physics/Collider.h"
+#include "player/MoveWithFloor.h"
+#include "player/vPickupItem2.h"
 
 namespace {
 
@@ -24,7 +28,8 @@ void BuildGaugePress(eng::GameObject& root) { root.AddComponent<GaugePressActivi
 // The scenery that tells the player what the slot's activity is about.
 void BuildProp(eng::GameObject& parent, const std::string& type) {
   if (type == "Act5") {
-    MeshPart(parent, "Trampoline", Primitive::Cylinder, {0, 0.3f, 0}, {3, 0.08f, 3}, {0.3f, 0.4f, 0.9f, 1});
+    MeshPart(parent, "Trampoline", Primitive::Cylinder, {0, 0.3f, 0}, {3, 0.08f, 3}, {0.3f, 0.4f, 0.9f, 1})
+        ->AddComponent<MoveWithFloor>();
   } else if (type == "kicktree") {
     MeshPart(parent, "Trunk", Primitive::Cylinder, {0, 1.5f, 0}, {0.6f, 1.5f, 0.6f}, {0.45f, 0.3f, 0.15f, 1});
     MeshPart(parent, "Crown", Primitive::Sphere, {0, 4, 0}, {3, 2.5f, 3}, {0.2f, 0.6f, 0.25f, 1});
@@ -37,6 +42,18 @@ void BuildProp(eng::GameObject& parent, const std::string& type) {
   } else {
     MeshPart(parent, "Arena", Primitive::Cylinder, {0, 0.02f, 0}, {7, 0.02f, 7}, {0.8f, 0.7f, 0.5f, 1});
   }
+}
+
+// A gem between two levels that the player can run through.
+void Pickup(eng::World& w, eng::GameObject& parent, eng::Vec3 at) {
+  eng::GameObject* gem = w.CreateObject("GemPickup", &parent.transform());
+  gem->transform().SetPosition(at + eng::Vec3{0, 1, 0});
+  MeshPart(*gem, "Gem", Primitive::Sphere, {0, 0, 0}, {0.5f, 0.7f, 0.5f}, {0.3f, 0.85f, 1, 1});
+  auto* zone = gem->AddComponent<eng::SphereCollider>();
+  zone->isTrigger = true;
+  zone->radius = 0.7f;
+  gem->AddComponent<eng::AudioSource>();
+  gem->AddComponent<vPickupItem2>();
 }
 
 eng::GameObject* Marker(eng::World& w, eng::GameObject& parent, const char* name, eng::Vec3 at, eng::Quat turn) {
@@ -94,5 +111,7 @@ void BuildLevels(eng::World& w, GameManagerScript& gm, int episode) {
       level->ActObject = act;
     }
     gm.levels.emplace_back(level);
+    const float between = (static_cast<float>(i) + 0.5f) / 18.0f * 2 * eng::kPi;
+    Pickup(w, *all, {kRingRadius * std::sin(between), 0, kRingRadius * std::cos(between)});
   }
 }

@@ -84,7 +84,8 @@ void RigMotor::OnDisable() {
 bool RigController::Jump(bool consumeStamina) {
   RigMotor* motor = gameObject().GetComponent<RigMotor>();
   RigidBody* body = BodyOf(*this);
-  if (!isActiveAndEnabled() || !body || (motor && !motor->grounded())) return false;
+  if (!isActiveAndEnabled() || !body) return false;
+  if (motor ? !motor->grounded() : !body->touchingGround()) return false;
   const float g = std::fabs(Physics::Get(world()).gravity.y);
   body->velocity.y = std::sqrt(2 * g * std::max(jumpHeight, 0.0f));
   if (consumeStamina) stamina = std::max(0.0f, stamina - jumpStamina);
@@ -123,6 +124,23 @@ void RigInput::Update() {
 
 void RigInput::OnDisable() {
   if (RigMotor* m = motor()) m->Move({});
+}
+
+// --- Assembly ------------------------------------------------------------------------
+
+RigParts AddRig(GameObject& character) {
+  RigParts parts;
+  parts.body = character.GetComponent<RigidBody>();
+  if (!parts.body) parts.body = character.AddComponent<RigidBody>();
+  parts.collider = character.GetComponent<CapsuleCollider>();
+  if (!parts.collider) {
+    parts.collider = character.AddComponent<CapsuleCollider>();
+    parts.collider->center = {0, 1, 0};  // feet at the object's origin
+  }
+  parts.motor = character.AddComponent<RigMotor>();
+  parts.controller = character.AddComponent<RigController>();
+  parts.input = character.AddComponent<RigInput>();
+  return parts;
 }
 
 }  // namespace eng

@@ -1,16 +1,13 @@
 // The character rig: input reader, controller and motor on the player's
 // character, next to its RigidBody and collider.
 //
-//   auto* body = unicorn->AddComponent<eng::RigidBody>();
-//   unicorn->AddComponent<eng::CapsuleCollider>();
-//   auto* motor = unicorn->AddComponent<eng::RigMotor>();
-//   auto* controller = unicorn->AddComponent<eng::RigController>();
-//   auto* input = unicorn->AddComponent<eng::RigInput>();
-//   motor->freeRunSpeed = slider->value();        // the HUD speed slider
-//   if (input->CanJump()) controller->Jump(true); // a trampoline jump that costs stamina
+//   eng::RigParts rig = eng::AddRig(*unicorn);     // body, capsule, motor, controller, input
+//   rig.motor->freeRunSpeed = slider->value();    // the HUD speed slider
+//   if (rig.input->CanJump()) rig.controller->Jump(true);  // a jump that costs stamina
 //
 // Both rigs of the game are this same set of components on different
-// character templates; which one a level uses is the game's choice.
+// character templates: the standard one followed by a FollowCam, the
+// second by the game's own camera, which turns with RigInput::cameraAxis().
 //
 // RigInput turns Input::moveAxis() (keys or the on-screen joystick) into
 // the motor's move and jumps on Key::Jump. RigMotor moves the body each
@@ -26,7 +23,8 @@
 
 namespace eng {
 
-class RigController;
+class CapsuleCollider;
+class RigidBody;
 
 class RigMotor final : public Component {
   HB_COMPONENT(RigMotor)
@@ -86,5 +84,16 @@ class RigInput final : public Component {
   RigMotor* motor() const;
   RigController* controller() const;
 };
+
+struct RigParts {
+  RigidBody* body = nullptr;
+  CapsuleCollider* collider = nullptr;  // 2 m tall, feet at the origin, unless one was there
+  RigMotor* motor = nullptr;
+  RigController* controller = nullptr;
+  RigInput* input = nullptr;
+};
+
+// Adds the rig to a character, reusing a body or capsule it already has.
+RigParts AddRig(GameObject& character);
 
 }  // namespace eng

@@ -287,10 +287,12 @@ struct Physics::Entry {
   WorldShape shape;
   Vec3 boundsCenter;
   float boundsRadius;
+  bool moved = false;  // its body was pushed since the shape was taken
 
   void Refresh() {
     shape = collider->Shape();
     Bounds(shape, boundsCenter, boundsRadius);
+    moved = false;
   }
 };
 
@@ -368,10 +370,43 @@ Vec3 VelocityOf(const RigidBody* b, float dt, Vec3 lastPosition) {
 
 }  // namespace
 
+namespace {
+
+struct IndexPair {
+  std::size_t i, j;  // i < j
+};
+
+// Entries whose bounding boxes overlap (sweep and prune along x), in
+// (i, j) order so that contacts are found, solved and reported in
+// collider order.
+template <class Entries>
+std::vector<IndexPair> Overlapping(const Entries& entries) {
+  std::vector<std::size_t> order(entries.size());
+  for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+  auto minX = [&](std::size_t k) { return entries[k].boundsCenter.x - entries[k].boundsRadius; };
+  auto maxX = [&](std::size_t k) { return entries[k].boundsCenter.x + entries[k].boundsRadius; };
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return minX(a) < minX(b) || (minX(a) == minX(b) && a < b);
+  });
+  std::vector<IndexPair> out;
+  for (std::size_t p = 0; p < order.size(); ++p) {
+    const auto& a = entries[order[p]];
+    for (std::size_t q = p + 1; q < order.size() && minX(order[q]) <= maxX(order[p]) + kContactSlop; ++q) {
+      const auto& b = entries[order[q]];
+      const float reach = a.boundsRadius + b.boundsRadius + kContactSlop;
+      if (std::fabs(a.boundsCenter.y - b.boundsCenter.y) > reach) continue;
+      if (std::fabs(a.boundsCenter.z - b.boundsCenter.z) > reach) continue;
+      out.push_back({std::min(order[p], order[q]), std::max(order[p], order[q])});
+    }
+  }
+  std::sort(out.begin(), out.end(), [](IndexPair a, IndexPair b) { return a.i < b.i || (a.i == b.i && a.j < b.j); });
+  return out;
+}
+
+}  // namespace
+
 std::vector<Physics::Pair> Physics::Resolve(std::vector<Entry>& entries, float dt) {
-  struct Solid {
-    std::size_t i, j;
-  };
+  using Solid = IndexPair;
   std::vector<Pair> pairs;
   std::vector<Solid> solids;
 
@@ -385,8 +420,14 @@ std::vector<Physics::Pair> Physics::Resolve(std::vector<Entry>& entries, float d
     const float sum = wa + wb;
     if (sum <= 0 || c.depth <= 0) return;
     const Vec3 push = c.normal * c.depth;
-    if (wa > 0) a->transform().Translate(push * (wa / sum));
-    if (wb > 0) b->transform().Translate(push * (-wb / sum));
+    if (wa > 0) {
+      a->transform().Translate(push * (wa / sum));
+      ea.moved = true;
+    }
+    if (wb > 0) {
+      b->transform().Translate(push * (-wb / sum));
+      eb.moved = true;
+    }
     const Vec3 rel = VelocityOf(a, dt, a ? a->lastPosition_ : Vec3{}) - VelocityOf(b, dt, b ? b->lastPosition_ : Vec3{});
     const float vn = Dot(rel, c.normal);
     if (vn >= 0) return;
@@ -404,26 +445,25 @@ std::vector<Physics::Pair> Physics::Resolve(std::vector<Entry>& entries, float d
     if (wb > 0) b->velocity -= impulse * wb;
   };
 
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    for (std::size_t j = i + 1; j < entries.size(); ++j) {
-      Entry& ea = entries[i];
-      Entry& eb = entries[j];
-      if (!ea.body && !eb.body) continue;
-      if (ea.body == eb.body) continue;  // two colliders of one body
-      const bool trigger = ea.collider->isTrigger || eb.collider->isTrigger;
-      if (!trigger && !IsDynamic(ea.body) && !IsDynamic(eb.body)) continue;
-      if (IsDynamic(ea.body)) ea.Refresh();
-      if (IsDynamic(eb.body)) eb.Refresh();
-      if (Distance(ea.boundsCenter, eb.boundsCenter) > ea.boundsRadius + eb.boundsRadius + kContactSlop) continue;
-      const Contact c = Touch(ea.shape, eb.shape);
-      if (!c.touching) continue;
-      pairs.push_back(Pair{ea.collider, eb.collider, ea.serial, eb.serial, trigger, c.point, c.normal, {}});
-      if (trigger) continue;
-      pairs.back().relativeVelocity = VelocityOf(ea.body, dt, ea.body ? ea.body->lastPosition_ : Vec3{}) -
-                                      VelocityOf(eb.body, dt, eb.body ? eb.body->lastPosition_ : Vec3{});
-      solve(ea, eb, c);
-      solids.push_back({i, j});
-    }
+  for (const IndexPair& candidate : Overlapping(entries)) {
+    const std::size_t i = candidate.i, j = candidate.j;
+    Entry& ea = entries[i];
+    Entry& eb = entries[j];
+    if (!ea.body && !eb.body) continue;
+    if (ea.body == eb.body) continue;  // two colliders of one body
+    const bool trigger = ea.collider->isTrigger || eb.collider->isTrigger;
+    if (!trigger && !IsDynamic(ea.body) && !IsDynamic(eb.body)) continue;
+    if (ea.moved) ea.Refresh();
+    if (eb.moved) eb.Refresh();
+    if (Distance(ea.boundsCenter, eb.boundsCenter) > ea.boundsRadius + eb.boundsRadius + kContactSlop) continue;
+    const Contact c = Touch(ea.shape, eb.shape);
+    if (!c.touching) continue;
+    pairs.push_back(Pair{ea.collider, eb.collider, ea.serial, eb.serial, trigger, c.point, c.normal, {}});
+    if (trigger) continue;
+    pairs.back().relativeVelocity = VelocityOf(ea.body, dt, ea.body ? ea.body->lastPosition_ : Vec3{}) -
+                                    VelocityOf(eb.body, dt, eb.body ? eb.body->lastPosition_ : Vec3{});
+    solve(ea, eb, c);
+    solids.push_back({i, j});
   }
   // Later passes settle stacks and bodies pushed into each other by the first.
   for (int pass = 1; pass < kSolverPasses; ++pass) {

@@ -15,11 +15,11 @@ class RigTest : public SceneFixture {
   void SetUp() override {
     GameObject* ground = Make("Ground", {0, -0.5f, 0});
     ground->AddComponent<BoxCollider>()->size = {100, 1, 100};
-    body = unicorn->AddComponent<RigidBody>();
-    unicorn->AddComponent<CapsuleCollider>();
-    motor = unicorn->AddComponent<RigMotor>();
-    controller = unicorn->AddComponent<RigController>();
-    input = unicorn->AddComponent<RigInput>();
+    RigParts rig = AddRig(*unicorn);
+    body = rig.body;
+    motor = rig.motor;
+    controller = rig.controller;
+    input = rig.input;
     anim = unicorn->AddComponent<Animator>();
     anim->AddState("Idle");
     Frames(10);  // settle on the ground
@@ -30,7 +30,7 @@ class RigTest : public SceneFixture {
     app.input().ReleaseKey(Key::Jump);
   }
 
-  GameObject* unicorn = Make("Unicorn", {0, 1, 0});
+  GameObject* unicorn = Make("Unicorn", {0, 0.05f, 0});  // the capsule's feet are at its origin
   RigidBody* body = nullptr;
   RigMotor* motor = nullptr;
   RigController* controller = nullptr;
@@ -49,7 +49,7 @@ TEST_F(RigTest, StickMovesRelativeToTheCameraHeadingAndTurnsTheCharacter) {
   const Vec3 p = unicorn->transform().position();
   EXPECT_NEAR(p.x, 4, 0.1f);
   EXPECT_NEAR(p.z, 0, 0.01f);
-  EXPECT_NEAR(p.y, 1, 0.02f) << "stays on the ground";
+  EXPECT_NEAR(p.y, 0, 0.02f) << "stays on the ground";
   EXPECT_GT(unicorn->transform().forward().x, 0.99f);
   EXPECT_FLOAT_EQ(anim->GetFloat("InputMagnitude"), 1);
   EXPECT_TRUE(anim->GetBool("IsGrounded"));
@@ -76,7 +76,7 @@ TEST_F(RigTest, JumpKeyJumpsOnlyWhenTheConditionsHoldAndCostsStamina) {
   ASSERT_TRUE(input->CanJump());
   PressJump();
   Frames(5);
-  EXPECT_GT(unicorn->transform().position().y, 1.3f);
+  EXPECT_GT(unicorn->transform().position().y, 0.3f);
   EXPECT_FALSE(input->CanJump()) << "airborne";
   EXPECT_FALSE(anim->GetBool("IsGrounded"));
   EXPECT_FLOAT_EQ(controller->stamina, 170);
@@ -89,7 +89,7 @@ TEST_F(RigTest, JumpKeyJumpsOnlyWhenTheConditionsHoldAndCostsStamina) {
   EXPECT_FALSE(input->CanJump()) << "not enough stamina";
   PressJump();
   Frames(5);
-  EXPECT_NEAR(unicorn->transform().position().y, 1, 0.02f);
+  EXPECT_NEAR(unicorn->transform().position().y, 0, 0.02f);
 
   EXPECT_TRUE(controller->Jump(false)) << "a jump that ignores stamina";
   EXPECT_FLOAT_EQ(controller->stamina, 10);
@@ -107,7 +107,7 @@ TEST_F(RigTest, JumpHeightFollowsWorldGravity) {
     Frames(1);
     top = std::max(top, unicorn->transform().position().y);
   }
-  EXPECT_NEAR(top - 1, 2, 0.1f);
+  EXPECT_NEAR(top, 2, 0.1f);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "activities/GaugePressActivity.h"
+#include "content/LevelPlan.h"
 #include "content/UnicornTemplates.h"
 #include "core/GameManagerScript.h"
 #include "core/Level.h"
@@ -14,25 +15,6 @@
 namespace {
 
 using eng::Primitive;
-
-// Which activity each slot plays. Slots whose own activity is not in the
-// game yet play the gauge-press stand-in, marked temporary.
-struct Slot {
-  const char* type;
-  bool temporary;
-};
-
-const Slot kPlan[3][18] = {
-    {{"Act5", true}, {"kicktree", true}, {"Act3", true}, {"Battle", true}, {"Act5", true}, {"kicktree", true},
-     {"Act3", true}, {"Battle", true}, {"Act5", true}, {"kicktree", true}, {"Act3", true}, {"Battle", true},
-     {"Act5", true}, {"kicktree", true}, {"Act3", true}, {"Battle", true}, {"Act5", true}, {"Battle", true}},
-    {{"kicktree", true}, {"Act5", true}, {"Battle", true}, {"Act3", true}, {"kicktree", true}, {"Act5", true},
-     {"Battle", true}, {"Act3", true}, {"kicktree", true}, {"Act5", true}, {"Battle", true}, {"Act3", true},
-     {"kicktree", true}, {"Act5", true}, {"Battle", true}, {"Act3", true}, {"kicktree", true}, {"Battle", true}},
-    {{"Act3", true}, {"Battle", true}, {"Act5", true}, {"kicktree", true}, {"Act3", true}, {"Battle", true},
-     {"Act5", true}, {"kicktree", true}, {"Act3", true}, {"Battle", true}, {"Act5", true}, {"kicktree", true},
-     {"Act3", true}, {"Battle", true}, {"Act5", true}, {"kicktree", true}, {"Act3", true}, {"Battle", true}},
-};
 
 constexpr float kRingRadius = 45;
 
@@ -71,7 +53,7 @@ void BuildLevels(eng::World& w, GameManagerScript& gm, int episode) {
   eng::GameObject* all = w.CreateObject("Levels");
   gm.levels.clear();
   for (int i = 0; i < 18; ++i) {
-    const Slot& slot = kPlan[episode][i];
+    const LevelSlot& slot = PlanSlot(episode, i);
     // The levels stand on a ring, each facing along it.
     const float a = static_cast<float>(i) / 18.0f * 2 * eng::kPi;
     const eng::Vec3 spot{kRingRadius * std::sin(a), 0, kRingRadius * std::cos(a)};
@@ -84,8 +66,8 @@ void BuildLevels(eng::World& w, GameManagerScript& gm, int episode) {
     level->DancePosition = Marker(w, *levelObj, "DancePosition", spot + ahead * 6, facing);
     level->CameraDancePosition = Marker(w, *levelObj, "CameraDancePosition", spot + ahead * 12 + eng::Vec3{0, 2.5f, 0},
                                         eng::Quat::LookRotation(-ahead));
-    level->ActPics = std::string("Act_") + slot.type;
-    level->statmentNumber = i + 1;
+    level->ActPics = std::string("Act_") + slot.activity;
+    level->statmentNumber = slot.statement;
     // Every sixth level is played on the second rig, one per episode with
     // the old farm horse, and the first opens with a cut scene.
     level->Cam2 = i % 6 == 5;
@@ -93,13 +75,15 @@ void BuildLevels(eng::World& w, GameManagerScript& gm, int episode) {
     level->HasCutScene = i == 0;
     level->CutScenePrefeb = i == 0 ? cutScene : nullptr;
 
-    eng::GameObject* prop = Marker(w, *levelObj, "Prop", spot + ahead * 6, facing);
-    BuildProp(*prop, slot.type);
-    const eng::Template* activity =
-        slot.temporary ? standIn : w.resources().LoadTemplate(std::string("Gameplay/Activity/") + slot.type);
+    // A slot plays its activity's own object, built with its scenery; the
+    // gauge-press stand-in stands by a prop for activities not in the game.
+    const eng::Template* own = w.resources().LoadTemplate(std::string("Gameplay/Activity/") + slot.activity);
+    if (!own) BuildProp(*Marker(w, *levelObj, "Prop", spot + ahead * 6, facing), slot.activity);
+    const eng::Template* activity = own ? own : standIn;
     if (activity) {
       eng::GameObject* act = w.Spawn(*activity, &levelObj->transform());
       act->transform().SetPosition(spot + ahead * 6);
+      act->transform().SetRotation(facing);
       act->SetActive(false);
       level->ActObject = act;
     }

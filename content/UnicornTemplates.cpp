@@ -1,5 +1,6 @@
 #include "content/UnicornTemplates.h"
 
+#include "content/ActivitiesContent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
@@ -58,6 +59,7 @@ void BuildUnicorn(eng::GameObject& root) {
   eng::GameObject* magic = MeshPart(root, "Magic", Primitive::Sphere, {0, 2.6f, 1.05f}, {0.35f, 0.35f, 0.35f},
                                     {1, 0.6f, 1, 0.6f});
   magic->SetActive(false);
+  AddBattleRig(root, root.world().resources());
 }
 
 // The old farm horse some levels are played with: no horn, no wings.
@@ -70,6 +72,7 @@ void BuildOldUnicorn(eng::GameObject& root) {
   MeshPart(root, "Mane", Primitive::Box, {0, 1.85f, 0.6f}, {0.1f, 0.5f, 0.35f}, {0.2f, 0.15f, 0.1f, 1}, {30, 0, 0});
   MeshPart(root, "Tail", Primitive::Cylinder, {0, 1.05f, -0.9f}, {0.14f, 0.38f, 0.14f}, {0.2f, 0.15f, 0.1f, 1},
            {-35, 0, 0});
+  AddBattleRig(root, root.world().resources());
 }
 
 void BuildCrowd(eng::GameObject& root) {

@@ -4,6 +4,7 @@
 #include "core/CutScenesManager.h"
 #include "core/GameConstants.h"
 #include "core/HUDScript.h"
+#include "core/LevelTurn.h"
 #include "core/MenuManagerScript.h"
 #include "core/ObjectiveScript.h"
 #include "core/SoundManager.h"
@@ -432,6 +433,7 @@ eng::Seq GameManagerScript::CelebrationStoryNoDance() {
   PlayClip("lvlcomplete");
   MediumPulse();
   co_await eng::Wait(4);
+  co_await PaceLevelTurn(world());
   GoToReward();
 }
 

@@ -21,11 +21,12 @@ eng::Seq PaceLevelTurn(eng::World& world) {
   }
   GameConstants::updateConstant("levelTurn", 0);
   if (GameConstants::getConstant("NOT_INTRESTED") != 0) co_return;
-  // The rating prompt is the offer dialog in mode RateDonkey (9). The game
+  // The rating prompt is the offer dialog in mode RateDonkey. The game
   // pauses only once the dialog is really open; without it there would be
   // nothing to restore the time scale.
   const eng::Template* dialog = MenuManagerScript::TemplateFor(world, "IAPDialog");
   if (!dialog) co_return;
+  if (MenuManagerScript* shell = MenuManagerScript::instance.get()) shell->iAPMode = IAPMode::RateDonkey;
   world.Instantiate(*dialog);
   world.time().SetTimeScale(0);
   co_await eng::Wait(1);

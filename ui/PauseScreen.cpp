@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/GameConstants.h"
+#include "core/GameMultiLang.h"
 #include "core/LevelReach.h"
 #include "core/MenuManagerScript.h"
 #include "core/ObjectiveScript.h"
@@ -66,8 +67,9 @@ void PauseScreen::OpenAsComplete() {
     const int episodeOne = GameConstants::getConstant(GameConstants::EpisodeLocksKey(1));
     if (gm && gm->EpisodeNum == episodeOne && episodeOne <= 0)
       GameConstants::updateConstant(GameConstants::EpisodeLocksKey(1), episodeOne + 1);
-    // Offer dialog (not built yet): when "ACTLOCKS1" <= 0, its next opening
-    // offers the next episode (mode NextEp, 12).
+    // The offer dialog's next opening offers the next episode.
+    if (GameConstants::getConstant(GameConstants::ActLocksKey(1)) <= 0)
+      if (MenuManagerScript* shell = MenuManagerScript::instance.get()) shell->iAPMode = IAPMode::NextEp;
   }
 }
 
@@ -87,8 +89,12 @@ void PauseScreen::CloseLevel() {
 }
 
 void PauseScreen::OpenAsPause() {
-  // Localisation (not built yet): Story shows the text of "ACT" + the
-  // stored episode + the level's statement number.
+  GameManagerScript* gm = LevelController();
+  Level* level = gm ? gm->CurrentLevel() : nullptr;
+  if (Story && level)
+    Story->text = GameMultiLang::GetDisplayText(world(), GameConstants::Activity +
+                                                             std::to_string(GameConstants::CurrentEpisode()) +
+                                                             std::to_string(level->statmentNumber));
   // Ad service (not built yet): ad state OnPause (3), act on it, show the banner.
 }
 

@@ -11,11 +11,13 @@
 #include "activities/Stats.h"
 #include "activities/kick2tree.h"
 #include "activities/kicktree.h"
+#include "content/EnergyBar.h"
 #include "content/GameplayUi.h"
 #include "content/UnicornTemplates.h"
 #include "ui/BouncyWords.h"
 #include "core/GameConstants.h"
 #include "core/MenuManagerScript.h"
+#include "economy/UniversalHealthManger.h"
 #include "ui/PauseScreen.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -322,14 +324,17 @@ eng::Button* Choice(GameObject& panel, const char* name, float x, const char* ca
   });
 }
 
+// The screen brings its own energy bar, so the next activity can be paid
+// for even where no top bar is left (back from the stable boost); the
+// screen's energy mirror is that bar's labels and slots.
 void EnergyMirror(GameObject& panel, PauseScreen& s) {
-  GameObject* box = ui::Rect(panel, "Energy", ui::At({0, 1}, {150, -140}, {260, 80}));
-  s.HealthCount = ui::Label(*box, "HealthCount", ui::At({0, 0.5f}, {30, 0}, {60, 60}), "0", 40);
-  s.HealthBits = ui::Label(*box, "HealthBits", ui::At({1, 1}, {-30, -15}, {60, 30}), "0", 22);
-  ui::Picture(*box, "BitsBack", ui::At({0.5f, 0}, {30, 15}, {180, 14}), kBarBack);
-  s.HealthBitsRemaing = ui::FillBar(*box, "HealthBitsRemaing", ui::At({0.5f, 0}, {30, 15}, {180, 14}), kGo, 1);
-  for (int i = 0; i < 5; ++i)
-    s.Bits.emplace_back(&ui::Picture(*box, "Bit", ui::At({0, 0.5f}, {80 + 34.0f * i, 5}, {26, 26}), kGold)->gameObject());
+  UniversalHealthManger* bar = BuildEnergyBar(panel);
+  s.HealthCount = bar->HealthCount;
+  s.HealthBits = bar->HealthBits;
+  s.Bits = bar->Bits;
+  GameObject& row = bar->gameObject();
+  ui::Picture(row, "BitsBack", ui::At({0.5f, 0}, {0, -6}, {400, 8}), kBarBack);
+  s.HealthBitsRemaing = ui::FillBar(row, "HealthBitsRemaing", ui::At({0.5f, 0}, {0, -6}, {400, 8}), kGo, 1);
 }
 
 void LevelProgress(GameObject& panel, PauseScreen& s) {

@@ -35,20 +35,25 @@ void BuildSpeedLabel(eng::GameObject& root) {
 }
 
 // The half dial with its needle, label template and the press button.
+// Activities show and hide the dial and the button themselves; the tap
+// bar (the charge percentage) shows only for the charging activity.
 void BuildGauge(eng::GameObject& hudRoot, HUDScript& hud) {
   eng::World& w = hudRoot.world();
-  eng::GameObject* holder = ui::Rect(hudRoot, "taptapspeedometer", ui::At({0.5f, 0}, {0, 200}, {360, 320}));
-  eng::GameObject& dial = ui::Picture(*holder, "Gauge", ui::Centered({0, 40}, {300, 150}), kPanel, "Dial")->gameObject();
+  eng::GameObject* area = ui::Rect(hudRoot, "GaugeArea", ui::At({0.5f, 0}, {0, 200}, {360, 320}));
+  eng::GameObject& dial = ui::Picture(*area, "Gauge", ui::Centered({0, 40}, {300, 150}), kPanel, "Dial")->gameObject();
   ui::Picture(dial, "Glow", ui::Fill(), {1, 0.9f, 0.4f, 0.3f});
   if (const eng::Template* label = w.resources().LoadTemplate("Gameplay/speedLabelTemplate"))
     w.Spawn(*label, &dial.transform());
   eng::Image* needle = ui::Picture(dial, "needle", ui::At({0.5f, 0}, {0, 0}, {140, 8}), {0.95f, 0.2f, 0.2f, 1});
   needle->gameObject().GetComponent<eng::UIRect>()->pivot = {0, 0.5f};
   hud.speedometer = dial.AddComponent<Speedometer>();
-  hud.speedometerButton = ui::Push(*holder, "GaugeButton", ui::At({0.5f, 0}, {0, 45}, {220, 80}), "TAP!", kPlay, {});
-  hud.Speedometertxt = ui::Label(*holder, "Speedometertxt", ui::At({0.5f, 1}, {0, -20}, {200, 36}), "", 24);
-  hud.taptapspeedometer = holder;
-  holder->SetActive(false);
+  dial.SetActive(false);
+  hud.speedometerButton = ui::Push(*area, "GaugeButton", ui::At({0.5f, 0}, {0, 45}, {220, 80}), "TAP!", kPlay, {});
+  hud.speedometerButton->gameObject().SetActive(false);
+  eng::GameObject* tapBar = ui::Rect(*area, "taptapspeedometer", ui::At({0.5f, 1}, {0, -20}, {200, 36}));
+  hud.Speedometertxt = ui::Label(*tapBar, "Speedometertxt", ui::Fill(), "", 24);
+  hud.taptapspeedometer = tapBar;
+  tapBar->SetActive(false);
 }
 
 void BuildHud(eng::GameObject& root) {

@@ -293,7 +293,9 @@ void BuildMagicLake(GameObject& root) {
     MeshPart(*water, "Sparkle", Primitive::Sphere, {-2.5f + i, 0.5f + 0.3f * (i % 2), 0}, {0.2f, 0.2f, 0.2f}, kMagic);
   water->SetActive(false);
   act->MagicWater = water;
-  act->standingPostion = Mark(root, "StandingPoint", {0, 0, -0.5f});
+  // Turned a little toward the lake's middle, so the glide from the spawn
+  // spot runs and ends on the shore.
+  act->standingPostion = Mark(root, "StandingPoint", {0, 0, -0.5f}, {0, 20, 0});
   act->cutCamPosition = Mark(root, "CutCam", {-4, 3, -5}, {15, 35, 0});
   act->vfx = MarkerRing(root, {0, 0.05f, -0.5f});
 }

@@ -1,5 +1,6 @@
 #include "ui/PauseScreen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/GameConstants.h"
@@ -337,6 +338,9 @@ eng::Seq PauseScreen::LoadUnicornUnlockProgress(eng::Ref<eng::Image> picture, fl
     co_await eng::Wait(0.05);
   }
   if (!picture) co_return;
+  // Land exactly on the stored value (a full bar at most).
+  picture->SetFillAmount(std::min(target, 1.0f));
+  if (FillPercent) FillPercent->text = std::to_string(std::lround(picture->fillAmount() * 100)) + "%";
   if (picture->fillAmount() >= 1) {
     SetShown(VFXBG, true);
     PlayClip("gift");

@@ -10,5 +10,6 @@ class App;
 
 bool DesktopAvailable();
 // Runs the game in a window until it quits; plays the script visibly when
-// one is given. Returns the process exit code.
+// one is given; `seconds` > 0 limits an unscripted run. Returns the
+// process exit code.
 int RunDesktop(App& app, const std::optional<std::string>& script, double seconds);

@@ -1,8 +1,10 @@
 #include "content/MenuContent.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
+#include "content/EnergyBar.h"
 #include "content/LevelPlan.h"
 #include "core/ActivitySelection.h"
 #include "core/EpisodeSelection.h"
@@ -17,6 +19,8 @@
 #include "core/Settings.h"
 #include "core/TextTranslator.h"
 #include "core/Vibration.h"
+#include "economy/UniversalHealthManger.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
@@ -88,6 +92,15 @@ eng::Button* Captioned(GameObject& parent, const std::string& name, const std::s
   return b;
 }
 
+// Looping states that draw the eye (the first plays by default), off
+// until the code switches the animation on.
+void AddAnimation(GameObject& o, std::initializer_list<const char*> states) {
+  auto* anim = o.AddComponent<eng::Animator>();
+  for (const char* state : states) anim->AddState(state, 0.8f);
+  anim->defaultState = *states.begin();
+  anim->SetEnabled(false);
+}
+
 eng::Canvas* Screen(GameObject& root, int order) {
   auto* c = root.AddComponent<eng::Canvas>();
   c->sortingOrder = order;
@@ -102,22 +115,21 @@ void BuildTopBar(GameObject& root) {
   GameObject* bar = Node(root, "Bar", {0, -45}, {1280, 90}, {0.5f, 1});
   Picture(*bar, "topbar");
 
-  GameObject* coins = Node(*bar, "Coins", {-420, 0}, {300, 70});
-  Picture(*coins, "counter");
-  GameObject* gem = Node(*coins, "GemImage", {-110, 0}, {56, 56});
-  Picture(*gem, "icon_gem");
-  header->GemImage = gem;
-  header->gemsTxt1 = Label(*Node(*coins, "GemsText", {10, 0}, {160, 60}), 34);
-  MakeButton(*coins, "AddGems", "button_plus", {120, 0}, {56, 56}, [header] { header->AddCoinsClickListener(); });
+  // Energy and gems are drawn as on every top bar; here the add buttons go
+  // through the top bar, which also closes an open settings panel.
+  UniversalHealthManger* energy = BuildEnergyBar(*bar);
+  GameObject* coins = energy->Coins.get();
+  header->gemsTxt1 = coins->transform().Find("Gems")->gameObject().GetComponent<eng::Text>();
+  header->GemImage = &coins->transform().Find("GemImage")->gameObject();
+  energy->AddEnergy->onClick.RemoveAll();
+  energy->AddEnergy->onClick.Add([header] { header->AddHealthClickListener(); });
+  energy->AddGems->onClick.RemoveAll();
+  energy->AddGems->onClick.Add([header] { header->AddCoinsClickListener(); });
 
-  GameObject* energy = Node(*bar, "Energy", {0, 0}, {300, 70});
-  Picture(*energy, "counter");
-  Translated(*energy, "ENERGY", {-30, 0}, {200, 60}, 28);
-  MakeButton(*energy, "AddEnergy", "button_plus", {120, 0}, {56, 56}, [header] { header->AddHealthClickListener(); });
-
-  MakeButton(*bar, "SettingsButton", "icon_settings", {580, 0}, {70, 70},
-             [header] { header->SettingButtonClickListener(); });
-  MakeButton(*bar, "TestButton", "button_small", {490, 0}, {60, 60}, [header] { header->testingbuttonListener(); });
+  energy->SettingsButton = &MakeButton(*bar, "SettingsButton", "icon_settings", {600, 0}, {70, 70},
+                                       [header] { header->SettingButtonClickListener(); })
+                                ->gameObject();
+  MakeButton(*bar, "TestButton", "button_small", {0, 0}, {60, 60}, [header] { header->testingbuttonListener(); });
 
   // Test controls: they act on whichever panel is open.
   GameObject* tests = Node(root, "TestButtons", {-500, -200}, {260, 260}, {1, 1});
@@ -178,7 +190,7 @@ void BuildMainMenu(GameObject& root) {
   menu->WatchAdForBoost = &boostVideo->gameObject();
   menu->AdLabel = adLabel;
 
-  GameObject* gifts = &Captioned(root, "WatchAdForGifts", "button_green", "GIFTVIDEO", {500, 150}, {220, 90},
+  GameObject* gifts = &Captioned(root, "WatchAdForGifts", "button_green", "GIFTVIDEO", {520, 150}, {220, 90},
                                  [menu] { menu->WatchAdFor_Gift(); }, {0.5f, 0.5f}, 24)
                            ->gameObject();
   gifts->SetActive(false);
@@ -204,6 +216,7 @@ void BuildLoadingScreen(GameObject& root) {
 
 void BuildSettings(GameObject& root) {
   Screen(root, 20);
+  root.tag = "UUI";  // the shell's shop closes it
   auto* settings = root.AddComponent<Settings>();
   Picture(*Fill(root, "Dim"), "", kDim);
   GameObject* panel = Node(root, "Panel", {0, 0}, {760, 600});
@@ -297,6 +310,7 @@ void BuildEpisodeSelection(GameObject& root) {
   panel->UnlockallEps = &Captioned(root, "UnlockAllEps", "button_gold", "UNLOCKEP50", {0, -280}, {360, 80},
                                    [panel] { panel->unlockallEpWithGems(); }, {0.5f, 0.5f}, 26)
                              ->gameObject();
+  AddAnimation(*panel->UnlockallEps, {"Pulse"});
 
   // First play-through: the hint stands in for the strip and leads to episode 0.
   eng::Button* tut = Captioned(root, "EpTut", "button_green", "EPTUT", {0, -20}, {600, 160},
@@ -338,6 +352,7 @@ void BuildActivitySelection(GameObject& root) {
     eng::Button* level = MakeButton(*content, "Level" + std::to_string(i), "button_activity", at, {220, 360},
                                     [panel, i] { panel->StartLevel(i); }, {0, 1});
     GameObject& lv = level->gameObject();
+    AddAnimation(lv, {"Nothing", "unlocklevel"});
     eng::Image* pic = Picture(*Node(lv, "Pic", {0, 40}, {200, 200}), "");
     pic->gameObject().SetActive(false);
     Label(*Node(lv, "Number", {-80, 150}, {50, 50}), 30)->text = std::to_string(i + 1);
@@ -374,17 +389,10 @@ void BuildActivitySelection(GameObject& root) {
   panel->UnlockAllLevels = &Captioned(root, "UnlockAll", "button_gold", "UNLOCKALL50", {0, -270}, {360, 80},
                                       [panel] { panel->unlockall(); }, {0.5f, 0.5f}, 26)
                                 ->gameObject();
+  AddAnimation(*panel->UnlockAllLevels, {"Pulse"});
 }
 
 // --- Scenes --------------------------------------------------------------------
-
-// Every scene that shows text brings a table; the first one is kept and
-// later ones reload it for the stored language.
-void AddTextTable(eng::World& world) {
-  auto* table = world.CreateObject("GameMultiLang")->AddComponent<GameMultiLang>();
-  table->defaultLang = kLanguages[0];
-  table->myLangs.assign(kLanguages.begin(), kLanguages.end());
-}
 
 void BuildStartScene(eng::World& world) {
   AddTextTable(world);
@@ -404,8 +412,7 @@ void BuildMenuScene(eng::World& world) {
 
 void RegisterSprites(eng::Resources& r) {
   const std::pair<const char*, Vec2> sprites[] = {
-      {"topbar", {1280, 90}},        {"counter", {300, 70}},         {"icon_gem", {56, 56}},
-      {"button_plus", {56, 56}},     {"icon_settings", {70, 70}},    {"button_small", {180, 70}},
+      {"topbar", {1280, 90}},        {"icon_settings", {70, 70}},    {"button_small", {180, 70}},
       {"panel", {760, 600}},         {"button_blue", {300, 90}},     {"button_green", {360, 120}},
       {"button_gold", {360, 80}},    {"button_back", {180, 70}},     {"button_close", {70, 70}},
       {"bg_menu", {1280, 720}},      {"bg_loading", {1280, 720}},    {"hand", {90, 90}},
@@ -436,4 +443,10 @@ void RegisterMenuContent(eng::World& world, eng::Resources& resources) {
   AddTemplate(resources, "ActivitySelection_", "ActivitySelection", BuildActivitySelection);
   world.RegisterScene(0, BuildStartScene);
   world.RegisterScene(1, BuildMenuScene);
+}
+
+void AddTextTable(eng::World& world) {
+  auto* table = world.CreateObject("GameMultiLang")->AddComponent<GameMultiLang>();
+  table->defaultLang = kLanguages[0];
+  table->myLangs.assign(kLanguages.begin(), kLanguages.end());
 }

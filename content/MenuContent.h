@@ -14,4 +14,8 @@ class Resources;
 // Index 2 is written right to left.
 inline constexpr std::array<const char*, 3> kLanguages = {"English", "Spanish", "Arabic"};
 
+// The text table object. Every scene that shows text brings one: the first
+// is kept for the run and each later one reloads it for the stored language.
+void AddTextTable(eng::World& world);
+
 void RegisterMenuContent(eng::World& world, eng::Resources& resources);

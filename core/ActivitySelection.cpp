@@ -9,6 +9,7 @@
 #include "core/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
 
@@ -27,6 +28,16 @@ constexpr int kLastAct = GameConstants::MaxActs - 1;  // 17
 constexpr int kUnlockAllPrice = 50;
 
 int Size(const auto& v) { return static_cast<int>(v.size()); }
+
+// Entry i of a list of scene values, or null when i is outside it.
+template <class T>
+T* At(const std::vector<T*>& list, int i) {
+  return i >= 0 && i < Size(list) ? list[static_cast<std::size_t>(i)] : nullptr;
+}
+
+void Show(const std::vector<eng::GameObject*>& list, int i, bool on) {
+  if (eng::GameObject* o = At(list, i)) o->SetActive(on);
+}
 }  // namespace
 
 int ActivitySelection::CurrentLock() {
@@ -48,13 +59,19 @@ const std::vector<ActivityButtonStats>& ActivitySelection::EpisodeStats() const 
   }
 }
 
-void ActivitySelection::Show(const std::vector<eng::GameObject*>& list, int i, bool on) {
-  if (i >= 0 && i < Size(list) && list[static_cast<std::size_t>(i)]) list[static_cast<std::size_t>(i)]->SetActive(on);
+void ActivitySelection::Animate(int i, const std::string& state, bool enable) {
+  eng::Button* button = At(levels, i);
+  if (!button) return;
+  if (auto* anim = button->gameObject().GetComponent<eng::Animator>()) {
+    if (enable) anim->SetEnabled(true);
+    anim->Play(state);
+  }
 }
 
 void ActivitySelection::SetMaterial(int i, const std::string& material) {
-  if (i < 0 || i >= Size(levels) || !levels[static_cast<std::size_t>(i)]) return;
-  if (auto* img = levels[static_cast<std::size_t>(i)]->gameObject().GetComponent<eng::Image>()) img->material = material;
+  eng::Button* button = At(levels, i);
+  if (!button) return;
+  if (auto* img = button->gameObject().GetComponent<eng::Image>()) img->material = material;
 }
 
 void ActivitySelection::Rebuild() {
@@ -63,7 +80,7 @@ void ActivitySelection::Rebuild() {
 
   const auto& stats = EpisodeStats();
   for (int i = 0; i < std::min(Size(stats), Size(levelPics)); ++i)
-    if (eng::Image* pic = levelPics[static_cast<std::size_t>(i)]) {
+    if (eng::Image* pic = At(levelPics, i)) {
       pic->sprite = stats[static_cast<std::size_t>(i)].Render;
       pic->gameObject().SetActive(true);
     }
@@ -77,7 +94,7 @@ void ActivitySelection::Rebuild() {
   const bool videoAvailable = false;
   for (int i = 0; i < Size(levels); ++i) {
     const bool open = i <= lock;
-    if (levels[static_cast<std::size_t>(i)]) levels[static_cast<std::size_t>(i)]->interactable = open;
+    if (eng::Button* button = At(levels, i)) button->interactable = open;
     Show(locks, i, !open);
     Show(unlocks, i, open);
     Show(WatchUnclocks, i, OffersVideoUnlock(i, lock, tut, videoAvailable));
@@ -86,7 +103,7 @@ void ActivitySelection::Rebuild() {
   const int episode = GameConstants::CurrentEpisode();
   const bool knownEpisode = episode >= 0 && episode <= 2;
   for (int i = 0; i < std::min({Size(locks), Size(unlocks), Size(stats)}); ++i) {
-    eng::GameObject* label = unlocks[static_cast<std::size_t>(i)];
+    eng::GameObject* label = At(unlocks, i);
     eng::Text* text = label ? label->GetComponentInChildren<eng::Text>(true) : nullptr;
     if (!text) continue;
     const std::string key = "ACTSELECT" + std::to_string(episode) +
@@ -97,7 +114,7 @@ void ActivitySelection::Rebuild() {
   // The newest open activity shines; once all are passed, the last one.
   const int shining = std::min(lock, kLastAct);
   SetMaterial(shining, ShineMaterial);
-  // Animation kit: enable the Animator of levels[shining] and Play("unlocklevel").
+  Animate(shining, "unlocklevel", true);
   max = lock > kLastAct ? 1.0f : static_cast<float>(lock) / kLastAct;
 }
 
@@ -105,14 +122,13 @@ void ActivitySelection::FirstFrame() {
   instance = this;
   const int lock = CurrentLock();
   if (GameConstants::getCurrentTut() != 0) {
-    // Animation kit: enable the Animator of UnlockAllLevels.
+    if (auto* anim = UnlockAllLevels ? UnlockAllLevels->GetComponent<eng::Animator>() : nullptr) anim->SetEnabled(true);
   } else {
     // First play-through: the hand's own button stands in for the newest activity.
     stop = true;
     for (int i = 0; i < Size(Hand); ++i) {
       Show(Hand, i, i == lock);
-      if (i == lock && i < Size(levels) && levels[static_cast<std::size_t>(i)])
-        levels[static_cast<std::size_t>(i)]->gameObject().SetActive(false);
+      if (eng::Button* button = At(levels, i); button && i == lock) button->gameObject().SetActive(false);
     }
     if (UnlockAllLevels) UnlockAllLevels->SetActive(false);
   }
@@ -168,7 +184,8 @@ void ActivitySelection::unlocknext() {
   if (lock >= kLastAct) return;
   if (auto* sm = SoundManager::Get()) sm->PlaySound("gift");
   SetMaterial(lock + 1, ShineMaterial);
-  // Animation kit: levels[lock + 1] and levels[lock] Play("Nothing").
+  Animate(lock + 1, "Nothing", false);
+  Animate(lock, "Nothing", false);
   Show(WatchUnclocks, lock + 1, false);
   SetMaterial(lock, "");
   GameConstants::updateConstant(GameConstants::ActLocksKey(GameConstants::CurrentEpisode()), lock + 1);
@@ -185,7 +202,8 @@ void ActivitySelection::unlockall() {
   if (auto* sm = SoundManager::Get()) sm->PlaySound("win2");
   if (Stopper) Stopper->SetActive(true);
   Show(WatchUnclocks, lock + 1, false);
-  // Animation kit: levels[lock + 1] and levels[lock] Play("Nothing").
+  Animate(lock + 1, "Nothing", false);
+  Animate(lock, "Nothing", false);
   SetMaterial(lock, "");
   GameConstants::updateGems(gems - kUnlockAllPrice);
   GameConstants::updateConstant(GameConstants::ActLocksKey(GameConstants::CurrentEpisode()), kLastAct);

@@ -65,5 +65,6 @@ class ActivitySelection : public eng::Component {
   void FirstFrame();
   const std::vector<ActivityButtonStats>& EpisodeStats() const;
   void SetMaterial(int i, const std::string& material);
-  void Show(const std::vector<eng::GameObject*>& list, int i, bool on);
+  // Plays a state of button i's animation, switching the animation on first if asked.
+  void Animate(int i, const std::string& state, bool enable);
 };

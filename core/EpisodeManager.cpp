@@ -1,8 +1,9 @@
 #include "core/EpisodeManager.h"
 
 #include "core/MenuManagerScript.h"
+#include "economy/UniversalHealthManger.h"
 
 void EpisodeManager::Start() {
-  // Energy (top bar): UniversalHealthManger::ShowCoins = false.
+  UniversalHealthManger::ShowCoins = false;
   if (auto* shell = MenuManagerScript::instance.get()) shell->Create(shell->TopBar, "TopBar");
 }

@@ -9,6 +9,7 @@
 #include "core/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
 
@@ -52,7 +53,7 @@ void EpisodeSelection::FirstFrame() {
     FirstTimeEpScroll(1);
   }
   if (GameConstants::getCurrentTut() != 0) {
-    // Animation kit: enable the Animator of UnlockallEps.
+    if (auto* anim = UnlockallEps ? UnlockallEps->GetComponent<eng::Animator>() : nullptr) anim->SetEnabled(true);
   } else {
     if (EpTut) EpTut->SetActive(true);
     if (Scroller) Scroller->gameObject().SetActive(false);

@@ -5,6 +5,7 @@
 #include "core/GameConstants.h"
 #include "core/MenuManagerScript.h"
 #include "core/SoundManager.h"
+#include "economy/HealthShopListener.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
@@ -52,14 +53,14 @@ void Header::SettingButtonClickListener() {
 void Header::AddHealthClickListener() {
   CloseDialog("Health Shop(Clone)");
   CloseDialog("Settings(Clone)");
-  // Health shop: HealthShopListener::CurrentState = State::Energy.
+  HealthShopListener::CurrentState = HealthShopListener::State::Energy;
   if (auto* shell = MenuManagerScript::instance.get()) shell->Create(shell->HealthShop, "HealthShop");
 }
 
 void Header::AddCoinsClickListener() {
   CloseDialog("Health Shop(Clone)");
   CloseDialog("Settings(Clone)");
-  // Health shop: HealthShopListener::CurrentState = State::Dimonds.
+  HealthShopListener::CurrentState = HealthShopListener::State::Dimonds;
   if (auto* shell = MenuManagerScript::instance.get()) shell->Create(shell->HealthShop, "HealthShop");
 }
 

@@ -4,6 +4,7 @@
 #include "core/Header.h"
 #include "core/MenuManagerScript.h"
 #include "core/SoundManager.h"
+#include "economy/HealthShopListener.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Ops.h"
@@ -94,7 +95,7 @@ void MainMenu::SpinningWheelClicked() {
 }
 
 void MainMenu::openshop() {
-  // Health shop: HealthShopListener::CurrentState = State::Energy.
+  HealthShopListener::CurrentState = HealthShopListener::State::Energy;
   if (auto* shell = MenuManagerScript::instance.get()) shell->Create(shell->HealthShop, "HealthShop");
 }
 

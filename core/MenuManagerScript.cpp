@@ -3,6 +3,7 @@
 #include "core/GameConstants.h"
 #include "core/Header.h"
 #include "core/SoundManager.h"
+#include "economy/UniversalHealthManger.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/Resources.h"
@@ -71,7 +72,7 @@ eng::GameObject* MenuManagerScript::Create(const eng::Template* tmpl, const char
 }
 
 void MenuManagerScript::gamestart() {
-  // Energy (top bar): UniversalHealthManger::ShowCoins = true.
+  UniversalHealthManger::ShowCoins = true;
   eng::GameObject* bar = Create(TopBar, "TopBar");
   mainHeader = bar ? bar->GetComponentInChildren<Header>(true) : nullptr;
   if (GameConstants::NEXTEPISODEMODE == 1) {

@@ -1,5 +1,6 @@
 #include "platform/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
@@ -13,6 +14,7 @@ namespace {
 // Frame times rarely add up exactly (5 × 0.02 s falls just short of 0.1 s),
 // so event times and state ends count as reached this close.
 constexpr float kTimeSlack = 1e-4f;
+constexpr float kMaxCyclesPerFrame = 4;
 }  // namespace
 
 AnimState& Animator::AddState(std::string name, float length, bool loop) {
@@ -114,8 +116,10 @@ void Animator::Advance(AnimState& s, float dt) {
   eventCursor_ = to;
   // Every event time passed in (from, to], once per loop for looping states.
   const auto events = s.events;
-  const int firstCycle = s.loop ? static_cast<int>(std::floor(from)) : 0;
-  const int lastCycle = s.loop ? static_cast<int>(std::floor(to)) : 0;
+  // A very short looping state passes many cycles a frame; a few are enough.
+  const float lastCycleF = s.loop ? std::floor(to) : 0;
+  const float firstCycleF = s.loop ? std::max(std::floor(from), lastCycleF - kMaxCyclesPerFrame) : 0;
+  const int firstCycle = static_cast<int>(firstCycleF), lastCycle = static_cast<int>(lastCycleF);
   for (int cycle = firstCycle; cycle <= lastCycle; ++cycle)
     for (const AnimEvent& e : events) {
       const float at = static_cast<float>(cycle) + e.normalizedTime;

@@ -336,13 +336,33 @@ void Physics::Integrate(float dt) {
       b->pendingForce_ = {};
       continue;
     }
+    if (!IsFinite(b->velocity)) {
+      world_.log().Warning("RigidBody on '" + b->gameObject().name + "': velocity is not finite; stopping it");
+      b->velocity = {};
+    }
     Vec3 accel = b->pendingForce_ * b->InverseMass();
     if (b->useGravity) accel += gravity;
     b->pendingForce_ = {};
     b->velocity += accel * dt;
     if (b->drag > 0) b->velocity *= 1.0f / (1.0f + b->drag * dt);
-    b->transform().Translate(b->velocity * dt);
+    b->transform().Translate(Sweep(*b, b->velocity * dt));
   }
+}
+
+Vec3 Physics::Sweep(RigidBody& body, Vec3 move) const {
+  // A fast body could step right through a thin wall. Sweep a ball inside
+  // its collider and stop it a little way into what it would hit, so the
+  // contact is found and solved this step.
+  const Collider* c = body.gameObject().GetComponent<Collider>();
+  if (!c || c->isTrigger || !c->isActiveAndEnabled()) return move;
+  const WorldShape shape = c->Shape();
+  const bool round = shape.kind == WorldShape::Kind::Round;
+  const float size = round ? shape.radius : std::min({shape.half.x, shape.half.y, shape.half.z});
+  const float length = move.Length();
+  if (size <= 0 || length <= size * 0.5f) return move;
+  const Vec3 center = round ? (shape.a + shape.b) * 0.5f : shape.center;
+  const auto hit = Cast(center, size * 0.8f, move, length, kAllLayers, QueryTriggers::Ignore, &body);
+  return hit ? move * (hit->distance / length) : move;
 }
 
 std::vector<Physics::Entry> Physics::Gather() const {
@@ -367,10 +387,6 @@ Vec3 VelocityOf(const RigidBody* b, float dt, Vec3 lastPosition) {
   if (b->kinematic) return (b->transform().position() - lastPosition) / dt;
   return b->velocity;
 }
-
-}  // namespace
-
-namespace {
 
 struct IndexPair {
   std::size_t i, j;  // i < j
@@ -406,9 +422,8 @@ std::vector<IndexPair> Overlapping(const Entries& entries) {
 }  // namespace
 
 std::vector<Physics::Pair> Physics::Resolve(std::vector<Entry>& entries, float dt) {
-  using Solid = IndexPair;
   std::vector<Pair> pairs;
-  std::vector<Solid> solids;
+  std::vector<IndexPair> solids;  // solid contacts, solved again in later passes
 
   auto solve = [&](Entry& ea, Entry& eb, const Contact& c) {
     RigidBody* a = ea.body;
@@ -467,7 +482,7 @@ std::vector<Physics::Pair> Physics::Resolve(std::vector<Entry>& entries, float d
   }
   // Later passes settle stacks and bodies pushed into each other by the first.
   for (int pass = 1; pass < kSolverPasses; ++pass) {
-    for (const Solid& s : solids) {
+    for (const IndexPair& s : solids) {
       Entry& ea = entries[s.i];
       Entry& eb = entries[s.j];
       ea.Refresh();
@@ -545,7 +560,7 @@ void Physics::Deliver(const std::vector<Pair>& now) {
 // --- Queries ---------------------------------------------------------------
 
 std::optional<Hit> Physics::Cast(Vec3 origin, float radius, Vec3 direction, float maxDistance, int layerMask,
-                                 QueryTriggers triggers) const {
+                                 QueryTriggers triggers, const RigidBody* ignore) const {
   if (!IsFinite(origin) || !IsFinite(direction) || direction.SqrLength() < 1e-12f || !(radius >= 0) ||
       std::isnan(maxDistance)) {
     world_.log().Warning("Physics cast: bad origin, direction or radius; nothing hit");
@@ -557,6 +572,7 @@ std::optional<Hit> Physics::Cast(Vec3 origin, float radius, Vec3 direction, floa
     if (!c->isActiveAndEnabled()) continue;
     if (c->isTrigger && triggers == QueryTriggers::Ignore) continue;
     if (!InMask(layerMask, c->gameObject().layer)) continue;
+    if (ignore && c->attachedRigidbody() == ignore) continue;
     const WorldShape shape = c->Shape();
     if (SignedDistance(shape, origin) < radius) continue;  // starts inside
     Vec3 bc;

@@ -75,8 +75,9 @@ class Physics final : public World::Module {
   };
 
   std::optional<Hit> Cast(Vec3 origin, float radius, Vec3 direction, float maxDistance, int layerMask,
-                          QueryTriggers triggers) const;
+                          QueryTriggers triggers, const RigidBody* ignore = nullptr) const;
   void Integrate(float dt);
+  Vec3 Sweep(RigidBody& body, Vec3 move) const;
   std::vector<Entry> Gather() const;
   std::vector<Pair> Resolve(std::vector<Entry>& entries, float dt);
   void Deliver(const std::vector<Pair>& now);

@@ -6,7 +6,8 @@
 //   rb->kinematic = true;                           // moved by code only
 //
 // Bodies translate only: contacts never turn them, which is all this game
-// needs (falling, pushes, bounces). A kinematic body ignores gravity,
+// needs (falling, pushes, bounces). A body moving more than half its size
+// in one step is swept, so a fast ball cannot skip through a thin wall. A kinematic body ignores gravity,
 // forces and its velocity field; code moves its transform and the physics
 // world pushes dynamic bodies out of its way.
 #pragma once

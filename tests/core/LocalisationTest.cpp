@@ -5,6 +5,7 @@
 
 #include "core/GameMultiLang.h"
 #include "core/LangDropDown.h"
+#include "core/TextTranslator.h"
 #include "platform/text/Rtl.h"
 #include "tests/core/MenuFixture.h"
 
@@ -42,9 +43,14 @@ TEST(LangDropDownStep, WrapsBothWays) {
 
 class Localisation : public MenuFixture {};
 
-TEST_F(Localisation, MissingKeyGivesEmptyTextAndTheErrorLine) {
+TEST_F(Localisation, MissingKeyGivesAnEmptyLabelAndTheErrorLine) {
   Boot();
-  EXPECT_EQ(GameMultiLang::GetTraduction(world(), "NO_SUCH_KEY"), "");
+  eng::GameObject* o = world().CreateObject("Label");
+  auto* label = o->AddComponent<eng::Text>();
+  label->text = "placeholder";
+  o->AddComponent<TextTranslator>()->key = "NO_SUCH_KEY";
+  Frames(1);
+  EXPECT_EQ(label->text, "");
   EXPECT_EQ(CountErrors("There is no key with name: [NO_SUCH_KEY] in your text files"), 1);
 }
 

@@ -18,7 +18,7 @@ TEST_F(MenuShell, FirstRunGrantsBoostsGiftAndGems) {
   EXPECT_EQ(prefs().GetInt("My_FirstTime"), 1);
   // With a gift in hand the gift video is not offered.
   EXPECT_FALSE(Find("MainMenu(Clone)/WatchAdForGifts"));
-  EXPECT_EQ(TextAt("Header(Clone)/Bar/Coins/GemsText"), "5");
+  EXPECT_EQ(TextAt("Header(Clone)/Bar/Coins/Gems"), "5");
 }
 
 TEST_F(MenuShell, LaterMenusGrantNothingMore) {
@@ -114,7 +114,7 @@ TEST_F(MenuShell, MainMenuUnlockAllNeedsOneHundredGems) {
   EXPECT_EQ(prefs().GetInt("EPISODELOCKS"), 17);
   EXPECT_EQ(GameConstants::getCurrentTut(), 3);
   EXPECT_FALSE(Find("MainMenu(Clone)/UnlockAll"));
-  EXPECT_EQ(TextAt("Header(Clone)/Bar/Coins/GemsText"), "0");
+  EXPECT_EQ(TextAt("Header(Clone)/Bar/Coins/Gems"), "0");
 }
 
 TEST_F(MenuShell, PanelsWithoutTemplatesKeepTheMainMenu) {

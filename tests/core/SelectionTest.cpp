@@ -5,6 +5,7 @@
 #include "core/ActivitySelection.h"
 #include "core/EpisodeSelection.h"
 #include "core/MenuManagerScript.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/Resources.h"
 #include "tests/core/MenuFixture.h"
 
@@ -28,6 +29,11 @@ class Selection : public MenuFixture {
   static std::string Level(int i) { return "ActivitySelection(Clone)/Strip/Content/Level" + std::to_string(i); }
   bool Open(int i) { return Find(Level(i))->GetComponent<eng::Button>()->interactable; }
   std::string Material(int i) { return Find(Level(i))->GetComponent<eng::Image>()->material; }
+  // The state button i's animation plays, or "off".
+  std::string Animation(int i) {
+    auto* anim = Find(Level(i))->GetComponent<eng::Animator>();
+    return anim->enabled() ? anim->currentState() : "off";
+  }
 };
 
 TEST(VideoUnlockBadge, SitsOnTheNextActivityOnly) {
@@ -58,6 +64,8 @@ TEST_F(Selection, LocksFollowTheCurrentEpisodesKey) {
     EXPECT_EQ(Find(Level(i) + "/Name") != nullptr, i <= 5) << i;
   }
   EXPECT_EQ(Material(5), "ShineMaterial");
+  EXPECT_EQ(Animation(5), "unlocklevel");
+  EXPECT_EQ(Animation(4), "off");
   EXPECT_EQ(TextAt(Level(0) + "/Name"), "Oak Tree Kick");
   EXPECT_TRUE(Find("ActivitySelection(Clone)/UnlockAll"));
 }
@@ -99,7 +107,7 @@ TEST_F(Selection, UnlockAllNeedsFiftyGems) {
   EXPECT_EQ(prefs().GetInt("ACTLOCKS0"), 17);
   EXPECT_EQ(GameConstants::getCurrentTut(), 3);
   for (int i = 0; i < 18; ++i) EXPECT_TRUE(Open(i)) << i;
-  EXPECT_EQ(TextAt("Header(Clone)/Bar/Coins/GemsText"), "0");
+  EXPECT_EQ(TextAt("Header(Clone)/Bar/Coins/Gems"), "0");
 }
 
 TEST_F(Selection, CompletedEpisodeOpensAllAndHighlightsTheLast) {
@@ -108,6 +116,7 @@ TEST_F(Selection, CompletedEpisodeOpensAllAndHighlightsTheLast) {
   auto& panel = OpenActivities();
   for (int i = 0; i < 18; ++i) EXPECT_TRUE(Open(i)) << i;
   EXPECT_EQ(Material(17), "ShineMaterial");
+  EXPECT_EQ(Animation(17), "unlocklevel");
   EXPECT_FLOAT_EQ(panel.max, 1.0f);
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,27 @@ TEST_F(PhysicsTest, KinematicBodyIgnoresGravityAndPushesDynamicOnes) {
   EXPECT_FLOAT_EQ(pusher->transform().position().y, 0.5f);
   EXPECT_GT(crate->transform().position().x, 0.9f) << "the crate is pushed ahead";
   EXPECT_GE(crate->transform().position().x - pusher->transform().position().x, 0.99f) << "no overlap left";
+}
+
+TEST_F(PhysicsTest, FastBodiesHitThinWallsInsteadOfSteppingThrough) {
+  GameObject* wall = Make("Wall", {5, 0, 0});
+  wall->AddComponent<BoxCollider>()->size = {0.05f, 4, 4};
+  Listen(wall);
+  for (float speed : {20.0f, 100.0f}) {  // 100 m/s steps 2 m: from 4 straight to 6
+    SCOPED_TRACE(speed);
+    events.clear();
+    GameObject* ball = Make("Ball", {0, 0, 0});
+    ball->AddComponent<SphereCollider>()->radius = 0.2f;
+    auto* rb = ball->AddComponent<RigidBody>();
+    rb->useGravity = false;
+    rb->velocity = {speed, 0, 0};
+    Frames(30);
+    EXPECT_LT(ball->transform().position().x, 5);
+    EXPECT_LE(rb->velocity.x, 0.0f);
+    EXPECT_EQ(events, (std::vector<std::string>{"Wall collision-enter Ball"}));
+    world.Destroy(ball);
+    Frames(1);
+  }
 }
 
 TEST_F(PhysicsTest, SameSceneRunsIdenticallyTwice) {
@@ -331,6 +354,19 @@ TEST_F(PhysicsTest, RaysAndSpheresHitTheNearestMatchingSurface) {
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit->point.z, 4, 0.01f);
   EXPECT_NEAR(hit->normal.z, -1, 0.01f);
+}
+
+TEST_F(PhysicsTest, NonFiniteMotionIsRefusedWithALogLine) {
+  GameObject* ball = Make("Ball", {0, 5, 0});
+  ball->AddComponent<SphereCollider>();
+  auto* rb = ball->AddComponent<RigidBody>();
+  rb->AddForce({std::nanf(""), 0, 0}, ForceMode::Impulse);
+  EXPECT_TRUE(Logged("non-finite vector"));
+  rb->velocity = {0, std::numeric_limits<float>::infinity(), 0};
+  Frames(1);
+  EXPECT_TRUE(Logged("velocity is not finite"));
+  const Vec3 p = ball->transform().position();
+  EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
 }
 
 TEST_F(PhysicsTest, CastsWithBadInputLogAndHitNothing) {

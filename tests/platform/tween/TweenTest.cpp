@@ -97,6 +97,24 @@ TEST_F(TweenTest, TweensSurviveDeactivationAndDieWithTheirTarget) {
   EXPECT_EQ(Tweens::Get(world).count(), 0u);
 }
 
+TEST_F(TweenTest, SceneLoadsEndTweensOfSceneObjectsButNotOfKeptAliveOnes) {
+  world.RegisterScene(9, [](World& w) { w.CreateObject("Fresh"); });
+  GameObject* keeper = Make("Keeper");
+  world.KeepAlive(keeper);
+  bool keptDone = false, sceneDone = false;
+  TweenHandle kept = tween::MoveTo(*keeper, {1, 0, 0}, 0.2f, {.onComplete = [&] { keptDone = true; }});
+  TweenHandle scene = tween::MoveTo(*target, {1, 0, 0}, 0.2f, {.onComplete = [&] { sceneDone = true; }});
+  Frames(2);
+  world.LoadScene(9);
+  Frames(1);
+  EXPECT_FALSE(scene.alive());
+  EXPECT_TRUE(kept.alive());
+  Frames(10);
+  EXPECT_TRUE(keptDone);
+  EXPECT_FALSE(sceneDone);
+  EXPECT_EQ(keeper->transform().position().x, 1);
+}
+
 TEST_F(TweenTest, KilledTweensStopWhereTheyAreWithoutCompleting) {
   bool completed = false;
   TweenHandle a = tween::MoveTo(*target, {1, 0, 0}, 0.2f, {.onComplete = [&] { completed = true; }});

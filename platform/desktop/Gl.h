@@ -1,0 +1,70 @@
+// OpenGL for the desktop back end, and RAII owners for its handles.
+// Mesa's libGL exports every core entry point, so the prototypes are used
+// directly instead of a loader.
+#pragma once
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>
+
+#include <utility>
+
+namespace eng::desktop {
+
+// Owns one GL name; `Delete` frees it. Move only.
+template <void (*Delete)(GLuint)>
+class GlHandle {
+ public:
+  GlHandle() = default;
+  explicit GlHandle(GLuint id) : id_(id) {}
+  GlHandle(GlHandle&& o) noexcept : id_(std::exchange(o.id_, 0)) {}
+  GlHandle& operator=(GlHandle&& o) noexcept {
+    if (this != &o) {
+      Reset();
+      id_ = std::exchange(o.id_, 0);
+    }
+    return *this;
+  }
+  GlHandle(const GlHandle&) = delete;
+  GlHandle& operator=(const GlHandle&) = delete;
+  ~GlHandle() { Reset(); }
+
+  GLuint get() const { return id_; }
+  explicit operator bool() const { return id_ != 0; }
+
+ private:
+  void Reset() {
+    if (id_) Delete(id_);
+    id_ = 0;
+  }
+  GLuint id_ = 0;
+};
+
+inline void DeleteBuffer(GLuint id) { glDeleteBuffers(1, &id); }
+inline void DeleteVertexArray(GLuint id) { glDeleteVertexArrays(1, &id); }
+inline void DeleteTexture(GLuint id) { glDeleteTextures(1, &id); }
+inline void DeleteProgram(GLuint id) { glDeleteProgram(id); }
+inline void DeleteShader(GLuint id) { glDeleteShader(id); }
+
+using GlBuffer = GlHandle<DeleteBuffer>;
+using GlVertexArray = GlHandle<DeleteVertexArray>;
+using GlTexture = GlHandle<DeleteTexture>;
+using GlProgram = GlHandle<DeleteProgram>;
+using GlShader = GlHandle<DeleteShader>;
+
+inline GlBuffer MakeBuffer() {
+  GLuint id = 0;
+  glGenBuffers(1, &id);
+  return GlBuffer(id);
+}
+inline GlVertexArray MakeVertexArray() {
+  GLuint id = 0;
+  glGenVertexArrays(1, &id);
+  return GlVertexArray(id);
+}
+inline GlTexture MakeTexture() {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  return GlTexture(id);
+}
+
+}  // namespace eng::desktop

@@ -1,0 +1,40 @@
+// SDL events into the engine's Input, one frame at a time.
+//
+// The mouse acts as finger 0 (press, drag, release); real touches become
+// fingers 1, 2, … in order of arrival. Esc and the browser-style back key
+// are Key::Back; WASD and the arrows are direction keys and drive the move
+// axis; Space is both Key::Space and Key::Jump.
+#pragma once
+
+#include <SDL.h>
+
+#include <deque>
+#include <map>
+
+#include "platform/engine/Input.h"
+
+namespace eng::desktop {
+
+class InputMapper {
+ public:
+  void Queue(const SDL_Event& e) { queue_.push_back(e); }
+  // Applies queued events to this frame's input. `window` is the size mouse
+  // coordinates are in, `pixels` the drawable size touches are reported in.
+  // A finger that went down this frame is released only on the next one,
+  // so a quick click still reaches the UI as a press and a release; the
+  // events after it wait with it.
+  void Apply(Input& input, Vec2 window, Vec2 pixels);
+  bool idle() const { return queue_.empty(); }
+
+ private:
+  // False when the event has to wait for the next frame.
+  bool ApplyOne(const SDL_Event& e, Input& input, std::vector<Touch>& touches, Vec2 window, Vec2 pixels);
+  bool Finger(int id, Vec2 at, TouchPhase phase, std::vector<Touch>& touches);
+  void Key(SDL_Keycode code, bool down, Input& input);
+
+  std::deque<SDL_Event> queue_;
+  std::map<SDL_FingerID, int> fingers_;
+  int nextFinger_ = 1;
+};
+
+}  // namespace eng::desktop

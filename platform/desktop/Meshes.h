@@ -1,0 +1,42 @@
+// The primitive meshes every scene object is drawn with, unit sized as
+// MeshRenderer documents and centred on the object's origin (the cone's
+// base at y = -0.5, its tip at y = +0.5).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/desktop/Gl.h"
+#include "platform/engine/Math.h"
+#include "platform/render/Render.h"
+
+namespace eng::desktop {
+
+struct Vertex {
+  Vec3 position;
+  Vec3 normal;
+  Vec2 uv;
+};
+
+struct MeshData {
+  std::vector<Vertex> vertices;
+  std::vector<std::uint32_t> indices;
+};
+
+// Triangles are wound so that cross(b - a, c - a) points out of the surface.
+MeshData BuildPrimitive(Primitive p);
+
+// A mesh on the GPU: position (0), normal (1), uv (2).
+class GpuMesh {
+ public:
+  explicit GpuMesh(const MeshData& data);
+  void Draw() const;
+
+ private:
+  GlVertexArray vao_;
+  GlBuffer vertices_;
+  GlBuffer indices_;
+  GLsizei count_ = 0;
+};
+
+}  // namespace eng::desktop

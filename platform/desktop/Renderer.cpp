@@ -1,0 +1,255 @@
+#include "platform/desktop/Renderer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <vector>
+
+#include "platform/desktop/Matrix.h"
+#include "platform/desktop/Shaders.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/render/Render.h"
+#include "platform/ui/UiEvents.h"
+#include "platform/ui/Widgets.h"
+
+namespace eng::desktop {
+
+namespace {
+
+constexpr Color kNoCameraBackground{0.08f, 0.08f, 0.1f, 1};
+// Scenes without a light of their own still show their shapes: a white
+// sun from above, slightly from the front left.
+const Vec3 kDefaultLightDirection = Vec3{0.35f, -0.8f, 0.5f}.Normalized();
+
+enum Shape { kRectangle = 0, kRounded = 1, kEllipse = 2, kTexture = 3 };
+enum Fill { kNoFill = -1 };
+
+Mat4 WorldMatrix(const Transform& t) {
+  const Mat4 local = Mat4::Trs(t.localPosition(), t.localRotation(), t.localScale());
+  return t.parent() ? WorldMatrix(*t.parent()) * local : local;
+}
+
+// Sprites are drawn procedurally: round things by their name, every other
+// sprite as a rounded panel, no sprite as a plain rectangle.
+Shape ShapeForSprite(const std::string& sprite) {
+  if (sprite.empty()) return kRectangle;
+  std::string lower;
+  for (char c : sprite) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* round : {"circle", "round", "dot", "coin", "gem", "knob", "ring", "wheel", "ball"})
+    if (lower.find(round) != std::string::npos) return kEllipse;
+  return kRounded;
+}
+
+// Buttons tint their own graphic: darker while pressed, grey and faded
+// while not interactable.
+Color ButtonTint(const Graphic& g, Color c) {
+  const auto* b = g.gameObject().GetComponent<Button>();
+  if (!b) return c;
+  if (!b->interactable) {
+    const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+    return {Lerp(c.r, grey, 0.7f) * 0.8f, Lerp(c.g, grey, 0.7f) * 0.8f, Lerp(c.b, grey, 0.7f) * 0.8f, c.a * 0.6f};
+  }
+  if (b->pressed()) return {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, c.a};
+  return c;
+}
+
+struct DrawItem {
+  const MeshRenderer* mesh;
+  Mat4 model;
+  float distance;
+};
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::Create(const FontFiles& fonts, std::string& error) {
+  std::unique_ptr<Renderer> r(new Renderer());
+  r->text_ = TextCache::Open(fonts, error);
+  if (!r->text_) return nullptr;
+  r->sceneProgram_ = BuildProgram(kSceneVertex, kSceneFragment, error);
+  if (!r->sceneProgram_) return error = "scene shader: " + error, nullptr;
+  r->uiProgram_ = BuildProgram(kUiVertex, kUiFragment, error);
+  if (!r->uiProgram_) return error = "UI shader: " + error, nullptr;
+
+  const GLuint sp = r->sceneProgram_.get();
+  auto s = [sp](const char* n) { return glGetUniformLocation(sp, n); };
+  r->su_ = {s("uModel"),     s("uViewProjection"), s("uNormalMatrix"), s("uColor"),    s("uLightDirection"),
+            s("uLightColor"), s("uAmbient"),        s("uCameraPosition"), s("uFog"),    s("uFogColor"),
+            s("uFogRange"),  s("uTextured"),       s("uTexture")};
+  const GLuint up = r->uiProgram_.get();
+  auto u = [up](const char* n) { return glGetUniformLocation(up, n); };
+  r->uu_ = {u("uRect"), u("uScreen"), u("uColor"),      u("uShape"),  u("uRadius"),
+            u("uFillMethod"), u("uFillOrigin"), u("uFill"), u("uTexture")};
+
+  for (Primitive p : {Primitive::Box, Primitive::Sphere, Primitive::Capsule, Primitive::Cylinder, Primitive::Cone,
+                      Primitive::Plane})
+    r->meshes_[p] = std::make_unique<GpuMesh>(BuildPrimitive(p));
+
+  r->quadVao_ = MakeVertexArray();
+  r->quadBuffer_ = MakeBuffer();
+  const float corners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
+  glBindVertexArray(r->quadVao_.get());
+  glBindBuffer(GL_ARRAY_BUFFER, r->quadBuffer_.get());
+  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+  glBindVertexArray(0);
+  return r;
+}
+
+void Renderer::Draw(World& world, const UiEvents& ui, Vec2 pixels) {
+  glViewport(0, 0, static_cast<GLsizei>(pixels.x), static_cast<GLsizei>(pixels.y));
+  DrawScene(world, pixels);
+  DrawUi(ui, pixels);
+  text_->EndFrame();
+}
+
+void Renderer::DrawScene(World& world, Vec2 pixels) {
+  const Camera* cam = Camera::main(world);
+  const Color bg = cam ? cam->backgroundColor : kNoCameraBackground;
+  glClearColor(bg.r, bg.g, bg.b, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!cam || pixels.y <= 0) return;
+
+  const Vec3 eye = cam->transform().position();
+  const Mat4 viewProjection =
+      Mat4::Perspective(cam->fieldOfView, pixels.x / pixels.y, cam->nearClipPlane, cam->farClipPlane) *
+      Mat4::View(eye, cam->transform().rotation());
+
+  Vec3 lightDir = kDefaultLightDirection;
+  Color lightColor = Color::White();
+  for (const Light* l : world.FindAllOfType<Light>()) {
+    if (!l->enabled()) continue;
+    lightDir = l->transform().forward();
+    lightColor = {l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity};
+    break;
+  }
+  const RenderSettings* settings = world.FindOfType<RenderSettings>(true);
+  // The defaults of RenderSettings, for scenes that never asked for one.
+  const Color ambient = settings ? settings->ambientLight : Color{0.45f, 0.45f, 0.5f, 1};
+  const bool fog = settings && settings->fog;
+
+  glUseProgram(sceneProgram_.get());
+  glUniformMatrix4fv(su_.viewProjection, 1, GL_FALSE, viewProjection.m.data());
+  glUniform3f(su_.lightDirection, lightDir.x, lightDir.y, lightDir.z);
+  glUniform3f(su_.lightColor, lightColor.r, lightColor.g, lightColor.b);
+  glUniform3f(su_.ambient, ambient.r, ambient.g, ambient.b);
+  glUniform3f(su_.cameraPosition, eye.x, eye.y, eye.z);
+  glUniform1i(su_.fog, fog ? 1 : 0);
+  if (fog) {
+    glUniform3f(su_.fogColor, settings->fogColor.r, settings->fogColor.g, settings->fogColor.b);
+    glUniform2f(su_.fogRange, settings->fogStart, settings->fogEnd);
+  }
+  glUniform1i(su_.texture, 0);
+  glActiveTexture(GL_TEXTURE0);
+
+  std::vector<DrawItem> opaque, blended;
+  for (const MeshRenderer* m : world.FindAllOfType<MeshRenderer>()) {
+    if (!m->enabled() || m->color.a <= 0) continue;
+    DrawItem item{m, WorldMatrix(m->transform()), Distance(m->transform().position(), eye)};
+    (m->color.a < 1 ? blended : opaque).push_back(item);
+  }
+  // See-through meshes go last, far to near, without writing depth.
+  std::sort(blended.begin(), blended.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glFrontFace(GL_CW);  // outward-facing triangles are clockwise on screen in a left-handed frame
+  glDisable(GL_BLEND);
+  auto drawItem = [&](const DrawItem& it) {
+    const MeshRenderer& m = *it.mesh;
+    // A plane is a single sheet; show it from both sides.
+    if (m.primitive == Primitive::Plane)
+      glDisable(GL_CULL_FACE);
+    else
+      glEnable(GL_CULL_FACE);
+    glUniformMatrix4fv(su_.model, 1, GL_FALSE, it.model.m.data());
+    glUniformMatrix3fv(su_.normalMatrix, 1, GL_TRUE, it.model.NormalMatrix().data());
+    glUniform4f(su_.color, m.color.r, m.color.g, m.color.b, m.color.a);
+    const bool textured = !m.textures[0].empty();
+    glUniform1i(su_.textured, textured ? 1 : 0);
+    if (textured) glBindTexture(GL_TEXTURE_2D, textures_.Get(m.textures[0]));
+    meshes_.at(m.primitive)->Draw();
+  };
+  for (const DrawItem& it : opaque) drawItem(it);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  for (const DrawItem& it : blended) drawItem(it);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+}
+
+void Renderer::DrawUi(const UiEvents& ui, Vec2 pixels) {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(uiProgram_.get());
+  glUniform2f(uu_.screen, pixels.x, pixels.y);
+  glUniform1i(uu_.texture, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(quadVao_.get());
+  for (const Graphic* g : ui.DrawOrder()) {
+    const auto* rect = g->gameObject().GetComponent<UIRect>();
+    if (!rect) continue;
+    const Rect r = rect->ScreenRect();
+    const Canvas* canvas = rect->canvas();
+    const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+    if (const auto* image = dynamic_cast<const Image*>(g))
+      DrawImage(*image, r, scale);
+    else if (const auto* text = dynamic_cast<const Text*>(g))
+      DrawText(*text, r, scale);
+  }
+  glDisable(GL_BLEND);
+}
+
+void Renderer::DrawImage(const Image& image, const Rect& r, float scale) {
+  const Color c = ButtonTint(image, image.color);
+  if (c.a <= 0) return;
+  const Shape shape = ShapeForSprite(image.sprite);
+  const Vec2 size = r.size();
+  const float radius = std::min(12.0f * scale, 0.3f * std::min(std::fabs(size.x), std::fabs(size.y)));
+  const bool filled = image.type == ImageType::Filled;
+  DrawQuad(r, c, shape, radius, filled ? static_cast<int>(image.fillMethod) : kNoFill, image.fillOrigin,
+           image.fillAmount());
+}
+
+void Renderer::DrawText(const Text& text, const Rect& r, float scale) {
+  const Color c = ButtonTint(text, text.color);
+  if (c.a <= 0) return;
+  const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale));
+  TextAlign align = TextAlign::Center;
+  if (text.alignment == TextAnchor::UpperLeft || text.alignment == TextAnchor::MiddleLeft) align = TextAlign::Left;
+  if (text.alignment == TextAnchor::MiddleRight) align = TextAlign::Right;
+  const int wrap = std::max(0, static_cast<int>(r.size().x));
+  const TextCache::Label* label = text_->Get(text.text, pixelSize, text.bold, wrap, align);
+  if (!label) return;
+
+  const float w = static_cast<float>(label->width), h = static_cast<float>(label->height);
+  float x = r.min.x + (r.size().x - w) / 2;
+  if (align == TextAlign::Left) x = r.min.x;
+  if (align == TextAlign::Right) x = r.max.x - w;
+  float y = r.min.y + (r.size().y - h) / 2;
+  if (text.alignment == TextAnchor::UpperLeft || text.alignment == TextAnchor::UpperCenter) y = r.max.y - h;
+  if (text.alignment == TextAnchor::LowerCenter) y = r.min.y;
+  // Whole pixels keep the glyphs sharp.
+  const Vec2 at{std::floor(x), std::floor(y)};
+  glBindTexture(GL_TEXTURE_2D, label->texture.get());
+  DrawQuad(Rect{at, {at.x + w, at.y + h}}, c, kTexture, 0, kNoFill, 0, 1);
+}
+
+void Renderer::DrawQuad(const Rect& r, Color c, int shape, float radius, int fillMethod, int fillOrigin, float fill) {
+  glUniform4f(uu_.rect, r.min.x, r.min.y, r.size().x, r.size().y);
+  glUniform4f(uu_.color, c.r, c.g, c.b, c.a);
+  glUniform1i(uu_.shape, shape);
+  glUniform1f(uu_.radius, radius);
+  glUniform1i(uu_.fillMethod, fillMethod);
+  glUniform1i(uu_.fillOrigin, fillOrigin);
+  glUniform1f(uu_.fill, fill);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+}  // namespace eng::desktop

@@ -1,0 +1,25 @@
+// The renderer's shader programs. Each body is written once and compiled
+// with a version line for desktop GL 3.3 core or, on phones, GLSL ES 3.00.
+#pragma once
+
+#include <string>
+
+#include "platform/desktop/Gl.h"
+
+namespace eng::desktop {
+
+enum class GlslDialect { Core330, Es300 };
+
+// The shader source for `dialect`: version line, precision, then body.
+std::string ShaderSource(GlslDialect dialect, const char* body);
+
+// Compiles and links; on failure returns an empty program and the log.
+GlProgram BuildProgram(const char* vertexBody, const char* fragmentBody, std::string& error,
+                       GlslDialect dialect = GlslDialect::Core330);
+
+extern const char* const kSceneVertex;
+extern const char* const kSceneFragment;
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+
+}  // namespace eng::desktop

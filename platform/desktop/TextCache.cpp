@@ -1,0 +1,115 @@
+#include "platform/desktop/TextCache.h"
+
+#include <memory>
+#include <vector>
+
+namespace eng::desktop {
+
+namespace {
+constexpr std::uint64_t kKeepFrames = 120;
+
+struct SurfaceFree {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+int WrapAlign(TextAlign a) {
+  switch (a) {
+    case TextAlign::Left:
+      return TTF_WRAPPED_ALIGN_LEFT;
+    case TextAlign::Center:
+      return TTF_WRAPPED_ALIGN_CENTER;
+    case TextAlign::Right:
+      return TTF_WRAPPED_ALIGN_RIGHT;
+  }
+  return TTF_WRAPPED_ALIGN_CENTER;
+}
+}  // namespace
+
+std::string DropFillers(const std::string& text) {
+  static const std::string kFiller = "\xEF\xBB\xBF";
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.compare(i, kFiller.size(), kFiller) == 0) {
+      i += kFiller.size();
+    } else {
+      out += text[i++];
+    }
+  }
+  return out;
+}
+
+std::unique_ptr<TextCache> TextCache::Open(const FontFiles& files, std::string& error) {
+  std::unique_ptr<TextCache> cache(new TextCache());
+  if (TTF_Init() != 0) {
+    error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
+    return nullptr;
+  }
+  cache->ttfStarted_ = true;
+  cache->files_ = files;
+  for (bool bold : {false, true}) {
+    if (!cache->Font(16, bold)) {
+      error = "cannot open font " + (bold ? files.bold : files.regular) + ": " + TTF_GetError() +
+              " (install fonts-dejavu-core)";
+      return nullptr;
+    }
+  }
+  return cache;
+}
+
+TextCache::~TextCache() {
+  labels_.clear();
+  fonts_.clear();
+  if (ttfStarted_) TTF_Quit();
+}
+
+TTF_Font* TextCache::Font(int pixelSize, bool bold) {
+  auto& slot = fonts_[{pixelSize, bold}];
+  if (!slot) slot.reset(TTF_OpenFont((bold ? files_.bold : files_.regular).c_str(), pixelSize));
+  return slot.get();
+}
+
+const TextCache::Label* TextCache::Get(const std::string& raw, int pixelSize, bool bold, int wrapWidth,
+                                       TextAlign align) {
+  const std::string text = DropFillers(raw);
+  if (text.empty() || pixelSize <= 0) return nullptr;
+  const std::string key = text + '\x1f' + std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) +
+                          static_cast<char>('0' + static_cast<int>(align));
+  if (auto it = labels_.find(key); it != labels_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
+  TTF_Font* font = Font(pixelSize, bold);
+  if (!font) return nullptr;
+  TTF_SetFontWrappedAlign(font, WrapAlign(align));
+  Surface drawn(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                               static_cast<Uint32>(wrapWidth > 0 ? wrapWidth : 0)));
+  if (!drawn) return nullptr;
+  // Byte order R, G, B, A in memory, as GL_RGBA reads it.
+  Surface rgba(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_ABGR8888, 0));
+  if (!rgba) return nullptr;
+
+  Label label;
+  label.texture = MakeTexture();
+  label.width = rgba->w;
+  label.height = rgba->h;
+  label.lastUsed = frame_;
+  glBindTexture(GL_TEXTURE_2D, label.texture.get());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return &(labels_[key] = std::move(label));
+}
+
+void TextCache::EndFrame() {
+  ++frame_;
+  std::erase_if(labels_, [&](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
+}
+
+}  // namespace eng::desktop

@@ -1,0 +1,64 @@
+// Text labels as textures, drawn by SDL2_ttf and kept while they are in
+// use. Right-to-left text arrives already shaped and in visual order, as
+// presentation forms the font covers; only the U+FEFF fillers the shaper
+// leaves behind are dropped here.
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/desktop/Gl.h"
+
+namespace eng::desktop {
+
+struct FontFiles {
+  std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+};
+
+enum class TextAlign { Left, Center, Right };
+
+// `text` without the zero-width no-break spaces (U+FEFF).
+std::string DropFillers(const std::string& text);
+
+class TextCache {
+ public:
+  // Null when a font file cannot be opened, with the reason in `error`.
+  static std::unique_ptr<TextCache> Open(const FontFiles& files, std::string& error);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  struct Label {
+    GlTexture texture;
+    int width = 0, height = 0;
+    std::uint64_t lastUsed = 0;
+  };
+  // The label drawn in white at `pixelSize`, wrapped at `wrapWidth` pixels
+  // (0: only at line breaks); null for text with nothing to draw.
+  const Label* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align);
+  // Forgets labels not drawn for a while: counters and timers change their
+  // text every frame and would otherwise pile up.
+  void EndFrame();
+  std::size_t size() const { return labels_.size(); }
+
+ private:
+  TextCache() = default;
+  TTF_Font* Font(int pixelSize, bool bold);
+
+  struct FontCloser {
+    void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+  };
+  bool ttfStarted_ = false;
+  FontFiles files_;
+  std::map<std::pair<int, bool>, std::unique_ptr<TTF_Font, FontCloser>> fonts_;
+  std::unordered_map<std::string, Label> labels_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace eng::desktop

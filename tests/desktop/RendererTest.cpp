@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/desktop/Shaders.h"
+#include "platform/render/Render.h"
+#include "tests/desktop/DesktopFixture.h"
+
+namespace {
+
+using eng::Color;
+using eng::Vec3;
+
+struct Rgb {
+  int r, g, b;
+};
+Rgb At(const eng::desktop::Frame& f, int x, int y) {
+  const auto* p = f.at(x, y);
+  return {p[0], p[1], p[2]};
+}
+int Bytes(float v) { return static_cast<int>(std::lround(v * 255)); }
+
+class Scene : public DesktopFixture {
+ protected:
+  void SetUp() override {
+    DesktopFixture::SetUp();
+    auto* cam = tw.w().CreateObject("Camera");
+    cam->transform().SetPosition({0, 0, -10});
+    camera = cam->AddComponent<eng::Camera>();
+    camera->backgroundColor = {0.2f, 0.4f, 0.6f, 1};
+    camera->fieldOfView = 40;
+    auto* sun = tw.w().CreateObject("Sun");
+    sun->transform().SetEulerAngles({0, 0, 0});  // shining straight at the boxes' front faces
+    sun->AddComponent<eng::Light>();
+  }
+  eng::MeshRenderer* Box(const char* name, Vec3 at, float size, Color c) {
+    auto* o = tw.w().CreateObject(name);
+    o->transform().SetPosition(at);
+    o->transform().SetLocalScale({size, size, size});
+    auto* m = o->AddComponent<eng::MeshRenderer>();
+    m->color = c;
+    return m;
+  }
+  eng::Camera* camera = nullptr;
+};
+
+TEST_F(Scene, BackgroundAndTheNearerBoxHidesTheFartherOne) {
+  // The far green box is drawn after the near red one, so only the depth
+  // test keeps the red in front.
+  Box("Near", {0, 0, 0}, 2, {1, 0, 0, 1});
+  Box("Far", {0, 0, 6}, 8, {0, 1, 0, 1});
+  const auto f = Draw();
+
+  const Rgb corner = At(f, 2, 2);
+  EXPECT_EQ(corner.r, Bytes(0.2f));
+  EXPECT_EQ(corner.g, Bytes(0.4f));
+  EXPECT_EQ(corner.b, Bytes(0.6f));
+
+  const Rgb centre = At(f, kWidth / 2, kHeight / 2);
+  EXPECT_GT(centre.r, 200);
+  EXPECT_LT(centre.g, 30);
+
+  // Beside the near box, still inside the far one.
+  const Rgb beside = At(f, kWidth / 2 + 45, kHeight / 2);
+  EXPECT_GT(beside.g, 150);
+  EXPECT_LT(beside.r, 30);
+}
+
+TEST_F(Scene, ObjectsFollowTheirParentsTransform) {
+  auto* parent = tw.w().CreateObject("Rig");
+  parent->transform().SetPosition({2, 0, 0});
+  parent->transform().SetLocalScale({2, 2, 2});
+  auto* child = tw.w().CreateObject("Part", &parent->transform());
+  child->transform().SetLocalPosition({0.5f, 0, 0});
+  child->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+  child->AddComponent<eng::MeshRenderer>()->color = {1, 1, 0, 1};
+  const auto f = Draw();
+
+  // World centre x = 3, 1 unit wide: where the camera projects it, and not
+  // at the parent's own origin.
+  const Vec3 expected = camera->WorldToScreenPoint({3, 0, 0});
+  const Rgb on = At(f, static_cast<int>(expected.x), static_cast<int>(expected.y));
+  EXPECT_GT(on.r, 150);
+  EXPECT_GT(on.g, 150);
+  const Vec3 origin = camera->WorldToScreenPoint({2, 0, 0});
+  EXPECT_EQ(At(f, static_cast<int>(origin.x), static_cast<int>(origin.y)).r, Bytes(0.2f));
+}
+
+TEST_F(Scene, FogTurnsDistantMeshesIntoTheFogColour) {
+  Box("Far", {0, 0, 40}, 20, {1, 0, 0, 1});
+  auto& fog = eng::RenderSettings::Get(tw.w());
+  fog.fog = true;
+  fog.fogColor = {0.9f, 0.9f, 0.1f, 1};
+  fog.fogStart = 5;
+  fog.fogEnd = 20;
+  const Rgb centre = At(Draw(), kWidth / 2, kHeight / 2);
+  EXPECT_NEAR(centre.r, Bytes(0.9f), 2);
+  EXPECT_NEAR(centre.b, Bytes(0.1f), 2);
+}
+
+TEST_F(Scene, HiddenAndDisabledMeshesAreNotDrawn) {
+  Box("Off", {0, 0, 0}, 2, {1, 0, 0, 1})->gameObject().SetActive(false);
+  Box("Disabled", {0, 0, 0}, 2, {1, 0, 0, 1})->SetEnabled(false);
+  EXPECT_EQ(At(Draw(), kWidth / 2, kHeight / 2).r, Bytes(0.2f));
+}
+
+TEST(Shaders, EveryProgramAlsoBuildsAsGlslEs300) {
+  eng::desktop::WindowError kind{};
+  std::string error;
+  auto window = eng::desktop::Window::Open({"shader test", 64, 64, true}, kind, error);
+  ASSERT_TRUE(window) << error;
+  using eng::desktop::GlslDialect;
+  for (GlslDialect d : {GlslDialect::Core330, GlslDialect::Es300}) {
+    EXPECT_TRUE(eng::desktop::BuildProgram(eng::desktop::kSceneVertex, eng::desktop::kSceneFragment, error, d)) << error;
+    EXPECT_TRUE(eng::desktop::BuildProgram(eng::desktop::kUiVertex, eng::desktop::kUiFragment, error, d)) << error;
+  }
+}
+
+TEST(Fonts, AMissingFontIsAClearError) {
+  eng::desktop::WindowError kind{};
+  std::string error;
+  auto window = eng::desktop::Window::Open({"font test", 64, 64, true}, kind, error);
+  ASSERT_TRUE(window) << error;
+  eng::desktop::FontFiles fonts;
+  fonts.bold = "/nonexistent/NoSuchFont.ttf";
+  EXPECT_FALSE(eng::desktop::Renderer::Create(fonts, error));
+  EXPECT_NE(error.find("/nonexistent/NoSuchFont.ttf"), std::string::npos) << error;
+}
+
+}  // namespace

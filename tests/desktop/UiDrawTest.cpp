@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/desktop/TextCache.h"
+#include "tests/desktop/DesktopFixture.h"
+
+namespace {
+
+using eng::FillMethod;
+using eng::Vec2;
+
+bool Lit(const eng::desktop::Frame& f, int x, int y) { return f.at(x, y)[0] > 128; }
+
+// A white 200×40 image centred on the screen, from x 60 to 260, y 100 to 140.
+struct FillCase {
+  const char* name;
+  FillMethod method;
+  int origin;
+  float amount;
+  Vec2 shown, hidden;  // a point that must be painted, one that must not
+};
+
+class Fill : public DesktopFixture, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(Fill, PaintsOnlyTheFilledPart) {
+  const FillCase& c = GetParam();
+  auto* bar = Rect(Canvas(), "Bar", {160, 120}, c.method == FillMethod::Horizontal ? Vec2{200, 40} : Vec2{100, 100});
+  auto* img = bar->AddComponent<eng::Image>();
+  img->type = eng::ImageType::Filled;
+  img->fillMethod = c.method;
+  img->fillOrigin = c.origin;
+  img->SetFillAmount(c.amount);
+  const auto f = Draw();
+  EXPECT_TRUE(Lit(f, static_cast<int>(c.shown.x), static_cast<int>(c.shown.y))) << c.name;
+  EXPECT_FALSE(Lit(f, static_cast<int>(c.hidden.x), static_cast<int>(c.hidden.y))) << c.name;
+}
+
+// The square cases are 100×100 around the centre: x 110..210, y 70..170.
+INSTANTIATE_TEST_SUITE_P(
+    Table, Fill,
+    ::testing::Values(FillCase{"left 0.3", FillMethod::Horizontal, 0, 0.3f, {70, 120}, {140, 120}},
+                      FillCase{"right 0.3", FillMethod::Horizontal, 1, 0.3f, {250, 120}, {180, 120}},
+                      FillCase{"full", FillMethod::Horizontal, 0, 1, {258, 120}, {270, 120}},
+                      FillCase{"bottom 0.25", FillMethod::Vertical, 0, 0.25f, {160, 80}, {160, 120}},
+                      FillCase{"top 0.25", FillMethod::Vertical, 1, 0.25f, {160, 160}, {160, 120}},
+                      // Radial from the top, clockwise: a quarter is the upper right.
+                      FillCase{"radial 0.25", FillMethod::Radial360, 0, 0.25f, {190, 150}, {130, 150}},
+                      FillCase{"radial 0.6", FillMethod::Radial360, 0, 0.6f, {140, 90}, {130, 150}}),
+    [](const auto& info) {
+      std::string n = info.param.name;
+      for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return n;
+    });
+
+TEST_F(DesktopFixture, LaterGraphicsDrawOverEarlierOnesAndTintsApply) {
+  auto* canvas = Canvas();
+  Rect(canvas, "Back", {160, 120}, {200, 200})->AddComponent<eng::Image>()->color = {0, 0, 1, 1};
+  Rect(canvas, "Front", {160, 120}, {50, 50})->AddComponent<eng::Image>()->color = {1, 0, 0, 1};
+  const auto f = Draw();
+  EXPECT_GT(f.at(160, 120)[0], 200);
+  EXPECT_LT(f.at(160, 120)[2], 30);
+  EXPECT_GT(f.at(100, 120)[2], 200);
+}
+
+// Buttons: pressed is darker than at rest, not interactable is grey.
+TEST_F(DesktopFixture, ButtonsShowPressedAndInteractableStates) {
+  auto* canvas = Canvas();
+  auto* rest = Rect(canvas, "Rest", {60, 120}, {80, 60});
+  auto* pressed = Rect(canvas, "Pressed", {160, 120}, {80, 60});
+  auto* off = Rect(canvas, "Off", {260, 120}, {80, 60});
+  for (auto* o : {rest, pressed, off}) {
+    o->AddComponent<eng::Image>()->color = {0.2f, 0.9f, 0.2f, 1};
+    o->AddComponent<eng::Button>();
+  }
+  off->GetComponent<eng::Button>()->interactable = false;
+  tw.input.SetTouches({eng::Touch{0, {160, 120}, eng::TouchPhase::Began}});
+  ui.Process(tw.input);
+  ASSERT_TRUE(pressed->GetComponent<eng::Button>()->pressed());
+
+  const auto f = Draw();
+  const auto* r = f.at(60, 120);
+  const auto* p = f.at(160, 120);
+  const auto* o = f.at(260, 120);
+  EXPECT_LT(p[1], r[1] - 40);
+  // Grey: the channels close together, unlike the green at rest.
+  EXPECT_LT(std::abs(o[1] - o[0]), (r[1] - r[0]) / 3);
+}
+
+class Label : public DesktopFixture {
+ protected:
+  // Lit pixels inside the label's rect, and whether any are outside it.
+  struct Coverage {
+    int inside = 0;
+    bool outside = false;
+    std::vector<bool> mask;
+  };
+  Coverage DrawLabel(const std::string& s) {
+    auto* o = Rect(Canvas(), "Label", {160, 120}, {300, 60});
+    auto* t = o->AddComponent<eng::Text>();
+    t->text = s;
+    t->fontSize = 32;
+    const auto f = Draw();
+    Coverage c;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const bool lit = Lit(f, x, y);
+        c.mask.push_back(lit);
+        const bool in = x >= 10 && x < 310 && y >= 90 && y < 150;
+        if (lit && in) ++c.inside;
+        if (lit && !in) c.outside = true;
+      }
+    tw.w().Destroy(o->transform().parent() ? &o->transform().parent()->gameObject() : o);
+    tw.Frames(1);
+    return c;
+  }
+};
+
+TEST_F(Label, TextPixelsLandInsideTheLabel) {
+  const Coverage c = DrawLabel("Hello unicorn");
+  EXPECT_GT(c.inside, 200);
+  EXPECT_FALSE(c.outside);
+}
+
+TEST_F(Label, ArabicDrawsItsOwnGlyphsAndDiffersFromEnglish) {
+  // "Play" in presentation forms, as the right-to-left shaper hands it over.
+  const Coverage arabic = DrawLabel("\xEF\xBB\xBB\xEF\xBA\x92\xEF\xBB\xA3");
+  const Coverage english = DrawLabel("Play");
+  EXPECT_GT(arabic.inside, 100);
+  EXPECT_FALSE(arabic.outside);
+  EXPECT_NE(arabic.mask, english.mask);
+}
+
+TEST_F(DesktopFixture, ShaperFillersDoNotReachTheFont) {
+  // The shaper leaves U+FEFF after a lam-alef; it must draw as the same label.
+  auto& text = renderer->text();
+  const auto* withFiller = text.Get("\xEF\xBB\xBB\xEF\xBB\xBF", 24, false, 0, eng::desktop::TextAlign::Center);
+  const auto* clean = text.Get("\xEF\xBB\xBB", 24, false, 0, eng::desktop::TextAlign::Center);
+  ASSERT_TRUE(clean);
+  EXPECT_EQ(withFiller, clean);
+  EXPECT_EQ(text.Get("\xEF\xBB\xBF", 24, false, 0, eng::desktop::TextAlign::Center), nullptr);
+}
+
+TEST(TextFillers, OnlyTheZeroWidthNoBreakSpaceGoes) {
+  EXPECT_EQ(eng::desktop::DropFillers("a\xEF\xBB\xBF" "b\xEF\xBB\xBF"), "ab");
+  EXPECT_EQ(eng::desktop::DropFillers("\xEF\xBB\xBB\xEF\xBA\x92"), "\xEF\xBB\xBB\xEF\xBA\x92");
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "activities/Act5.h"
 
+#include <cmath>
+
 #include "activities/GoodPress.h"
 #include "activities/Speedometer.h"
 #include "activities/Stats.h"
@@ -151,6 +153,12 @@ eng::Seq Act5::Losing() {
   gameObject().SetActive(false);
 }
 
+bool Act5::NeedleWithin(int degrees) {
+  return speedometer && std::fabs(speedometer->GetSpeedRotation() - 90) <= static_cast<float>(degrees);
+}
+
+// The driver times its presses against the needle.
 HB_OPS(Act5) {
+  ops.Add("NeedleWithin", &Act5::NeedleWithin);
   ops.Add("kick", &Act5::kick);
 }

@@ -55,6 +55,9 @@ class Act5 : public eng::Component {
   void TreeJerk();
   void AddBar(float points);
 
+  // The needle is within `degrees` of upright.
+  bool NeedleWithin(int degrees);
+
  private:
   void ShowActStuff();
   void HideActStuff();

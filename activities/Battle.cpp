@@ -1,5 +1,7 @@
 #include "activities/Battle.h"
 
+#include <cmath>
+
 #include "activities/EnemyMethods.h"
 #include "activities/Speedometer.h"
 #include "activities/Stats.h"
@@ -106,7 +108,13 @@ eng::Seq Battle::ActFail() {
   if (GameManagerScript* later = LevelController()) later->OnlevelFailedFE("lol");
 }
 
+bool Battle::NeedleWithin(int degrees) {
+  return speedometer && std::fabs(speedometer->GetSpeedRotation() - 90) <= static_cast<float>(degrees);
+}
+
+// The driver times its presses against the needle.
 HB_OPS(Battle) {
+  ops.Add("NeedleWithin", &Battle::NeedleWithin);
   ops.Add("endturn", &Battle::endturn);
   ops.Add("EndBattle", &Battle::EndBattle);
 }

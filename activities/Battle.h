@@ -44,6 +44,9 @@ class Battle : public eng::Component {
   void endturn();
   void EndBattle();
 
+  // The needle is within `degrees` of upright.
+  bool NeedleWithin(int degrees);
+
  private:
   Stats* PlayerStats() const;
   eng::Seq Intro();

@@ -1,5 +1,7 @@
 #include "activities/kicktree.h"
 
+#include <cmath>
+
 #include "activities/Glide.h"
 #include "activities/GoodPress.h"
 #include "activities/Speedometer.h"
@@ -160,6 +162,12 @@ eng::Seq kicktree::Losing() {
   gameObject().SetActive(false);
 }
 
+bool kicktree::NeedleWithin(int degrees) {
+  return speedometer && std::fabs(speedometer->GetSpeedRotation() - 90) <= static_cast<float>(degrees);
+}
+
+// The driver times its presses against the needle.
 HB_OPS(kicktree) {
+  ops.Add("NeedleWithin", &kicktree::NeedleWithin);
   ops.Add("kick", &kicktree::kick);
 }

@@ -56,6 +56,9 @@ class kicktree : public eng::Component {
   void TreeJerk();
   void AddBar(float points);
 
+  // The needle is within `degrees` of upright.
+  bool NeedleWithin(int degrees);
+
  private:
   void ShowActStuff();
   void HideActStuff();

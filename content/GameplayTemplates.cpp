@@ -35,12 +35,12 @@ void BuildSpeedLabel(eng::GameObject& root) {
 }
 
 // The half dial with its needle, label template and the press button.
-// Activities show and hide the dial and the button themselves; the tap
-// bar (the charge percentage) shows only for the charging activity.
+// Activities show and hide the dial and the button themselves, so the
+// holder stays shown; its label is the charge percentage.
 void BuildGauge(eng::GameObject& hudRoot, HUDScript& hud) {
   eng::World& w = hudRoot.world();
-  eng::GameObject* area = ui::Rect(hudRoot, "GaugeArea", ui::At({0.5f, 0}, {0, 200}, {360, 320}));
-  eng::GameObject& dial = ui::Picture(*area, "Gauge", ui::Centered({0, 40}, {300, 150}), kPanel, "Dial")->gameObject();
+  eng::GameObject* holder = ui::Rect(hudRoot, "taptapspeedometer", ui::At({0.5f, 0}, {0, 200}, {360, 320}));
+  eng::GameObject& dial = ui::Picture(*holder, "Gauge", ui::Centered({0, 40}, {300, 150}), kPanel, "Dial")->gameObject();
   ui::Picture(dial, "Glow", ui::Fill(), {1, 0.9f, 0.4f, 0.3f});
   if (const eng::Template* label = w.resources().LoadTemplate("Gameplay/speedLabelTemplate"))
     w.Spawn(*label, &dial.transform());
@@ -48,12 +48,10 @@ void BuildGauge(eng::GameObject& hudRoot, HUDScript& hud) {
   needle->gameObject().GetComponent<eng::UIRect>()->pivot = {0, 0.5f};
   hud.speedometer = dial.AddComponent<Speedometer>();
   dial.SetActive(false);
-  hud.speedometerButton = ui::Push(*area, "GaugeButton", ui::At({0.5f, 0}, {0, 45}, {220, 80}), "TAP!", kPlay, {});
+  hud.speedometerButton = ui::Push(*holder, "GaugeButton", ui::At({0.5f, 0}, {0, 45}, {220, 80}), "TAP!", kPlay, {});
   hud.speedometerButton->gameObject().SetActive(false);
-  eng::GameObject* tapBar = ui::Rect(*area, "taptapspeedometer", ui::At({0.5f, 1}, {0, -20}, {200, 36}));
-  hud.Speedometertxt = ui::Label(*tapBar, "Speedometertxt", ui::Fill(), "", 24);
-  hud.taptapspeedometer = tapBar;
-  tapBar->SetActive(false);
+  hud.Speedometertxt = ui::Label(*holder, "Speedometertxt", ui::At({0.5f, 1}, {0, -20}, {200, 36}), "", 24);
+  hud.taptapspeedometer = holder;
 }
 
 void BuildHud(eng::GameObject& root) {

@@ -15,6 +15,11 @@ inline GameManagerScript* LevelController() { return GameManagerScript::instance
 inline void SetShown(const eng::Ref<eng::GameObject>& o, bool on) {
   if (o) o->SetActive(on);
 }
+// A component's object.
+template <class C>
+void SetShown(const eng::Ref<C>& c, bool on) {
+  if (c) c->gameObject().SetActive(on);
+}
 
 inline void PlayClip(const std::string& name) {
   if (SoundManager* s = SoundManager::Get()) s->PlaySound(name);

@@ -67,25 +67,26 @@ UiHit UiEvents::HitTest(Vec2 px) const {
 
 void UiEvents::Process(const Input& input) {
   for (const Touch& t : input.touches()) {
-    if (t.phase == TouchPhase::Began && !finger_) {
-      finger_ = t.id;
-      Press(t.position);
-    } else if (finger_ && t.id == *finger_) {
-      if (t.phase == TouchPhase::Moved) Move(t.position);
-      if (t.phase == TouchPhase::Ended) {
-        Release(t.position);
-        finger_.reset();
-      }
+    auto it = fingers_.find(t.id);
+    if (t.phase == TouchPhase::Began) {
+      Press(fingers_[t.id] = Finger{}, t.position);
+      continue;
+    }
+    if (it == fingers_.end()) continue;  // a finger that went down before we looked
+    if (t.phase == TouchPhase::Moved) Move(it->second, t.position);
+    if (t.phase == TouchPhase::Ended) {
+      Release(it->second, t.position);
+      fingers_.erase(it);
     }
   }
 }
 
-void UiEvents::Press(Vec2 px) {
-  pressAt_ = lastAt_ = px;
-  dragging_ = false;
+void UiEvents::Press(Finger& f, Vec2 px) {
+  f.pressAt = f.lastAt = px;
+  f.dragging = false;
   UiHit hit = HitTest(px);
-  pressed_ = hit.handler;
-  scrolling_ = StripAbove(hit.handler);
+  f.pressed = hit.handler;
+  f.scrolling = StripAbove(hit.handler);
   if (auto* b = dynamic_cast<Button*>(hit.handler)) {
     if (b->interactable) b->pressed_ = true;
   } else if (auto* p = dynamic_cast<PointerArea*>(hit.handler)) {
@@ -93,16 +94,16 @@ void UiEvents::Press(Vec2 px) {
   }
 }
 
-void UiEvents::Move(Vec2 px) {
-  const Vec2 delta{px.x - lastAt_.x, px.y - lastAt_.y};
-  lastAt_ = px;
-  Component* c = pressed_.get();
+void UiEvents::Move(Finger& f, Vec2 px) {
+  const Vec2 delta{px.x - f.lastAt.x, px.y - f.lastAt.y};
+  f.lastAt = px;
+  Component* c = f.pressed.get();
   if (auto* s = dynamic_cast<Slider*>(c); s && s->interactable) {
     auto* r = s->gameObject().GetComponent<UIRect>();
     if (r) {
       const Rect rc = r->ScreenRect();
-      const float f = rc.size().x > 0 ? (px.x - rc.min.x) / rc.size().x : 0;
-      s->SetValue(s->minValue + std::clamp(f, 0.0f, 1.0f) * (s->maxValue - s->minValue));
+      const float frac = rc.size().x > 0 ? (px.x - rc.min.x) / rc.size().x : 0;
+      s->SetValue(s->minValue + std::clamp(frac, 0.0f, 1.0f) * (s->maxValue - s->minValue));
     }
     return;
   }
@@ -110,26 +111,23 @@ void UiEvents::Move(Vec2 px) {
     p->onDrag.Invoke(px);
     return;
   }
-  const float moved = std::hypot(px.x - pressAt_.x, px.y - pressAt_.y);
-  if (!dragging_ && moved > kDragThresholdPx && scrolling_) {
-    dragging_ = true;
+  const float moved = std::hypot(px.x - f.pressAt.x, px.y - f.pressAt.y);
+  if (!f.dragging && moved > kDragThresholdPx && f.scrolling) {
+    f.dragging = true;
     if (auto* b = dynamic_cast<Button*>(c)) b->pressed_ = false;
   }
-  if (dragging_ && scrolling_) scrolling_->Drag(delta);
+  if (f.dragging && f.scrolling) f.scrolling->Drag(delta);
 }
 
-void UiEvents::Release(Vec2 px) {
-  Component* c = pressed_.get();
-  pressed_.reset();
-  scrolling_.reset();
+void UiEvents::Release(Finger& f, Vec2 px) {
+  Component* c = f.pressed.get();
   if (auto* b = dynamic_cast<Button*>(c)) {
     const bool wasPressed = b->pressed_;
     b->pressed_ = false;
-    if (wasPressed && !dragging_ && HitTest(px).handler == b) b->Click();
+    if (wasPressed && !f.dragging && HitTest(px).handler == b) b->Click();
   } else if (auto* p = dynamic_cast<PointerArea*>(c)) {
     p->onPointerUp.Invoke(px);
   }
-  dragging_ = false;
 }
 
 }  // namespace eng

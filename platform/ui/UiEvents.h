@@ -3,10 +3,12 @@
 // canvas; a tap goes to the topmost raycast target under the finger and
 // from there to the nearest button, slider, scroll strip or pointer area
 // above it. A button clicks on release over itself; a drag of more than
-// a few pixels turns a press on a scroll strip into a scroll.
+// a few pixels turns a press on a scroll strip into a scroll. Each finger
+// is tracked on its own, so a thumb held on the joystick does not stop the
+// other one from tapping Jump.
 #pragma once
 
-#include <optional>
+#include <map>
 #include <vector>
 
 #include "platform/engine/Input.h"
@@ -35,16 +37,18 @@ class UiEvents {
   void Process(const Input& input);
 
  private:
-  void Press(Vec2 px);
-  void Move(Vec2 px);
-  void Release(Vec2 px);
+  struct Finger {
+    Ref<Component> pressed;
+    Ref<ScrollStrip> scrolling;
+    Vec2 pressAt, lastAt;
+    bool dragging = false;
+  };
+  void Press(Finger& f, Vec2 px);
+  void Move(Finger& f, Vec2 px);
+  void Release(Finger& f, Vec2 px);
 
   World& world_;
-  Ref<Component> pressed_;
-  Ref<ScrollStrip> scrolling_;
-  Vec2 pressAt_, lastAt_;
-  bool dragging_ = false;
-  std::optional<int> finger_;
+  std::map<int, Finger> fingers_;  // by touch id
 };
 
 }  // namespace eng

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/UiEvents.h"
+#include "platform/ui/Widgets.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+// A 1280×720 canvas with a button on the right, a stick area on the left
+// and a scrolling strip of buttons at the top.
+struct Screen {
+  TestWorld tw;
+  eng::UiEvents ui{tw.w()};
+  eng::GameObject* canvas = tw.w().CreateObject("Canvas");
+  eng::Button* jump = nullptr;
+  eng::PointerArea* stick = nullptr;
+  eng::Button* inStrip = nullptr;
+  eng::ScrollStrip* strip = nullptr;
+  int jumps = 0, stripClicks = 0, stickDowns = 0, stickUps = 0;
+
+  Screen() {
+    canvas->AddComponent<eng::Canvas>();
+    jump = Widget<eng::Button>("Jump", {1100, 200}, {160, 160});
+    jump->onClick.Add([this] { ++jumps; });
+    stick = Widget<eng::PointerArea>("Stick", {200, 200}, {300, 300});
+    stick->onPointerDown.Add([this](eng::Vec2) { ++stickDowns; });
+    stick->onPointerUp.Add([this](eng::Vec2) { ++stickUps; });
+
+    strip = Widget<eng::ScrollStrip>("Strip", {640, 600}, {400, 100});
+    eng::GameObject* content = tw.w().CreateObject("Content", &strip->transform());
+    auto* cr = content->AddComponent<eng::UIRect>();
+    cr->anchorMin = cr->anchorMax = cr->pivot = {0, 0.5f};
+    cr->sizeDelta = {1200, 100};
+    strip->content = cr;
+    eng::GameObject* item = tw.w().CreateObject("Item", &content->transform());
+    auto* ir = item->AddComponent<eng::UIRect>();
+    ir->anchorMin = ir->anchorMax = ir->pivot = {0, 0.5f};
+    ir->anchoredPosition = {10, 0};
+    ir->sizeDelta = {180, 90};
+    item->AddComponent<eng::Image>();
+    inStrip = item->AddComponent<eng::Button>();
+    inStrip->onClick.Add([this] { ++stripClicks; });
+    tw.w().time().SetTimeScale(1);
+  }
+
+  template <class T>
+  T* Widget(const char* name, eng::Vec2 centre, eng::Vec2 size) {
+    eng::GameObject* o = tw.w().CreateObject(name, &canvas->transform());
+    auto* r = o->AddComponent<eng::UIRect>();
+    r->anchorMin = r->anchorMax = {0, 0};
+    r->anchoredPosition = centre;
+    r->sizeDelta = size;
+    o->AddComponent<eng::Image>();
+    return o->AddComponent<T>();
+  }
+  void Fingers(std::vector<eng::Touch> touches) {
+    tw.input.SetTouches(std::move(touches));
+    ui.Process(tw.input);
+    tw.input.EndFrame();
+  }
+};
+
+using eng::TouchPhase;
+
+TEST(UiEvents, ASecondFingerTapsWhileTheFirstHoldsTheStick) {
+  Screen s;
+  s.Fingers({{0, {200, 200}, TouchPhase::Began}});
+  s.Fingers({{0, {210, 200}, TouchPhase::Moved}, {1, {1100, 200}, TouchPhase::Began}});
+  s.Fingers({{0, {220, 200}, TouchPhase::Moved}, {1, {1100, 200}, TouchPhase::Ended}});
+  EXPECT_EQ(s.jumps, 1);
+  EXPECT_EQ(s.stickDowns, 1);
+  EXPECT_EQ(s.stickUps, 0);
+  s.Fingers({{0, {220, 200}, TouchPhase::Ended}});
+  EXPECT_EQ(s.stickUps, 1);
+}
+
+struct TapCase {
+  const char* name;
+  eng::Vec2 down, up;
+  bool interactable;
+  int clicks;
+};
+
+class Taps : public ::testing::TestWithParam<TapCase> {};
+
+TEST_P(Taps, ClickOnlyOnAReleaseOverTheSameInteractableButton) {
+  Screen s;
+  s.jump->interactable = GetParam().interactable;
+  s.Fingers({{0, GetParam().down, TouchPhase::Began}});
+  s.Fingers({{0, GetParam().up, TouchPhase::Ended}});
+  EXPECT_EQ(s.jumps, GetParam().clicks);
+  EXPECT_FALSE(s.jump->pressed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Taps,
+                         ::testing::Values(TapCase{"on_it", {1100, 200}, {1105, 205}, true, 1},
+                                           TapCase{"released_outside", {1100, 200}, {700, 200}, true, 0},
+                                           TapCase{"slid_onto_it", {700, 200}, {1100, 200}, true, 0},
+                                           TapCase{"not_interactable", {1100, 200}, {1100, 200}, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UiEvents, DraggingAStripScrollsItInsteadOfClickingTheButtonUnderTheFinger) {
+  Screen s;
+  s.Fingers({{0, {540, 600}, TouchPhase::Began}});
+  s.Fingers({{0, {500, 600}, TouchPhase::Moved}});
+  s.Fingers({{0, {400, 600}, TouchPhase::Moved}});
+  s.Fingers({{0, {400, 600}, TouchPhase::Ended}});
+  EXPECT_EQ(s.stripClicks, 0);
+  EXPECT_GT(s.strip->horizontalNormalizedPosition(), 0.1f);
+  s.strip->SetHorizontalNormalizedPosition(5);  // clamped to the end
+  EXPECT_FLOAT_EQ(s.strip->horizontalNormalizedPosition(), 1);
+}
+
+TEST(UiEvents, TheTopmostGraphicTakesTheTap) {
+  Screen s;
+  auto* cover = s.Widget<eng::Image>("Cover", {1100, 200}, {400, 400});
+  (void)cover;
+  s.Fingers({{0, {1100, 200}, TouchPhase::Began}});
+  s.Fingers({{0, {1100, 200}, TouchPhase::Ended}});
+  EXPECT_EQ(s.jumps, 0);
+  EXPECT_EQ(s.ui.HitTest({1100, 200}).graphic->gameObject().name, "Cover");
+}
+
+TEST(Image, FillIsClampedToZeroToOne) {
+  Screen s;
+  auto* img = s.canvas->AddComponent<eng::Image>();
+  for (auto [in, out] : {std::pair{-0.5f, 0.0f}, {0.25f, 0.25f}, {3.0f, 1.0f}}) {
+    img->SetFillAmount(in);
+    EXPECT_FLOAT_EQ(img->fillAmount(), out);
+  }
+}
+
+}  // namespace

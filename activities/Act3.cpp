@@ -14,6 +14,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Widgets.h"
+#include "player/playerItems.h"
 
 void Act3::Start() {
   WaterDoor = world().Find("WaterBlock");
@@ -148,7 +149,12 @@ void Act3::ShowHint(bool on) {
 }
 
 void Act3::Magic(bool on) {
-  (void)on;
+  auto* items = player ? player->GetComponent<playerItems>() : nullptr;
+  if (!items) return;
+  if (on)
+    items->StartMagic();
+  else
+    items->StopMagic();
 }
 
 void Act3::HideActStuff() {

@@ -12,8 +12,10 @@
 #include "economy/UniversalHealthManger.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
+#include "platform/kits/Rig.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Widgets.h"
+#include "player/JumpOnTrampoline.h"
 
 namespace {
 bool ActivityHasFailed() {
@@ -66,6 +68,10 @@ void Act5::ShowActStuff() {
   if (kickButton) {
     kickButton->gameObject().SetActive(true);
     kickButton->onClick.Add([this] { kick(); });
+    // Every press also makes the unicorn jump.
+    kickButton->onClick.Add([who = player] {
+      if (auto* input = who ? who->GetComponent<eng::RigInput>() : nullptr) JumpOnTrampoline(*input);
+    });
   }
   if (speedometer) speedometer->gameObject().SetActive(true);
   SetShown(ObjectiveBG, true);

@@ -53,6 +53,7 @@ void GaugePressActivity::Finish(bool won) {
   auto* gm = GameManagerScript::instance.get();
   auto* am = ActivityManager::instance.get();
   gm->pauseLock = false;
+  if (gm->tapBar) gm->tapBar->SetActive(false);
   if (!won) {
     if (am) am->ActivityFailed = true;
     gm->OnlevelFailedFE("");
@@ -64,4 +65,8 @@ void GaugePressActivity::Finish(bool won) {
   gm->OnlevelComplitionFE("");
 }
 
-HB_OPS(GaugePressActivity) { ops.Add("Press", &GaugePressActivity::Press); }
+HB_OPS(GaugePressActivity) {
+  ops.Add("Press", &GaugePressActivity::Press);
+  ops.Add("hits", &GaugePressActivity::hits);
+  ops.Add("misses", &GaugePressActivity::misses);
+}

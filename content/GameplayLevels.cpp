@@ -8,6 +8,7 @@
 #include "content/UnicornTemplates.h"
 #include "core/GameManagerScript.h"
 #include "core/Level.h"
+#include "core/WaterControls.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
@@ -28,7 +29,11 @@ void BuildProp(eng::GameObject& parent, const std::string& type) {
     MeshPart(parent, "Trunk", Primitive::Cylinder, {0, 1.5f, 0}, {0.6f, 1.5f, 0.6f}, {0.45f, 0.3f, 0.15f, 1});
     MeshPart(parent, "Crown", Primitive::Sphere, {0, 4, 0}, {3, 2.5f, 3}, {0.2f, 0.6f, 0.25f, 1});
   } else if (type == "Act3") {
-    MeshPart(parent, "Lake", Primitive::Cylinder, {0, 0.02f, 2}, {6, 0.02f, 4}, {0.3f, 0.6f, 0.95f, 1});
+    eng::GameObject* lake =
+        MeshPart(parent, "Lake", Primitive::Cylinder, {0, 0.02f, 2}, {6, 0.02f, 4}, {0.3f, 0.6f, 0.95f, 1});
+    eng::GameObject* splash =
+        MeshPart(*lake, "WaterSplash", Primitive::Sphere, {0, 20, 0}, {0.1f, 20, 0.1f}, {0.8f, 0.9f, 1, 0.7f});
+    lake->AddComponent<WaterControls>()->WaterSplash = splash;
   } else {
     MeshPart(parent, "Arena", Primitive::Cylinder, {0, 0.02f, 0}, {7, 0.02f, 7}, {0.8f, 0.7f, 0.5f, 1});
   }

@@ -7,6 +7,7 @@
 #include "core/GameManagerScript.h"
 #include "core/SoundManager.h"
 #include "core/Vibration.h"
+#include "platform/kits/CharacterKit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 

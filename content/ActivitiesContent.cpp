@@ -16,6 +16,7 @@
 #include "content/UnicornTemplates.h"
 #include "ui/BouncyWords.h"
 #include "core/GameConstants.h"
+#include "core/GameManagerScript.h"
 #include "core/MenuManagerScript.h"
 #include "economy/UniversalHealthManger.h"
 #include "ui/PauseScreen.h"
@@ -411,6 +412,12 @@ void BuildLevelComplete(GameObject& root) {
                                 [ref] { if (ref) ref->WatchAdFor_Boost(); })
                            ->gameObject();
   s.BoostWedgit = boost;
+  GameObject* dances = ui::Rect(panel, "Dances", ui::At({0, 0}, {120, 190}, {200, 60}));
+  for (int d = 0; d < 4; ++d)
+    ui::Push(*dances, ("Dance" + std::to_string(d + 1)).c_str(), ui::At({0, 0.5f}, {25 + 50.0f * d, 0}, {44, 44}),
+             std::to_string(d + 1), kButton, [d] {
+               if (GameManagerScript* gm = GameManagerScript::instance.get()) gm->DanceChange(d);
+             });
   s.NextLevelBUtton = Choice(panel, "Next", 230, "NEXT", kGo, ref, &PauseScreen::startnextactivity);
   // Replay steps "CurrentActivity" back over the completion's step.
   s.replay = Choice(panel, "Replay", 0, "REPLAY", kButton, ref, &PauseScreen::TryActivityAgain);

@@ -257,3 +257,22 @@ TEST(LevelEndScreen, TheFailedScreenRetriesTheSameActivity) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LevelEndScreen, AUnicornWonByVideoIsGrantedEvenBackFromTheBoost) {
+  ActivityWorld a;
+  PauseScreen::FromLC = true;
+  GameManagerScript& gm = a.Open(0, 6, 5);
+  ASSERT_TRUE(gm.pauseScreen);
+  PauseScreen& s = *gm.pauseScreen->GetComponent<PauseScreen>();
+  gm.UnlockUnicornIndex = 2;
+  gm.UnlockUnicornAward();
+  EXPECT_EQ(a.prefs.GetInt("SKINS2"), 1);
+  EXPECT_EQ(a.prefs.GetInt("CHARACTERLOCK"), 2);
+  EXPECT_TRUE(s.skiplock);
+  EXPECT_TRUE(s.GoToChracter->gameObject().activeSelf());
+  EXPECT_FALSE(s.ClaimWithAd->gameObject().activeSelf());
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "activities/Act3.h"
 #include "activities/Act5.h"
 #include "activities/Battle.h"
+#include "activities/EatFruit.h"
 #include "activities/EnemyMethods.h"
 #include "activities/Projectile.h"
 #include "activities/StartFight.h"
@@ -235,11 +236,14 @@ void BuildTrampoline(GameObject& root) {
 
 // --- Tree kicking --------------------------------------------------------------
 
+// The kicking spot is a child of the activity object: a full bar turns it
+// off, while the tree and the fallen apples stay.
 void BuildKickTree(GameObject& root) {
   const int ep = Episode();
   const Color crowns[3] = {{0.2f, 0.6f, 0.25f, 1}, {0.85f, 0.5f, 0.15f, 1}, {0.75f, 0.85f, 0.8f, 1}};
-  auto* act = root.AddComponent<kicktree>();
-  StartVolume(root);
+  GameObject* spot = Mark(root, "KickSpot", {});
+  auto* act = spot->AddComponent<kicktree>();
+  StartVolume(*spot);
   act->maxHunger = 200;
   act->syncTime = 0.4f;
   act->repositonSpeed = 0.02f;
@@ -259,10 +263,20 @@ void BuildKickTree(GameObject& root) {
              {0.3f, 0.3f, 0.3f}, {0.9f, 0.1f, 0.1f, 1});
   }
   act->applegone = apples;
-  GameObject* fallen = Mark(root, "applefall", {});
-  for (int i = 0; i < 7; ++i)
-    MeshPart(*fallen, "Apple", Primitive::Sphere, {-1.5f + 0.5f * i, 0.15f, 0.2f * (i % 3)}, {0.3f, 0.3f, 0.3f},
+  // The apples land around the kicking unicorn, who eats them.
+  GameObject* fallen = Mark(root, "applefall", {0, 0, -0.5f});
+  GameObject* lying = Mark(*fallen, "Apples", {});
+  for (int i = 0; i < 7; ++i) {
+    const float a = i * 51.0f * eng::kDeg2Rad;
+    MeshPart(*lying, "Apple", Primitive::Sphere, {1.4f * std::sin(a), 0.15f, 1.4f * std::cos(a)}, {0.3f, 0.3f, 0.3f},
              {0.9f, 0.1f, 0.1f, 1});
+  }
+  auto* meal = fallen->AddComponent<eng::SphereCollider>();
+  meal->isTrigger = true;
+  meal->radius = 2.5f;
+  auto* eat = fallen->AddComponent<EatFruit>();
+  eat->fruit = lying;
+  eat->winStatement = "TREEWON";
   fallen->SetActive(false);
   act->applefall = fallen;
   act->m_MyEvent.Add([c = eng::Ref<GameObject>(crown), base = crown->transform().localScale()] {

@@ -47,7 +47,7 @@ TEST_P(TapBarFill, GoodAndPoorPressesFillTheBarAndEachCostsOneBit) {
     act->maxHunger = 100;
     won = [&a] { return a.prefs.GetInt("CurrentActivity") == kTrampoline + 1; };
   } else {
-    auto* tree = level->ActObject->GetComponent<kicktree>();
+    auto* tree = level->ActObject->GetComponentInChildren<kicktree>(true);
     ASSERT_NE(tree, nullptr);
     tree->maxHunger = 100;
     eng::Ref<eng::GameObject> apples = tree->applefall;
@@ -152,6 +152,26 @@ TEST(TapBar, HornMagicFilledAndDrainedInTheSameFrameWinsOnly) {
   ASSERT_TRUE(l.WaitFor([&] { return l.Find("LevelCompleted(Clone)") != nullptr; }, 15));
   EXPECT_FALSE(ActivityManager::instance->ActivityFailed);
   EXPECT_EQ(l.Find("ActivityFailed(Clone)"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TapBar, TheFallenApplesAreEatenOnceAndCompleteTheLevel) {
+  ActivityWorld a;
+  GameManagerScript& gm = a.Play(0, kTree);
+  auto* tree = gm.CurrentLevel()->ActObject->GetComponentInChildren<kicktree>(true);
+  ASSERT_NE(tree, nullptr);
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(a.WaitFor([&] { return a.GaugeButtonShown(); }, 8)) << "press " << i;
+    a.PressAt(90);
+  }
+  ASSERT_TRUE(a.WaitFor([&] { return a.Find("LevelCompleted(Clone)") != nullptr; }, 20));
+  EXPECT_FALSE(tree->gameObject().activeSelf());
+  EXPECT_TRUE(tree->applefall->activeSelf());
+  EXPECT_EQ(a.prefs.GetInt("CurrentActivity"), kTree + 1);
+  EXPECT_EQ(a.prefs.GetInt("ACTLOCKS0"), kTree + 1);
 }
 
 }  // namespace

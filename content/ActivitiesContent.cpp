@@ -294,9 +294,11 @@ void BuildMagicLake(GameObject& root) {
   const Color lakes[3] = {{0.3f, 0.6f, 0.95f, 1}, {0.35f, 0.45f, 0.8f, 1}, {0.75f, 0.9f, 1, 1}};
   auto* act = root.AddComponent<Act3>();
   StartVolume(root);
+  // Pressing about every quarter second keeps the needle high enough to
+  // charge before the stamina runs out; slower presses lose.
   act->fillspeed = 0.8f;
-  act->StaminaDrainSpeed = 0.3f;
-  act->chargespeed = 0.3f;
+  act->StaminaDrainSpeed = 0.45f;
+  act->chargespeed = 0.15f;
   act->sound = "magic";
   act->ActStatement = "LAKEWON";
   act->ActFailedStatement = "LAKELOST";

@@ -54,6 +54,7 @@ void GaugePressActivity::Finish(bool won) {
   auto* am = ActivityManager::instance.get();
   gm->pauseLock = false;
   if (gm->tapBar) gm->tapBar->SetActive(false);
+  if (gm->KickTut2) gm->KickTut2->SetActive(false);
   if (!won) {
     if (am) am->ActivityFailed = true;
     gm->OnlevelFailedFE("");

@@ -26,13 +26,13 @@ UniversalHealthManger* AttachEnergyCounter(eng::GameObject& group) {
   auto* energy = group.AddComponent<UniversalHealthManger>();
   energy->MaxHealthBitsAllowedPerCount = kEnergyBitsPerUnit;
   energy->donks = {"Unicorn0", "Unicorn1", "Unicorn2", "Unicorn3", "Unicorn4", "Unicorn5"};
-  energy->avatar = ui::Picture(group, "Avatar", ui::At({0, 0.5f}, {-26, 0}, {52, 52}), eng::Color::White(), "Unicorn0");
-  energy->HealthCount = ui::Label(group, "HealthCount", ui::At({0, 0.5f}, {30, 0}, {50, 50}), "", 34);
-  energy->HealthBits = ui::Label(group, "HealthBits", ui::At({1, 0.5f}, {-90, 0}, {40, 40}), "", 22);
-  eng::GameObject* row = ui::Rect(group, "BitRow", ui::At({0, 0}, {150, -8}, {200, 24}));
+  energy->avatar = ui::Picture(group, "Avatar", ui::At({0, 0.5f}, {28, 0}, {48, 48}), eng::Color::White(), "Unicorn0");
+  energy->HealthCount = ui::Label(group, "HealthCount", ui::At({0, 0.5f}, {72, 0}, {40, 50}), "", 32);
+  energy->HealthBits = ui::Label(group, "HealthBits", ui::At({0, 0.5f}, {158, 16}, {60, 24}), "", 16);
+  eng::GameObject* row = ui::Rect(group, "BitRow", ui::At({0, 0.5f}, {158, -8}, {130, 24}));
   for (int i = 0; i < kEnergyBitsPerUnit; ++i) {
     eng::Image* slot =
-        ui::FillBar(*row, "Bit" + std::to_string(i), ui::At({0, 0.5f}, {14.0f + 34.0f * i, 0}, {26, 20}), kSlot, 1);
+        ui::FillBar(*row, "Bit" + std::to_string(i), ui::At({0, 0.5f}, {13.0f + 26.0f * i, 0}, {22, 22}), kSlot, 1);
     slot->gameObject().AddComponent<BitManager>();
     energy->Bits.emplace_back(&slot->gameObject());
   }
@@ -42,7 +42,7 @@ UniversalHealthManger* AttachEnergyCounter(eng::GameObject& group) {
 
 UniversalHealthManger* BuildEnergyBar(eng::GameObject& parent) {
   eng::World& w = parent.world();
-  eng::GameObject& group = ui::Picture(parent, "Energy", ui::At({0, 1}, {230, -40}, {420, 64}), kPanel)->gameObject();
+  eng::GameObject& group = ui::Picture(parent, "Energy", ui::At({0, 1}, {170, -40}, {300, 64}), kPanel)->gameObject();
   UniversalHealthManger* energy = AttachEnergyCounter(group);
   energy->AddEnergy = ui::Push(group, "AddEnergy", ui::At({1, 0.5f}, {-40, 0}, {44, 44}), "+", kAdd,
                                [&w] { OpenShop(w, HealthShopListener::State::Energy); });

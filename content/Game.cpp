@@ -1,6 +1,7 @@
 #include "content/Game.h"
 
 #include "content/ActivitiesContent.h"
+#include "content/EconomyContent.h"
 #include "content/GameplayContent.h"
 #include "content/MenuContent.h"
 #include "content/SoundContent.h"
@@ -32,6 +33,7 @@ void RegisterGame(eng::World& world, eng::Resources& resources, eng::ClipCatalog
   RegisterMenuContent(world, resources);
   RegisterGameplayContent(world, resources, clips);
   RegisterActivitiesContent(resources);
+  RegisterEconomyContent(resources);
 
   // Last: it wraps every scene registered above.
   BringSoundManagers(world);

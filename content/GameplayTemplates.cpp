@@ -3,10 +3,13 @@
 #include "activities/Speedometer.h"
 #include "content/EnergyBar.h"
 #include "content/GameplayUi.h"
+#include "content/GaugeDial.h"
 #include "core/FadePanel.h"
 #include "core/HUDScript.h"
+#include "core/Header.h"
 #include "core/ObjectiveScript.h"
 #include "economy/HealthShopListener.h"
+#include "economy/UniversalHealthManger.h"
 #include "player/DestroyAfterDelay.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
@@ -33,8 +36,9 @@ eng::GameObject* Hint(eng::GameObject& parent, const std::string& name, const ui
 // One number on the gauge's dial; the gauge copies it eleven times.
 void BuildSpeedLabel(eng::GameObject& root) {
   auto* r = root.AddComponent<eng::UIRect>();
-  r->sizeDelta = {260, 30};
-  ui::Label(root, "speedText", ui::At({0, 0.5f}, {20, 0}, {40, 30}), "0", 18);
+  r->anchorMin = r->anchorMax = {0.5f, 0};
+  r->sizeDelta = {40, 30};
+  ui::Label(root, "speedText", ui::Fill(), "0", 18);
 }
 
 // The half dial with its needle, label template and the press button.
@@ -43,12 +47,15 @@ void BuildSpeedLabel(eng::GameObject& root) {
 void BuildGauge(eng::GameObject& hudRoot, HUDScript& hud) {
   eng::World& w = hudRoot.world();
   eng::GameObject* holder = ui::Rect(hudRoot, "taptapspeedometer", ui::At({0.5f, 0}, {0, 200}, {360, 320}));
-  eng::GameObject& dial = ui::Picture(*holder, "Gauge", ui::Centered({0, 40}, {300, 150}), kPanel, "Dial")->gameObject();
-  ui::Picture(dial, "Glow", ui::Fill(), {1, 0.9f, 0.4f, 0.3f});
+  eng::GameObject& dial = ui::Picture(*holder, "Gauge", ui::Centered({0, 40}, {320, 170}), kPanel, "Dial")->gameObject();
+  // The good window around upright, 72 to 108 degrees.
+  ui::Picture(dial, "Glow", ui::At({0.5f, 0}, {0, 95}, {80, 110}), {1, 0.9f, 0.4f, 0.35f});
   if (const eng::Template* label = w.resources().LoadTemplate("Gameplay/speedLabelTemplate"))
     w.Spawn(*label, &dial.transform());
-  eng::Image* needle = ui::Picture(dial, "needle", ui::At({0.5f, 0}, {0, 0}, {140, 8}), {0.95f, 0.2f, 0.2f, 1});
-  needle->gameObject().GetComponent<eng::UIRect>()->pivot = {0, 0.5f};
+  eng::GameObject* needle = ui::Rect(dial, "needle", ui::At({0.5f, 0}, {0, 0}, {0, 0}));
+  for (int i = 0; i < 6; ++i)
+    ui::Picture(*needle, "Dot", ui::At({0.5f, 0.5f}, {0, 0}, {14, 14}), {0.95f, 0.2f, 0.2f, 1})->raycastTarget = false;
+  dial.AddComponent<GaugeDial>();
   hud.speedometer = dial.AddComponent<Speedometer>();
   dial.SetActive(false);
   hud.speedometerButton = ui::Push(*holder, "GaugeButton", ui::At({0.5f, 0}, {0, 45}, {220, 80}), "TAP!", kPlay, {});
@@ -76,10 +83,13 @@ void BuildHud(eng::GameObject& root) {
   hud->Pop->SetActive(false);
 
   eng::GameObject* header = ui::Rect(root, "Header_", {{0, 1}, {1, 1}, {0, -40}, {0, 80}});
-  BuildEnergyBar(*header);
+  UniversalHealthManger* energy = BuildEnergyBar(*header);
   hud->Header_ = header;
-  if (eng::Transform* gems = header->transform().Find("Coins/Gems"))
-    hud->Gems = gems->gameObject().GetComponent<eng::Text>();
+  // The gem count reads like every top bar's.
+  auto* top = header->AddComponent<Header>();
+  hud->Gems = energy->Coins->transform().Find("Gems")->gameObject().GetComponent<eng::Text>();
+  top->gemsTxt1 = hud->Gems.get();
+  top->GemImage = &energy->Coins->transform().Find("GemImage")->gameObject();
 
   eng::GameObject* stats = ui::Rect(root, "Stats_", ui::At({0, 1}, {170, -130}, {300, 80}));
   hud->Stats_ = stats;

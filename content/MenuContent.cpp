@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 
 #include "content/EnergyBar.h"
@@ -52,9 +53,37 @@ GameObject* Fill(GameObject& parent, const std::string& name) {
   return o;
 }
 
-eng::Image* Picture(GameObject& o, const std::string& sprite, eng::Color color = eng::Color::White()) {
+// Sprites are drawn as plain shapes, so each kind of sprite has its colour.
+eng::Color Tint(const std::string& sprite) {
+  static const std::map<std::string, eng::Color> kTints = {
+      {"bg_menu", {0.55f, 0.75f, 0.95f, 1}},       {"bg_loading", {0.22f, 0.16f, 0.4f, 1}},
+      {"topbar", {0.25f, 0.18f, 0.45f, 0.9f}},     {"panel", {0.16f, 0.13f, 0.32f, 0.95f}},
+      {"button_green", {0.2f, 0.7f, 0.35f, 1}},    {"button_blue", {0.25f, 0.45f, 0.85f, 1}},
+      {"button_gold", {0.9f, 0.65f, 0.15f, 1}},    {"button_back", {0.4f, 0.4f, 0.6f, 1}},
+      {"button_close", {0.85f, 0.3f, 0.3f, 1}},    {"button_small", {0.5f, 0.35f, 0.7f, 1}},
+      {"icon_settings", {0.45f, 0.45f, 0.55f, 1}}, {"hand", {1.0f, 0.85f, 0.6f, 1}},
+      {"video_badge", {0.9f, 0.2f, 0.3f, 1}},      {"bar_back", {0.1f, 0.08f, 0.2f, 1}},
+      {"bar_fill", {0.35f, 0.85f, 0.45f, 1}},      {"toggle_on", {0.2f, 0.7f, 0.35f, 1}},
+      {"toggle_off", {0.5f, 0.5f, 0.5f, 1}},       {"arrow_left", {0.6f, 0.45f, 0.85f, 1}},
+      {"arrow_right", {0.6f, 0.45f, 0.85f, 1}},    {"flag_en", {0.2f, 0.3f, 0.7f, 1}},
+      {"flag_es", {0.85f, 0.2f, 0.15f, 1}},        {"flag_ar", {0.1f, 0.55f, 0.3f, 1}},
+      {"button_activity", {0.3f, 0.3f, 0.6f, 1}},  {"button_activity_hand", {0.45f, 0.4f, 0.75f, 1}},
+      {"Episode_0", {0.45f, 0.7f, 0.3f, 1}},       {"Episode_1", {0.15f, 0.45f, 0.25f, 1}},
+      {"Episode_2", {0.45f, 0.5f, 0.65f, 1}},
+  };
+  auto it = kTints.find(sprite);
+  return it == kTints.end() ? eng::Color::White() : it->second;
+}
+
+eng::Image* Picture(GameObject& o, const std::string& sprite) {
   auto* img = o.AddComponent<eng::Image>();
   img->sprite = sprite;
+  img->color = Tint(sprite);
+  return img;
+}
+
+eng::Image* Picture(GameObject& o, const std::string& sprite, eng::Color color) {
+  eng::Image* img = Picture(o, sprite);
   img->color = color;
   return img;
 }
@@ -64,6 +93,12 @@ eng::Text* Label(GameObject& o, int fontSize, eng::Color color = eng::Color::Whi
   t->fontSize = fontSize;
   t->color = color;
   return t;
+}
+
+// A symbol drawn on an icon button; a symbol reads the same in every language.
+void Symbol(eng::Button& button, const char* glyph, int fontSize) {
+  eng::GameObject& b = button.gameObject();
+  Label(*Node(b, "Symbol", {0, 0}, b.GetComponent<eng::UIRect>()->sizeDelta), fontSize)->text = glyph;
 }
 
 // A label whose text is looked up by key in the current language.
@@ -84,9 +119,9 @@ eng::Button* MakeButton(GameObject& parent, const std::string& name, const std::
 }
 
 // A button with a translated caption filling it.
-eng::Button* Captioned(GameObject& parent, const std::string& name, const std::string& sprite,
-                       const std::string& key, Vec2 pos, Vec2 size, std::function<void()> onClick,
-                       Vec2 anchor = {0.5f, 0.5f}, int fontSize = 30) {
+eng::Button* Captioned(GameObject& parent, const std::string& name, const std::string& sprite, const std::string& key,
+                       Vec2 pos, Vec2 size, std::function<void()> onClick, Vec2 anchor = {0.5f, 0.5f},
+                       int fontSize = 30) {
   eng::Button* b = MakeButton(parent, name, sprite, pos, size, std::move(onClick), anchor);
   Translated(b->gameObject(), key, {0, 0}, size, fontSize);
   return b;
@@ -126,10 +161,15 @@ void BuildTopBar(GameObject& root) {
   energy->AddGems->onClick.RemoveAll();
   energy->AddGems->onClick.Add([header] { header->AddCoinsClickListener(); });
 
-  energy->SettingsButton = &MakeButton(*bar, "SettingsButton", "icon_settings", {600, 0}, {70, 70},
-                                       [header] { header->SettingButtonClickListener(); })
-                                ->gameObject();
-  MakeButton(*bar, "TestButton", "button_small", {0, 0}, {60, 60}, [header] { header->testingbuttonListener(); });
+  eng::Button* settingsButton = MakeButton(*bar, "SettingsButton", "icon_settings", {600, 0}, {70, 70},
+                                           [header] { header->SettingButtonClickListener(); });
+  Symbol(*settingsButton, "\u2699", 44);
+  energy->SettingsButton = &settingsButton->gameObject();
+  // The test controls open from an unmarked spot in the middle of the bar.
+  MakeButton(*bar, "TestButton", "", {0, 0}, {60, 60}, [header] { header->testingbuttonListener(); })
+      ->gameObject()
+      .GetComponent<eng::Image>()
+      ->color = kInvisible;
 
   // Test controls: they act on whichever panel is open.
   GameObject* tests = Node(root, "TestButtons", {-500, -200}, {260, 260}, {1, 1});
@@ -157,32 +197,37 @@ void BuildMainMenu(GameObject& root) {
   title->AddComponent<RichTextTranslator>()->key = "GAMETITLE";
   Label(*title, 72);
 
-  eng::Button* play = Captioned(root, "Play", "button_green", "PLAY", {0, 40}, {360, 120}, [menu] { menu->Play(); },
-                                {0.5f, 0.5f}, 48);
-  GameObject* hand = Node(play->gameObject(), "Hand", {150, -60}, {90, 90});
+  eng::Button* play = Captioned(
+      root, "Play", "button_green", "PLAY", {0, 40}, {360, 120}, [menu] { menu->Play(); }, {0.5f, 0.5f}, 48);
+  GameObject* hand = Node(play->gameObject(), "Hand", {220, 0}, {90, 90});
   Picture(*hand, "hand");
   hand->GetComponent<eng::Image>()->raycastTarget = false;
   hand->SetActive(false);
   menu->Hand = hand;
 
   Captioned(root, "Episodes", "button_blue", "EPISODES", {0, -90}, {300, 90}, [menu] { menu->CallEpisodeSelection(); });
-  Captioned(root, "Horse Stable", "button_blue", "STABLE", {-420, -90}, {260, 90}, [menu] { menu->HorseStableClicked(); });
-  Captioned(root, "FreeStuff", "button_blue", "FREESTUFF", {420, -90}, {260, 90}, [menu] { menu->FreeStuffListener(); });
+  Captioned(root, "Horse Stable", "button_blue", "STABLE", {-420, -90}, {260, 90},
+            [menu] { menu->HorseStableClicked(); });
+  Captioned(root, "FreeStuff", "button_blue", "FREESTUFF", {420, -90}, {260, 90},
+            [menu] { menu->FreeStuffListener(); });
   Captioned(root, "Wheel", "button_blue", "WHEEL", {-420, -200}, {260, 90}, [menu] { menu->SpinningWheelClicked(); });
   Captioned(root, "Shop", "button_blue", "SHOP", {420, -200}, {260, 90}, [menu] { menu->openshop(); });
   Captioned(root, "Settings", "button_blue", "SETTINGS", {0, -200}, {300, 90}, [menu] { menu->opensettings(); });
-  Captioned(root, "MoreGames", "button_small", "MOREGAMES", {-540, -310}, {180, 70}, [menu] { menu->moreGamesButtonClicked(); },
-            {0.5f, 0.5f}, 24);
-  menu->UnlockAllLevels = &Captioned(root, "UnlockAll", "button_gold", "UNLOCKALL100", {540, -310}, {180, 70},
-                                     [menu] { menu->unlockall(); }, {0.5f, 0.5f}, 22)
+  Captioned(
+      root, "MoreGames", "button_small", "MOREGAMES", {-540, -310}, {180, 70},
+      [menu] { menu->moreGamesButtonClicked(); }, {0.5f, 0.5f}, 24);
+  menu->UnlockAllLevels = &Captioned(
+                               root, "UnlockAll", "button_gold", "UNLOCKALL100", {540, -310}, {180, 70},
+                               [menu] { menu->unlockall(); }, {0.5f, 0.5f}, 22)
                                ->gameObject();
 
   // The boost offer; the boost timer fills in its count when it lands.
   GameObject* boost = Node(root, "BoostButton", {-500, 150}, {200, 160});
   Picture(*boost, "panel");
   Translated(*boost, "BOOST", {0, 50}, {190, 50}, 26);
-  eng::Button* boostVideo = Captioned(*boost, "WatchAdForBoost", "button_green", "WATCHVIDEO", {0, -30}, {180, 70},
-                                      [menu] { menu->WatchAdFor_Boost(); }, {0.5f, 0.5f}, 22);
+  eng::Button* boostVideo = Captioned(
+      *boost, "WatchAdForBoost", "button_green", "WATCHVIDEO", {0, -30}, {180, 70},
+      [menu] { menu->WatchAdFor_Boost(); }, {0.5f, 0.5f}, 22);
   GameObject* adLabel = Node(boostVideo->gameObject(), "AdLabel", {80, 30}, {44, 44});
   Picture(*adLabel, "video_badge");
   adLabel->SetActive(false);
@@ -190,8 +235,9 @@ void BuildMainMenu(GameObject& root) {
   menu->WatchAdForBoost = &boostVideo->gameObject();
   menu->AdLabel = adLabel;
 
-  GameObject* gifts = &Captioned(root, "WatchAdForGifts", "button_green", "GIFTVIDEO", {520, 150}, {220, 90},
-                                 [menu] { menu->WatchAdFor_Gift(); }, {0.5f, 0.5f}, 24)
+  GameObject* gifts = &Captioned(
+                           root, "WatchAdForGifts", "button_green", "GIFTVIDEO", {520, 150}, {220, 90},
+                           [menu] { menu->WatchAdFor_Gift(); }, {0.5f, 0.5f}, 24)
                            ->gameObject();
   gifts->SetActive(false);
   menu->WatchAdForGifts = gifts;
@@ -227,22 +273,36 @@ void BuildSettings(GameObject& root) {
   // shown one flips the switch.
   auto pair = [&](const char* key, float y, const char* onName, const char* offName) {
     Translated(*panel, key, {-180, y}, {300, 60}, 30);
-    GameObject* on = &MakeButton(*panel, onName, "toggle_on", {170, y}, {140, 60}, nullptr)->gameObject();
-    GameObject* off = &MakeButton(*panel, offName, "toggle_off", {170, y}, {140, 60}, nullptr)->gameObject();
+    GameObject* on = &Captioned(*panel, onName, "toggle_on", "ON", {170, y}, {140, 60}, nullptr)->gameObject();
+    GameObject* off = &Captioned(*panel, offName, "toggle_off", "OFF", {170, y}, {140, 60}, nullptr)->gameObject();
     return std::pair{on, off};
   };
   auto swapTo = [](GameObject* show, GameObject* hide) {
     hide->SetActive(false);
     show->SetActive(true);
   };
-  auto onClick = [](GameObject* o, std::function<void()> fn) { o->GetComponent<eng::Button>()->onClick.Add(std::move(fn)); };
+  auto onClick = [](GameObject* o, std::function<void()> fn) {
+    o->GetComponent<eng::Button>()->onClick.Add(std::move(fn));
+  };
 
   auto [soundon, soundoff] = pair("SOUND", 150, "soundon", "soundoff");
-  onClick(soundon, [=] { settings->OffSound(); swapTo(soundoff, soundon); });
-  onClick(soundoff, [=] { settings->OnSound(); swapTo(soundon, soundoff); });
+  onClick(soundon, [=] {
+    settings->OffSound();
+    swapTo(soundoff, soundon);
+  });
+  onClick(soundoff, [=] {
+    settings->OnSound();
+    swapTo(soundon, soundoff);
+  });
   auto [musicon, musicff] = pair("MUSIC", 60, "musicon", "musicff");
-  onClick(musicon, [=] { settings->OnSBGound(); swapTo(musicff, musicon); });
-  onClick(musicff, [=] { settings->OffBGSound(); swapTo(musicon, musicff); });
+  onClick(musicon, [=] {
+    settings->OnSBGound();
+    swapTo(musicff, musicon);
+  });
+  onClick(musicff, [=] {
+    settings->OffBGSound();
+    swapTo(musicon, musicff);
+  });
   auto [vibon, viboff] = pair("VIBRATION", -30, "Vibon", "Viboff");
   onClick(vibon, [settings] { settings->OnVib(); });
   onClick(viboff, [settings] { settings->OffVib(); });
@@ -252,13 +312,16 @@ void BuildSettings(GameObject& root) {
   settings->musicff = musicff;
   settings->Vibon = vibon;
   settings->Viboff = viboff;
-  MakeButton(*panel, "Back", "button_close", {350, 270}, {70, 70}, [settings] { settings->backtomainmenu(); });
+  Symbol(*MakeButton(*panel, "Back", "button_close", {350, 270}, {70, 70}, [settings] { settings->backtomainmenu(); }),
+         "\u2715", 36);
 
   GameObject* langRow = Node(*panel, "Language", {0, -140}, {700, 100});
   auto* selector = langRow->AddComponent<LangDropDown>();
   Translated(*langRow, "LANGUAGE", {-250, 0}, {200, 60}, 28);
-  MakeButton(*langRow, "LangPrev", "arrow_left", {-110, 0}, {70, 70}, [selector] { selector->LangChange(-1); });
-  MakeButton(*langRow, "LangNext", "arrow_right", {250, 0}, {70, 70}, [selector] { selector->LangChange(1); });
+  Symbol(*MakeButton(*langRow, "LangPrev", "arrow_left", {-110, 0}, {70, 70}, [selector] { selector->LangChange(-1); }),
+         "\u25C0", 32);
+  Symbol(*MakeButton(*langRow, "LangNext", "arrow_right", {250, 0}, {70, 70}, [selector] { selector->LangChange(1); }),
+         "\u25B6", 32);
   GameObject* flag = Node(*langRow, "Flag", {-40, 0}, {60, 40});
   selector->currentFlags = Picture(*flag, "flag_en");
   for (std::size_t i = 0; i < kLanguages.size(); ++i) {
@@ -280,7 +343,7 @@ void BuildEpisodeSelection(GameObject& root) {
   Screen(root, 0);
   auto* panel = root.AddComponent<EpisodeSelection>();
   Picture(*Fill(root, "Background"), "bg_menu");
-  Translated(root, "SELECTEPISODE", {0, 240}, {800, 80}, 48);
+  Translated(root, "SELECTEPISODE", {0, 210}, {800, 80}, 48);
 
   constexpr Vec2 kView{800, 400};
   GameObject* strip = Node(root, "Strip", {0, -20}, kView);
@@ -304,17 +367,22 @@ void BuildEpisodeSelection(GameObject& root) {
     panel->Locks.push_back(lock);
   }
 
-  MakeButton(root, "Previous", "arrow_left", {-480, -20}, {90, 90}, [panel] { panel->PreviousButtonClicked(); });
-  MakeButton(root, "Next", "arrow_right", {480, -20}, {90, 90}, [panel] { panel->NextButtonClicked(); });
-  Captioned(root, "Back", "button_back", "BACK", {-520, 280}, {180, 70}, [panel] { panel->BackScreen(); });
-  panel->UnlockallEps = &Captioned(root, "UnlockAllEps", "button_gold", "UNLOCKEP50", {0, -280}, {360, 80},
-                                   [panel] { panel->unlockallEpWithGems(); }, {0.5f, 0.5f}, 26)
+  Symbol(
+      *MakeButton(root, "Previous", "arrow_left", {-480, -20}, {90, 90}, [panel] { panel->PreviousButtonClicked(); }),
+      "\u25C0", 40);
+  Symbol(*MakeButton(root, "Next", "arrow_right", {480, -20}, {90, 90}, [panel] { panel->NextButtonClicked(); }),
+         "\u25B6", 40);
+  Captioned(root, "Back", "button_back", "BACK", {-520, 210}, {180, 70}, [panel] { panel->BackScreen(); });
+  panel->UnlockallEps = &Captioned(
+                             root, "UnlockAllEps", "button_gold", "UNLOCKEP50", {0, -280}, {360, 80},
+                             [panel] { panel->unlockallEpWithGems(); }, {0.5f, 0.5f}, 26)
                              ->gameObject();
   AddAnimation(*panel->UnlockallEps, {"Pulse"});
 
   // First play-through: the hint stands in for the strip and leads to episode 0.
-  eng::Button* tut = Captioned(root, "EpTut", "button_green", "EPTUT", {0, -20}, {600, 160},
-                               [panel] { panel->GoToActivity(0); }, {0.5f, 0.5f}, 34);
+  eng::Button* tut = Captioned(
+      root, "EpTut", "button_green", "EPTUT", {0, -20}, {600, 160}, [panel] { panel->GoToActivity(0); }, {0.5f, 0.5f},
+      34);
   GameObject* tutHand = Node(tut->gameObject(), "Hand", {220, -70}, {90, 90});
   Picture(*tutHand, "hand")->raycastTarget = false;
   tut->gameObject().SetActive(false);
@@ -329,10 +397,12 @@ void BuildActivitySelection(GameObject& root) {
   Screen(root, 0);
   auto* panel = root.AddComponent<ActivitySelection>();
   Picture(*Fill(root, "Background"), "bg_menu");
-  Translated(root, "SELECTACTIVITY", {0, 240}, {800, 80}, 48);
+  Translated(root, "SELECTACTIVITY", {0, 210}, {800, 80}, 48);
 
   for (const LevelSlot& s : kLevelPlan) {
-    auto& stats = s.episode == 0 ? panel->Ep1ButtonStats : s.episode == 1 ? panel->Ep2ButtonStats : panel->Ep3ButtonStats;
+    auto& stats = s.episode == 0   ? panel->Ep1ButtonStats
+                  : s.episode == 1 ? panel->Ep2ButtonStats
+                                   : panel->Ep3ButtonStats;
     stats.push_back(ActivityButtonStats{ActivitySprite(s), 0, s.name});
   }
 
@@ -353,14 +423,15 @@ void BuildActivitySelection(GameObject& root) {
                                     [panel, i] { panel->StartLevel(i); }, {0, 1});
     GameObject& lv = level->gameObject();
     AddAnimation(lv, {"Nothing", "unlocklevel"});
-    eng::Image* pic = Picture(*Node(lv, "Pic", {0, 40}, {200, 200}), "");
+    eng::Image* pic = Picture(*Node(lv, "Pic", {0, 40}, {200, 200}), "", {1, 1, 1, 0.85f});
     pic->gameObject().SetActive(false);
     Label(*Node(lv, "Number", {-80, 150}, {50, 50}), 30)->text = std::to_string(i + 1);
     eng::Text* name = Label(*Node(lv, "Name", {0, -120}, {210, 90}), 24);
     GameObject* lock = Node(lv, "Lock", {0, 0}, {220, 360});
     Picture(*lock, "lock_overlay", kDim);
-    GameObject* badge = &MakeButton(lv, "WatchUnlock", "button_green", {0, -40}, {180, 80},
-                                    [panel] { panel->callunlock(); })->gameObject();
+    GameObject* badge = &MakeButton(lv, "WatchUnlock", "button_green", {0, -40}, {180, 80}, [panel] {
+                           panel->callunlock();
+                         })->gameObject();
     Translated(*badge, "WATCHUNLOCK", {20, 0}, {130, 70}, 20);
     GameObject* ad = Node(*badge, "Video", {-65, 0}, {40, 40});
     Picture(*ad, "video_badge");
@@ -368,7 +439,8 @@ void BuildActivitySelection(GameObject& root) {
 
     // The hand's button takes the newest activity's place on the first play-through.
     GameObject* hand = &MakeButton(*content, "Hand" + std::to_string(i), "button_activity_hand", at, {220, 360},
-                                   [panel, i] { panel->StartLevel(i); }, {0, 1})->gameObject();
+                                   [panel, i] { panel->StartLevel(i); }, {0, 1})
+                            ->gameObject();
     Picture(*Node(*hand, "Pointer", {60, -120}, {90, 90}), "hand")->raycastTarget = false;
     hand->SetActive(false);
 
@@ -385,9 +457,10 @@ void BuildActivitySelection(GameObject& root) {
   Picture(*stopper, "", kInvisible);
   panel->Stopper = stopper;
 
-  Captioned(root, "Back", "button_back", "BACK", {-520, 280}, {180, 70}, [panel] { panel->BackScreen(); });
-  panel->UnlockAllLevels = &Captioned(root, "UnlockAll", "button_gold", "UNLOCKALL50", {0, -270}, {360, 80},
-                                      [panel] { panel->unlockall(); }, {0.5f, 0.5f}, 26)
+  Captioned(root, "Back", "button_back", "BACK", {-520, 210}, {180, 70}, [panel] { panel->BackScreen(); });
+  panel->UnlockAllLevels = &Captioned(
+                                root, "UnlockAll", "button_gold", "UNLOCKALL50", {0, -270}, {360, 80},
+                                [panel] { panel->unlockall(); }, {0.5f, 0.5f}, 26)
                                 ->gameObject();
   AddAnimation(*panel->UnlockAllLevels, {"Pulse"});
 }
@@ -397,8 +470,7 @@ void BuildActivitySelection(GameObject& root) {
 void BuildStartScene(eng::World& world) {
   AddTextTable(world);
   world.CreateObject("Initializer")->AddComponent<Initializer>();
-  if (const eng::Template* loading = world.resources().LoadTemplate("Templates/LoadingScreen"))
-    world.Spawn(*loading);
+  if (const eng::Template* loading = world.resources().LoadTemplate("Templates/LoadingScreen")) world.Spawn(*loading);
 }
 
 void BuildMenuScene(eng::World& world) {
@@ -412,14 +484,30 @@ void BuildMenuScene(eng::World& world) {
 
 void RegisterSprites(eng::Resources& r) {
   const std::pair<const char*, Vec2> sprites[] = {
-      {"topbar", {1280, 90}},        {"icon_settings", {70, 70}},    {"button_small", {180, 70}},
-      {"panel", {760, 600}},         {"button_blue", {300, 90}},     {"button_green", {360, 120}},
-      {"button_gold", {360, 80}},    {"button_back", {180, 70}},     {"button_close", {70, 70}},
-      {"bg_menu", {1280, 720}},      {"bg_loading", {1280, 720}},    {"hand", {90, 90}},
-      {"video_badge", {44, 44}},     {"bar_back", {800, 40}},        {"bar_fill", {800, 40}},
-      {"toggle_on", {140, 60}},      {"toggle_off", {140, 60}},      {"arrow_left", {90, 90}},
-      {"arrow_right", {90, 90}},     {"flag_en", {60, 40}},          {"flag_es", {60, 40}},
-      {"flag_ar", {60, 40}},         {"lock_overlay", {220, 360}},   {"button_activity", {220, 360}},
+      {"topbar", {1280, 90}},
+      {"icon_settings", {70, 70}},
+      {"button_small", {180, 70}},
+      {"panel", {760, 600}},
+      {"button_blue", {300, 90}},
+      {"button_green", {360, 120}},
+      {"button_gold", {360, 80}},
+      {"button_back", {180, 70}},
+      {"button_close", {70, 70}},
+      {"bg_menu", {1280, 720}},
+      {"bg_loading", {1280, 720}},
+      {"hand", {90, 90}},
+      {"video_badge", {44, 44}},
+      {"bar_back", {800, 40}},
+      {"bar_fill", {800, 40}},
+      {"toggle_on", {140, 60}},
+      {"toggle_off", {140, 60}},
+      {"arrow_left", {90, 90}},
+      {"arrow_right", {90, 90}},
+      {"flag_en", {60, 40}},
+      {"flag_es", {60, 40}},
+      {"flag_ar", {60, 40}},
+      {"lock_overlay", {220, 360}},
+      {"button_activity", {220, 360}},
       {"button_activity_hand", {220, 360}},
   };
   for (const auto& [name, size] : sprites) r.AddSprite(name, size);

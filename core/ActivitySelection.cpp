@@ -7,9 +7,9 @@
 #include "core/Header.h"
 #include "core/MenuManagerScript.h"
 #include "core/SoundManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
-#include "platform/anim/Animator.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
 
@@ -40,9 +40,7 @@ void Show(const std::vector<eng::GameObject*>& list, int i, bool on) {
 }
 }  // namespace
 
-int ActivitySelection::CurrentLock() {
-  return std::clamp(GameConstants::CurrentActLocks(), 0, GameConstants::MaxActs);
-}
+int ActivitySelection::CurrentLock() { return std::clamp(GameConstants::CurrentActLocks(), 0, GameConstants::MaxActs); }
 
 bool ActivitySelection::OffersVideoUnlock(int i, int lock, int tutorial, bool videoAvailable) {
   return lock <= 14 && i == lock + 1 && tutorial != 0 && videoAvailable;
@@ -106,8 +104,8 @@ void ActivitySelection::Rebuild() {
     eng::GameObject* label = At(unlocks, i);
     eng::Text* text = label ? label->GetComponentInChildren<eng::Text>(true) : nullptr;
     if (!text) continue;
-    const std::string key = "ACTSELECT" + std::to_string(episode) +
-                            std::to_string(stats[static_cast<std::size_t>(i)].unlockTextIndex);
+    const std::string key =
+        "ACTSELECT" + std::to_string(episode) + std::to_string(stats[static_cast<std::size_t>(i)].unlockTextIndex);
     text->text = knownEpisode ? GameMultiLang::GetDisplayText(world(), key) : "";
   }
 
@@ -173,9 +171,8 @@ void ActivitySelection::BackScreen() {
 
 void ActivitySelection::callunlock() {
   if (auto* v = MenuManagerScript::Haptics()) v->MediumVibration();
-  // Reward dispatch and ad service: PluginCallBackManager::currentRewardType = RewardTypes::FromLevel;
-  // AdConstants::currentState = States::OnRewarded; AdController::instance->ChangeState().
-  // The watched video comes back as unlocknext.
+  // Reward dispatch and ad service: currentRewardType = FromLevel, then ChangeState at States::OnRewarded;
+  // the watched video comes back as unlocknext.
 }
 
 void ActivitySelection::unlocknext() {

@@ -7,9 +7,9 @@
 #include "core/Header.h"
 #include "core/MenuManagerScript.h"
 #include "core/SoundManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
-#include "platform/anim/Animator.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
 

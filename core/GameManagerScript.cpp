@@ -1,11 +1,12 @@
 #include "core/GameManagerScript.h"
 
+#include <algorithm>
+
 #include "core/ActivityManager.h"
 #include "core/CutScenesManager.h"
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
 #include "core/HUDScript.h"
-#include "core/LevelTurn.h"
 #include "core/MenuManagerScript.h"
 #include "core/ObjectiveScript.h"
 #include "core/SoundManager.h"
@@ -333,6 +334,25 @@ void GameManagerScript::HideAll() {
 
 void GameManagerScript::OnGemCollected() { PlayClip("win3"); }
 
+void GameManagerScript::MultiCoin(int a) {
+  // The bonus is 2a - 5; a small a must not take the balance below 0.
+  GameConstants::updateGems(std::max(0, GameConstants::getGems() + 2 * a - 5));
+  if (GemReward) GemReward->text = GameMultiLang::GetDisplayText(world(), "GEMS10");
+  SetActive(Gem5Reward, false);
+  SetActive(Gem25Reward, true);
+  DontShowWinAd = true;
+}
+
+void GameManagerScript::addGems2() {
+  gemsNow += 1;
+  if (gemsTxt2) gemsTxt2->text = std::to_string(gemsNow);
+}
+
+void GameManagerScript::addGems5() {
+  gemsNow += 2;
+  if (gemsTxt2) gemsTxt2->text = std::to_string(gemsNow);
+}
+
 void GameManagerScript::ShowNext() {
   Invoke("done", [this] { done(); }, 1);
 }
@@ -497,8 +517,27 @@ eng::Seq GameManagerScript::CelebrationStoryNoDance() {
   PlayClip("lvlcomplete");
   MediumPulse();
   co_await eng::Wait(4);
-  co_await PaceLevelTurn(world());
+  // The prompt holds the game at time scale 0; the screen opens once it
+  // has closed and restored the scale.
+  if (PaceRatingPrompt()) co_await eng::Wait(1);
   GoToReward();
+}
+
+bool GameManagerScript::PaceRatingPrompt() {
+  // A corrupt count outside 0..2 is read as the nearest of them.
+  const int turn = std::clamp(GameConstants::getConstant("levelTurn"), 0, 2) + 1;
+  GameConstants::updateConstant("levelTurn", turn);
+  // Turns 1 and 2 are the ad service's interstitial moments.
+  if (turn < 3) return false;
+  GameConstants::updateConstant("levelTurn", 0);
+  if (GameConstants::getConstant("NOT_INTRESTED") != 0) return false;
+  if (auto* shell = MenuManagerScript::instance.get()) shell->iAPMode = IAPMode::RateDonkey;
+  const eng::Template* dialog = Template("IAPDialog");
+  // Without the dialog nothing would restore the time scale.
+  if (!dialog) return false;
+  world().Instantiate(*dialog);
+  world().time().SetTimeScale(0);
+  return true;
 }
 
 eng::Seq GameManagerScript::CelebrationCamStory() {
@@ -573,5 +612,6 @@ HB_OPS(GameManagerScript) {
   ops.Add("ShowNext", &GameManagerScript::ShowNext);
   ops.Add("DanceChange", &GameManagerScript::DanceChange);
   ops.Add("UnlockUnicornAward", &GameManagerScript::UnlockUnicornAward);
+  ops.Add("MultiCoin", &GameManagerScript::MultiCoin);
   ops.Add("SetFogColor", &GameManagerScript::SetFogColor);
 }

@@ -14,6 +14,7 @@
 #include "platform/engine/Ref.h"
 
 namespace eng {
+class Button;
 class GameObject;
 class Image;
 class MiniMap;
@@ -96,6 +97,12 @@ class GameManagerScript : public eng::Component {
   int UnlockUnicornIndex = 0;
   bool DontShowWinAd = false;
   int gemsNow = 0;
+  // Filled by the reward panel when it shows.
+  eng::Ref<eng::Button> RewardCallButton;
+  eng::Ref<eng::GameObject> Gem5Reward;
+  eng::Ref<eng::GameObject> Gem25Reward;
+  eng::Ref<eng::GameObject> SKIP;
+  eng::Ref<eng::Text> GemReward;
 
   void Awake() override;
   void Start() override;
@@ -124,6 +131,9 @@ class GameManagerScript : public eng::Component {
   void GameUnPause();
   void HideAll();
   void OnGemCollected();
+  void MultiCoin(int a);
+  void addGems2();
+  void addGems5();
   void ShowNext();  // done, a second later
   void done();      // the reward panel closes and the level-complete screen opens
   void backtomainmenu();
@@ -177,6 +187,8 @@ class GameManagerScript : public eng::Component {
   eng::Seq RecoverBar(eng::Ref<eng::Image> bar, float target, float max);
   eng::Seq FailedScreenAfterDelay();
   eng::Seq CelebrationStoryNoDance();
+  // Counts completions towards the rating prompt; true when it opened.
+  bool PaceRatingPrompt();
   eng::Seq CelebrationCamStory();
 
   bool completionSaved_ = false;  // success is saved once per scene load

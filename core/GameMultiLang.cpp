@@ -27,7 +27,9 @@ std::string Unescape(const std::string& value) {
 
 void GameMultiLang::Parse(const std::string& text, std::map<std::string, std::string>& out) {
   out.clear();
-  std::istringstream in(text);
+  // A file saved with a byte-order mark would otherwise hide its first key.
+  const std::string bom = "\xEF\xBB\xBF";
+  std::istringstream in(text.rfind(bom, 0) == 0 ? text.substr(bom.size()) : text);
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();

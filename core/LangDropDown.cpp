@@ -35,8 +35,7 @@ void LangDropDown::Nochange() {
   eng::Prefs& prefs = world().prefs();
   prefs.SetInt("_language_index", index_);
   prefs.SetString("_language", myLangs[static_cast<std::size_t>(index_)]);
-  const int shown = prefs.GetInt("_language_index", 0);
-  if (currentFlags && shown < static_cast<int>(flags.size())) currentFlags->sprite = flags[static_cast<std::size_t>(shown)];
+  ShowOnly(index_);
 }
 
 void LangDropDown::ApplyLanguageChanges() { world().LoadScene(1); }
@@ -44,4 +43,7 @@ void LangDropDown::ApplyLanguageChanges() { world().LoadScene(1); }
 void LangDropDown::ShowOnly(int index) {
   for (std::size_t i = 0; i < lang.size(); ++i)
     if (lang[i]) lang[i]->SetActive(static_cast<int>(i) == index);
+  // The flag follows the name shown, so the two never disagree.
+  if (currentFlags && index >= 0 && index < static_cast<int>(flags.size()))
+    currentFlags->sprite = flags[static_cast<std::size_t>(index)];
 }

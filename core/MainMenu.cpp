@@ -46,9 +46,7 @@ void MainMenu::OnEnable() {
     if (GameConstants::getGems() <= 9) GameConstants::updateGems(5);
     GameConstants::updateConstant(GameConstants::FirstTime, 1);
   }
-  // Ad service: the first main menu of a run shows no interstitial:
-  // if (AdController::instance->isfirstTime) isfirstTime = false;
-  // else { AdConstants::currentState = States::OnMainMenu; AdController::instance->ChangeState(); }
+  // Ad service: clear AdController isfirstTime on the run's first main menu, else ChangeState at States::OnMainMenu.
 }
 
 void MainMenu::Start() {
@@ -106,17 +104,15 @@ void MainMenu::opensettings() {
 
 void MainMenu::moreGamesButtonClicked() {
   if (auto* sm = SoundManager::Get()) sm->PlayButton();
-  // Ad service: AdConstants::currentState = States::OnMoreGames; AdController::instance->ChangeState().
+  // Ad service: ChangeState at States::OnMoreGames.
 }
 
 void MainMenu::WatchAdFor_Gift() {
-  // Reward dispatch and ad service: PluginCallBackManager::currentRewardType = RewardTypes::FreeGift;
-  // AdConstants::currentState = States::OnRewarded; AdController::instance->ChangeState().
+  // Reward dispatch and ad service: currentRewardType = FreeGift, then ChangeState at States::OnRewarded.
 }
 
 void MainMenu::WatchAdFor_Boost() {
-  // Reward dispatch and ad service: PluginCallBackManager::currentRewardType = RewardTypes::FreeBoost;
-  // AdConstants::currentState = States::OnRewarded; AdController::instance->ChangeState().
+  // Reward dispatch and ad service: currentRewardType = FreeBoost, then ChangeState at States::OnRewarded.
 }
 
 void MainMenu::checkGifts() {

@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "core/Vibration.h"
 #include "core/IAPMode.h"
+#include "core/Vibration.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/World.h"

@@ -41,10 +41,10 @@ struct Mat4 {
     return Trs(inv * -position, inv, Vec3::One());
   }
 
-  static Mat4 Perspective(float fovYDegrees, float aspect, float nearZ, float farZ) {
+  static Mat4 Projection(float fovYDegrees, float widthOverHeight, float nearZ, float farZ) {
     const float f = 1.0f / std::tan(fovYDegrees * kDeg2Rad * 0.5f);
     Mat4 r;
-    r.m = {f / aspect, 0, 0, 0, 0, f, 0, 0, 0, 0, (farZ + nearZ) / (farZ - nearZ), 1,
+    r.m = {f / widthOverHeight, 0, 0, 0, 0, f, 0, 0, 0, 0, (farZ + nearZ) / (farZ - nearZ), 1,
            0, 0, -2 * farZ * nearZ / (farZ - nearZ), 0};
     return r;
   }

@@ -7,8 +7,8 @@ namespace eng::desktop {
 
 namespace {
 
-constexpr int kSegments = 24;  // around the vertical axis
-constexpr int kRings = 12;     // pole to pole on a sphere
+constexpr int kSegments = 32;  // around the vertical axis
+constexpr int kRings = 16;     // pole to pole on a sphere
 
 void AddQuad(MeshData& m, Vec3 center, Vec3 u, Vec3 v, Vec3 normal) {
   const auto base = static_cast<std::uint32_t>(m.vertices.size());

@@ -1,12 +1,12 @@
 #include "platform/desktop/Renderer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <vector>
 
 #include "platform/desktop/Matrix.h"
 #include "platform/desktop/Shaders.h"
+#include "platform/desktop/SpriteLooks.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/render/Render.h"
@@ -28,17 +28,6 @@ enum Fill { kNoFill = -1 };
 Mat4 WorldMatrix(const Transform& t) {
   const Mat4 local = Mat4::Trs(t.localPosition(), t.localRotation(), t.localScale());
   return t.parent() ? WorldMatrix(*t.parent()) * local : local;
-}
-
-// Sprites are drawn procedurally: round things by their name, every other
-// sprite as a rounded panel, no sprite as a plain rectangle.
-Shape ShapeForSprite(const std::string& sprite) {
-  if (sprite.empty()) return kRectangle;
-  std::string lower;
-  for (char c : sprite) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (const char* round : {"circle", "round", "dot", "coin", "gem", "knob", "ring", "wheel", "ball"})
-    if (lower.find(round) != std::string::npos) return kEllipse;
-  return kRounded;
 }
 
 // Buttons tint their own graphic: darker while pressed, grey and faded
@@ -114,7 +103,7 @@ void Renderer::DrawScene(World& world, Vec2 pixels) {
 
   const Vec3 eye = cam->transform().position();
   const Mat4 viewProjection =
-      Mat4::Perspective(cam->fieldOfView, pixels.x / pixels.y, cam->nearClipPlane, cam->farClipPlane) *
+      Mat4::Projection(cam->fieldOfView, pixels.x / pixels.y, cam->nearClipPlane, cam->farClipPlane) *
       Mat4::View(eye, cam->transform().rotation());
 
   Vec3 lightDir = kDefaultLightDirection;
@@ -154,7 +143,8 @@ void Renderer::DrawScene(World& world, Vec2 pixels) {
   std::sort(blended.begin(), blended.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
   glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
+  // Coplanar faces (layered decals, stacked discs): the one drawn later wins.
+  glDepthFunc(GL_LEQUAL);
   glFrontFace(GL_CW);  // outward-facing triangles are clockwise on screen in a left-handed frame
   glDisable(GL_BLEND);
   auto drawItem = [&](const DrawItem& it) {
@@ -207,9 +197,13 @@ void Renderer::DrawUi(const UiEvents& ui, Vec2 pixels) {
 }
 
 void Renderer::DrawImage(const Image& image, const Rect& r, float scale) {
-  const Color c = ButtonTint(image, image.color);
+  const SpriteLook look = LookForSprite(image.sprite);
+  const Color tint = ButtonTint(image, image.color);
+  const Color c{tint.r * look.color.r, tint.g * look.color.g, tint.b * look.color.b, tint.a * look.color.a};
   if (c.a <= 0) return;
-  const Shape shape = ShapeForSprite(image.sprite);
+  const Shape shape = look.shape == SpriteShape::Ellipse   ? kEllipse
+                      : look.shape == SpriteShape::Rounded ? kRounded
+                                                           : kRectangle;
   const Vec2 size = r.size();
   const float radius = std::min(12.0f * scale, 0.3f * std::min(std::fabs(size.x), std::fabs(size.y)));
   const bool filled = image.type == ImageType::Filled;
@@ -220,7 +214,9 @@ void Renderer::DrawImage(const Image& image, const Rect& r, float scale) {
 void Renderer::DrawText(const Text& text, const Rect& r, float scale) {
   const Color c = ButtonTint(text, text.color);
   if (c.a <= 0) return;
-  const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale));
+  // Text grows and shrinks with its objects, as in a panel's pop-in.
+  const float grow = std::fabs(text.transform().lossyScale().y);
+  const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale * grow));
   TextAlign align = TextAlign::Center;
   if (text.alignment == TextAnchor::UpperLeft || text.alignment == TextAnchor::MiddleLeft) align = TextAlign::Left;
   if (text.alignment == TextAnchor::MiddleRight) align = TextAlign::Right;

@@ -145,7 +145,7 @@ void main() {
     vec2 q = abs(p - size * 0.5) - (size * 0.5 - vec2(uRadius));
     float dist = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - uRadius;
     coverage = clamp(0.5 - dist, 0.0, 1.0);
-    color.rgb *= mix(0.88, 1.06, vUv.y);
+    color.rgb *= mix(0.88, 1.06, vUv.y) * (dist > -2.0 ? 0.8 : 1.0);
   } else if (uShape == 2) {
     vec2 d = (vUv - 0.5) * 2.0;
     float r = length(d);

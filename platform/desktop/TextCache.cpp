@@ -47,11 +47,11 @@ std::unique_ptr<TextCache> TextCache::Open(const FontFiles& files, std::string& 
     return nullptr;
   }
   cache->ttfStarted_ = true;
-  cache->files_ = files;
-  for (bool bold : {false, true}) {
-    if (!cache->Font(16, bold)) {
-      error = "cannot open font " + (bold ? files.bold : files.regular) + ": " + TTF_GetError() +
-              " (install fonts-dejavu-core)";
+  cache->regular_.reset(TTF_OpenFont(files.regular.c_str(), 16));
+  cache->bold_.reset(TTF_OpenFont(files.bold.c_str(), 16));
+  for (const auto& [font, path] : {std::pair{cache->regular_.get(), files.regular}, std::pair{cache->bold_.get(), files.bold}}) {
+    if (!font) {
+      error = "cannot open font " + path + ": " + TTF_GetError() + " (install fonts-dejavu-core)";
       return nullptr;
     }
   }
@@ -60,14 +60,9 @@ std::unique_ptr<TextCache> TextCache::Open(const FontFiles& files, std::string& 
 
 TextCache::~TextCache() {
   labels_.clear();
-  fonts_.clear();
+  regular_.reset();
+  bold_.reset();
   if (ttfStarted_) TTF_Quit();
-}
-
-TTF_Font* TextCache::Font(int pixelSize, bool bold) {
-  auto& slot = fonts_[{pixelSize, bold}];
-  if (!slot) slot.reset(TTF_OpenFont((bold ? files_.bold : files_.regular).c_str(), pixelSize));
-  return slot.get();
 }
 
 const TextCache::Label* TextCache::Get(const std::string& raw, int pixelSize, bool bold, int wrapWidth,
@@ -80,8 +75,8 @@ const TextCache::Label* TextCache::Get(const std::string& raw, int pixelSize, bo
     it->second.lastUsed = frame_;
     return &it->second;
   }
-  TTF_Font* font = Font(pixelSize, bold);
-  if (!font) return nullptr;
+  TTF_Font* font = bold ? bold_.get() : regular_.get();
+  if (TTF_SetFontSize(font, pixelSize) != 0) return nullptr;
   TTF_SetFontWrappedAlign(font, WrapAlign(align));
   Surface drawn(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
                                                static_cast<Uint32>(wrapWidth > 0 ? wrapWidth : 0)));

@@ -7,7 +7,6 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -49,14 +48,13 @@ class TextCache {
 
  private:
   TextCache() = default;
-  TTF_Font* Font(int pixelSize, bool bold);
 
   struct FontCloser {
     void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
   };
   bool ttfStarted_ = false;
-  FontFiles files_;
-  std::map<std::pair<int, bool>, std::unique_ptr<TTF_Font, FontCloser>> fonts_;
+  // One face each, resized per label: labels are cached, so resizing is rare.
+  std::unique_ptr<TTF_Font, FontCloser> regular_, bold_;
   std::unordered_map<std::string, Label> labels_;
   std::uint64_t frame_ = 0;
 };

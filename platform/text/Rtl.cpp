@@ -18,8 +18,8 @@ std::string Encode(const std::u32string& text) {
   // At most four bytes a code point, plus the terminator FriBidi writes.
   std::string out(text.size() * 4 + 1, '\0');
   std::vector<FriBidiChar> in(text.begin(), text.end());
-  const FriBidiStrIndex n = fribidi_unicode_to_charset(FRIBIDI_CHAR_SET_UTF8, in.data(),
-                                                       static_cast<FriBidiStrIndex>(in.size()), out.data());
+  const FriBidiStrIndex n =
+      fribidi_unicode_to_charset(FRIBIDI_CHAR_SET_UTF8, in.data(), static_cast<FriBidiStrIndex>(in.size()), out.data());
   out.resize(static_cast<std::size_t>(n));
   return out;
 }
@@ -36,8 +36,7 @@ std::u32string FixLine(const std::u32string& logical) {
   fribidi_get_bidi_types(str.data(), len, types.data());
   fribidi_get_bracket_types(str.data(), len, types.data(), brackets.data());
   FriBidiParType base = FRIBIDI_PAR_RTL;
-  if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), len, &base, levels.data()))
-    return logical;
+  if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), len, &base, levels.data())) return logical;
   fribidi_get_joining_types(str.data(), len, joining.data());
   // Joining types become the letters' Arabic properties in place.
   fribidi_join_arabic(types.data(), len, levels.data(), joining.data());

@@ -173,3 +173,75 @@ TEST(ObjectiveBar, ABarStillFullFromAnEarlierObjectiveStartsEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+struct PromptCase {
+  const char* name;
+  int turnBefore;
+  bool notInterested;
+  bool dialogExists;
+  int turnAfter;
+  bool prompted;
+};
+
+class RatingPrompt : public ::testing::TestWithParam<PromptCase> {};
+
+TEST_P(RatingPrompt, EveryThirdCompletionAsksFirstAndTheScreenWaitsForIt) {
+  const PromptCase& c = GetParam();
+  GameplayWorld g;
+  g.AddScreen("ActivityCompleted");
+  if (c.dialogExists)
+    g.AddScreen("IAPDialog");
+  else
+    g.resources.RemoveTemplate("Templates/IAPDialog");  // the offer dialog may be part of the game
+  g.prefs.SetInt("levelTurn", c.turnBefore);
+  g.prefs.SetInt("NOT_INTRESTED", c.notInterested ? 1 : 0);
+  GameManagerScript& gm = g.Open(0, 4, 3);
+  gm.OnlevelComplitionBE();
+  gm.OnlevelComplitionFE("");
+  g.Seconds(6.1);
+  EXPECT_EQ(g.prefs.GetInt("levelTurn"), c.turnAfter);
+  EXPECT_EQ(g.Find("IAPDialog(Clone)") != nullptr, c.prompted);
+  EXPECT_EQ(g.w().time().timeScale(), c.prompted ? 0 : 1);
+  EXPECT_EQ(g.Find("ActivityCompleted(Clone)") != nullptr, !c.prompted);
+  if (!c.prompted) return;
+  g.Seconds(5);  // the prompt is open: nothing moves on
+  EXPECT_EQ(g.Find("ActivityCompleted(Clone)"), nullptr);
+  g.w().time().SetTimeScale(1);  // the prompt closes
+  g.Seconds(1.1);
+  EXPECT_NE(g.Find("ActivityCompleted(Clone)"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RatingPrompt,
+                         ::testing::Values(PromptCase{"first", 0, false, true, 1, false},
+                                           PromptCase{"third", 2, false, true, 0, true},
+                                           PromptCase{"third_not_interested", 2, true, true, 0, false},
+                                           PromptCase{"third_without_dialog", 2, false, false, 0, false},
+                                           PromptCase{"corrupt_count", 7, false, true, 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct MultiCoinCase {
+  const char* name;
+  int a;
+  int before;
+  int after;
+};
+
+class MultiCoin : public ::testing::TestWithParam<MultiCoinCase> {};
+
+TEST_P(MultiCoin, AddsTwiceTheRewardLessFiveAndNeverGoesBelowZero) {
+  GameplayWorld g;
+  g.prefs.SetInt("GEMS_KEY", GetParam().before);
+  GameManagerScript& gm = g.Open(0, 4, 3);
+  gm.MultiCoin(GetParam().a);
+  EXPECT_EQ(g.prefs.GetInt("GEMS_KEY"), GetParam().after);
+  EXPECT_TRUE(gm.DontShowWinAd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MultiCoin,
+                         ::testing::Values(MultiCoinCase{"five", 5, 10, 15}, MultiCoinCase{"ten", 10, 10, 25},
+                                           MultiCoinCase{"too_small", 1, 2, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -12,7 +12,13 @@
 namespace {
 
 TEST(GameMultiLangParse, ReadsTheLanguageFileFormat) {
+  // The table is emptied first; a byte-order mark does not hide the first key.
   std::map<std::string, std::string> table{{"STALE", "from before"}};
+  GameMultiLang::Parse(
+      "\xEF\xBB\xBF"
+      "FIRST=1",
+      table);
+  EXPECT_EQ(table, (std::map<std::string, std::string>{{"FIRST", "1"}}));
   GameMultiLang::Parse(
       "# a comment=with an equals sign\r\n"
       "PLAY=Play\r\n"
@@ -33,9 +39,15 @@ TEST(LangDropDownStep, WrapsBothWays) {
     int current, step, want;
   };
   const Case cases[] = {
-      {0, -1, 2}, {2, 1, 0}, {0, 1, 1}, {1, -1, 0}, {2, -1, 1},
+      {0, -1, 2},
+      {2, 1, 0},
+      {0, 1, 1},
+      {1, -1, 0},
+      {2, -1, 1},
       // A corrupt stored index still lands on a real language.
-      {-5, -1, 2}, {-4, 1, 0}, {7, 1, 2},
+      {-5, -1, 2},
+      {-4, 1, 0},
+      {7, 1, 2},
   };
   for (const Case& c : cases)
     EXPECT_EQ(LangDropDown::Step(c.current, c.step, 3), c.want) << c.current << " by " << c.step;

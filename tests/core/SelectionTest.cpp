@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "content/LevelPlan.h"
 #include "core/ActivitySelection.h"
 #include "core/EpisodeSelection.h"
+#include "core/GameMultiLang.h"
 #include "core/MenuManagerScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Resources.h"
@@ -42,10 +44,10 @@ TEST(VideoUnlockBadge, SitsOnTheNextActivityOnly) {
     bool video, shown;
   };
   const Case cases[] = {
-      {15, 14, 1, true, true},   {14, 14, 1, true, false}, {16, 14, 1, true, false},
-      {16, 15, 1, true, false},  // beyond 14 no badge anywhere
-      {1, 0, 0, true, false},    // not on the first play-through
-      {1, 0, 1, false, false},   // not without a video to show
+      {15, 14, 1, true, true},  {14, 14, 1, true, false},
+      {16, 14, 1, true, false}, {16, 15, 1, true, false},  // beyond 14 no badge anywhere
+      {1, 0, 0, true, false},                              // not on the first play-through
+      {1, 0, 1, false, false},                             // not without a video to show
   };
   for (const Case& c : cases)
     EXPECT_EQ(ActivitySelection::OffersVideoUnlock(c.i, c.lock, c.tutorial, c.video), c.shown)
@@ -68,6 +70,27 @@ TEST_F(Selection, LocksFollowTheCurrentEpisodesKey) {
   EXPECT_EQ(Animation(4), "off");
   EXPECT_EQ(TextAt(Level(0) + "/Name"), "Oak Tree Kick");
   EXPECT_TRUE(Find("ActivitySelection(Clone)/UnlockAll"));
+}
+
+TEST_F(Selection, ButtonsFollowTheLevelPlanOfEachEpisode) {
+  for (int e = 0; e < kEpisodes; ++e) {
+    App fresh{AppOptions{}};
+    fresh.prefs().SetInt("EPISODE", e);
+    fresh.prefs().SetInt(GameConstants::ActLocksKey(e), 17);
+    fresh.prefs().SetInt("CurrentTut", 1);
+    GameConstants::NEXTEPISODEMODE = 0;
+    fresh.world().LoadSceneNow(1);
+    fresh.Step(fresh.frameDt());
+    fresh.world().Instantiate(*fresh.resources().LoadTemplate("Templates/ActivitySelection_"));
+    auto& panel = *fresh.world().FindOfType<ActivitySelection>();
+    for (int i = 0; i < GameConstants::MaxActs; ++i) {
+      const LevelSlot& slot = PlanSlot(e, i);
+      EXPECT_EQ(panel.unlocks[i]->GetComponent<eng::Text>()->text,
+                GameMultiLang::GetTraduction(fresh.world(), NameKey(slot)))
+          << e << "/" << i;
+      EXPECT_NE(panel.levelPics[i]->sprite.find(slot.activity), std::string::npos) << e << "/" << i;
+    }
+  }
 }
 
 TEST_F(Selection, NewPlayerSeesOnlyTheFirstActivityUnderTheHand) {
@@ -153,16 +176,16 @@ TEST_F(Selection, CorruptLockReadsAsOnlyTheFirstActivityOpen) {
   EXPECT_FALSE(Open(1));
 }
 
-TEST_F(Selection, ChoosingAnActivityStoresItAndStartsTheLevel) {
+TEST_F(Selection, ChoosingAnActivityStoresItAndOpensTheUnicornScreen) {
   prefs().SetInt("ACTLOCKS0", 4);
   prefs().SetInt("CurrentTut", 1);
   OpenActivities();
   Find(Level(3))->GetComponent<eng::Button>()->Click();
   EXPECT_EQ(GameConstants::getCurrentAct(), 3);
   EXPECT_TRUE(Find("ActivitySelection(Clone)")->IsDestroying());
-  EXPECT_TRUE(Find("LoadingScreen(Clone)"));
+  EXPECT_TRUE(Find("ChracterSelection(Clone)"));
   Frames(2);
-  EXPECT_EQ(world().activeSceneIndex(), 2);
+  EXPECT_EQ(world().activeSceneIndex(), 1);  // play starts from the unicorn screen
 }
 
 TEST_F(Selection, EpisodeStripWrapsBothWays) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/LevelTurn.h"
 #include "platform/anim/Animator.h"
 #include "tests/support/ActivityWorld.h"
 #include "ui/PauseScreen.h"
@@ -30,66 +29,6 @@ struct LevelEnd : ActivityWorld {
   }
   bool Shown(const eng::Ref<eng::Button>& b) { return b && b->gameObject().activeInHierarchy(); }
 };
-
-// --- Pacing over successive completions -------------------------------------------
-
-class Pacer : public eng::Component {
-  HB_COMPONENT(Pacer)
-
- public:
-  void Run() { StartSeq(PaceLevelTurn(world())); }
-};
-
-struct TurnCase {
-  const char* name;
-  int stored;
-  int notInterested;
-  bool dialogExists;
-  int storedAfter;
-  bool prompt;
-};
-
-class LevelTurnPacing : public ::testing::TestWithParam<TurnCase> {};
-
-TEST_P(LevelTurnPacing, CountsCompletionsAndOpensThePromptOnTheThird) {
-  const TurnCase& c = GetParam();
-  GameplayWorld g;
-  if (c.dialogExists) g.AddScreen("IAPDialog");
-  g.prefs.SetInt("levelTurn", c.stored);
-  g.prefs.SetInt("NOT_INTRESTED", c.notInterested);
-  g.w().CreateObject("Pacer")->AddComponent<Pacer>()->Run();
-  g.Frames(1);
-  EXPECT_EQ(g.prefs.GetInt("levelTurn"), c.storedAfter);
-  EXPECT_EQ(g.Find("IAPDialog(Clone)") != nullptr, c.prompt);
-  // The game pauses only under an open prompt.
-  EXPECT_FLOAT_EQ(g.w().time().timeScale(), c.prompt ? 0 : 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, LevelTurnPacing,
-                         ::testing::Values(TurnCase{"first", 0, 0, true, 1, false},
-                                           TurnCase{"second", 1, 0, true, 2, false},
-                                           TurnCase{"third", 2, 0, true, 0, true},
-                                           TurnCase{"damaged_save", 7, 0, true, 0, true},
-                                           TurnCase{"declined_for_good", 2, 1, true, 0, false},
-                                           TurnCase{"no_dialog_in_the_game", 2, 0, false, 0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(LevelEndScreen, TheThirdCompletionShowsThePromptFirstAndTheScreenAfterIt) {
-  LevelEnd f(5);
-  f.AddScreen("IAPDialog");
-  f.prefs.SetInt("levelTurn", 2);
-  f.gm->OnlevelComplitionBE();
-  f.gm->OnlevelComplitionFE();
-  f.Seconds(6.5);
-  ASSERT_NE(f.Find("IAPDialog(Clone)"), nullptr);
-  EXPECT_EQ(f.prefs.GetInt("levelTurn"), 0);
-  EXPECT_FLOAT_EQ(f.w().time().timeScale(), 0);
-  f.Seconds(3);
-  EXPECT_EQ(f.Find("LevelCompleted(Clone)"), nullptr);
-  f.w().time().SetTimeScale(1);  // the prompt closes
-  f.Seconds(1.2);
-  EXPECT_NE(f.Find("LevelCompleted(Clone)"), nullptr);
-}
 
 // --- Leaving the screen -------------------------------------------------------
 

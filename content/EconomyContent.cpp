@@ -1,0 +1,334 @@
+#include "content/EconomyContent.h"
+
+#include <functional>
+#include <string>
+
+#include "content/GameplayUi.h"
+#include "content/UnicornLook.h"
+#include "content/UnicornTemplates.h"
+#include "core/Header.h"
+#include "core/TextTranslator.h"
+#include "economy/CharacterCustomizationListenerPlayerAndAI.h"
+#include "economy/CharacterSelection.h"
+#include "economy/CharaterCustomization.h"
+#include "economy/CoinsCollectFxHeader.h"
+#include "economy/CustomizationShopListener.h"
+#include "economy/ItemPanelManager.h"
+#include "economy/Shop.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
+#include "platform/render/Render.h"
+#include "platform/ui/Widgets.h"
+
+using eng::Color;
+using eng::GameObject;
+using eng::Vec2;
+
+namespace {
+
+using Items = CharaterCustomization::Items;
+
+const Color kPanel{0.12f, 0.1f, 0.25f, 0.92f};
+const Color kSolidPanel{0.12f, 0.1f, 0.25f, 1};
+const Color kCell{0.25f, 0.2f, 0.45f, 1};
+const Color kButton{0.55f, 0.35f, 0.85f, 1};
+const Color kBuy{0.3f, 0.8f, 0.4f, 1};
+const Color kGem{0.3f, 0.8f, 1, 1};
+const Color kMark{1, 0.85f, 0.3f, 1};
+const Color kDim{0, 0, 0, 0.6f};
+
+// A button whose caption is the translation of `key`.
+eng::Button* Translated(GameObject& parent, const std::string& name, const ui::Place& place, const std::string& key,
+                        Color color, std::function<void()> onClick) {
+  eng::Button* b = ui::Push(parent, name, place, key, color, std::move(onClick));
+  if (eng::Transform* caption = b->transform().Find("Caption"))
+    caption->gameObject().AddComponent<TextTranslator>()->key = key;
+  return b;
+}
+
+// A picture that never catches a tap meant for what is under it.
+eng::Image* Decor(GameObject& parent, const std::string& name, const ui::Place& place, Color color,
+                  const std::string& sprite = "") {
+  eng::Image* img = ui::Picture(parent, name, place, color, sprite);
+  img->raycastTarget = false;
+  return img;
+}
+
+eng::Text* Caption(GameObject& parent, const std::string& name, const ui::Place& place, const std::string& text,
+                   int size) {
+  return ui::Label(parent, name, place, text, size);
+}
+
+// --- The flying gem ----------------------------------------------------------
+
+void BuildCoin(GameObject& root) {
+  auto* rect = root.AddComponent<eng::UIRect>();
+  rect->sizeDelta = {40, 40};
+  auto* img = root.AddComponent<eng::Image>();
+  img->sprite = "Gem";
+  img->color = kGem;
+  img->raycastTarget = false;
+}
+
+// --- Offer dialog ------------------------------------------------------------
+
+void BuildOfferDialog(GameObject& root) {
+  ui::MakeCanvas(root, 60);
+  root.AddComponent<eng::UIRect>()->Stretch();
+  auto* shop = root.AddComponent<Shop>();
+  eng::Ref<Shop> s = shop;
+  ui::Picture(root, "Dim", ui::Fill(), kDim);
+  GameObject& box = ui::Picture(root, "Dialog", ui::Centered({0, 0}, {720, 420}), kPanel)->gameObject();
+  shop->Heading = ui::Label(box, "Heading", ui::At({0.5f, 1}, {0, -70}, {660, 90}), "", 34);
+  shop->temp = "Are you having fun?";
+  shop->CloseButton = &ui::Push(box, "CloseButton", ui::At({1, 1}, {-30, -30}, {50, 50}), "X", {0.85f, 0.3f, 0.3f, 1},
+                                [s] { if (s) s->CloseShop(); })->gameObject();
+
+  shop->Buttons.assign(12, nullptr);
+  GameObject* ep2 = ui::Rect(box, "Ep2Offer", ui::Centered({0, -60}, {660, 200}));
+  Translated(*ep2, "UnlockEp2", ui::Centered({0, 0}, {360, 90}), "IAPBUY100", kBuy,
+             [s] { if (s) s->UnlockEp2WithGems(); });
+  shop->Buttons[3] = ep2;
+
+  GameObject* next = ui::Rect(box, "NextEpisodeOffer", ui::Centered({0, -60}, {660, 200}));
+  Translated(*next, "GoToNextEpisode", ui::Centered({0, 0}, {360, 90}), "NEXTEPISODE", kBuy,
+             [s] { if (s) s->GoToNextEpisode(); });
+  shop->Buttons[5] = next;
+
+  GameObject* rate = ui::Rect(box, "RateOffer", ui::Centered({0, -60}, {660, 200}));
+  Translated(*rate, "Yes", ui::Centered({-150, 0}, {240, 90}), "RATEYES", kBuy, [s] { if (s) s->havingFunYes(); });
+  Translated(*rate, "No", ui::Centered({150, 0}, {240, 90}), "RATENO", kButton, [s] { if (s) s->havingFunNo(); });
+  shop->Buttons[11] = rate;
+  for (GameObject* set : shop->Buttons)
+    if (set) set->SetActive(false);
+
+  GameObject* party = ui::Rect(root, "Celebration", ui::Fill());
+  for (int i = 0; i < 12; ++i)
+    Decor(*party, "Confetti", ui::Centered({-330.0f + 60 * i, 230.0f - 25 * (i % 3)}, {24, 24}),
+          ItemSwatch(1 + i % 5, i % 4));
+  party->SetActive(false);
+  shop->Celebration = party;
+}
+
+// --- Unicorn screen ----------------------------------------------------------
+
+// The preview unicorn of the screen, with a camera of its own.
+struct Preview {
+  eng::MeshRenderer* body = nullptr;
+  eng::Animator* anim = nullptr;
+  std::vector<CustomizationShopListener::Items> items;
+};
+
+Preview BuildPreview(GameObject& root) {
+  eng::World& w = root.world();
+  GameObject* cam = w.CreateObject("PreviewCamera", &root.transform());
+  cam->transform().SetLocalPosition({0, 1.5f, -6});
+  auto* camera = cam->AddComponent<eng::Camera>();
+  camera->depth = 5;
+  GameObject* model = w.CreateObject("PreviewUnicorn", &root.transform());
+  model->transform().SetLocalPosition({1.6f, 0, 0});
+  model->transform().SetLocalEulerAngles({0, 220, 0});
+  Preview p;
+  p.body = BuildPlainUnicorn(*model);
+  p.anim = model->AddComponent<eng::Animator>();
+  p.anim->AddState("idle", 2);
+  p.anim->AddState("trample1", 0.8f, false).next = "idle";
+  p.anim->defaultState = "idle";
+  p.items = AddLookItems(*model);
+  auto* dressing = model->AddComponent<CustomizationShopListener>();
+  dressing->ItemsObjects = p.items;
+  return p;
+}
+
+// One tab button along the top; `tab` is the panel it opens.
+void TabButton(GameObject& bar, int tab, CharaterCustomization* frame, CharacterSelection* roster) {
+  const std::string name = CharaterCustomization::ItemName(static_cast<Items>(tab));
+  eng::Button* b = ui::Push(bar, "Tab" + name, ui::At({0, 0.5f}, {60.0f + 104 * tab, 0}, {96, 56}), name, kButton,
+                            [frame, roster, tab] {
+                              frame->OpenPanel(tab);
+                              roster->buttonClicked(tab);
+                            });
+  roster->HeaderButtons.push_back(b->gameObject().GetComponent<eng::Image>());
+}
+
+void BuildRosterPanel(GameObject& panel, CharacterSelection* roster) {
+  GameObject* view = ui::Rect(panel, "Bar", ui::Centered({0, 0}, {560, 420}));
+  ui::Picture(*view, "Frame", ui::Fill(), {0, 0, 0, 0.2f});
+  auto* strip = view->AddComponent<eng::ScrollStrip>();
+  strip->horizontal = false;
+  strip->vertical = true;
+  constexpr float kRow = 200;
+  GameObject* content = ui::Rect(*view, "Content", ui::At({0, 1}, {0, 0}, {560, kRow * (kRosterSize / 2)}));
+  auto* contentRect = content->GetComponent<eng::UIRect>();
+  contentRect->pivot = {0, 1};
+  strip->content = contentRect;
+  roster->bar = strip;
+
+  for (int i = 0; i < kRosterSize; ++i) {
+    const RosterUnicorn& u = kRoster[static_cast<std::size_t>(i)];
+    const Vec2 at{140.0f + 280 * (i % 2), -kRow * (i / 2) - kRow / 2};
+    eng::Button* cell = ui::Push(*content, "Unicorn" + std::to_string(i), ui::At({0, 1}, at, {260, 185}), "", kCell,
+                                 [roster, i] { roster->ChangeSkin(i); });
+    GameObject& c = cell->gameObject();
+    Decor(c, "Swatch", ui::Centered({0, 25}, {110, 110}), u.swatch, "Unicorn" + std::to_string(i));
+    GameObject* mark = &Decor(c, "Selected", ui::At({1, 1}, {-22, -22}, {30, 30}), kMark)->gameObject();
+    roster->SelectedButtons.push_back(mark);
+    roster->Unlocked.push_back(Caption(c, "State", ui::At({0.5f, 0}, {0, 28}, {240, 40}), "", 22));
+    GameObject* tag = ui::Rect(c, "PriceTag", ui::At({0.5f, 0}, {0, 28}, {240, 40}));
+    Decor(*tag, "Gem", ui::At({0, 0.5f}, {70, 0}, {30, 30}), kGem, "Gem");
+    roster->pricesText.push_back(Caption(*tag, "Price", ui::At({0, 0.5f}, {140, 0}, {100, 36}), "", 24));
+    roster->Gems.push_back(tag);
+    eng::Button* buy = Translated(c, "Buy", ui::At({0.5f, 0}, {0, 28}, {200, 44}), "BUY", kBuy,
+                                  [roster] { roster->BuySkin(); });
+    buy->gameObject().SetActive(false);
+    roster->Buys.push_back(&buy->gameObject());
+    roster->prices.push_back(u.price);
+    roster->skins.push_back(u.skin);
+    roster->skinColors.push_back(u.swatch);
+  }
+}
+
+void BuildItemPanel(GameObject& panel, int category, const Preview& preview, ItemPanelManager* tab) {
+  tab->ItemType = static_cast<Items>(category);
+  tab->price = kItemPrices[static_cast<std::size_t>(category)];
+  tab->PlayerAnim = preview.anim;
+  tab->ItemObjects = preview.items[static_cast<std::size_t>(category)].Objects;
+  for (int n = 0; n < kItemsPerCategory; ++n) {
+    const Vec2 at{n % 2 ? 140.0f : -140.0f, n < 2 ? 105.0f : -105.0f};
+    eng::Button* cell = ui::Push(panel, "Item" + std::to_string(n), ui::Centered(at, {260, 190}), "", kCell,
+                                 [tab, n] { tab->ItemClickListener(n); });
+    GameObject& c = cell->gameObject();
+    Decor(c, "Swatch", ui::Centered({0, 25}, {100, 100}), ItemSwatch(category, n));
+    tab->SelectedItem.push_back(&Decor(c, "Selected", ui::At({1, 1}, {-22, -22}, {30, 30}), kMark)->gameObject());
+    tab->CoinsObject.push_back(&Decor(c, "Gem", ui::At({0, 0}, {40, 30}, {30, 30}), kGem, "Gem")->gameObject());
+    eng::Text* price = Caption(c, "Price", ui::At({0.5f, 0}, {10, 30}, {180, 40}), "", 24);
+    auto* translator = price->gameObject().AddComponent<TextTranslator>();
+    translator->key = "UNLOCKED";
+    translator->SetEnabled(false);  // enabled once the item is owned
+    tab->ItemPrice.push_back(price);
+    eng::Button* buy = Translated(c, "Buy", ui::At({0.5f, 0}, {0, 30}, {200, 44}), "BUY", kBuy,
+                                  [tab, n] { tab->ItemClickListener(n); });
+    buy->gameObject().SetActive(false);
+    tab->Buy.push_back(&buy->gameObject());
+  }
+}
+
+void BuildUnicornScreen(GameObject& root) {
+  ui::MakeCanvas(root, 5);
+  root.AddComponent<eng::UIRect>()->Stretch();
+  auto* frame = root.AddComponent<CharaterCustomization>();
+  const Preview preview = BuildPreview(root);
+
+  Decor(root, "Backdrop", ui::At({0, 0.5f}, {330, -45}, {640, 630}), kSolidPanel);
+
+  // The roster lives on the screen itself: its start button works from
+  // every tab, while the roster's own panel may be hidden.
+  auto* selection = root.AddComponent<CharacterSelection>();
+  GameObject* roster = ui::Rect(root, "Panel0", ui::At({0, 0.5f}, {330, -80}, {600, 440}));
+  selection->Normal = "TabNormal";
+  selection->Selected = "TabSelected";
+  selection->body = preview.body;
+  selection->anim = preview.anim;
+  BuildRosterPanel(*roster, selection);
+  frame->Panels.push_back(roster);
+  frame->SelectedITemsList.push_back(&root);
+
+  for (int c = 1; c < CharaterCustomization::ItemsCount; ++c) {
+    GameObject* panel = ui::Rect(root, "Panel" + std::to_string(c), ui::At({0, 0.5f}, {330, -80}, {600, 440}));
+    BuildItemPanel(*panel, c, preview, panel->AddComponent<ItemPanelManager>());
+    frame->Panels.push_back(panel);
+    frame->SelectedITemsList.push_back(panel);
+  }
+
+  // Nothing clips a scrolled strip: the frame is drawn over what scrolls
+  // out of the view, and the tabs and heading over that.
+  Decor(root, "FrameTop", ui::At({0, 1}, {330, -160}, {640, 140}), kSolidPanel);
+  Decor(root, "FrameBottom", ui::At({0, 0}, {330, 35}, {640, 70}), kSolidPanel);
+  frame->HeaderText = ui::Label(root, "HeaderText", ui::At({0, 1}, {330, -185}, {400, 50}), "", 34);
+  ui::Push(root, "Previous", ui::At({0, 1}, {80, -185}, {60, 50}), "<", kButton, [frame] { frame->Previous(); });
+  ui::Push(root, "Next", ui::At({0, 1}, {580, -185}, {60, 50}), ">", kButton, [frame] { frame->Next(); });
+  GameObject* tabs = ui::Rect(root, "Tabs", ui::At({0, 1}, {330, -125}, {640, 60}));
+  for (int t = 0; t < CharaterCustomization::ItemsCount; ++t) TabButton(*tabs, t, frame, selection);
+
+  // The two start buttons share a place: the first during the first
+  // tutorial, which pulses, and the one afterwards on top of it.
+  const ui::Place start = ui::At({1, 0}, {-180, 70}, {280, 100});
+  eng::Button* first = Translated(root, "StartLevel", start, "START", kBuy, [selection] { selection->LetsStart(); });
+  eng::Animator* pulse = first->gameObject().AddComponent<eng::Animator>();
+  pulse->AddState("pulse", 1);
+  pulse->defaultState = "pulse";
+  pulse->SetEnabled(false);
+  selection->StartLevel = first;
+  selection->Tut = Translated(root, "Tut", start, "START", kBuy, [selection] { selection->LetsStart(); });
+  selection->Tut->gameObject().SetActive(false);
+  selection->StartGameLock = &Decor(root, "StartGameLock", start, kDim)->gameObject();
+  selection->Pointer = &Decor(root, "Pointer", ui::At({1, 0}, {-60, 170}, {80, 80}), eng::Color::White(), "hand")
+                            ->gameObject();
+  Translated(root, "Back", ui::At({1, 0}, {-440, 70}, {180, 70}), "BACK", kButton, [selection] { selection->LetsBack(); });
+  selection->vfx = root.world().resources().LoadTemplate("Gameplay/Confetti");
+}
+
+// --- Dressing the other content's objects --------------------------------------
+
+// Wraps a registered template so `extra` runs after its own build.
+void Extend(eng::Resources& r, const std::string& path, std::function<void(GameObject&)> extra) {
+  const eng::Template* own = r.LoadTemplate(path);
+  if (!own) return;
+  eng::Template wrapped{own->name, [build = own->build, extra = std::move(extra)](GameObject& root) {
+                          if (build) build(root);
+                          extra(root);
+                        }};
+  r.AddTemplate(path, std::move(wrapped));
+}
+
+// The gem fly lives on the top bar, over its gem counter.
+void AddGemFly(GameObject& root, const eng::Template* coin) {
+  auto* header = root.GetComponentInChildren<Header>(true);
+  if (!header) return;
+  GameObject* layer = ui::Rect(root, "GemFly", ui::Fill());
+  auto* fx = layer->AddComponent<CoinsCollectFxHeader>();
+  fx->Panel = &root;
+  fx->parent = layer;
+  fx->Gems = header->gemsTxt1;
+  fx->destination = header->GemImage;
+  fx->RealOrigin = ui::Rect(*layer, "GemOrigin", ui::Centered({0, -60}, {40, 40}));
+  fx->origin = fx->RealOrigin;
+  fx->Fall = ui::Rect(*layer, "GemFall", ui::At({0.5f, 0}, {0, 40}, {40, 40}));
+  fx->coin = coin;
+}
+
+// The gameplay unicorn wears the stored look; a rival a random one.
+void Dress(GameObject& root, int layer) {
+  root.layer = layer;
+  auto* dressing = root.AddComponent<CharacterCustomizationListenerPlayerAndAI>();
+  dressing->ItemsObjects = AddLookItems(root);
+  if (eng::Transform* body = root.transform().Find("Body")) dressing->S_Renderer = body->gameObject().GetComponent<eng::MeshRenderer>();
+  for (const RosterUnicorn& u : kRoster) {
+    dressing->Tousers.emplace_back(u.skin);
+    dressing->TouserColors.push_back(u.swatch);
+  }
+}
+
+// A rival's model: no rig of its own (the activity that races it brings
+// one), the rivals' layer and a random look.
+void BuildRival(GameObject& root) {
+  root.tag = "Enemy";
+  BuildPlainUnicorn(root);
+  Dress(root, CharacterCustomizationListenerPlayerAndAI::RivalLayer);
+}
+
+}  // namespace
+
+void RegisterEconomyContent(eng::Resources& r) {
+  r.AddTemplate("Economy/coin", {"coin", BuildCoin});
+  const eng::Template* coin = r.LoadTemplate("Economy/coin");
+  r.AddTemplate("Templates/IAPDialog", {"IAPDialog", BuildOfferDialog});
+  r.AddTemplate("Templates/ChracterSelection", {"ChracterSelection", BuildUnicornScreen});
+  for (int i = 0; i < kRosterSize; ++i) r.AddSprite("Unicorn" + std::to_string(i), {110, 110});
+
+  Extend(r, "Templates/TopBar", [coin](GameObject& root) { AddGemFly(root, coin); });
+  r.AddTemplate("Gameplay/RivalUnicorn", {"RivalUnicorn", BuildRival});
+  Extend(r, "Gameplay/Unicorn", [](GameObject& root) { Dress(root, CharacterCustomizationListenerPlayerAndAI::PlayerLayer); });
+}

@@ -1,0 +1,39 @@
+// The look of a unicorn built from primitives: the unicorns of the roster
+// (a body texture and a swatch colour each) and four items of each look
+// category, hung on a unicorn model.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "economy/CustomizationShopListener.h"
+#include "platform/engine/Math.h"
+
+namespace eng {
+class GameObject;
+class MeshRenderer;
+}  // namespace eng
+
+struct RosterUnicorn {
+  const char* skin;  // body texture
+  eng::Color swatch;
+  int price;  // gems
+};
+
+inline constexpr int kRosterSize = 8;
+extern const std::array<RosterUnicorn, kRosterSize> kRoster;
+
+inline constexpr int kItemsPerCategory = 4;
+// Gem price of every item of each tab; index by category.
+inline constexpr std::array<int, 6> kItemPrices = {0, 100, 60, 80, 40, 60};
+
+// The items of every category on `model`, one entry per category in the
+// order of CharaterCustomization::Items (the skins entry has no objects).
+// Parts the model already wears are adopted as item 0: "Wings", "Mane",
+// "Horn" and "Tail".
+std::vector<CustomizationShopListener::Items> AddLookItems(eng::GameObject& model);
+// A unicorn with no items and no rig: body, neck, head and legs in the
+// first roster unicorn's coat. Returns the body.
+eng::MeshRenderer* BuildPlainUnicorn(eng::GameObject& model);
+// The swatch colour of item n of a category, for the tab buttons.
+eng::Color ItemSwatch(int category, int n);

@@ -1,0 +1,99 @@
+#include "economy/ItemPanelManager.h"
+
+#include <string>
+
+#include "core/GameConstants.h"
+#include "core/SoundManager.h"
+#include "core/TextTranslator.h"
+#include "economy/CoinsCollectFxHeader.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ops.h"
+#include "platform/ui/Widgets.h"
+
+namespace {
+template <class T>
+T* At(const std::vector<T*>& list, int i) {
+  return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)] : nullptr;
+}
+void SetActive(eng::GameObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+}  // namespace
+
+HB_OPS(ItemPanelManager) {
+  ops.Add("ItemClickListener", &ItemPanelManager::ItemClickListener);
+  ops.Add("Setup", &ItemPanelManager::Setup);
+}
+
+void ItemPanelManager::Setup() {
+  for (auto* b : Buy) SetActive(b, false);
+  SelectedItemNumber = 0;
+  ItemPurchsed = true;
+  Layout();
+}
+
+void ItemPanelManager::Layout() {
+  if (!ItemPurchsed) {
+    // Previewing: only the model changes; labels and marks keep the stored state.
+    for (int n = 0; n < static_cast<int>(ItemObjects.size()); ++n) ShowItemObject(n, n == SelectedItemNumber);
+    return;
+  }
+  const int selected = CharaterCustomization::SelectedItemWithin(Category(), ItemCount());
+  for (int n = 0; n < ItemCount(); ++n) LayoutOwned(n, selected);
+}
+
+void ItemPanelManager::LayoutOwned(int n, int selected) {
+  const bool owned = CharaterCustomization::IsItemPurchased(Category(), n);
+  eng::Text* label = At(ItemPrice, n);
+  if (owned) {
+    if (label) {
+      label->text = "UNLOCKED";
+      // The label's own translator puts "UNLOCKED" in the player's language.
+      if (auto* translator = label->gameObject().GetComponent<TextTranslator>()) translator->SetEnabled(true);
+    }
+    SetActive(At(CoinsObject, n), false);
+  } else if (label) {
+    label->text = std::to_string(price);
+  }
+  const bool wearing = n == selected && owned;
+  SetActive(At(SelectedItem, n), wearing);
+  ShowItemObject(n, wearing);
+}
+
+void ItemPanelManager::ShowItemObject(int n, bool on) {
+  // The skins tab dresses the body, not an object.
+  if (ItemType == CharaterCustomization::Items::Skins) return;
+  SetActive(At(ItemObjects, n), on);
+}
+
+void ItemPanelManager::ItemClickListener(int n) {
+  if (n < 0 || n >= ItemCount()) return;
+  if (CharaterCustomization::IsItemPurchased(Category(), n)) {
+    ItemPurchsed = true;
+    CharaterCustomization::SetSelectedItem(Category(), n);
+    Layout();
+  } else if (n != SelectedItemNumber) {
+    SelectedItemNumber = n;
+    ItemPurchsed = false;
+    Layout();
+    for (int b = 0; b < static_cast<int>(Buy.size()); ++b) SetActive(Buy[static_cast<std::size_t>(b)], b == n);
+  } else {
+    ItemPurchsed = true;
+    BuyPreviewed(n);
+  }
+}
+
+void ItemPanelManager::BuyPreviewed(int n) {
+  const int gems = GameConstants::getGems();
+  if (gems < price) return;  // the preview stays; nothing is spent
+  GameConstants::updateGems(gems - price);
+  if (CoinsCollectFxHeader::Instance) CoinsCollectFxHeader::Instance->Detected();
+  if (PlayerAnim) PlayerAnim->Play("trample1");
+  SetActive(At(Buy, n), false);
+  CharaterCustomization::PurchasedItem(Category(), n);
+  CharaterCustomization::SetSelectedItem(Category(), n);
+  if (auto* sound = SoundManager::Get()) sound->PlaySound("gift");
+  // Analytics: UnicornAnalyticsManager::fbaseInstance->FromGemsPurchased(Category(), n).
+  Layout();
+}

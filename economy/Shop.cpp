@@ -1,0 +1,119 @@
+#include "economy/Shop.h"
+
+#include "core/EpisodeSelection.h"
+#include "core/GameConstants.h"
+#include "core/GameMultiLang.h"
+#include "core/Header.h"
+#include "core/MenuManagerScript.h"
+#include "core/SoundManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ops.h"
+#include "platform/engine/World.h"
+#include "platform/text/Rtl.h"
+#include "platform/ui/Widgets.h"
+#include "platform/util/Log.h"
+
+namespace {
+void Play(const std::string& clip) {
+  if (auto* sound = SoundManager::Get()) sound->PlaySound(clip);
+}
+void PlayButton() {
+  if (auto* sound = SoundManager::Get()) sound->PlayButton();
+}
+}  // namespace
+
+HB_OPS(Shop) {
+  ops.Add("ShowCelebration", &Shop::ShowCelebration);
+  ops.Add("CloseShop", &Shop::CloseShop);
+  ops.Add("UnlockEp2WithGems", &Shop::UnlockEp2WithGems);
+  ops.Add("GoToNextEpisode", &Shop::GoToNextEpisode);
+  ops.Add("havingFunYes", &Shop::havingFunYes);
+  ops.Add("havingFunNo", &Shop::havingFunNo);
+}
+
+void Shop::ShowButtons(std::size_t set) {
+  if (set < Buttons.size() && Buttons[set]) Buttons[set]->SetActive(true);
+}
+
+void Shop::Layout() {
+  auto* shell = MenuManagerScript::instance.get();
+  if (!shell) {
+    world().log().Error("offer dialog: no menu shell holds the offer mode");
+    return;
+  }
+  switch (shell->iAPMode) {
+    case IAPMode::Ep2:
+      ShowButtons(3);
+      temp = GameMultiLang::GetTraduction(world(), "IAP") + "3";
+      break;
+    case IAPMode::RateDonkey:
+      ShowButtons(11);  // the heading is the one the template brings
+      break;
+    case IAPMode::NextEp:
+      ShowButtons(5);
+      temp = GameMultiLang::GetTraduction(world(), "NE");
+      // Leaving the next-episode offer is only by its own buttons.
+      if (CloseButton) CloseButton->SetActive(false);
+      Play("win2");
+      Invoke("ShowCelebration", [this] { ShowCelebration(); }, 1.0f);
+      break;
+  }
+  if (Heading) Heading->text = GameMultiLang::IsRightToLeft(world()) ? eng::Rtl::Fix(temp) : temp;
+}
+
+void Shop::ShowCelebration() {
+  Play("pop");
+  if (Celebration) Celebration->SetActive(true);
+}
+
+void Shop::Close() { world().Destroy(&gameObject()); }
+
+void Shop::CloseShop() {
+  world().time().SetTimeScale(1);
+  PlayButton();
+  Close();
+}
+
+void Shop::OnDestroy() {
+  // Level end: its PauseScreen::FillBarForGift on "LevelCompleted(Clone)" resumes the bar.
+  world().time().SetTimeScale(1);
+}
+
+void Shop::UnlockEp2WithGems() {
+  const int gems = GameConstants::getGems();
+  if (gems < kEp2Price) {
+    Close();
+    return;
+  }
+  PlayButton();
+  GameConstants::updateGems(gems - kEp2Price);
+  Layout();
+  if (Header::Instance) Header::Instance->Start();
+  PlayButton();
+  // The episode panel unlocks and redraws itself; without one on screen the
+  // unlock is stored directly, so the gems are never spent for nothing.
+  if (auto* episodes = world().FindOfType<EpisodeSelection>())
+    episodes->unlockAllEp();
+  else
+    GameConstants::updateConstant(GameConstants::EpisodeLocksKey(1), 1);
+  Close();
+}
+
+void Shop::GoToNextEpisode() {
+  GameConstants::NEXTEPISODEMODE = 1;
+  if (auto* shell = MenuManagerScript::instance.get()) shell->ShowLoadingScreen();
+  world().LoadSceneAsync(1);
+}
+
+void Shop::havingFunYes() {
+  // Ad settings: App::OpenURL(store page of AdConstants' package name), once the ad layer exists.
+  // Analytics: VeskAnalysisManager::Instance->miniEvents("rated_3_plus").
+  // Ad settings: AdConstants::userHasRatedApp = true.
+  world().log().Info("rate prompt: the store page opens once the ad settings exist");
+  CloseShop();
+}
+
+void Shop::havingFunNo() {
+  GameConstants::updateConstant("NOT_INTRESTED", 1);
+  CloseShop();
+}

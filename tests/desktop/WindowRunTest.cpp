@@ -1,0 +1,84 @@
+// The hoofbeat executable in its window: a script with `shot` saves the
+// frame, and the failures a player can meet give a clear message.
+#include <gtest/gtest.h>
+
+#include <stb_image.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int exitCode = -1;
+  std::string output;  // stdout and stderr
+};
+
+Outcome Hoofbeat(const std::string& env, const std::string& args) {
+  const std::string cmd = env + " " + HB_BINARY + " " + args + " 2>&1";
+  Outcome r;
+  FILE* p = ::popen(cmd.c_str(), "r");
+  if (!p) return r;
+  char buf[4096];
+  while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
+  const int status = ::pclose(p);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+class WindowRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("hoofbeat-window-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string Script(const std::string& text) {
+    const fs::path p = dir_ / "script.txt";
+    std::ofstream(p) << text;
+    return "--data-dir " + (dir_ / "data").string() + " --script " + p.string();
+  }
+  fs::path dir_;
+};
+
+TEST_F(WindowRun, ShotSavesTheWindowsFrame) {
+  const fs::path png = dir_ / "frame.png";
+  const Outcome r = Hoofbeat("", Script("wait 0.2\nshot " + png.string() + "\n"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  int w = 0, h = 0, n = 0;
+  unsigned char* pixels = stbi_load(png.c_str(), &w, &h, &n, 3);
+  ASSERT_TRUE(pixels) << r.output;
+  stbi_image_free(pixels);
+  EXPECT_EQ(w, 1280);
+  EXPECT_EQ(h, 720);
+}
+
+TEST_F(WindowRun, APlayedWindowClosesAfterItsSeconds) {
+  const Outcome r = Hoofbeat("", "--seconds 0.5 --data-dir " + (dir_ / "data").string());
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
+TEST_F(WindowRun, AShotThatCannotBeWrittenIsAScriptError) {
+  const Outcome r = Hoofbeat("", Script("shot " + (dir_ / "missing" / "frame.png").string() + "\n"));
+  EXPECT_EQ(r.exitCode, 2) << r.output;
+  EXPECT_NE(r.output.find("cannot write"), std::string::npos) << r.output;
+}
+
+TEST_F(WindowRun, WithoutADisplayItSaysToPassHeadless) {
+  const Outcome r = Hoofbeat("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", Script("wait 0.1\n"));
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
+}
+
+TEST_F(WindowRun, WithoutASoundDeviceItPlaysSilently) {
+  const Outcome r = Hoofbeat("SDL_AUDIODRIVER=none", "--log " + Script("wait 0.2\n"));
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("running silently"), std::string::npos) << r.output;
+}
+
+}  // namespace

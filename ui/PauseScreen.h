@@ -101,6 +101,7 @@ class PauseScreen : public eng::Component {
   void CloseLevel();
   void ShowChoices(bool on);
   void ShowLoadingScreen();
+  void ResetGemFlyOrigin();
   // True when a scene load has already been asked for from this screen.
   bool LoadStarted();
   void ShowUnicornToUnlock();

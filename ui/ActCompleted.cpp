@@ -12,6 +12,13 @@ void ShowButton(const eng::Ref<eng::Button>& b, bool on) {
 }  // namespace
 
 void ActCompleted::OnEnable() {
+  if (GameManagerScript* gm = LevelController()) {
+    gm->RewardCallButton = DOUBLEREWARDCALL;
+    if (CLAIM) gm->Gem25Reward = &CLAIM->gameObject();
+    if (COLLECT) gm->Gem5Reward = &COLLECT->gameObject();
+    if (SKIP) gm->SKIP = &SKIP->gameObject();
+    gm->GemReward = RewardGems;
+  }
   if (SoundManager* s = SoundManager::Get()) s->StopBGSound("water");
   PlayClip("win2");
   SetShown(Controls, false);
@@ -31,7 +38,8 @@ void ActCompleted::DoubleReward() {
 
 void ActCompleted::Collect() {
   if (GameManagerScript* gm = LevelController()) gm->OnGemCollected();
-  // Gem fly (not built yet): its end calls the level controller's ShowNext.
+  // The panel's gem fly, started by the same press, ends in the level
+  // controller's ShowNext.
 }
 
 HB_OPS(ActCompleted) {

@@ -78,13 +78,13 @@ void PauseScreen::OpenAsComplete() {
 
 void PauseScreen::CloseLevel() {
   StopTracks({"water"});
-  if (GameManagerScript* gm = LevelController()) {
+  GameManagerScript* gm = LevelController();
+  if (gm) {
     SetShown(gm->AllControls, false);
     SetShown(gm->head, false);
   }
   StopTracks({"wheel", "surf", "Cultivator"});
   // Ad service (not built yet): show the banner.
-  GameManagerScript* gm = LevelController();
   const bool evenActivity = gm && gm->currentActivity % 2 == 0;
   if (StoredActivity() < GameConstants::MaxActs && (evenActivity || !gm || !gm->DontShowWinAd))
     Invoke("ShowAd", [this] { ShowAd(); }, 0.2f);

@@ -76,7 +76,6 @@ void BuildLevels(eng::World& w, GameManagerScript& gm, int episode) {
   gm.levels.clear();
   for (int i = 0; i < 18; ++i) {
     const LevelSlot& slot = PlanSlot(episode, i);
-    const std::string type = slot.activity;
     // The levels stand on a ring, each facing along it.
     const float a = static_cast<float>(i) / 18.0f * 2 * eng::kPi;
     const eng::Vec3 spot{kRingRadius * std::sin(a), 0, kRingRadius * std::cos(a)};
@@ -89,7 +88,7 @@ void BuildLevels(eng::World& w, GameManagerScript& gm, int episode) {
     level->DancePosition = Marker(w, *levelObj, "DancePosition", spot + ahead * 6, facing);
     level->CameraDancePosition = Marker(w, *levelObj, "CameraDancePosition", spot + ahead * 12 + eng::Vec3{0, 2.5f, 0},
                                         eng::Quat::LookRotation(-ahead));
-    level->ActPics = "Act_" + type;
+    level->ActPics = std::string("Act_") + slot.activity;
     level->statmentNumber = slot.statement;
     // Every sixth level is played on the second rig, one per episode with
     // the old farm horse, and the first opens with a cut scene.
@@ -98,15 +97,15 @@ void BuildLevels(eng::World& w, GameManagerScript& gm, int episode) {
     level->HasCutScene = i == 0;
     level->CutScenePrefeb = i == 0 ? cutScene : nullptr;
 
-    eng::GameObject* prop = Marker(w, *levelObj, "Prop", spot + ahead * 6, facing);
-    BuildProp(*prop, type);
-    // An activity plays its own template once it is in the game; until
-    // then the slot plays the stand-in.
-    const eng::Template* activity = w.resources().LoadTemplate("Gameplay/Activity/" + type);
-    if (!activity) activity = standIn;
+    // A slot plays its activity's own object, built with its scenery; the
+    // gauge-press stand-in stands by a prop for activities not in the game.
+    const eng::Template* own = w.resources().LoadTemplate(std::string("Gameplay/Activity/") + slot.activity);
+    if (!own) BuildProp(*Marker(w, *levelObj, "Prop", spot + ahead * 6, facing), slot.activity);
+    const eng::Template* activity = own ? own : standIn;
     if (activity) {
       eng::GameObject* act = w.Spawn(*activity, &levelObj->transform());
       act->transform().SetPosition(spot + ahead * 6);
+      act->transform().SetRotation(facing);
       act->SetActive(false);
       level->ActObject = act;
     }

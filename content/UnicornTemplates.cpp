@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/ActivitiesContent.h"
 #include "content/CutSceneShot.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -126,6 +127,7 @@ void BuildUnicorn(eng::GameObject& root) {
                                     {1, 0.6f, 1, 0.6f});
   magic->SetActive(false);
   items->Magic = magic;
+  AddBattleRig(root, root.world().resources());
 }
 
 // The old farm horse some levels are played with: no horn, no wings.
@@ -140,6 +142,7 @@ void BuildOldUnicorn(eng::GameObject& root) {
   MeshPart(root, "Mane", Primitive::Box, {0, 1.85f, 0.6f}, {0.1f, 0.5f, 0.35f}, {0.2f, 0.15f, 0.1f, 1}, {30, 0, 0});
   MeshPart(root, "Tail", Primitive::Cylinder, {0, 1.05f, -0.9f}, {0.14f, 0.38f, 0.14f}, {0.2f, 0.15f, 0.1f, 1},
            {-35, 0, 0});
+  AddBattleRig(root, root.world().resources());
 }
 
 void BuildCrowd(eng::GameObject& root) {

@@ -11,6 +11,7 @@
 #include "economy/HealthShopListener.h"
 #include "economy/UniversalHealthManger.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/ui/Widgets.h"
 #include "tests/support/TestWorld.h"
 #include "ui/PauseScreen.h"
@@ -65,6 +66,16 @@ struct GameplayWorld : TestWorld {
     auto* b = o->GetComponent<eng::Button>();
     ASSERT_NE(b, nullptr) << root << "/" << path;
     b->Click();
+  }
+  // Swaps the current level's activity for the gauge-press stand-in: the
+  // protocol tests want an activity with no scene of its own.
+  void UseStandIn(GameManagerScript& gm) {
+    Level* level = gm.CurrentLevel();
+    eng::GameObject* standIn =
+        w().Spawn(*resources.LoadTemplate("Gameplay/Activity/GaugePress"), &level->gameObject().transform());
+    standIn->SetActive(false);
+    if (level->ActObject) w().Destroy(level->ActObject.get());
+    level->ActObject = standIn;
   }
   // Registers a stand-in for a screen template another part of the game
   // owns, so tests can see that it was created.

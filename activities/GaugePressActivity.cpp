@@ -4,6 +4,7 @@
 #include "core/ActivityManager.h"
 #include "core/GameManagerScript.h"
 #include "core/HUDScript.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/ui/Widgets.h"
 
@@ -15,10 +16,14 @@ void GaugePressActivity::OnEnable() {
   gm->showTapBar();
   gauge_ = gm->HUD->speedometer;
   if (gauge_) {
+    gauge_->gameObject().SetActive(true);
     gauge_->mode = 0;
     gauge_->callstart();
   }
-  if (eng::Button* b = gm->HUD->speedometerButton.get()) listener_ = b->onClick.Add([this] { Press(); });
+  if (eng::Button* b = gm->HUD->speedometerButton.get()) {
+    b->gameObject().SetActive(true);
+    listener_ = b->onClick.Add([this] { Press(); });
+  }
 }
 
 void GaugePressActivity::OnDisable() {
@@ -48,6 +53,7 @@ void GaugePressActivity::Finish(bool won) {
   auto* gm = GameManagerScript::instance.get();
   auto* am = ActivityManager::instance.get();
   gm->pauseLock = false;
+  if (gm->tapBar) gm->tapBar->SetActive(false);
   if (!won) {
     if (am) am->ActivityFailed = true;
     gm->OnlevelFailedFE("");
@@ -59,4 +65,8 @@ void GaugePressActivity::Finish(bool won) {
   gm->OnlevelComplitionFE("");
 }
 
-HB_OPS(GaugePressActivity) { ops.Add("Press", &GaugePressActivity::Press); }
+HB_OPS(GaugePressActivity) {
+  ops.Add("Press", &GaugePressActivity::Press);
+  ops.Add("hits", &GaugePressActivity::hits);
+  ops.Add("misses", &GaugePressActivity::misses);
+}

@@ -23,8 +23,8 @@ class GaugePressActivity : public eng::Component {
 
   // One press of the gauge button.
   void Press();
-  int hits() const { return hits_; }
-  int misses() const { return misses_; }
+  int hits() { return hits_; }
+  int misses() { return misses_; }
 
  private:
   void Finish(bool won);

@@ -21,25 +21,31 @@ void OpenShop(eng::World& w, HealthShopListener::State state) {
 }
 }  // namespace
 
-UniversalHealthManger* BuildEnergyBar(eng::GameObject& parent) {
-  eng::World& w = parent.world();
-  eng::GameObject& root = ui::Picture(parent, "Energy", ui::At({0, 1}, {230, -40}, {420, 64}), kPanel)->gameObject();
-  auto* energy = root.AddComponent<UniversalHealthManger>();
+UniversalHealthManger* AttachEnergyCounter(eng::GameObject& group) {
+  eng::World& w = group.world();
+  auto* energy = group.AddComponent<UniversalHealthManger>();
   energy->MaxHealthBitsAllowedPerCount = kEnergyBitsPerUnit;
   energy->donks = {"Unicorn0", "Unicorn1", "Unicorn2", "Unicorn3", "Unicorn4", "Unicorn5"};
-  energy->avatar = ui::Picture(root, "Avatar", ui::At({0, 0.5f}, {32, 0}, {56, 56}), eng::Color::White(), "Unicorn0");
-  energy->HealthCount = ui::Label(root, "HealthCount", ui::At({0, 0.5f}, {90, 0}, {50, 50}), "3", 34);
-  energy->HealthBits = ui::Label(root, "HealthBits", ui::At({1, 0.5f}, {-90, 0}, {40, 40}), "5", 22);
-  eng::GameObject* row = ui::Rect(root, "BitRow", ui::At({0, 0.5f}, {210, 0}, {200, 40}));
+  energy->avatar = ui::Picture(group, "Avatar", ui::At({0, 0.5f}, {-26, 0}, {52, 52}), eng::Color::White(), "Unicorn0");
+  energy->HealthCount = ui::Label(group, "HealthCount", ui::At({0, 0.5f}, {30, 0}, {50, 50}), "", 34);
+  energy->HealthBits = ui::Label(group, "HealthBits", ui::At({1, 0.5f}, {-90, 0}, {40, 40}), "", 22);
+  eng::GameObject* row = ui::Rect(group, "BitRow", ui::At({0, 0}, {150, -8}, {200, 24}));
   for (int i = 0; i < kEnergyBitsPerUnit; ++i) {
-    eng::Image* slot = ui::FillBar(*row, "Bit" + std::to_string(i), ui::At({0, 0.5f}, {20.0f + 40.0f * i, 0}, {32, 32}),
-                                   kSlot, 1);
+    eng::Image* slot =
+        ui::FillBar(*row, "Bit" + std::to_string(i), ui::At({0, 0.5f}, {14.0f + 34.0f * i, 0}, {26, 20}), kSlot, 1);
     slot->gameObject().AddComponent<BitManager>();
     energy->Bits.emplace_back(&slot->gameObject());
   }
-  energy->AddEnergy = ui::Push(root, "AddEnergy", ui::At({1, 0.5f}, {-40, 0}, {44, 44}), "+", kAdd,
-                               [&w] { OpenShop(w, HealthShopListener::State::Energy); });
   energy->Effect = w.resources().LoadTemplate("Gameplay/BitPop");
+  return energy;
+}
+
+UniversalHealthManger* BuildEnergyBar(eng::GameObject& parent) {
+  eng::World& w = parent.world();
+  eng::GameObject& group = ui::Picture(parent, "Energy", ui::At({0, 1}, {230, -40}, {420, 64}), kPanel)->gameObject();
+  UniversalHealthManger* energy = AttachEnergyCounter(group);
+  energy->AddEnergy = ui::Push(group, "AddEnergy", ui::At({1, 0.5f}, {-40, 0}, {44, 44}), "+", kAdd,
+                               [&w] { OpenShop(w, HealthShopListener::State::Energy); });
   eng::GameObject* coins = ui::Rect(parent, "Coins", ui::At({1, 1}, {-220, -40}, {200, 64}));
   ui::Picture(*coins, "GemImage", ui::At({0, 0.5f}, {30, 0}, {44, 44}), {0.3f, 0.8f, 1, 1}, "Gem");
   ui::Label(*coins, "Gems", ui::At({0, 0.5f}, {100, 0}, {90, 50}), "0", 30);

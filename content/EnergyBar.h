@@ -1,6 +1,6 @@
-// The energy part of a top bar: avatar, energy number, bits number, the
-// row of bit slots and the add-energy and add-gems buttons. Any top bar
-// (the HUD header here, the menu's top bar) builds it the same way.
+// The energy part of a top bar: avatar, energy number, bits number and the
+// row of bit slots. Any top bar (the menu's, the HUD header) attaches the
+// same counter to its energy group and hands it its buttons.
 #pragma once
 
 namespace eng {
@@ -11,4 +11,8 @@ class UniversalHealthManger;
 // Slots in the row; also the bits in one energy unit.
 inline constexpr int kEnergyBitsPerUnit = 5;
 
+// Adds the counter's labels and slots under `group` and returns its manager.
+UniversalHealthManger* AttachEnergyCounter(eng::GameObject& group);
+// A whole energy group with its add buttons and the gem counter, for a
+// top bar of the gameplay HUD.
 UniversalHealthManger* BuildEnergyBar(eng::GameObject& parent);

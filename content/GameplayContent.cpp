@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "activities/TriggerFunction.h"
 #include "content/GameplayLevels.h"
 #include "content/GameplayTemplates.h"
+#include "content/MenuContent.h"
 #include "content/UnicornTemplates.h"
 #include "core/ActivityManager.h"
 #include "core/CutSceneEmbedderScript.h"
@@ -11,19 +13,29 @@
 #include "core/FadePanel.h"
 #include "core/GameConstants.h"
 #include "core/GameManagerScript.h"
-#include "core/SoundManager.h"
+#include "core/GameMultiLang.h"
 #include "core/Vibration.h"
-#include "platform/audio/ClipCatalog.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
+#include "platform/kits/FollowCam.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Render.h"
 #include "platform/util/Log.h"
+#include "player/vThirdPersonCamera2.h"
 
 namespace {
 
 using eng::Primitive;
 constexpr int kGameplayScene = 2;
+
+// The scene's text table: the kept one reloads, so statements read in the
+// stored language even in a run that starts here.
+void AddTextTable(eng::World& w) {
+  auto* table = w.CreateObject("GameMultiLang")->AddComponent<GameMultiLang>();
+  table->defaultLang = kLanguages[0];
+  table->myLangs.assign(kLanguages.begin(), kLanguages.end());
+}
 
 void Scenery(eng::World& w) {
   auto& fog = eng::RenderSettings::Get(w);
@@ -34,6 +46,9 @@ void Scenery(eng::World& w) {
   sun->AddComponent<eng::Light>()->intensity = 1.1f;
   eng::GameObject* ground = w.CreateObject("Ground");
   MeshPart(*ground, "Meadow", Primitive::Plane, {0, 0, 0}, {160, 1, 160}, {0.45f, 0.75f, 0.35f, 1});
+  auto* floor = ground->AddComponent<eng::BoxCollider>();
+  floor->size = {160, 1, 160};
+  floor->center = {0, -0.5f, 0};
   for (int i = 0; i < 24; ++i) {
     const float a = static_cast<float>(i) / 24.0f * 2 * eng::kPi;
     const float r = 70 + 6.0f * static_cast<float>(i % 3);
@@ -60,6 +75,7 @@ int StoredEpisode(eng::World& w) {
 }
 
 void BuildGameplayScene(eng::World& w) {
+  AddTextTable(w);
   Scenery(w);
   const int episode = StoredEpisode(w);
 
@@ -78,7 +94,10 @@ void BuildGameplayScene(eng::World& w) {
 
   gm->cam = MakeCamera(w, "Main Camera", true);
   gm->cam->transform().SetPosition({0, 4, -8});
+  gm->cam->AddComponent<eng::FollowCam>();
+  gm->cam->AddComponent<vThirdPersonCamera2>()->SetEnabled(false);
   gm->oldcam = MakeCamera(w, "oldcam", false);
+  gm->oldcam->AddComponent<eng::FollowCam>();
   gm->oldcam->SetActive(false);
   cuts->mainCamera = gm->cam;
 
@@ -101,6 +120,11 @@ void BuildGameplayScene(eng::World& w) {
     eng::GameObject* marker = w.CreateObject("TutJumpPosition");
     marker->transform().SetPosition(spot.position() + spot.forward() * 3);
     MeshPart(*marker, "Ring", Primitive::Cylinder, {0, 0.05f, 0}, {1.6f, 0.03f, 1.6f}, {1, 0.9f, 0.3f, 1});
+    auto* zone = marker->AddComponent<eng::BoxCollider>();
+    zone->isTrigger = true;
+    zone->size = {3, 3, 3};
+    zone->center = {0, 1.5f, 0};
+    marker->AddComponent<TriggerFunction>();
     marker->SetActive(false);
     gm->TutJumpPosition = marker;
   }

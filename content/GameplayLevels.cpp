@@ -4,9 +4,11 @@
 #include <string>
 
 #include "activities/GaugePressActivity.h"
+#include "content/LevelPlan.h"
 #include "content/UnicornTemplates.h"
 #include "core/GameManagerScript.h"
 #include "core/Level.h"
+#include "core/WaterControls.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
@@ -14,25 +16,6 @@
 namespace {
 
 using eng::Primitive;
-
-// Which activity each slot plays. Slots whose own activity is not in the
-// game yet play the gauge-press stand-in, marked temporary.
-struct Slot {
-  const char* type;
-  bool temporary;
-};
-
-const Slot kPlan[3][18] = {
-    {{"Act5", true}, {"kicktree", true}, {"Act3", true}, {"Battle", true}, {"Act5", true}, {"kicktree", true},
-     {"Act3", true}, {"Battle", true}, {"Act5", true}, {"kicktree", true}, {"Act3", true}, {"Battle", true},
-     {"Act5", true}, {"kicktree", true}, {"Act3", true}, {"Battle", true}, {"Act5", true}, {"Battle", true}},
-    {{"kicktree", true}, {"Act5", true}, {"Battle", true}, {"Act3", true}, {"kicktree", true}, {"Act5", true},
-     {"Battle", true}, {"Act3", true}, {"kicktree", true}, {"Act5", true}, {"Battle", true}, {"Act3", true},
-     {"kicktree", true}, {"Act5", true}, {"Battle", true}, {"Act3", true}, {"kicktree", true}, {"Battle", true}},
-    {{"Act3", true}, {"Battle", true}, {"Act5", true}, {"kicktree", true}, {"Act3", true}, {"Battle", true},
-     {"Act5", true}, {"kicktree", true}, {"Act3", true}, {"Battle", true}, {"Act5", true}, {"kicktree", true},
-     {"Act3", true}, {"Battle", true}, {"Act5", true}, {"kicktree", true}, {"Act3", true}, {"Battle", true}},
-};
 
 constexpr float kRingRadius = 45;
 
@@ -46,7 +29,11 @@ void BuildProp(eng::GameObject& parent, const std::string& type) {
     MeshPart(parent, "Trunk", Primitive::Cylinder, {0, 1.5f, 0}, {0.6f, 1.5f, 0.6f}, {0.45f, 0.3f, 0.15f, 1});
     MeshPart(parent, "Crown", Primitive::Sphere, {0, 4, 0}, {3, 2.5f, 3}, {0.2f, 0.6f, 0.25f, 1});
   } else if (type == "Act3") {
-    MeshPart(parent, "Lake", Primitive::Cylinder, {0, 0.02f, 2}, {6, 0.02f, 4}, {0.3f, 0.6f, 0.95f, 1});
+    eng::GameObject* lake =
+        MeshPart(parent, "Lake", Primitive::Cylinder, {0, 0.02f, 2}, {6, 0.02f, 4}, {0.3f, 0.6f, 0.95f, 1});
+    eng::GameObject* splash =
+        MeshPart(*lake, "WaterSplash", Primitive::Sphere, {0, 20, 0}, {0.1f, 20, 0.1f}, {0.8f, 0.9f, 1, 0.7f});
+    lake->AddComponent<WaterControls>()->WaterSplash = splash;
   } else {
     MeshPart(parent, "Arena", Primitive::Cylinder, {0, 0.02f, 0}, {7, 0.02f, 7}, {0.8f, 0.7f, 0.5f, 1});
   }
@@ -71,7 +58,7 @@ void BuildLevels(eng::World& w, GameManagerScript& gm, int episode) {
   eng::GameObject* all = w.CreateObject("Levels");
   gm.levels.clear();
   for (int i = 0; i < 18; ++i) {
-    const Slot& slot = kPlan[episode][i];
+    const LevelSlot& slot = PlanSlot(episode, i);
     // The levels stand on a ring, each facing along it.
     const float a = static_cast<float>(i) / 18.0f * 2 * eng::kPi;
     const eng::Vec3 spot{kRingRadius * std::sin(a), 0, kRingRadius * std::cos(a)};
@@ -84,8 +71,8 @@ void BuildLevels(eng::World& w, GameManagerScript& gm, int episode) {
     level->DancePosition = Marker(w, *levelObj, "DancePosition", spot + ahead * 6, facing);
     level->CameraDancePosition = Marker(w, *levelObj, "CameraDancePosition", spot + ahead * 12 + eng::Vec3{0, 2.5f, 0},
                                         eng::Quat::LookRotation(-ahead));
-    level->ActPics = std::string("Act_") + slot.type;
-    level->statmentNumber = i + 1;
+    level->ActPics = std::string("Act_") + slot.activity;
+    level->statmentNumber = slot.statement;
     // Every sixth level is played on the second rig, one per episode with
     // the old farm horse, and the first opens with a cut scene.
     level->Cam2 = i % 6 == 5;
@@ -93,13 +80,15 @@ void BuildLevels(eng::World& w, GameManagerScript& gm, int episode) {
     level->HasCutScene = i == 0;
     level->CutScenePrefeb = i == 0 ? cutScene : nullptr;
 
-    eng::GameObject* prop = Marker(w, *levelObj, "Prop", spot + ahead * 6, facing);
-    BuildProp(*prop, slot.type);
-    const eng::Template* activity =
-        slot.temporary ? standIn : w.resources().LoadTemplate(std::string("Gameplay/Activity/") + slot.type);
+    // A slot plays its activity's own object, built with its scenery; the
+    // gauge-press stand-in stands by a prop for activities not in the game.
+    const eng::Template* own = w.resources().LoadTemplate(std::string("Gameplay/Activity/") + slot.activity);
+    if (!own) BuildProp(*Marker(w, *levelObj, "Prop", spot + ahead * 6, facing), slot.activity);
+    const eng::Template* activity = own ? own : standIn;
     if (activity) {
       eng::GameObject* act = w.Spawn(*activity, &levelObj->transform());
       act->transform().SetPosition(spot + ahead * 6);
+      act->transform().SetRotation(facing);
       act->SetActive(false);
       level->ActObject = act;
     }

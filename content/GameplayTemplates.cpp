@@ -10,6 +10,9 @@
 #include "player/DestroyAfterDelay.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
+#include "platform/kits/CharacterKit.h"
+#include "platform/kits/TouchControls.h"
+#include "platform/text/RtlText.h"
 
 namespace {
 
@@ -35,6 +38,8 @@ void BuildSpeedLabel(eng::GameObject& root) {
 }
 
 // The half dial with its needle, label template and the press button.
+// Activities show and hide the dial and the button themselves, so the
+// holder stays shown; its label is the charge percentage.
 void BuildGauge(eng::GameObject& hudRoot, HUDScript& hud) {
   eng::World& w = hudRoot.world();
   eng::GameObject* holder = ui::Rect(hudRoot, "taptapspeedometer", ui::At({0.5f, 0}, {0, 200}, {360, 320}));
@@ -45,10 +50,11 @@ void BuildGauge(eng::GameObject& hudRoot, HUDScript& hud) {
   eng::Image* needle = ui::Picture(dial, "needle", ui::At({0.5f, 0}, {0, 0}, {140, 8}), {0.95f, 0.2f, 0.2f, 1});
   needle->gameObject().GetComponent<eng::UIRect>()->pivot = {0, 0.5f};
   hud.speedometer = dial.AddComponent<Speedometer>();
+  dial.SetActive(false);
   hud.speedometerButton = ui::Push(*holder, "GaugeButton", ui::At({0.5f, 0}, {0, 45}, {220, 80}), "TAP!", kPlay, {});
+  hud.speedometerButton->gameObject().SetActive(false);
   hud.Speedometertxt = ui::Label(*holder, "Speedometertxt", ui::At({0.5f, 1}, {0, -20}, {200, 36}), "", 24);
   hud.taptapspeedometer = holder;
-  holder->SetActive(false);
 }
 
 void BuildHud(eng::GameObject& root) {
@@ -56,6 +62,18 @@ void BuildHud(eng::GameObject& root) {
   root.AddComponent<eng::UIRect>()->Stretch();
   auto* hud = root.AddComponent<HUDScript>();
   eng::Ref<HUDScript> h = hud;
+
+  // First, so the look pad behind the buttons lies under every other piece.
+  eng::GameObject* controls = ui::Rect(root, "AllControls", ui::Fill());
+  hud->AllControls = controls;
+  eng::TouchControls touch = eng::BuildTouchControls(*controls);
+  hud->JoyStick = &touch.joystick->gameObject();
+  // The HUD's jump is the level controller's: trampoline or second-rig jump.
+  touch.jump->gameObject().GetComponent<eng::TouchKeyButton>()->SetEnabled(false);
+  touch.jump->onClick.Add([h] { if (h) h->jumpcall(); });
+  hud->Jump = &touch.jump->gameObject();
+  hud->Pop = &touch.action->gameObject();
+  hud->Pop->SetActive(false);
 
   eng::GameObject* header = ui::Rect(root, "Header_", {{0, 1}, {1, 1}, {0, -40}, {0, 80}});
   BuildEnergyBar(*header);
@@ -75,6 +93,7 @@ void BuildHud(eng::GameObject& root) {
 
   hud->MiniMap = &ui::Picture(root, "MiniMap", ui::At({1, 1}, {-100, -180}, {160, 160}), {0.3f, 0.55f, 0.3f, 0.8f}, "Map")
                       ->gameObject();
+  hud->MiniMap->AddComponent<eng::MiniMap>();
   hud->RightPause =
       &ui::Push(root, "RightPause", ui::At({1, 1}, {-40, -120}, {60, 60}), "II", kButton, [h] { if (h) h->pausecall(); })
            ->gameObject();
@@ -89,16 +108,6 @@ void BuildHud(eng::GameObject& root) {
   hud->StartActNumber = ui::Label(objective, "StartActNumber", ui::At({0, 0.5f}, {20, 0}, {40, 40}), "1", 26);
   hud->EndActNumber = ui::Label(objective, "EndActNumber", ui::At({1, 0.5f}, {-20, 0}, {40, 40}), "2", 26);
   objective.SetActive(false);
-
-  eng::GameObject* controls = ui::Rect(root, "AllControls", ui::Fill());
-  hud->AllControls = controls;
-  hud->JoyStick = &ui::Picture(*controls, "JoyStick", ui::At({0, 0}, {160, 160}, {220, 220}), {1, 1, 1, 0.35f}, "Stick")
-                       ->gameObject();
-  hud->Jump = &ui::Push(*controls, "Jump", ui::At({1, 0}, {-130, 130}, {150, 150}), "JUMP", kButton, [h] { if (h) h->jumpcall(); })
-                   ->gameObject();
-  hud->Pop = &ui::Push(*controls, "Pop", ui::At({1, 0}, {-300, 100}, {100, 100}), "!", kButton, [h] { if (h) h->popcall(); })
-                  ->gameObject();
-  hud->Pop->SetActive(false);
 
   BuildGauge(root, *hud);
 
@@ -127,6 +136,7 @@ void BuildObjectivePanel(eng::GameObject& root) {
   panel->ObjectiveRender = ui::Picture(back, "ObjectiveRender", ui::At({0, 0.5f}, {170, 40}, {260, 260}), eng::Color::White());
   eng::Text* story = ui::Label(back, "Story", ui::At({1, 0.5f}, {-230, 60}, {420, 260}), "", 26);
   story->alignment = eng::TextAnchor::UpperLeft;
+  story->gameObject().AddComponent<eng::RtlText>();
   panel->Story = story;
   panel->PlayButton =
       &ui::Push(root, "PlayButton", ui::Centered({120, -170}, {220, 80}), "PLAY", kPlay, [p] { if (p) p->ActStart(); })

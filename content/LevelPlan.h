@@ -9,6 +9,10 @@
 // A slot marked temporary is meant for an activity that is not built yet
 // (named in the comment) and holds one of the built ones until then; its
 // texts describe the activity held.
+//
+// In the gameplay scene each slot plays the template registered as
+// "Gameplay/Activity/<activity>"; until an activity's template is in the
+// game, its slots play the temporary gauge-press stand-in.
 #pragma once
 
 #include <array>

@@ -1,9 +1,21 @@
 #include "content/UnicornTemplates.h"
 
+#include "content/ActivitiesContent.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
+#include "platform/kits/CharacterKit.h"
+#include "platform/kits/Rig.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "player/DestroyAfterDelay.h"
+#include "player/ForTheBuckStateMachine.h"
+#include "player/PlayerControl.h"
+#include "player/SecondRigInput.h"
+#include "player/WIngscontroller.h"
+#include "player/playerItems.h"
 
 namespace {
 
@@ -41,8 +53,53 @@ void Head(eng::GameObject& root, eng::Color coat) {
   MeshPart(*head, "EarRight", Primitive::Cone, {0.3f, 0.65f, -0.3f}, {0.25f, 0.5f, 0.15f}, coat);
 }
 
-void BuildUnicorn(eng::GameObject& root) {
+constexpr int kPlayerLayer = 5;  // kept out of the cameras' blocking layers
+
+// The character kit's rig and the character's animation states.
+eng::Animator* Rig(eng::GameObject& root) {
   root.tag = "Player";
+  root.layer = kPlayerLayer;
+  root.AddComponent<eng::RigidBody>();
+  auto* body = root.AddComponent<eng::CapsuleCollider>();
+  body->radius = 0.6f;
+  body->height = 2.4f;
+  body->center = {0, 1.2f, 0};
+  root.AddComponent<eng::RigMotor>();
+  root.AddComponent<eng::RigController>();
+  root.AddComponent<eng::RigInput>();
+  root.AddComponent<SecondRigInput>()->SetEnabled(false);
+  root.AddComponent<PlayerControl>();
+  root.AddComponent<eng::AudioSource>();
+  auto* anim = root.AddComponent<eng::Animator>();
+  anim->AddState("Idle", 1);
+  anim->AddState("Run", 0.6f);
+  anim->AddTransition({"Idle", "Run", "InputMagnitude", eng::AnimCondition::Greater, 0.1f});
+  anim->AddTransition({"Run", "Idle", "InputMagnitude", eng::AnimCondition::Less, 0.1f});
+  anim->AddState("For_the_buck", 1.2f, false).next = "Idle";
+  for (const char* dance : {"Dance1", "Dance2", "Dance3", "Dance4"}) anim->AddState(dance, 2);
+  return anim;
+}
+
+// Attachment points: the celebration shot's turning holder and its spot.
+playerItems* Items(eng::GameObject& root) {
+  auto* items = root.AddComponent<playerItems>();
+  eng::GameObject* rotator = root.world().CreateObject("CameraRotator", &root.transform());
+  rotator->transform().SetLocalPosition({0, 1.2f, 0});
+  items->cameraRotator = rotator->AddComponent<eng::AutoRotate>();
+  eng::GameObject* spot = root.world().CreateObject("CelebrationCam", &rotator->transform());
+  spot->transform().SetLocalPosition({0, 1.3f, 6});
+  spot->transform().SetLocalEulerAngles({8, 180, 0});
+  items->CelebrationCam = spot;
+  rotator->SetActive(false);
+  eng::GameObject* center = root.world().CreateObject("Center", &root.transform());
+  center->transform().SetLocalPosition({0, 1.1f, 0});
+  items->center = center;
+  return items;
+}
+
+void BuildUnicorn(eng::GameObject& root) {
+  eng::Animator* anim = Rig(root);
+  playerItems* items = Items(root);
   MeshPart(root, "Body", Primitive::Capsule, {0, 1.1f, 0}, {0.8f, 0.7f, 0.8f}, kCoat, {90, 0, 0});
   Legs(root, kCoat, 1.1f);
   Head(root, kCoat);
@@ -55,21 +112,34 @@ void BuildUnicorn(eng::GameObject& root) {
   eng::GameObject* wings = root.world().CreateObject("Wings", &root.transform());
   MeshPart(*wings, "WingLeft", Primitive::Box, {-0.65f, 1.45f, 0.05f}, {0.9f, 0.05f, 0.45f}, kWing, {0, 0, 20});
   MeshPart(*wings, "WingRight", Primitive::Box, {0.65f, 1.45f, 0.05f}, {0.9f, 0.05f, 0.45f}, kWing, {0, 0, -20});
+  auto* flap = wings->AddComponent<eng::Animator>();
+  flap->AddState("Folded", 1);
+  flap->AddState("Flap", 0.3f);
+  flap->AddTransition({"Folded", "Flap", "Jump", eng::AnimCondition::IfTrue});
+  flap->AddTransition({"Flap", "Folded", "Jump", eng::AnimCondition::IfFalse});
+  wings->AddComponent<WIngscontroller>()->parentAnimtor = anim;
+  anim->AddBehaviour<ForTheBuckStateMachine>("For_the_buck", flap, root.GetComponent<eng::AudioSource>());
+
   eng::GameObject* magic = MeshPart(root, "Magic", Primitive::Sphere, {0, 2.6f, 1.05f}, {0.35f, 0.35f, 0.35f},
                                     {1, 0.6f, 1, 0.6f});
   magic->SetActive(false);
+  items->Magic = magic;
+  AddBattleRig(root, root.world().resources());
 }
 
 // The old farm horse some levels are played with: no horn, no wings.
 void BuildOldUnicorn(eng::GameObject& root) {
   const eng::Color coat{0.55f, 0.4f, 0.28f, 1};
-  root.tag = "Player";
+  eng::Animator* anim = Rig(root);
+  anim->AddBehaviour<ForTheBuckStateMachine>("For_the_buck", nullptr, root.GetComponent<eng::AudioSource>());
+  Items(root);
   MeshPart(root, "Body", Primitive::Capsule, {0, 1.1f, 0}, {0.85f, 0.72f, 0.85f}, coat, {90, 0, 0});
   Legs(root, coat, 1.1f);
   Head(root, coat);
   MeshPart(root, "Mane", Primitive::Box, {0, 1.85f, 0.6f}, {0.1f, 0.5f, 0.35f}, {0.2f, 0.15f, 0.1f, 1}, {30, 0, 0});
   MeshPart(root, "Tail", Primitive::Cylinder, {0, 1.05f, -0.9f}, {0.14f, 0.38f, 0.14f}, {0.2f, 0.15f, 0.1f, 1},
            {-35, 0, 0});
+  AddBattleRig(root, root.world().resources());
 }
 
 void BuildCrowd(eng::GameObject& root) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameManagerScript.h"
+#include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
 #include "platform/util/Log.h"
@@ -25,3 +26,5 @@ eng::Seq ActivityManager::BarDrain(eng::Ref<eng::Image> bar, float current, floa
   }
 }
 
+
+HB_OPS(ActivityManager) { ops.Add("Failed", &ActivityManager::Failed); }

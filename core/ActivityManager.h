@@ -21,6 +21,7 @@ class ActivityManager : public eng::Component {
 
   void Awake() override { instance = this; }
 
+  bool Failed() { return ActivityFailed; }
   // Drains the HUD stamina fill down to current / max.
   void StaminaDrain(float current, float max);
 

@@ -7,6 +7,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
+#include "platform/kits/CharacterKit.h"
+#include "platform/kits/FollowCam.h"
+#include "player/playerItems.h"
 #include "player/vThirdPersonCamera2.h"
 
 namespace {
@@ -39,8 +42,10 @@ void CutScenesManager::FollowWithSecondRig(eng::GameObject* target, bool on) {
 }
 
 void CutScenesManager::FollowWithStandardRig(eng::GameObject* target, bool on) {
-  (void)target;
-  (void)on;
+  if (eng::FollowCam* cam = mainCamera ? mainCamera->GetComponent<eng::FollowCam>() : nullptr) {
+    cam->target = target;
+    cam->SetEnabled(on);
+  }
 }
 
 void CutScenesManager::FollowWithActiveRig(eng::GameObject* target, bool on) {
@@ -86,16 +91,23 @@ eng::Seq CutScenesManager::setposition(eng::Ref<eng::GameObject> target) {
   }
 }
 
-void CutScenesManager::StandardFollowCamera(bool on) { (void)on; }
+void CutScenesManager::StandardFollowCamera(bool on) {
+  if (eng::FollowCam* cam = mainCamera ? mainCamera->GetComponent<eng::FollowCam>() : nullptr) cam->SetEnabled(on);
+}
 
 void CutScenesManager::resetCamera(eng::GameObject* target) { FollowWithActiveRig(target, true); }
 void CutScenesManager::resetCamera2(eng::GameObject* target) { FollowWithSecondRig(target, true); }
 
 void CutScenesManager::rotatecamAfterCustomization(int speedx, int speedy, int speedz) {
   FollowWithActiveRig(nullptr, false);
-  (void)speedx;
-  (void)speedy;
-  (void)speedz;
+  auto* gm = GameManagerScript::instance.get();
+  eng::GameObject* player = gm ? gm->currentPlayer.get() : nullptr;
+  auto* items = player ? player->GetComponentInChildren<playerItems>(true) : nullptr;
+  eng::AutoRotate* rotator = items ? items->cameraRotator.get() : nullptr;
+  if (!rotator || !mainCamera) return;
+  rotator->gameObject().SetActive(true);
+  mainCamera->transform().SetParent(&rotator->transform(), true);
+  rotator->degPerSec = {static_cast<float>(speedx), static_cast<float>(speedy), static_cast<float>(speedz)};
 }
 
 HB_OPS(CutScenesManager) {

@@ -3,17 +3,28 @@
 #include "core/ActivityManager.h"
 #include "core/CutScenesManager.h"
 #include "core/GameConstants.h"
+#include "core/GameMultiLang.h"
 #include "core/HUDScript.h"
+#include "core/LevelTurn.h"
 #include "core/MenuManagerScript.h"
 #include "core/ObjectiveScript.h"
 #include "core/SoundManager.h"
 #include "core/Vibration.h"
+#include "economy/UniversalHealthManger.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
+#include "platform/kits/CharacterKit.h"
+#include "platform/kits/FollowCam.h"
+#include "platform/kits/Rig.h"
 #include "platform/render/Render.h"
+#include "platform/text/RtlText.h"
 #include "platform/ui/Widgets.h"
 #include "platform/util/Log.h"
+#include "player/JumpOnTrampoline.h"
+#include "player/SecondRigInput.h"
+#include "player/vThirdPersonCamera2.h"
 #include "ui/PauseScreen.h"
 
 namespace {
@@ -27,10 +38,6 @@ std::size_t Utf8Length(unsigned char c) {
   if (c >= 0xC0) return 2;
   return 1;
 }
-
-// The statement text for a key. Until the language table is in the game,
-// the key itself is shown so the level still reads which text belongs there.
-std::string Localised(const std::string& key) { return key; }
 
 }  // namespace
 
@@ -64,7 +71,11 @@ void GameManagerScript::Start() {
 
   activitydisplayer = world().Instantiate(*panelTemplate);
   auto* panel = activitydisplayer->GetComponent<ObjectiveScript>();
-  if (panel) currentActivityStatement = panel->Story;
+  if (panel && panel->Story) {
+    statementLabel_ = panel->Story;
+    currentActivityStatement = panel->Story->gameObject().GetComponent<eng::RtlText>();
+  }
+  if (currentActivityStatement) currentActivityStatement->SetEnabled(GameMultiLang::IsRightToLeft(world()));
 
   const int stored = GameConstants::getCurrentAct();
   if (stored < 0) {
@@ -100,7 +111,7 @@ void GameManagerScript::GameStart() {
     SetActive(JumpButton, false);
     SetActive(JoyStick, true);
     SetActive(Swipetut, true);
-    SetActive(minimap, true);
+    ShowMinimap(true);
     SetActive(MiniMaptut, true);
   }
   if (SoundManager* sm = SoundManager::Get()) {
@@ -109,6 +120,7 @@ void GameManagerScript::GameStart() {
   }
   SetActive(AllControls, false);
   if (level) SpawnPlayer(*level);
+  if (minimap && currentPlayer) minimap->SetTarget(currentPlayer.get());
   checkactivity();
 }
 
@@ -134,11 +146,13 @@ void GameManagerScript::InitializeHUD() {
   AllControls = h.AllControls;
   Avatar = h.Avatar;
   JumpButton = h.Jump;
-  minimap = h.MiniMap;
+  minimap = h.MiniMap ? h.MiniMap->GetComponent<eng::MiniMap>() : nullptr;
   Legs = h.JoyStick;
   JoyStick = h.JoyStick;
   PauseButton = h.RightPause;
   BattlePauseButton = h.CenterPause;
+  // The gauge comes with the HUD, so the shared activity state gets it here.
+  if (auto* am = ActivityManager::instance.get()) am->speedometer = h.speedometer;
 }
 
 void GameManagerScript::SpawnPlayer(Level& level) {
@@ -158,6 +172,27 @@ void GameManagerScript::SpawnPlayer(Level& level) {
     return;
   }
   currentPlayer = world().Instantiate(*tmpl, at, turn);
+  SetUpRig(*currentPlayer, level.chooseoldplayer);
+}
+
+void GameManagerScript::SetUpRig(eng::GameObject& player, bool oldPlayer) {
+  // The old horse has its own camera; the unicorn is followed by the
+  // camera of the level's rig, and the other one stays off.
+  eng::GameObject* camObj = oldPlayer ? oldcam.get() : cam.get();
+  auto* follow = camObj ? camObj->GetComponent<eng::FollowCam>() : nullptr;
+  auto* second = camObj ? camObj->GetComponent<vThirdPersonCamera2>() : nullptr;
+  const bool secondRig = Cam2Enabled && second && !oldPlayer;
+  if (follow) {
+    follow->target = secondRig ? nullptr : &player;
+    follow->SetEnabled(!secondRig);
+    if (!secondRig) follow->SnapToTarget();
+  }
+  if (second) second->SetEnabled(secondRig);
+  if (auto* input = player.GetComponent<SecondRigInput>()) input->SetEnabled(secondRig);
+}
+
+void GameManagerScript::ShowMinimap(bool on) {
+  if (minimap) minimap->gameObject().SetActive(on);
 }
 
 void GameManagerScript::checkactivity() {
@@ -165,6 +200,7 @@ void GameManagerScript::checkactivity() {
   if (!panel) return;
   PlayActivity = panel->PlayButton;
   if (panel->Story) panel->Story->text.clear();
+  if (currentActivityStatement) currentActivityStatement->SetText("");
   activitydisplayer->SetActive(true);
   StartSeq(PlayText());
 }
@@ -173,10 +209,16 @@ eng::Seq GameManagerScript::PlayText() {
   Level* level = CurrentLevel();
   const std::string key =
       GameConstants::Activity + std::to_string(EpID) + std::to_string(level ? level->statmentNumber : 0);
-  const std::string text = Localised(key);
+  const std::string text = GameMultiLang::GetTraduction(world(), key);
+  const bool rightToLeft = GameMultiLang::IsRightToLeft(world());
   for (std::size_t i = 0; i < text.size();) {
+    // One letter at a time, a letter being one UTF-8 character.
     const std::size_t n = std::min(Utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
-    if (currentActivityStatement) currentActivityStatement->text += text.substr(i, n);
+    const std::string letter = text.substr(i, n);
+    if (rightToLeft && currentActivityStatement)
+      currentActivityStatement->Append(letter);
+    else if (statementLabel_)
+      statementLabel_->text += letter;
     i += n;
     co_await eng::Wait(0.06);
   }
@@ -216,7 +258,8 @@ void GameManagerScript::StopPlayerControls() { SetActive(AllControls, false); }
 void GameManagerScript::StartPlayerControls() { SetActive(AllControls, true); }
 
 void GameManagerScript::PlayPlayerAnimation(const std::string& animeName) {
-  (void)animeName;
+  if (auto* anim = currentPlayer ? currentPlayer->GetComponentInChildren<eng::Animator>(true) : nullptr)
+    anim->Play(animeName);
 }
 
 void GameManagerScript::PlayPlayerAnimationShop(int a) {
@@ -231,6 +274,14 @@ void GameManagerScript::showTapBar() {
 
 void GameManagerScript::playerjump() {
   MediumPulse();
+  if (eng::GameObject* player = currentPlayer.get()) {
+    Level* level = CurrentLevel();
+    if (level && level->Cam2) {
+      if (auto* controller = player->GetComponent<eng::RigController>()) controller->Jump(false);
+    } else if (auto* input = player->GetComponent<eng::RigInput>()) {
+      JumpOnTrampoline(*input);
+    }
+  }
   PlayClip("happyhorsevoice ");
   if (GameConstants::getCurrentTut() == 0 && jumptut && jumptut->activeSelf()) {
     jumptut->SetActive(false);
@@ -280,6 +331,19 @@ void GameManagerScript::HideAll() {
 }
 
 void GameManagerScript::OnGemCollected() { PlayClip("win3"); }
+
+void GameManagerScript::ShowNext() {
+  Invoke("done", [this] { done(); }, 1);
+}
+
+void GameManagerScript::done() {
+  SetActive(ActCompleted_, false);
+  if (eng::GameObject* header = world().Find("Header(Clone)")) world().Destroy(header);
+  UniversalHealthManger::ShowCoins = false;
+  // The top bar first: the level-complete screen reads it as it opens.
+  if (const eng::Template* bar = Template("TopBar")) world().Instantiate(*bar);
+  if (const eng::Template* t = Template("ActivityCompleted")) pauseScreen = world().Instantiate(*t);
+}
 
 void GameManagerScript::backtomainmenu() {
   if (SoundManager* sm = SoundManager::Get()) sm->PlayButton();
@@ -343,7 +407,7 @@ void GameManagerScript::OnlevelComplitionBE() {
     return;
   }
   completionSaved_ = true;
-  SetActive(minimap, false);
+  ShowMinimap(false);
   SetActive(PauseButton, false);
   SetActive(BattlePauseButton, false);
 
@@ -432,6 +496,7 @@ eng::Seq GameManagerScript::CelebrationStoryNoDance() {
   PlayClip("lvlcomplete");
   MediumPulse();
   co_await eng::Wait(4);
+  co_await PaceLevelTurn(world());
   GoToReward();
 }
 
@@ -486,5 +551,6 @@ HB_OPS(GameManagerScript) {
   ops.Add("backtomainmenu", &GameManagerScript::backtomainmenu);
   ops.Add("startnextactivity", &GameManagerScript::startnextactivity);
   ops.Add("resetall", &GameManagerScript::resetall);
+  ops.Add("ShowNext", &GameManagerScript::ShowNext);
   ops.Add("SetFogColor", &GameManagerScript::SetFogColor);
 }

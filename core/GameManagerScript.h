@@ -16,6 +16,8 @@
 namespace eng {
 class GameObject;
 class Image;
+class MiniMap;
+class RtlText;
 class Text;
 struct Template;
 }  // namespace eng
@@ -66,7 +68,7 @@ class GameManagerScript : public eng::Component {
   eng::Ref<eng::GameObject> Legs;
   eng::Ref<eng::GameObject> JumpButton;
   eng::Ref<eng::GameObject> Avatar;
-  eng::Ref<eng::GameObject> minimap;
+  eng::Ref<eng::MiniMap> minimap;
   eng::Ref<eng::GameObject> PauseButton;
   eng::Ref<eng::GameObject> BattlePauseButton;
   eng::Ref<eng::Text> startLevel;
@@ -84,7 +86,7 @@ class GameManagerScript : public eng::Component {
   eng::Ref<eng::GameObject> currentPlayer;
   bool Cam2Enabled = false;
   eng::Ref<eng::GameObject> activitydisplayer;
-  eng::Ref<eng::Text> currentActivityStatement;
+  eng::Ref<eng::RtlText> currentActivityStatement;
   eng::Ref<eng::GameObject> PlayActivity;
   int CurrentObjective = 0;
   bool pauseLock = false;  // an activity holds the controls
@@ -122,6 +124,8 @@ class GameManagerScript : public eng::Component {
   void GameUnPause();
   void HideAll();
   void OnGemCollected();
+  void ShowNext();  // done, a second later
+  void done();      // the reward panel closes and the level-complete screen opens
   void backtomainmenu();
   void startnextactivity();
   void resetall(int a);
@@ -153,6 +157,9 @@ class GameManagerScript : public eng::Component {
 
  private:
   void SpawnPlayer(Level& level);
+  // Hands the camera to the rig the level is played on.
+  void SetUpRig(eng::GameObject& player, bool oldPlayer);
+  void ShowMinimap(bool on);
   // Raises the episode's unlocked activity to `next` when it is greater.
   void RaiseLocks(int next);
   void SetActive(const eng::Ref<eng::GameObject>& o, bool on);
@@ -162,6 +169,7 @@ class GameManagerScript : public eng::Component {
   const eng::Template* Template(const std::string& field);
   void CelebrateWithoutTurning(bool onlyWhenPlayerActive);
   eng::Seq PlayText();
+  eng::Ref<eng::Text> statementLabel_;  // the panel's plain label
   eng::Seq RecoverBar(eng::Ref<eng::Image> bar, float target, float max);
   eng::Seq FailedScreenAfterDelay();
   eng::Seq CelebrationStoryNoDance();

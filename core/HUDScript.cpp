@@ -2,7 +2,9 @@
 
 #include "core/GameConstants.h"
 #include "core/GameManagerScript.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
+#include "platform/kits/Rig.h"
 
 void HUDScript::pausecall() {
   if (auto* gm = GameManagerScript::instance.get()) gm->GamePause();
@@ -13,7 +15,10 @@ void HUDScript::jumpcall() {
 }
 
 void HUDScript::PlayerSpeed(float value) {
-  (void)value;
+  // Both rigs run on the kit's motor: its free running speed.
+  auto* gm = GameManagerScript::instance.get();
+  eng::GameObject* player = gm ? gm->currentPlayer.get() : nullptr;
+  if (auto* motor = player ? player->GetComponent<eng::RigMotor>() : nullptr) motor->freeRunSpeed = value;
 }
 
 void HUDScript::ForceActComplete() {

@@ -77,4 +77,9 @@ class vThirdPersonCamera2 : public eng::Component {
 
  private:
   void CameraMovement();
+  // Lowers the pivot's lowest height under a low ceiling above the target.
+  void LowerUnderCeiling(eng::Vec3 targetPos);
+  // Casts from `from` to the four corners within `range`; true when any ray
+  // hits, with the nearest hit distance.
+  bool CullingRayCast(eng::Vec3 from, const ClipPlanePoints& to, float range, float& hitDistance);
 };

@@ -34,6 +34,7 @@ void Skip(GameplayWorld&, GameManagerScript& gm) { gm.SkipActivityReward(); }
 // The stand-in activity fails on its poor presses, then its success signal
 // arrives late.
 void FailThenLateSuccess(GameplayWorld& g, GameManagerScript& gm) {
+  g.UseStandIn(gm);
   gm.ActStart();
   g.Seconds(0.3);
   auto* act = gm.CurrentLevel()->ActObject->GetComponent<GaugePressActivity>();
@@ -119,6 +120,7 @@ TEST(Protocol, SuccessCelebratesThenOpensTheLevelCompleteScreen) {
   GameplayWorld g;
   g.AddScreen("ActivityCompleted");
   GameManagerScript& gm = g.Open(0, 4, 3);
+  g.UseStandIn(gm);
   gm.ActStart();
   g.Seconds(0.3);
   gm.HUD->ForceActComplete();

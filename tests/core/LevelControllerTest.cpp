@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "core/GameMultiLang.h"
+#include "core/CutScenesManager.h"
 #include "core/HUDScript.h"
 #include "core/ObjectiveScript.h"
+#include "platform/kits/FollowCam.h"
+#include "platform/kits/Rig.h"
 #include "platform/render/Render.h"
+#include "player/vThirdPersonCamera2.h"
 #include "tests/support/GameplayWorld.h"
 
 namespace {
@@ -26,12 +31,18 @@ TEST(LevelStart, BuildsTheLevelInOrderAndWakesTheActivityOnlyAfterPlay) {
   EXPECT_FALSE(Active(gm.AllControls));
 
   // The statement types in one character every 0.06 s, then play shows.
-  const std::string statement = "ACT1" + std::to_string(level->statmentNumber);
-  EXPECT_FALSE(Active(gm.PlayActivity));
-  g.Seconds(0.06 * 2 + 0.01);
-  EXPECT_EQ(gm.currentActivityStatement->text, statement.substr(0, 3));
-  g.Seconds(0.06 * statement.size());
-  EXPECT_EQ(gm.currentActivityStatement->text, statement);
+  const std::string statement = GameMultiLang::GetTraduction(g.w(), "ACT1" + std::to_string(level->statmentNumber));
+  ASSERT_GT(statement.size(), 10u);
+  eng::Text& story = *g.Below("ObjectivePanel(Clone)", "Panel/Story")->GetComponent<eng::Text>();
+  // Letter by letter, a prefix of the statement every frame, then play.
+  int frames = 0;
+  while (!Active(gm.PlayActivity) && frames < 100000) {
+    ASSERT_EQ(statement.compare(0, story.text.size(), story.text), 0) << story.text;
+    g.Frames(1);
+    ++frames;
+  }
+  EXPECT_EQ(story.text, statement);
+  EXPECT_GE(frames / 60.0, 0.06 * static_cast<double>(statement.size()) - 0.02);
   EXPECT_TRUE(Active(gm.PlayActivity));
   EXPECT_FALSE(level->ActObject->activeSelf());
 
@@ -82,6 +93,7 @@ TEST_P(TutorialStage, FirstPlayThroughHintsAndTheJumpLesson) {
   GameplayWorld g;
   g.prefs.SetInt("EPISODELOCKS", GetParam().episodeLocks);
   GameManagerScript& gm = g.Open(0, 0, GetParam().tutorial);
+  g.UseStandIn(gm);
   const bool first = GetParam().firstRun;
   EXPECT_EQ(gm.JumpButton->activeSelf(), !first);
   EXPECT_EQ(gm.Swipetut->activeSelf(), first);
@@ -134,7 +146,7 @@ TEST_P(SkipButton, ShowsOnlyForActivitiesNotYetPassed) {
   eng::GameObject* skip = g.Below("ObjectivePanel(Clone)", "SkipButton");
   ASSERT_NE(skip, nullptr);
   skip->SetActive(false);  // as a template that starts it hidden
-  g.Seconds(2);
+  g.Seconds(12);
   ASSERT_TRUE(gm.PlayActivity->activeSelf());
   EXPECT_EQ(skip->activeSelf(), GetParam().shown);
 }
@@ -176,12 +188,16 @@ INSTANTIATE_TEST_SUITE_P(Table, PauseUnderLock,
                          ::testing::Values(PauseCase{"free", false, true}, PauseCase{"locked", true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Pause, WithoutAPauseScreenTheGameKeepsRunning) {
+TEST(Pause, ThePauseScreenHoldsTheGameUntilResumed) {
   GameplayWorld g;
   GameManagerScript& gm = g.Open(0, 2, 3);
   gm.GamePause();
+  EXPECT_EQ(g.w().time().timeScale(), 0);
+  ASSERT_NE(g.Find("PauseScreen(Clone)"), nullptr);
+  g.Click("PauseScreen(Clone)", "Panel/Resume");
   EXPECT_EQ(g.w().time().timeScale(), 1);
-  EXPECT_EQ(g.Errors(), 2);  // the missing template and the refusal
+  g.Frames(5);
+  EXPECT_EQ(g.Find("PauseScreen(Clone)"), nullptr);
 }
 
 TEST(LevelStart, BackFromTheStableShowsTheLevelCompleteScreenAndNoLevel) {
@@ -221,6 +237,52 @@ TEST_P(FogColor, PaintsFogAndSkyOrBlanksTheSky) {
 
 INSTANTIATE_TEST_SUITE_P(Table, FogColor,
                          ::testing::Values(FogCase{"hex", "#FF8000", true}, FogCase{"junk", "not a colour", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+struct RigCase {
+  const char* name;
+  int activity;
+  bool cam2;
+  bool oldPlayer;
+};
+
+class RigChoice : public ::testing::TestWithParam<RigCase> {};
+
+TEST_P(RigChoice, TheLevelPicksThePlayerAndTheCameraThatFollowsIt) {
+  GameplayWorld g;
+  GameManagerScript& gm = g.Open(0, GetParam().activity, 3);
+  Level& level = *gm.CurrentLevel();
+  ASSERT_EQ(level.Cam2, GetParam().cam2);
+  ASSERT_EQ(level.chooseoldplayer, GetParam().oldPlayer);
+  g.Frames(2);
+  EXPECT_EQ(gm.Cam2Enabled, GetParam().cam2);
+  EXPECT_EQ(gm.currentPlayer->name, GetParam().oldPlayer ? "OldUnicorn(Clone)" : "Unicorn(Clone)");
+  EXPECT_EQ(gm.cam->activeSelf(), !GetParam().oldPlayer);
+  EXPECT_EQ(gm.oldcam->activeSelf(), GetParam().oldPlayer);
+  EXPECT_EQ(gm.JumpButton->activeSelf(), !GetParam().oldPlayer);
+  eng::GameObject* camObj = CutScenesManager::instance->mainCamera.get();
+  EXPECT_EQ(camObj, GetParam().oldPlayer ? gm.oldcam.get() : gm.cam.get());
+  auto* follow = camObj->GetComponent<eng::FollowCam>();
+  auto* second = gm.cam->GetComponent<vThirdPersonCamera2>();
+  EXPECT_EQ(second->enabled(), GetParam().cam2);
+  EXPECT_EQ(follow->enabled(), !GetParam().cam2);
+  eng::GameObject* followed = GetParam().cam2 ? second->target.get() : follow->target.get();
+  EXPECT_EQ(followed, gm.currentPlayer.get());
+  // The jump of the second rig costs no stamina; the trampoline jump does.
+  g.Seconds(1);
+  auto& controller = *gm.currentPlayer->GetComponent<eng::RigController>();
+  const float stamina = controller.stamina;
+  gm.playerjump();
+  EXPECT_EQ(controller.stamina < stamina, !GetParam().cam2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RigChoice,
+                         ::testing::Values(RigCase{"standard", 2, false, false}, RigCase{"second_rig", 5, true, false},
+                                           RigCase{"old_horse", 9, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,12 +4,13 @@
 
 #include <string>
 
-#include "content/GameplayContent.h"
+#include "content/Game.h"
 #include "core/GameConstants.h"
 #include "core/GameManagerScript.h"
 #include "economy/HealthShopListener.h"
 #include "economy/UniversalHealthManger.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/ui/Widgets.h"
 #include "tests/support/TestWorld.h"
 #include "ui/PauseScreen.h"
@@ -22,9 +23,7 @@ struct GameplayWorld : TestWorld {
     PauseScreen::FromRestart = false;
     UniversalHealthManger::ShowCoins = true;
     HealthShopListener::CurrentState = HealthShopListener::State::Energy;
-    for (int i = 0; i < 4; ++i)
-      if (i != 2) w().RegisterScene(i, [](eng::World&) {});
-    RegisterGameplayContent(w(), resources, clips);
+    RegisterGame(w(), resources, clips);
   }
   ~GameplayWorld() { GameConstants::Bind(nullptr); }
 
@@ -36,6 +35,11 @@ struct GameplayWorld : TestWorld {
     w().LoadSceneNow(2);
     Frames(1);
     return *GameManagerScript::instance;
+  }
+  // Runs frames until the statement is typed and play shows.
+  void TypeStatement() {
+    auto* gm = GameManagerScript::instance.get();
+    for (int i = 0; i < 60 * 20 && gm && !(gm->PlayActivity && gm->PlayActivity->activeInHierarchy()); ++i) Frames(1);
   }
   eng::GameObject* Find(const std::string& name) { return w().Find(name); }
   // A direct path below a found object, active or not.
@@ -51,11 +55,23 @@ struct GameplayWorld : TestWorld {
     ASSERT_NE(b, nullptr) << root << "/" << path;
     b->Click();
   }
+  // Swaps the current level's activity for the gauge-press stand-in: the
+  // protocol tests want an activity with no scene of its own.
+  void UseStandIn(GameManagerScript& gm) {
+    Level* level = gm.CurrentLevel();
+    eng::GameObject* standIn =
+        w().Spawn(*resources.LoadTemplate("Gameplay/Activity/GaugePress"), &level->gameObject().transform());
+    standIn->SetActive(false);
+    if (level->ActObject) w().Destroy(level->ActObject.get());
+    level->ActObject = standIn;
+  }
   // Registers a stand-in for a screen template another part of the game
   // owns, so tests can see that it was created.
   void AddScreen(const std::string& field) {
     resources.AddTemplate("Templates/" + field, {field, [](eng::GameObject&) {}});
   }
+  // Takes a screen template out of the game, as a build without it.
+  void RemoveScreen(const std::string& field) { resources.RemoveTemplate("Templates/" + field); }
   int Errors() const {
     int n = 0;
     for (auto& e : events.events)

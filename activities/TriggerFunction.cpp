@@ -1,0 +1,17 @@
+#include "activities/TriggerFunction.h"
+
+#include "core/GameConstants.h"
+#include "core/GameManagerScript.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/physics/Collider.h"
+
+void TriggerFunction::Start() {
+  if (GameConstants::getCurrentTut() > 0) world().Destroy(&gameObject());
+}
+
+void TriggerFunction::OnTriggerEnter(eng::Collider& other) {
+  if (!other.gameObject().CompareTag("Player") || gameObject().IsDestroying()) return;
+  if (auto* gm = GameManagerScript::instance.get()) gm->HideSwipeTut();
+  world().Destroy(&gameObject());
+}

@@ -1,0 +1,7 @@
+#include "core/WaterControls.h"
+
+#include "platform/engine/GameObject.h"
+
+void WaterControls::Show(bool on) {
+  if (WaterSplash) WaterSplash->SetActive(on);
+}

@@ -8,6 +8,7 @@
 #include "core/LevelReach.h"
 #include "core/MenuManagerScript.h"
 #include "core/ObjectiveScript.h"
+#include "economy/CoinsCollectFxHeader.h"
 #include "economy/UniversalHealthManger.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Ops.h"
@@ -59,9 +60,10 @@ void PauseScreen::OpenAsComplete() {
   UpdateHealthBars();
   SetShown(BoostWedgit, false);
   if (!FromLC) {
-    // Gem fly (not built yet): its origin moves to DoubleCoinSpot first.
+    CoinsCollectFxHeader* fly = CoinsCollectFxHeader::Instance.get();
+    if (fly && DoubleCoinSpot) fly->origin = DoubleCoinSpot;
     GameConstants::updateGems(GameConstants::getGems() + 5);
-    // Gem fly (not built yet): the header's fly of the 5 gems starts here.
+    if (fly) fly->ButtonPressed();
   }
   if (StoredActivity() >= GameConstants::MaxActs) {
     GameManagerScript* gm = LevelController();
@@ -103,8 +105,10 @@ void PauseScreen::OnDisable() {
   // Ad service (not built yet): hide the banner.
 }
 
-void PauseScreen::OnDestroy() {
-  // Gem fly (not built yet): the header's fly origin goes back to its own.
+void PauseScreen::OnDestroy() { ResetGemFlyOrigin(); }
+
+void PauseScreen::ResetGemFlyOrigin() {
+  if (CoinsCollectFxHeader* fly = CoinsCollectFxHeader::Instance.get()) fly->origin = fly->RealOrigin;
 }
 
 void PauseScreen::ShowAd() {
@@ -226,7 +230,7 @@ void PauseScreen::RateUsInEnd() {
 }
 
 void PauseScreen::WatchAdFor_Gems() {
-  // Gem fly (not built yet): the header's fly origin goes back to its own.
+  ResetGemFlyOrigin();
   if (DoubleCoinsButton) DoubleCoinsButton->interactable = false;
   // Ad service (not built yet): reward kind FromShop (1), ad state OnRewarded (8), act on it.
 }

@@ -97,6 +97,7 @@ class PauseScreen : public eng::Component {
 
  private:
   void OpenAsComplete();
+  void ResetGemFlyOrigin();
   void OpenAsPause();
   void CloseLevel();
   void ShowChoices(bool on);

@@ -76,8 +76,10 @@ void Shop::CloseShop() {
 }
 
 void Shop::OnDestroy() {
-  // Over a level-complete screen, its bar fill goes on.
-  if (eng::GameObject* levelEnd = world().Find("LevelCompleted(Clone)"))
+  // Over a level-complete screen, its bar fill goes on (unless the screen
+  // goes too, with the scene).
+  eng::GameObject* levelEnd = world().Find("LevelCompleted(Clone)");
+  if (levelEnd && !levelEnd->IsDestroying())
     if (auto* screen = levelEnd->GetComponent<PauseScreen>()) screen->FillBarForGift();
   world().time().SetTimeScale(1);
 }

@@ -82,6 +82,8 @@ struct GameplayWorld : TestWorld {
   void AddScreen(const std::string& field) {
     resources.AddTemplate("Templates/" + field, {field, [](eng::GameObject&) {}});
   }
+  // Takes a screen template out of the game, as a build without it.
+  void RemoveScreen(const std::string& field) { resources.RemoveTemplate("Templates/" + field); }
   int Errors() const {
     int n = 0;
     for (auto& e : events.events)

@@ -29,6 +29,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/tween/Tween.h"
 #include "player/DestroyAfterDelay.h"
+#include "ui/ActivityPicture.h"
 
 namespace {
 
@@ -413,6 +414,7 @@ void BuildLevelComplete(GameObject& root) {
   eng::Ref<PauseScreen> ref = base.screen;
   GameObject& panel = *base.panel;
   s.Renderer_ = ui::Picture(panel, "ActPicture", ui::At({1, 1}, {-120, -140}, {140, 100}), eng::Color::White());
+  s.Renderer_->gameObject().AddComponent<ActivityPicture>();
   EnergyMirror(panel, s);
   LevelProgress(panel, s);
   UnicornUnlock(panel, s, ref);

@@ -70,9 +70,12 @@ TEST_P(SpriteLook, ShapeByNameAndWhoseColour) {
   const auto look = eng::desktop::LookForSprite(c.sprite);
   EXPECT_EQ(look.shape, c.shape);
   const eng::Color drawn = eng::desktop::ImageColor(look, c.tint);
-  if (!c.ownColour) return EXPECT_EQ(drawn, c.tint);
-  EXPECT_EQ((eng::Color{drawn.r, drawn.g, drawn.b}), (eng::Color{look.color.r, look.color.g, look.color.b}));
-  EXPECT_FLOAT_EQ(drawn.a, look.color.a * c.tint.a);
+  if (!c.ownColour) {
+    EXPECT_EQ(drawn, c.tint);
+  } else {
+    EXPECT_EQ((eng::Color{drawn.r, drawn.g, drawn.b}), (eng::Color{look.color.r, look.color.g, look.color.b}));
+    EXPECT_FLOAT_EQ(drawn.a, look.color.a * c.tint.a);
+  }
 }
 
 using eng::desktop::SpriteShape;

@@ -16,10 +16,14 @@ void GaugePressActivity::OnEnable() {
   gm->showTapBar();
   gauge_ = gm->HUD->speedometer;
   if (gauge_) {
+    gauge_->gameObject().SetActive(true);
     gauge_->mode = 0;
     gauge_->callstart();
   }
-  if (eng::Button* b = gm->HUD->speedometerButton.get()) listener_ = b->onClick.Add([this] { Press(); });
+  if (eng::Button* b = gm->HUD->speedometerButton.get()) {
+    b->gameObject().SetActive(true);
+    listener_ = b->onClick.Add([this] { Press(); });
+  }
 }
 
 void GaugePressActivity::OnDisable() {

@@ -1,5 +1,6 @@
 #include "content/Game.h"
 
+#include "content/ActivitiesContent.h"
 #include "content/EconomyContent.h"
 #include "content/GameplayContent.h"
 #include "content/MenuContent.h"
@@ -31,6 +32,7 @@ void RegisterGame(eng::World& world, eng::Resources& resources, eng::ClipCatalog
   for (int i = 0; i < 4; ++i) world.RegisterScene(i, [](eng::World&) {});
   RegisterMenuContent(world, resources);
   RegisterGameplayContent(world, resources, clips);
+  RegisterActivitiesContent(resources);
   RegisterEconomyContent(resources);
 
   // Last: it wraps every scene registered above.

@@ -42,6 +42,8 @@ void BuildSpeedLabel(eng::GameObject& root) {
 }
 
 // The half dial with its needle, label template and the press button.
+// Activities show and hide the dial and the button themselves, so the
+// holder stays shown; its label is the charge percentage.
 void BuildGauge(eng::GameObject& hudRoot, HUDScript& hud) {
   eng::World& w = hudRoot.world();
   eng::GameObject* holder = ui::Rect(hudRoot, "taptapspeedometer", ui::At({0.5f, 0}, {0, 200}, {360, 320}));
@@ -55,10 +57,11 @@ void BuildGauge(eng::GameObject& hudRoot, HUDScript& hud) {
     ui::Picture(*needle, "Dot", ui::At({0.5f, 0.5f}, {0, 0}, {14, 14}), {0.95f, 0.2f, 0.2f, 1})->raycastTarget = false;
   dial.AddComponent<GaugeDial>();
   hud.speedometer = dial.AddComponent<Speedometer>();
+  dial.SetActive(false);
   hud.speedometerButton = ui::Push(*holder, "GaugeButton", ui::At({0.5f, 0}, {0, 45}, {220, 80}), "TAP!", kPlay, {});
+  hud.speedometerButton->gameObject().SetActive(false);
   hud.Speedometertxt = ui::Label(*holder, "Speedometertxt", ui::At({0.5f, 1}, {0, -20}, {200, 36}), "", 24);
   hud.taptapspeedometer = holder;
-  holder->SetActive(false);
 }
 
 void BuildHud(eng::GameObject& root) {

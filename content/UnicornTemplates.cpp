@@ -1,5 +1,9 @@
 #include "content/UnicornTemplates.h"
 
+#include <cmath>
+
+#include "content/ActivitiesContent.h"
+#include "content/CutSceneShot.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
@@ -102,15 +106,15 @@ void BuildUnicorn(eng::GameObject& root) {
   MeshPart(root, "Body", Primitive::Capsule, {0, 1.1f, 0}, {0.8f, 0.7f, 0.8f}, kCoat, {90, 0, 0});
   Legs(root, kCoat, 1.1f);
   Head(root, kCoat);
-  MeshPart(root, "Horn", Primitive::Cone, {0, 2.32f, 0.98f}, {0.12f, 0.45f, 0.12f}, kHorn, {25, 0, 0});
+  MeshPart(root, "Horn", Primitive::Cone, {0, 2.4f, 1.0f}, {0.18f, 0.7f, 0.18f}, kHorn, {12, 0, 0});
   eng::GameObject* mane = root.world().CreateObject("Mane", &root.transform());
   for (int i = 0; i < 4; ++i)
     MeshPart(*mane, "Lock", Primitive::Box, {0, 2.05f - 0.18f * i, 0.72f - 0.12f * i}, {0.1f, 0.3f, 0.2f},
              i % 2 ? kMane2 : kMane, {30, 0, 0});
   MeshPart(root, "Tail", Primitive::Cylinder, {0, 1.05f, -0.9f}, {0.14f, 0.38f, 0.14f}, kMane, {-35, 0, 0});
   eng::GameObject* wings = root.world().CreateObject("Wings", &root.transform());
-  MeshPart(*wings, "WingLeft", Primitive::Box, {-0.65f, 1.45f, 0.05f}, {0.9f, 0.05f, 0.45f}, kWing, {0, 0, 20});
-  MeshPart(*wings, "WingRight", Primitive::Box, {0.65f, 1.45f, 0.05f}, {0.9f, 0.05f, 0.45f}, kWing, {0, 0, -20});
+  MeshPart(*wings, "WingLeft", Primitive::Box, {-0.7f, 1.65f, 0.05f}, {1.0f, 0.08f, 0.5f}, kWing, {0, 0, -35});
+  MeshPart(*wings, "WingRight", Primitive::Box, {0.7f, 1.65f, 0.05f}, {1.0f, 0.08f, 0.5f}, kWing, {0, 0, 35});
   auto* flap = wings->AddComponent<eng::Animator>();
   flap->AddState("Folded", 1);
   flap->AddState("Flap", 0.3f);
@@ -123,6 +127,7 @@ void BuildUnicorn(eng::GameObject& root) {
                                     {1, 0.6f, 1, 0.6f});
   magic->SetActive(false);
   items->Magic = magic;
+  AddBattleRig(root, root.world().resources());
 }
 
 // The old farm horse some levels are played with: no horn, no wings.
@@ -137,6 +142,7 @@ void BuildOldUnicorn(eng::GameObject& root) {
   MeshPart(root, "Mane", Primitive::Box, {0, 1.85f, 0.6f}, {0.1f, 0.5f, 0.35f}, {0.2f, 0.15f, 0.1f, 1}, {30, 0, 0});
   MeshPart(root, "Tail", Primitive::Cylinder, {0, 1.05f, -0.9f}, {0.14f, 0.38f, 0.14f}, {0.2f, 0.15f, 0.1f, 1},
            {-35, 0, 0});
+  AddBattleRig(root, root.world().resources());
 }
 
 void BuildCrowd(eng::GameObject& root) {
@@ -156,11 +162,19 @@ void BuildConfetti(eng::GameObject& root) {
   root.AddComponent<DestroyAfterDelay>()->delay = 3;
 }
 
-// A rainbow arc over the level while the camera holds still.
+// A rainbow arc behind the unicorn while the camera looks at it.
 void BuildOpeningCutScene(eng::GameObject& root) {
   const eng::Color bands[4] = {{0.95f, 0.3f, 0.3f, 1}, {1, 0.8f, 0.3f, 1}, {0.4f, 0.85f, 0.45f, 1}, kMane2};
-  for (int i = 0; i < 4; ++i)
-    MeshPart(root, "Band", Primitive::Cylinder, {0, 6, 10}, {14.0f - i, 0.05f, 14.0f - i}, bands[i], {90, 0, 0});
+  for (int b = 0; b < 4; ++b) {
+    const float r = 7.0f - 0.55f * static_cast<float>(b);
+    for (int k = 0; k <= 16; ++k) {
+      const float deg = 180.0f * static_cast<float>(k) / 16.0f;
+      const float a = deg * eng::kDeg2Rad;
+      MeshPart(root, "Band", Primitive::Box, {r * std::cos(a), r * std::sin(a), 0}, {1.45f, 0.55f, 0.2f}, bands[b],
+               {0, 0, deg + 90});
+    }
+  }
+  root.AddComponent<CutSceneShot>();
 }
 
 }  // namespace

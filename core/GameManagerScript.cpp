@@ -26,6 +26,7 @@
 #include "player/JumpOnTrampoline.h"
 #include "player/SecondRigInput.h"
 #include "player/vThirdPersonCamera2.h"
+#include "player/playerItems.h"
 #include "ui/PauseScreen.h"
 
 namespace {
@@ -552,6 +553,24 @@ void GameManagerScript::GoToReward() {
   StopAllSeqs();
 }
 
+void GameManagerScript::DanceChange(int a) {
+  GameConstants::updateDance(a);
+  PlayPlayerAnimationShop(a);
+  if (auto* items = currentPlayer ? currentPlayer->GetComponent<playerItems>() : nullptr) items->HappyHorseSound();
+  MediumPulse();
+  if (confetti && currentPlayer)
+    world().Instantiate(*confetti, currentPlayer->transform().position(), eng::Quat::Identity());
+  PlayClip("pop");
+}
+
+void GameManagerScript::UnlockUnicornAward() {
+  GameConstants::updateConstant(GameConstants::CharacterLock, UnlockUnicornIndex);
+  GameConstants::updateConstant(GameConstants::SkinKey(UnlockUnicornIndex), 1);
+  PlayClip("gift");
+  // Back from the stable boost the screen was made without a level.
+  if (auto* screen = pauseScreen ? pauseScreen->GetComponent<PauseScreen>() : nullptr) screen->AfterHavingReward();
+}
+
 // --- Helpers -------------------------------------------------------------------
 
 void GameManagerScript::SetActive(const eng::Ref<eng::GameObject>& o, bool on) {
@@ -591,6 +610,8 @@ HB_OPS(GameManagerScript) {
   ops.Add("startnextactivity", &GameManagerScript::startnextactivity);
   ops.Add("resetall", &GameManagerScript::resetall);
   ops.Add("ShowNext", &GameManagerScript::ShowNext);
+  ops.Add("DanceChange", &GameManagerScript::DanceChange);
+  ops.Add("UnlockUnicornAward", &GameManagerScript::UnlockUnicornAward);
   ops.Add("MultiCoin", &GameManagerScript::MultiCoin);
   ops.Add("SetFogColor", &GameManagerScript::SetFogColor);
 }

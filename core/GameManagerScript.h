@@ -164,6 +164,10 @@ class GameManagerScript : public eng::Component {
   void CelebrationStart();
   void CamTwist();
   void GoToReward();
+  // A dance button of the level-complete screen (0 to 3).
+  void DanceChange(int a);
+  // The watched video of the unlock bar grants its unicorn.
+  void UnlockUnicornAward();
 
  private:
   void SpawnPlayer(Level& level);

@@ -21,6 +21,8 @@ class Resources {
   bool HasText(const std::string& path) const { return texts_.count(path) != 0; }
 
   void AddTemplate(std::string path, Template t) { templates_[std::move(path)] = std::move(t); }
+  // Tests take one out to see the game without it.
+  void RemoveTemplate(const std::string& path) { templates_.erase(path); }
   const Template* LoadTemplate(const std::string& path) const {
     auto it = templates_.find(path);
     return it == templates_.end() ? nullptr : &it->second;

@@ -14,6 +14,7 @@ struct Gauge {
     gm = &g.Open(0, 1, tutorial);
     gm->showTapBar();
     s = gm->HUD->speedometer.get();
+    s->gameObject().SetActive(true);
   }
 };
 

@@ -34,6 +34,7 @@ void Skip(GameplayWorld&, GameManagerScript& gm) { gm.SkipActivityReward(); }
 // The stand-in activity fails on its poor presses, then its success signal
 // arrives late.
 void FailThenLateSuccess(GameplayWorld& g, GameManagerScript& gm) {
+  g.UseStandIn(gm);
   gm.ActStart();
   g.Seconds(0.3);
   auto* act = gm.CurrentLevel()->ActObject->GetComponent<GaugePressActivity>();
@@ -119,6 +120,7 @@ TEST(Protocol, SuccessCelebratesThenOpensTheLevelCompleteScreen) {
   GameplayWorld g;
   g.AddScreen("ActivityCompleted");
   GameManagerScript& gm = g.Open(0, 4, 3);
+  g.UseStandIn(gm);
   gm.ActStart();
   g.Seconds(0.3);
   gm.HUD->ForceActComplete();
@@ -187,9 +189,12 @@ class RatingPrompt : public ::testing::TestWithParam<PromptCase> {};
 
 TEST_P(RatingPrompt, EveryThirdCompletionAsksFirstAndTheScreenWaitsForIt) {
   const PromptCase& c = GetParam();
-  GameplayWorld g;
+  GameplayWorld g(c.dialogExists ? GameplayWorld::Content::WholeGame : GameplayWorld::Content::GameplayOnly);
   g.AddScreen("ActivityCompleted");
-  if (c.dialogExists) g.AddScreen("IAPDialog");
+  if (c.dialogExists)
+    g.AddScreen("IAPDialog");
+  else
+    g.resources.RemoveTemplate("Templates/IAPDialog");  // the offer dialog may be part of the game
   g.prefs.SetInt("levelTurn", c.turnBefore);
   g.prefs.SetInt("NOT_INTRESTED", c.notInterested ? 1 : 0);
   GameManagerScript& gm = g.Open(0, 4, 3);

@@ -93,6 +93,7 @@ TEST_P(TutorialStage, FirstPlayThroughHintsAndTheJumpLesson) {
   GameplayWorld g;
   g.prefs.SetInt("EPISODELOCKS", GetParam().episodeLocks);
   GameManagerScript& gm = g.Open(0, 0, GetParam().tutorial);
+  g.UseStandIn(gm);
   const bool first = GetParam().firstRun;
   EXPECT_EQ(gm.JumpButton->activeSelf(), !first);
   EXPECT_EQ(gm.Swipetut->activeSelf(), first);
@@ -188,11 +189,23 @@ INSTANTIATE_TEST_SUITE_P(Table, PauseUnderLock,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Pause, WithoutAPauseScreenTheGameKeepsRunning) {
-  GameplayWorld g;
+  GameplayWorld g(GameplayWorld::Content::GameplayOnly);
   GameManagerScript& gm = g.Open(0, 2, 3);
   gm.GamePause();
   EXPECT_EQ(g.w().time().timeScale(), 1);
   EXPECT_EQ(g.Errors(), 2);  // the missing template and the refusal
+}
+
+TEST(Pause, ThePauseScreenHoldsTheGameUntilResumed) {
+  GameplayWorld g;
+  GameManagerScript& gm = g.Open(0, 2, 3);
+  gm.GamePause();
+  EXPECT_EQ(g.w().time().timeScale(), 0);
+  ASSERT_NE(g.Find("PauseScreen(Clone)"), nullptr);
+  g.Click("PauseScreen(Clone)", "Panel/Resume");
+  EXPECT_EQ(g.w().time().timeScale(), 1);
+  g.Frames(5);
+  EXPECT_EQ(g.Find("PauseScreen(Clone)"), nullptr);
 }
 
 TEST(LevelStart, BackFromTheStableShowsTheLevelCompleteScreenAndNoLevel) {

@@ -5,24 +5,37 @@
 #include <string>
 
 #include "content/Game.h"
+#include "content/GameplayContent.h"
 #include "core/GameConstants.h"
 #include "core/GameManagerScript.h"
 #include "economy/HealthShopListener.h"
 #include "economy/UniversalHealthManger.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/ui/Widgets.h"
 #include "tests/support/TestWorld.h"
 #include "ui/PauseScreen.h"
 
+void RegisterEmbeddedData(eng::Resources& r);
+
 struct GameplayWorld : TestWorld {
-  GameplayWorld() {
+  // The whole game, or only the gameplay scene and its own templates (so
+  // screens that other parts of the game bring are missing).
+  enum class Content { WholeGame, GameplayOnly };
+
+  explicit GameplayWorld(Content content = Content::WholeGame) {
     GameConstants::Bind(&prefs);
     // Class-wide flags outlive a world; every test starts from launch values.
     PauseScreen::FromLC = false;
     PauseScreen::FromRestart = false;
     UniversalHealthManger::ShowCoins = true;
     HealthShopListener::CurrentState = HealthShopListener::State::Energy;
-    RegisterGame(w(), resources, clips);
+    if (content == Content::WholeGame) {
+      RegisterGame(w(), resources, clips);
+    } else {
+      RegisterEmbeddedData(resources);
+      RegisterGameplayContent(w(), resources, clips);
+    }
   }
   ~GameplayWorld() { GameConstants::Bind(nullptr); }
 
@@ -53,6 +66,16 @@ struct GameplayWorld : TestWorld {
     auto* b = o->GetComponent<eng::Button>();
     ASSERT_NE(b, nullptr) << root << "/" << path;
     b->Click();
+  }
+  // Swaps the current level's activity for the gauge-press stand-in: the
+  // protocol tests want an activity with no scene of its own.
+  void UseStandIn(GameManagerScript& gm) {
+    Level* level = gm.CurrentLevel();
+    eng::GameObject* standIn =
+        w().Spawn(*resources.LoadTemplate("Gameplay/Activity/GaugePress"), &level->gameObject().transform());
+    standIn->SetActive(false);
+    if (level->ActObject) w().Destroy(level->ActObject.get());
+    level->ActObject = standIn;
   }
   // Registers a stand-in for a screen template another part of the game
   // owns, so tests can see that it was created.

@@ -1,0 +1,194 @@
+#include "activities/Act3.h"
+
+#include "activities/Glide.h"
+#include "activities/Speedometer.h"
+#include "activities/Stats.h"
+#include "core/ActivityManager.h"
+#include "core/CutScenesManager.h"
+#include "core/GameConstants.h"
+#include "core/HUDScript.h"
+#include "core/LevelReach.h"
+#include "economy/UniversalHealthManger.h"
+#include "platform/engine/Ops.h"
+#include "platform/engine/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/ui/Widgets.h"
+#include "player/playerItems.h"
+
+void Act3::Start() {
+  WaterDoor = world().Find("WaterBlock");
+  SetShown(WaterDoor, false);
+  GameManagerScript* gm = LevelController();
+  if (!gm) return;
+  percentage = gm->tapTapPercentage;
+  if (percentage) percentage->text = "0%";
+  TakeGauge();
+  if (HUDScript* hud = gm->HUD.get()) {
+    ObjectiveBG = hud->ObjectiveBG;
+    ObjectiveFill = hud->Objectivebar;
+  }
+  if (ObjectiveFill) ObjectiveFill->SetFillAmount(0);
+}
+
+void Act3::TakeGauge() {
+  GameManagerScript* gm = LevelController();
+  if (HUDScript* hud = gm ? gm->HUD.get() : nullptr) {
+    speedometer = hud->speedometer;
+    kickButton = hud->speedometerButton;
+  }
+}
+
+void Act3::OnTriggerEnter(eng::Collider& other) {
+  if (!other.gameObject().CompareTag("Player")) return;
+  GameManagerScript* gm = LevelController();
+  if (gm) {
+    gm->pauseLock = true;
+    gm->showTapBar();
+    StaminaFill = gm->StaminaFill;
+    StaminaBG = gm->StaminaBG;
+  }
+  SetShown(vfx, false);
+  if (StaminaFill) StaminaFill->SetFillAmount(1);
+  player = &other.gameObject();
+  if (auto* rb = player->GetComponent<eng::RigidBody>()) rb->kinematic = true;
+  if (gm) gm->StopPlayerControls();
+  StartSeq(Placing());
+  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->SetUpCameraDirect(cutCamPosition.get());
+  if (auto* trigger = gameObject().GetComponent<eng::Collider>()) trigger->SetEnabled(false);
+  if (gm) SetShown(gm->minimap, false);
+}
+
+eng::Seq Act3::Placing() {
+  while (player && standingPostion && StillTurning(player->transform(), standingPostion->transform())) {
+    GlideStep(player->transform(), standingPostion->transform(), time().deltaTime());
+    co_await eng::Wait(0.02);
+  }
+  if (GameManagerScript* gm = LevelController()) gm->PlayPlayerAnimation(StopAnimationName);
+  co_await eng::Wait(0.5);
+  CasteSpell();
+}
+
+void Act3::CasteSpell() {
+  TakeGauge();
+  SetShown(StaminaBG, true);
+  if (StaminaFill) StaminaFill->SetFillAmount(1);
+  SetShown(ObjectiveBG, true);
+  if (ObjectiveFill) ObjectiveFill->SetFillAmount(0);
+  if (speedometer) {
+    speedometer->currentAngle = 180;
+    speedometer->gameObject().SetActive(true);
+    if (eng::Transform* first = speedometer->transform().GetChild(0)) first->gameObject().SetActive(false);
+    speedometer->mode = 1;
+    speedometer->backpuchtime = chargespeed;
+  }
+  if (kickButton) {
+    kickButton->gameObject().SetActive(true);
+    kickButton->onClick.Add([gauge = speedometer] {
+      if (gauge) gauge->tap();
+    });
+  }
+  if (GameConstants::getCurrentTut() <= 3) {
+    GameConstants::updateTut(4);
+    ShowHint(true);
+  }
+}
+
+void Act3::Update() {
+  // The needle angle means something only while the gauge charges.
+  if (cast || !speedometer || !speedometer->gameObject().activeSelf() || speedometer->mode != 1) return;
+  const float dt = time().deltaTime();
+  if (speedometer->currentAngle < 60) {
+    Charge(dt);
+  } else {
+    ShowHint(true);
+    Magic(false);
+  }
+  if (speedometer && speedometer->currentAngle < 130) Drain(dt);
+}
+
+void Act3::Charge(float dt) {
+  ShowHint(false);
+  Magic(true);
+  if (!ObjectiveFill) return;
+  ObjectiveFill->SetFillAmount(eng::Lerp(ObjectiveFill->fillAmount(), 1.1f, fillspeed * dt));
+  const int percent = static_cast<int>(ObjectiveFill->fillAmount() * 100);
+  if (percentage) percentage->text = std::to_string(percent) + "%";
+  ActivityManager* am = ActivityManager::instance.get();
+  if (ObjectiveFill->fillAmount() >= 1 && am && !am->ActivityFailed) {
+    if (speedometer) speedometer->gameObject().SetActive(false);
+    StartSeq(Success());
+  }
+  // One bit per 25 % step; a frame that passes two steps pays the second
+  // one on the next frame.
+  if (percent >= mul * 25) {
+    ++mul;
+    if (UniversalHealthManger* energy = UniversalHealthManger::Instance.get()) energy->SubtractBit();
+  }
+}
+
+void Act3::Drain(float dt) {
+  currentTime += dt;
+  if (aniRepeatTime <= currentTime) {
+    currentTime = 0;
+    if (GameManagerScript* gm = LevelController()) gm->PlayPlayerAnimation(chargeAnimation);
+  }
+  if (!StaminaFill) return;
+  StaminaFill->SetFillAmount(eng::Lerp(StaminaFill->fillAmount(), -0.1f, StaminaDrainSpeed * dt));
+  ActivityManager* am = ActivityManager::instance.get();
+  // A charge that completed this very frame has already won.
+  if (StaminaFill->fillAmount() <= 0 && am && !am->ActivityFailed && !cast) {
+    am->ActivityFailed = true;
+    if (speedometer) speedometer->gameObject().SetActive(false);
+    StartSeq(Failure());
+  }
+}
+
+void Act3::ShowHint(bool on) {
+  if (GameManagerScript* gm = LevelController()) SetShown(gm->Laketut, on);
+}
+
+void Act3::Magic(bool on) {
+  auto* items = player ? player->GetComponent<playerItems>() : nullptr;
+  if (!items) return;
+  if (on)
+    items->StartMagic();
+  else
+    items->StopMagic();
+}
+
+void Act3::HideActStuff() {
+  if (speedometer) speedometer->gameObject().SetActive(false);
+  if (kickButton) kickButton->gameObject().SetActive(false);
+  SetShown(ObjectiveBG, false);
+}
+
+eng::Seq Act3::Success() {
+  if (GameManagerScript* gm = LevelController()) gm->OnlevelComplitionBE();
+  cast = true;
+  HideActStuff();
+  co_await eng::Wait(1);
+  if (GameManagerScript* gm = LevelController()) gm->PlayPlayerAnimation(StartAnimationName);
+  co_await eng::Wait(2);
+  SetShown(MagicWater, true);
+  if (sound.size() > 1) PlayClip(sound);
+  if (GameManagerScript* gm = LevelController()) gm->PlayPlayerAnimation(StopAnimationName);
+  co_await eng::Wait(2);
+  Magic(false);
+  if (GameManagerScript* gm = LevelController()) gm->OnlevelComplitionFE(ActStatement);
+}
+
+eng::Seq Act3::Failure() {
+  cast = true;
+  HideActStuff();
+  co_await eng::Wait(3);
+  GameManagerScript* gm = LevelController();
+  Stats* stats = gm && gm->currentPlayer ? gm->currentPlayer->GetComponent<Stats>() : nullptr;
+  if (gm && stats) gm->PlayPlayerAnimation(stats->LoseStyle);
+  co_await eng::Wait(3);
+  if (GameManagerScript* later = LevelController()) later->OnlevelFailedFE(ActFailedStatement);
+}
+
+HB_OPS(Act3) {
+  ops.Add("CasteSpell", &Act3::CasteSpell);
+}

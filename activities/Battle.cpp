@@ -1,0 +1,120 @@
+#include "activities/Battle.h"
+
+#include <cmath>
+
+#include "activities/EnemyMethods.h"
+#include "activities/Speedometer.h"
+#include "activities/Stats.h"
+#include "core/CutScenesManager.h"
+#include "core/HUDScript.h"
+#include "core/LevelReach.h"
+#include "platform/engine/Ops.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Widgets.h"
+#include "platform/util/Log.h"
+
+namespace {
+void PlaceAt(eng::GameObject* who, const eng::Ref<eng::GameObject>& mark) {
+  if (!who || !mark) return;
+  who->transform().SetPosition(mark->transform().position());
+  who->transform().SetRotation(mark->transform().rotation());
+}
+}  // namespace
+
+Stats* Battle::PlayerStats() const { return player ? player->GetComponent<Stats>() : nullptr; }
+
+void Battle::StartBattle() {
+  GameManagerScript* gm = LevelController();
+  if (!gm) return;
+  if (HUDScript* hud = gm->HUD.get()) {
+    speedometer = hud->speedometer;
+    kickButton = hud->speedometerButton;
+  }
+  player = gm->currentPlayer;
+  gm->StopPlayerControls();
+  if (Stats* ps = PlayerStats()) ps->WinAction();
+  SetShown(HealthBar, true);
+  StartSeq(Intro());
+}
+
+eng::Seq Battle::Intro() {
+  co_await eng::Wait(1);
+  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->FadeInScreen();
+  co_await eng::Wait(1);
+  if (Enemy) PlaceAt(&Enemy->gameObject(), enemyPostion);
+  PlaceAt(player.get(), playerPosition);
+  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->SetUpCamera(fightCamPost.get());
+  co_await eng::Wait(1);
+  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->FadeOutScreen();
+  co_await eng::Wait(0.5);
+  if (speedometer) speedometer->gameObject().SetActive(true);
+  if (kickButton)
+    kickButton->onClick.Add([stats = eng::Ref<Stats>(PlayerStats())] {
+      if (stats) stats->StartAttack();
+    });
+  NextMove();
+}
+
+void Battle::NextMove() {
+  if (enemyTurn) {
+    if (Enemy) Enemy->EnemyAttack();
+  } else {
+    if (kickButton) kickButton->gameObject().SetActive(true);
+    if (speedometer) {
+      speedometer->gameObject().SetActive(true);
+      speedometer->callstart();
+    }
+  }
+  enemyTurn = !enemyTurn;
+}
+
+void Battle::endturn() {
+  if (!kickButton) return;
+  kickButton->onClick.RemoveAll();
+  kickButton->gameObject().SetActive(false);
+}
+
+void Battle::EndBattle() {
+  // Both the one-second check and the end of a drain may find the bar empty.
+  if (ended_) return;
+  ended_ = true;
+  world().log().Info("Battle End");
+  if (enemyTurn) {
+    StartSeq(ActDone());
+  } else {
+    StartSeq(ActFail());
+    world().log().Info("You Fail !!!");
+  }
+}
+
+eng::Seq Battle::ActDone() {
+  co_await eng::Wait(1);
+  GameManagerScript* gm = LevelController();
+  if (!gm) co_return;
+  SetShown(gm->AllControls, false);
+  gm->OnlevelComplitionBE();
+  gm->PlayPlayerAnimation("For_the_buck");
+  co_await eng::Wait(2);
+  if (GameManagerScript* later = LevelController()) later->OnlevelComplitionFE(ActStatement);
+}
+
+eng::Seq Battle::ActFail() {
+  co_await eng::Wait(1);
+  GameManagerScript* gm = LevelController();
+  if (!gm) co_return;
+  // A lost duel saves nothing: the retry plays this same battle again.
+  SetShown(gm->AllControls, false);
+  co_await eng::Wait(2);
+  if (GameManagerScript* later = LevelController()) later->OnlevelFailedFE("lol");
+}
+
+bool Battle::NeedleWithin(int degrees) {
+  return speedometer && std::fabs(speedometer->GetSpeedRotation() - 90) <= static_cast<float>(degrees);
+}
+
+// The driver times its presses against the needle.
+HB_OPS(Battle) {
+  ops.Add("NeedleWithin", &Battle::NeedleWithin);
+  ops.Add("endturn", &Battle::endturn);
+  ops.Add("EndBattle", &Battle::EndBattle);
+}

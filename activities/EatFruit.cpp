@@ -1,0 +1,29 @@
+#include "activities/EatFruit.h"
+
+#include "core/LevelReach.h"
+#include "platform/engine/World.h"
+#include "platform/kits/CharacterKit.h"
+#include "platform/physics/Collider.h"
+
+void EatFruit::OnTriggerEnter(eng::Collider& other) {
+  // Once only: a second entry would save the success again.
+  if (eaten_ || !other.gameObject().CompareTag("Player")) return;
+  eaten_ = true;
+  player = &other.gameObject();
+  StartSeq(Eat());
+}
+
+eng::Seq EatFruit::Eat() {
+  if (GameManagerScript* gm = LevelController()) {
+    gm->OnlevelComplitionBE();
+    SetShown(gm->AllControls, false);
+    gm->PlayPlayerAnimation(onStartAnimation);
+  }
+  PlayClip("eat");
+  co_await eng::Wait(1.5);
+  SetShown(fruit, false);
+  if (auto* h = player ? player->GetComponent<eng::CharHealth>() : nullptr) h->Add(static_cast<float>(health));
+  if (GameManagerScript* gm = LevelController()) gm->PlayPlayerAnimation(onEndAnimation);
+  co_await eng::Wait(3);
+  if (GameManagerScript* gm = LevelController()) gm->OnlevelComplitionFE(winStatement);
+}

@@ -1,0 +1,22 @@
+#include "activities/StartFight.h"
+
+#include "activities/Battle.h"
+#include "core/LevelReach.h"
+#include "platform/engine/World.h"
+#include "platform/physics/Collider.h"
+
+void StartFight::OnTriggerEnter(eng::Collider& other) {
+  if (!other.gameObject().CompareTag("Player")) return;
+  // The volume lives on for 4 s; the player walking through it again while
+  // the intro places the fighters must not start a second duel.
+  SetEnabled(false);
+  SetShown(EvilScreenHealth, true);
+  if (GameManagerScript* gm = LevelController()) {
+    SetShown(gm->minimap, false);
+    gm->pauseLock = true;
+    SetShown(gm->PauseButton, false);
+    SetShown(gm->BattlePauseButton, true);
+  }
+  if (battle) battle->StartBattle();
+  world().Destroy(&gameObject(), 4);
+}

@@ -1,0 +1,162 @@
+#include "activities/Stats.h"
+
+#include "activities/Battle.h"
+#include "activities/GoodPress.h"
+#include "activities/Projectile.h"
+#include "activities/Speedometer.h"
+#include "core/CutScenesManager.h"
+#include "core/HUDScript.h"
+#include "core/LevelReach.h"
+#include "economy/UniversalHealthManger.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/Ops.h"
+#include "platform/engine/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/ui/Widgets.h"
+#include "platform/util/Log.h"
+
+void Stats::Start() {
+  GameManagerScript* gm = LevelController();
+  if (gm && gameObject().CompareTag("Player")) Health = gm->HealthFill;
+  SpawnPos = transform().position();
+  SpawnRot = transform().rotation();
+  if (!gm) return;
+  // Later episodes dress the unicorn up from the third activity on.
+  if (gm->currentActivity > 1 && gm->EpisodeNum > 0) {
+    EquipHooves();
+    SetShown(TrailEffect, true);
+  }
+  if (gm->EpisodeNum == 2) SetShown(SnowTrail, true);
+}
+
+void Stats::OnCollisionEnter(const eng::Collision& c) {
+  eng::GameObject& other = c.gameObject();
+  if (!other.CompareTag("DamageProjectile")) return;
+  auto* projectile = other.GetComponent<Projectile>();
+  hit = projectile ? projectile->damage : 0;
+  // While the enemy's attack is under way the victim is the player, who
+  // pays for the hit with an energy bit.
+  Battle* battle = Battle::instance.get();
+  if (battle && !battle->enemyTurn)
+    if (UniversalHealthManger* energy = UniversalHealthManger::Instance.get()) energy->SubtractBit();
+  if (projectile) projectile->BlastEffect();
+  PlayOwn(HitStyle);
+  world().Destroy(&other);
+  GetHit(hit);
+  HeavyPulse();
+}
+
+void Stats::OnCollisionExit(const eng::Collision&) { Fall = true; }
+
+void Stats::StartAttack() {
+  Battle* battle = Battle::instance.get();
+  if (!battle || !battle->speedometer) return;
+  attackPower = battle->speedometer->callstop();
+  battle->speedometer->gameObject().SetActive(false);
+  if (battle->kickButton) battle->kickButton->gameObject().SetActive(false);
+  Attack(attackPower);
+  world().log().Info("Attacked");
+}
+
+void Stats::Attack(float attackpower) {
+  if (IsGoodPress(attackpower))
+    BigAttackAnimation();
+  else
+    smallAttackAnimation();
+}
+
+void Stats::BigAttackAnimation() {
+  PlayClip("happyhorsevoice ");
+  PlayOwn(heavyattack);
+}
+
+void Stats::smallAttackAnimation() {
+  PlayClip("happyhorsevoice ");
+  PlayOwn(smallattack);
+}
+
+void Stats::BigMagic() { Fire(40, true); }
+void Stats::SmallMagic() { Fire(20, false); }
+
+void Stats::Fire(float damage, bool atSpot) {
+  if (!magicAttack || !magicSpot) return;
+  const eng::Transform& spot = magicSpot->transform();
+  eng::GameObject* shot = atSpot ? world().Instantiate(*magicAttack, spot.position(), eng::Quat::Identity())
+                                 : world().Instantiate(*magicAttack);
+  shot->transform().SetParent(&transform());
+  shot->transform().SetLocalPosition(spot.localPosition());
+  if (auto* p = shot->GetComponent<Projectile>()) p->damage = damage;
+  if (auto* rb = shot->GetComponent<eng::RigidBody>()) rb->AddForce(spot.forward() * magicForce, eng::ForceMode::Force);
+}
+
+void Stats::GetHit(float damage) {
+  PlayClip("hit");
+  currentHealth -= damage;
+  StartSeq(PlayerBar(Health, currentHealth, maxHealth));
+  Invoke("WhoWon", [this] { WhoWon(); }, 1);
+}
+
+eng::Seq Stats::PlayerBar(eng::Ref<eng::Image> bar, float current, float max) {
+  Battle* battle = Battle::instance.get();
+  if (!battle || !bar) co_return;
+  // A bar never shows less than empty, so the drain aims at 0 at the lowest.
+  const float target = max > 0 && current > 0 ? current / max : 0;
+  if (battle->enemyTurn) {
+    while (bar && bar->fillAmount() > target) {
+      bar->SetFillAmount(bar->fillAmount() - time().deltaTime());
+      co_await eng::Wait(0.02);
+    }
+  } else if (bar) {
+    // The player's bar shows the loss at once, so a player who keeps
+    // missing the window can lose the duel.
+    bar->SetFillAmount(target);
+  }
+  if (!Health) co_return;
+  if (Health->fillAmount() > 0)
+    battle->NextMove();
+  else
+    WhoWon();  // a drain that outlasts the one-second check still ends the battle
+}
+
+void Stats::WhoWon() {
+  if (currentHealth <= 0.05f) PlayOwn("Lie_Down");
+  if (Health && Health->fillAmount() <= 0)
+    if (Battle* battle = Battle::instance.get()) battle->EndBattle();
+}
+
+void Stats::WinAction() {
+  if (GameManagerScript* gm = LevelController()) gm->PlayPlayerAnimation(winStyle);
+}
+
+void Stats::EquipHooves() {
+  for (auto& h : Hooves) SetShown(h, true);
+}
+
+void Stats::RespawnAfterTime() {
+  Invoke("RespawnPlayer", [this] { RespawnPlayer(); }, 2);
+}
+
+void Stats::RespawnPlayer() {
+  if (GameManagerScript* gm = LevelController())
+    if (HUDScript* hud = gm->HUD.get()) {
+      SetShown(hud->JoyStick, true);
+      SetShown(hud->Jump, true);
+    }
+  transform().SetPosition(SpawnPos);
+  transform().SetRotation(SpawnRot);
+  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->resetCamera2(&gameObject());
+  Fall = false;
+}
+
+void Stats::PlayOwn(const std::string& state) {
+  if (auto* anim = gameObject().GetComponent<eng::Animator>()) anim->Play(state);
+}
+
+// The attack animations' release events, and the driver's handles.
+HB_OPS(Stats) {
+  ops.Add("BigMagic", &Stats::BigMagic);
+  ops.Add("SmallMagic", &Stats::SmallMagic);
+  ops.Add("StartAttack", &Stats::StartAttack);
+  ops.Add("WhoWon", &Stats::WhoWon);
+}

@@ -1,0 +1,173 @@
+#include "activities/kicktree.h"
+
+#include <cmath>
+
+#include "activities/Glide.h"
+#include "activities/GoodPress.h"
+#include "activities/Speedometer.h"
+#include "activities/Stats.h"
+#include "core/ActivityManager.h"
+#include "core/CutScenesManager.h"
+#include "core/GameConstants.h"
+#include "core/HUDScript.h"
+#include "core/LevelReach.h"
+#include "economy/UniversalHealthManger.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/Ops.h"
+#include "platform/engine/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/ui/Widgets.h"
+
+void kicktree::OnEnable() {
+  if (GameManagerScript* gm = LevelController()) {
+    if (HUDScript* hud = gm->HUD.get()) {
+      speedometer = hud->speedometer;
+      kickButton = hud->speedometerButton;
+    }
+    ObjectiveFill = gm->ObjectiveBar;
+    ObjectiveBG = gm->ObjectiveBarBG;
+    maxStamina = gm->maxStamina;
+    currentStamina = gm->currentStamina;
+    StaminaFill = gm->StaminaFill;
+    StaminaBG = gm->StaminaBG;
+  }
+  SetShown(TreeAnimator, true);
+}
+
+void kicktree::OnTriggerEnter(eng::Collider& other) {
+  if (speedometer) speedometer->callstart();
+  if (ObjectiveFill) ObjectiveFill->SetFillAmount(0);
+  if (!other.gameObject().CompareTag("Player")) return;
+  GameManagerScript* gm = LevelController();
+  if (gm) gm->pauseLock = true;
+  if (vfx) world().Destroy(vfx.get());
+  player = &other.gameObject();
+  if (auto* rb = player->GetComponent<eng::RigidBody>()) rb->kinematic = true;
+  if (gm) gm->StopPlayerControls();
+  StartSeq(Placing());
+  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->SetUpCameraDirect(cutCamPosition.get());
+  if (auto* trigger = gameObject().GetComponent<eng::Collider>()) trigger->SetEnabled(false);
+  if (gm) SetShown(gm->minimap, false);
+}
+
+eng::Seq kicktree::Placing() {
+  while (player && standingPostion && StillTurning(player->transform(), standingPostion->transform())) {
+    GlideStep(player->transform(), standingPostion->transform(), time().deltaTime());
+    co_await eng::Wait(repositonSpeed);
+  }
+  ShowActStuff();
+}
+
+void kicktree::ShowActStuff() {
+  if (kickButton) {
+    kickButton->gameObject().SetActive(true);
+    kickButton->onClick.Add([this] { kick(); });
+  }
+  if (speedometer) speedometer->gameObject().SetActive(true);
+  SetShown(ObjectiveBG, true);
+  SetShown(StaminaBG, true);
+}
+
+void kicktree::HideActStuff() {
+  if (speedometer) speedometer->gameObject().SetActive(false);
+  SetShown(ObjectiveBG, false);
+  if (kickButton) kickButton->gameObject().SetActive(false);
+}
+
+void kicktree::kick() {
+  if (player)
+    if (auto* anim = player->GetComponent<eng::Animator>()) anim->Play("Kick");
+  Invoke("TreeJerk", [this] { TreeJerk(); }, syncTime);
+  if (speedometer) kickpower = speedometer->callstop();
+  if (kickButton) kickButton->gameObject().SetActive(false);
+  if (GameConstants::getCurrentTut() == 1) GameConstants::updateTut(3);
+}
+
+void kicktree::TreeJerk() {
+  PlayClip("hit");
+  m_MyEvent.Invoke();
+  if (IsGoodPress(kickpower)) {
+    AddBar(50);
+    HeavyPulse();
+  } else {
+    AddBar(30);
+    MediumPulse();
+  }
+}
+
+void kicktree::AddBar(float points) {
+  if (UniversalHealthManger* energy = UniversalHealthManger::Instance.get()) energy->SubtractBit();
+  hunger += points;
+  StartSeq(BarAnimation(maxHunger > 0 ? hunger / maxHunger : 1));
+  currentStamina -= 20;
+  if (ActivityManager* am = ActivityManager::instance.get()) am->StaminaDrain(currentStamina, maxStamina);
+  PlayClip("barfill");
+}
+
+eng::Seq kicktree::BarAnimation(float target) {
+  while (ObjectiveFill && ObjectiveFill->fillAmount() <= target) {
+    ObjectiveFill->SetFillAmount(ObjectiveFill->fillAmount() + time().deltaTime());
+    co_await eng::Wait(0.02);
+  }
+  if (!ObjectiveFill) co_return;
+  ActivityManager* am = ActivityManager::instance.get();
+  if (ObjectiveFill->fillAmount() < 1 && !(am && am->ActivityFailed)) {
+    if (kickButton) kickButton->gameObject().SetActive(true);
+    if (speedometer) speedometer->callstart();
+  } else {
+    ObjectiveFill->SetFillAmount(0);
+  }
+}
+
+void kicktree::GiveStaminaBack() {
+  if (GameManagerScript* gm = LevelController()) gm->currentStamina = currentStamina;
+}
+
+void kicktree::FixedUpdate() {
+  ActivityManager* am = ActivityManager::instance.get();
+  if (!am || am->ActivityFailed || !ObjectiveFill || !StaminaFill) return;
+  if (ObjectiveFill->fillAmount() >= 1) {
+    GiveStaminaBack();
+    HideActStuff();
+    SetShown(applegone, false);
+    SetShown(applefall, true);
+    ObjectiveFill->SetFillAmount(0);
+    if (kickButton) kickButton->onClick.RemoveAll();
+    // The level goes on with the player back in control: the fallen apples
+    // are the next thing to reach.
+    if (player)
+      if (auto* rb = player->GetComponent<eng::RigidBody>()) rb->kinematic = false;
+    if (GameManagerScript* gm = LevelController()) {
+      gm->pauseLock = false;
+      gm->StartPlayerControls();
+    }
+    gameObject().SetActive(false);
+  } else if (StaminaFill->fillAmount() <= 0) {
+    GiveStaminaBack();
+    HideActStuff();
+    am->ActivityFailed = true;
+    if (kickButton) kickButton->onClick.RemoveAll();
+    StartSeq(Losing());
+  }
+}
+
+eng::Seq kicktree::Losing() {
+  co_await eng::Wait(1);
+  GameManagerScript* gm = LevelController();
+  Stats* stats = gm && gm->currentPlayer ? gm->currentPlayer->GetComponent<Stats>() : nullptr;
+  if (gm && stats) gm->PlayPlayerAnimation(stats->LoseStyle);
+  co_await eng::Wait(1.5);
+  if (GameManagerScript* later = LevelController()) later->OnlevelFailedFE(LoseStatement);
+  gameObject().SetActive(false);
+}
+
+bool kicktree::NeedleWithin(int degrees) {
+  return speedometer && std::fabs(speedometer->GetSpeedRotation() - 90) <= static_cast<float>(degrees);
+}
+
+// The driver times its presses against the needle.
+HB_OPS(kicktree) {
+  ops.Add("NeedleWithin", &kicktree::NeedleWithin);
+  ops.Add("kick", &kicktree::kick);
+}

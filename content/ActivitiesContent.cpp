@@ -1,0 +1,516 @@
+#include "content/ActivitiesContent.h"
+
+#include <string>
+
+#include "activities/Act3.h"
+#include "activities/Act5.h"
+#include "activities/Battle.h"
+#include "activities/EatFruit.h"
+#include "activities/EnemyMethods.h"
+#include "activities/Projectile.h"
+#include "activities/StartFight.h"
+#include "activities/Stats.h"
+#include "activities/kick2tree.h"
+#include "activities/kicktree.h"
+#include "content/EnergyBar.h"
+#include "content/GameplayUi.h"
+#include "content/UnicornTemplates.h"
+#include "ui/BouncyWords.h"
+#include "core/GameConstants.h"
+#include "core/GameManagerScript.h"
+#include "core/MenuManagerScript.h"
+#include "economy/UniversalHealthManger.h"
+#include "ui/PauseScreen.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/tween/Tween.h"
+#include "player/DestroyAfterDelay.h"
+
+namespace {
+
+using eng::Color;
+using eng::GameObject;
+using eng::Primitive;
+using eng::Vec3;
+
+const Color kPanel{0.12f, 0.1f, 0.25f, 0.92f};
+const Color kButton{0.55f, 0.35f, 0.85f, 1};
+const Color kGo{0.3f, 0.8f, 0.4f, 1};
+const Color kWarn{0.9f, 0.35f, 0.35f, 1};
+const Color kGold{1, 0.85f, 0.3f, 1};
+const Color kBarBack{0.2f, 0.2f, 0.2f, 0.8f};
+const Color kMagic{0.75f, 0.45f, 1, 0.85f};
+constexpr int kSkins = 6;
+
+// The episode being built: the activity objects vary their looks with it.
+int Episode() { return GameConstants::CurrentEpisode(); }
+
+GameObject* Mark(GameObject& parent, const char* name, Vec3 at, Vec3 euler = {}) {
+  GameObject* o = parent.world().CreateObject(name, &parent.transform());
+  o->transform().SetLocalPosition(at);
+  o->transform().SetLocalEulerAngles(euler);
+  return o;
+}
+
+// The volume that starts an activity. Activity objects face along the
+// level's spawn direction with the player 6 m behind their centre, so the
+// volume reaches back over the spawn spot.
+void StartVolume(GameObject& root) {
+  auto* box = root.AddComponent<eng::BoxCollider>();
+  box->isTrigger = true;
+  box->center = {0, 1.5f, -4};
+  box->size = {5, 3, 6};
+}
+
+// A glowing ring that marks where the activity happens.
+GameObject* MarkerRing(GameObject& parent, Vec3 at) {
+  return MeshPart(parent, "vfx", Primitive::Cylinder, at, {2.2f, 0.03f, 2.2f}, {1, 0.95f, 0.5f, 0.6f});
+}
+
+// A quick squash of a scene object around its authored scale.
+void Wobble(GameObject& o, Vec3 base, float amount) {
+  eng::tween::ScaleTo(o, base * (1 + amount), 0.12f,
+                      {.ease = eng::Ease::OutQuad, .onComplete = [ref = eng::Ref<GameObject>(&o), base] {
+                         if (ref) eng::tween::ScaleTo(*ref, base, 0.2f, {.ease = eng::Ease::OutBounce});
+                       }});
+}
+
+// --- Effects -------------------------------------------------------------------
+
+void BuildMagicBall(GameObject& root) {
+  root.tag = "DamageProjectile";
+  MeshPart(root, "Glow", Primitive::Sphere, {}, {0.6f, 0.6f, 0.6f}, kMagic);
+  MeshPart(root, "Core", Primitive::Sphere, {}, {0.3f, 0.3f, 0.3f}, {1, 1, 1, 1});
+  root.AddComponent<eng::SphereCollider>()->radius = 0.3f;
+  auto* rb = root.AddComponent<eng::RigidBody>();
+  rb->useGravity = false;
+  auto* p = root.AddComponent<Projectile>();
+  p->hitExplosion = root.world().resources().LoadTemplate("Battle/HitExplosion");
+  // A shot that flies past everything is gone after a while.
+  root.AddComponent<DestroyAfterDelay>()->delay = 6;
+}
+
+void BuildHitExplosion(GameObject& root) {
+  for (int i = 0; i < 5; ++i)
+    MeshPart(root, "Spark", Primitive::Sphere, {0.3f * (i - 2), 0.2f * (i % 2), 0}, {0.35f, 0.35f, 0.35f},
+             i % 2 ? kGold : kMagic);
+  root.AddComponent<DestroyAfterDelay>()->delay = 0.6f;
+}
+
+void BuildLevelCompletedVfx(GameObject& root) {
+  const Color colours[3] = {kGold, kMagic, {0.4f, 0.9f, 1, 1}};
+  for (int i = 0; i < 10; ++i)
+    MeshPart(root, "Star", Primitive::Sphere, {-3 + 0.66f * i, 3 + 0.4f * (i % 3), 2}, {0.25f, 0.25f, 0.25f},
+             colours[i % 3]);
+  root.AddComponent<DestroyAfterDelay>()->delay = 3;
+}
+
+// --- Battle --------------------------------------------------------------------
+
+GameObject* BuildRival(GameObject& parent, Color coat) {
+  GameObject* rival = Mark(parent, "Rival", {0, 0, 4}, {0, 180, 0});
+  rival->tag = "Enemy";
+  MeshPart(*rival, "Body", Primitive::Capsule, {0, 1.1f, 0}, {0.8f, 0.7f, 0.8f}, coat, {90, 0, 0});
+  for (float x : {-0.25f, 0.25f})
+    for (float z : {-0.45f, 0.45f})
+      MeshPart(*rival, "Leg", Primitive::Cylinder, {x, 0.45f, z}, {0.18f, 0.4f, 0.18f}, coat);
+  MeshPart(*rival, "Head", Primitive::Box, {0, 1.95f, 0.88f}, {0.36f, 0.36f, 0.62f}, coat);
+  MeshPart(*rival, "EyeLeft", Primitive::Sphere, {-0.18f, 2.05f, 1.2f}, {0.1f, 0.1f, 0.06f}, {1, 0.2f, 0.2f, 1});
+  MeshPart(*rival, "EyeRight", Primitive::Sphere, {0.18f, 2.05f, 1.2f}, {0.1f, 0.1f, 0.06f}, {1, 0.2f, 0.2f, 1});
+  MeshPart(*rival, "Horn", Primitive::Cone, {0, 2.32f, 0.98f}, {0.12f, 0.5f, 0.12f}, {0.9f, 0.1f, 0.2f, 1},
+           {25, 0, 0});
+  MeshPart(*rival, "Mane", Primitive::Box, {0, 1.9f, 0.55f}, {0.12f, 0.5f, 0.35f}, {0.1f, 0.05f, 0.1f, 1},
+           {30, 0, 0});
+  auto* body = rival->AddComponent<eng::CapsuleCollider>();
+  body->center = {0, 1.5f, 0};
+  body->radius = 0.9f;
+  body->height = 3.2f;
+  return rival;
+}
+
+// A screen panel with one health bar, hidden until the fight starts.
+eng::Image* HealthPanel(GameObject& parent, const char* name, const char* title, eng::Vec2 anchor, Color bar,
+                        GameObject*& panelOut) {
+  GameObject* panel = parent.world().CreateObject(name, &parent.transform());
+  ui::MakeCanvas(*panel, 2);
+  panel->AddComponent<eng::UIRect>()->Stretch();
+  GameObject* box = ui::Rect(*panel, "Box", ui::At(anchor, {0, -60}, {360, 70}));
+  ui::Picture(*box, "Back", ui::Fill(), kPanel);
+  ui::Label(*box, "Title", ui::At({0.5f, 1}, {0, -18}, {340, 30}), title, 22);
+  ui::Picture(*box, "BarBack", ui::At({0.5f, 0}, {0, 20}, {320, 18}), kBarBack);
+  eng::Image* fill = ui::FillBar(*box, "Bar", ui::At({0.5f, 0}, {0, 20}, {320, 18}), bar, 1);
+  panel->SetActive(false);
+  panelOut = panel;
+  return fill;
+}
+
+void BuildBattle(GameObject& root) {
+  const int ep = Episode();
+  const Color coats[3] = {{0.35f, 0.2f, 0.45f, 1}, {0.2f, 0.25f, 0.45f, 1}, {0.85f, 0.9f, 1, 1}};
+  eng::Resources& res = root.world().resources();
+  auto* battle = root.AddComponent<Battle>();
+  battle->ActStatement = "BATTLEWON";
+
+  MeshPart(root, "Arena", Primitive::Cylinder, {0, 0.02f, 0}, {9, 0.02f, 9}, {0.8f, 0.7f, 0.5f, 1});
+  for (int i = 0; i < 8; ++i) {
+    const float a = i * 45.0f * eng::kDeg2Rad;
+    MeshPart(root, "Torch", Primitive::Cylinder, {4.4f * std::sin(a), 0.8f, 4.4f * std::cos(a)}, {0.15f, 0.8f, 0.15f},
+             {0.4f, 0.3f, 0.2f, 1});
+  }
+
+  GameObject* rival = BuildRival(root, coats[ep % 3]);
+  auto* enemyStats = rival->AddComponent<Stats>();
+  auto* anim = rival->AddComponent<eng::Animator>();
+  anim->AddState("Idle", 1, true);
+  anim->AddState("SmallAttack", 0.6f, false).next = "Idle";
+  anim->AddEvent("SmallAttack", 0.5f, "SmallMagic");
+  anim->AddState("HeavyAttack", 0.9f, false).next = "Idle";
+  anim->AddEvent("HeavyAttack", 0.6f, "BigMagic");
+  anim->AddState("Hit", 0.5f, false).next = "Idle";
+  anim->AddState("Lie_Down", 1, false);
+  anim->AddState("Win", 1, false).next = "Idle";
+  enemyStats->magicAttack = res.LoadTemplate("Battle/MagicBall");
+  enemyStats->magicSpot = Mark(*rival, "magicSpot", {0, 1.6f, 1.6f});
+  enemyStats->magicForce = 500;
+  // The rival lands the strong attack every time: the duel is won by
+  // timing, three strong hits before it lands three of its own.
+  auto* enemy = rival->AddComponent<EnemyMethods>();
+  enemy->LowerRange = 72;
+  enemy->UpperRange = 109;
+  battle->Enemy = enemy;
+
+  GameObject* evilPanel = nullptr;
+  enemyStats->Health = HealthPanel(root, "EvilScreenHealth", "RIVAL", {0.5f, 1}, kWarn, evilPanel);
+  enemyStats->HealthBg = enemyStats->Health;
+  GameObject* vsPanel = nullptr;
+  HealthPanel(root, "BattleHealth", "YOUR MAGIC DUEL", {0.5f, 0.82f}, kGo, vsPanel);
+  battle->HealthBar = vsPanel;
+
+  battle->playerPosition = Mark(root, "PlayerMark", {0, 0, -3});
+  battle->enemyPostion = Mark(root, "EnemyMark", {0, 0, 3}, {0, 180, 0});
+  battle->fightCamPost = Mark(root, "FightCam", {8, 3.5f, 0}, {12, -90, 0});
+
+  GameObject* volume = Mark(root, "StartFight", {});
+  StartVolume(*volume);
+  auto* start = volume->AddComponent<StartFight>();
+  start->battle = battle;
+  start->EvilScreenHealth = evilPanel;
+  MarkerRing(*volume, {0, 0.05f, -3});
+}
+
+// --- Trampoline ----------------------------------------------------------------
+
+void BuildTrampoline(GameObject& root) {
+  const int ep = Episode();
+  const Color mats[3] = {{0.25f, 0.4f, 0.95f, 1}, {0.9f, 0.35f, 0.6f, 1}, {0.3f, 0.8f, 0.8f, 1}};
+  auto* act = root.AddComponent<Act5>();
+  StartVolume(root);
+  act->maxHunger = 150;
+  act->syncTime = 0.5f;
+  act->repositonSpeed = 0.5f;
+  act->ActStatement = "TRAMPOLINEWON";
+  act->LoseStatement = "TRAMPOLINELOST";
+
+  GameObject* frame = MeshPart(root, "Trampoline", Primitive::Cylinder, {0, 0.35f, 0}, {3.2f, 0.06f, 3.2f},
+                               {0.15f, 0.15f, 0.18f, 1});
+  GameObject* mat = MeshPart(root, "Mat", Primitive::Cylinder, {0, 0.42f, 0}, {2.8f, 0.03f, 2.8f}, mats[ep % 3]);
+  for (int i = 0; i < 4; ++i) {
+    const float a = (45 + 90 * i) * eng::kDeg2Rad;
+    MeshPart(root, "Leg", Primitive::Cylinder, {1.3f * std::sin(a), 0.17f, 1.3f * std::cos(a)}, {0.1f, 0.17f, 0.1f},
+             {0.15f, 0.15f, 0.18f, 1});
+  }
+  auto* bed = frame->AddComponent<eng::BoxCollider>();
+  bed->size = {1, 2, 1};
+  // Each press and each landing shakes the mat.
+  act->m_MyEvent.Add([m = eng::Ref<GameObject>(mat), base = mat->transform().localScale()] {
+    if (m) Wobble(*m, base, 0.15f);
+  });
+  act->standingPostion = Mark(root, "StandingPoint", {0, 0.5f, 0});
+  act->cutCamPosition = Mark(root, "CutCam", {0, 3.5f, -8}, {15, 0, 0});
+  act->vfx = MarkerRing(root, {0, 0.5f, 0});
+}
+
+// --- Tree kicking --------------------------------------------------------------
+
+// The kicking spot is a child of the activity object: a full bar turns it
+// off, while the tree and the fallen apples stay.
+void BuildKickTree(GameObject& root) {
+  const int ep = Episode();
+  const Color crowns[3] = {{0.2f, 0.6f, 0.25f, 1}, {0.85f, 0.5f, 0.15f, 1}, {0.75f, 0.85f, 0.8f, 1}};
+  GameObject* spot = Mark(root, "KickSpot", {});
+  auto* act = spot->AddComponent<kicktree>();
+  StartVolume(*spot);
+  act->maxHunger = 200;
+  act->syncTime = 0.4f;
+  act->repositonSpeed = 0.02f;
+  act->LoseStatement = "TREELOST";
+
+  GameObject* tree = Mark(root, "Tree", {0, 0, 1.5f});
+  MeshPart(*tree, "Trunk", Primitive::Cylinder, {0, 1.5f, 0}, {0.6f, 1.5f, 0.6f}, {0.45f, 0.3f, 0.15f, 1});
+  GameObject* crown = MeshPart(*tree, "Crown", Primitive::Sphere, {0, 4, 0}, {3, 2.5f, 3}, crowns[ep % 3]);
+  tree->AddComponent<kick2tree>();
+  tree->AddComponent<eng::CapsuleCollider>()->radius = 0.35f;
+  tree->SetActive(false);
+  act->TreeAnimator = tree;
+  GameObject* apples = Mark(*tree, "applegone", {});
+  for (int i = 0; i < 7; ++i) {
+    const float a = i * 51.0f * eng::kDeg2Rad;
+    MeshPart(*apples, "Apple", Primitive::Sphere, {1.3f * std::sin(a), 3.6f + 0.3f * (i % 3), 1.3f * std::cos(a)},
+             {0.3f, 0.3f, 0.3f}, {0.9f, 0.1f, 0.1f, 1});
+  }
+  act->applegone = apples;
+  // The apples land around the kicking unicorn, who eats them.
+  GameObject* fallen = Mark(root, "applefall", {0, 0, -0.5f});
+  GameObject* lying = Mark(*fallen, "Apples", {});
+  for (int i = 0; i < 7; ++i) {
+    const float a = i * 51.0f * eng::kDeg2Rad;
+    MeshPart(*lying, "Apple", Primitive::Sphere, {1.4f * std::sin(a), 0.15f, 1.4f * std::cos(a)}, {0.3f, 0.3f, 0.3f},
+             {0.9f, 0.1f, 0.1f, 1});
+  }
+  auto* meal = fallen->AddComponent<eng::SphereCollider>();
+  meal->isTrigger = true;
+  meal->radius = 2.5f;
+  auto* eat = fallen->AddComponent<EatFruit>();
+  eat->fruit = lying;
+  eat->winStatement = "TREEWON";
+  fallen->SetActive(false);
+  act->applefall = fallen;
+  act->m_MyEvent.Add([c = eng::Ref<GameObject>(crown), base = crown->transform().localScale()] {
+    if (c) Wobble(*c, base, 0.08f);
+  });
+  act->standingPostion = Mark(root, "StandingPoint", {0, 0, -0.5f}, {0, 180, 0});
+  act->cutCamPosition = Mark(root, "CutCam", {4, 2.5f, -4}, {10, -45, 0});
+  act->vfx = MarkerRing(root, {0, 0.05f, -0.5f});
+}
+
+// --- Horn magic ------------------------------------------------------------------
+
+void BuildMagicLake(GameObject& root) {
+  const int ep = Episode();
+  const Color lakes[3] = {{0.3f, 0.6f, 0.95f, 1}, {0.35f, 0.45f, 0.8f, 1}, {0.75f, 0.9f, 1, 1}};
+  auto* act = root.AddComponent<Act3>();
+  StartVolume(root);
+  // Pressing about every quarter second keeps the needle high enough to
+  // charge before the stamina runs out; slower presses lose.
+  act->fillspeed = 0.8f;
+  act->StaminaDrainSpeed = 0.45f;
+  act->chargespeed = 0.15f;
+  act->sound = "magic";
+  act->ActStatement = "LAKEWON";
+  act->ActFailedStatement = "LAKELOST";
+
+  MeshPart(root, "Lake", Primitive::Cylinder, {0, 0.02f, 3}, {6, 0.02f, 4}, {0.5f, 0.45f, 0.35f, 1});
+  GameObject* water = Mark(root, "MagicWater", {0, 0, 3});
+  MeshPart(*water, "Water", Primitive::Cylinder, {0, 0.06f, 0}, {5.6f, 0.04f, 3.6f}, lakes[ep % 3]);
+  for (int i = 0; i < 6; ++i)
+    MeshPart(*water, "Sparkle", Primitive::Sphere, {-2.5f + i, 0.5f + 0.3f * (i % 2), 0}, {0.2f, 0.2f, 0.2f}, kMagic);
+  water->SetActive(false);
+  act->MagicWater = water;
+  // Turned a little toward the lake's middle, so the glide from the spawn
+  // spot runs and ends on the shore.
+  act->standingPostion = Mark(root, "StandingPoint", {0, 0, -0.5f}, {0, 20, 0});
+  act->cutCamPosition = Mark(root, "CutCam", {-4, 3, -5}, {15, 35, 0});
+  act->vfx = MarkerRing(root, {0, 0.05f, -0.5f});
+}
+
+// --- Level-end screens -------------------------------------------------------------
+
+struct Screen {
+  GameObject* panel;
+  PauseScreen* screen;
+};
+
+Screen ScreenBase(GameObject& root, int mode, const char* title, Color titleColour) {
+  ui::MakeCanvas(root, 20);
+  root.AddComponent<eng::UIRect>()->Stretch();
+  ui::Picture(root, "Dim", ui::Fill(), {0, 0, 0, 0.55f});
+  GameObject* panel = &ui::Picture(root, "Panel", ui::Centered({0, 0}, {900, 620}), kPanel)->gameObject();
+  auto* screen = root.AddComponent<PauseScreen>();
+  screen->pause_ = mode;
+  eng::Text* t = ui::Label(*panel, "Title", ui::At({0.5f, 1}, {0, -50}, {700, 70}), title, 48);
+  t->color = titleColour;
+  return {panel, screen};
+}
+
+eng::Button* Choice(GameObject& panel, const char* name, float x, const char* caption, Color c,
+                    eng::Ref<PauseScreen> s, void (PauseScreen::*handler)()) {
+  return ui::Push(panel, name, ui::At({0.5f, 0}, {x, 60}, {200, 70}), caption, c, [s, handler] {
+    if (s) (s.get()->*handler)();
+  });
+}
+
+// The screen brings its own energy bar, so the next activity can be paid
+// for even where no top bar is left (back from the stable boost); the
+// screen's energy mirror is that bar's labels and slots.
+void EnergyMirror(GameObject& panel, PauseScreen& s) {
+  UniversalHealthManger* bar = BuildEnergyBar(panel);
+  s.HealthCount = bar->HealthCount;
+  s.HealthBits = bar->HealthBits;
+  s.Bits = bar->Bits;
+  GameObject& row = bar->gameObject();
+  ui::Picture(row, "BitsBack", ui::At({0.5f, 0}, {0, -6}, {400, 8}), kBarBack);
+  s.HealthBitsRemaing = ui::FillBar(row, "HealthBitsRemaing", ui::At({0.5f, 0}, {0, -6}, {400, 8}), kGo, 1);
+}
+
+void LevelProgress(GameObject& panel, PauseScreen& s) {
+  GameObject* box = ui::Rect(panel, "LevelProgress", ui::At({0.5f, 1}, {0, -130}, {420, 70}));
+  ui::Picture(*box, "Back", ui::At({0.5f, 0.5f}, {0, 0}, {300, 20}), kBarBack);
+  eng::Image* filler = ui::FillBar(*box, "LevelFiller", ui::At({0.5f, 0.5f}, {0, 0}, {300, 20}), kGold, 0.5f);
+  auto* anim = filler->gameObject().AddComponent<eng::Animator>();
+  anim->AddState("Half", 1, false);
+  anim->AddState("Full", 1, false);
+  anim->AddTransition({"Half", "Full", "Full", eng::AnimCondition::IfTrue});
+  anim->AddTransition({"Full", "Half", "Full", eng::AnimCondition::IfFalse});
+  s.LevelFiller = anim;
+  s.CurrentLevel = ui::Label(*box, "CurrentLevel", ui::At({0, 0.5f}, {25, 0}, {50, 50}), "1", 30);
+  s.NextLevel = ui::Label(*box, "NextLevel", ui::At({1, 0.5f}, {-25, 0}, {50, 50}), "2", 30);
+}
+
+void UnicornUnlock(GameObject& panel, PauseScreen& s, eng::Ref<PauseScreen> ref) {
+  GameObject* bg = &ui::Picture(panel, "UnicornsBG", ui::Centered({0, 20}, {360, 260}), {0.25f, 0.2f, 0.45f, 1})
+                        ->gameObject();
+  s.UnicornsBG = bg;
+  for (int n = 0; n < kSkins; ++n) {
+    eng::Image* pic = ui::Picture(*bg, ("Unicorn" + std::to_string(n)).c_str(), ui::Centered({0, 20}, {180, 180}),
+                                  eng::Color::White(), "Unicorn" + std::to_string(n));
+    pic->type = eng::ImageType::Filled;
+    pic->fillMethod = eng::FillMethod::Vertical;
+    pic->SetFillAmount(0);
+    pic->gameObject().SetActive(false);
+    s.UnicornsPics.emplace_back(pic);
+  }
+  s.FillPercent = ui::Label(*bg, "FillPercent", ui::At({0.5f, 0}, {0, 25}, {200, 40}), "0%", 30);
+  s.FillPercent->gameObject().SetActive(false);
+  s.VFXBG = &ui::Picture(*bg, "VFXBG", ui::Fill(), {1, 0.9f, 0.5f, 0.3f})->gameObject();
+  s.VFXBG->SetActive(false);
+  GameObject* after = &ui::Picture(*bg, "VFXBG_AFTER_REWARD", ui::Fill(), {0.6f, 1, 0.6f, 0.3f})->gameObject();
+  after->SetActive(false);
+  s.VFXBG_AFTER_REWARD.emplace_back(after);
+  s.ClaimWithAd = ui::Push(*bg, "ClaimUnicorn", ui::At({0.5f, 0}, {-80, -40}, {150, 50}), "CLAIM", kGo,
+                           [ref] { if (ref) ref->ClaimUnicornWithAdCall(); });
+  s.SkipRewardButton = ui::Push(*bg, "SkipUnicorn", ui::At({0.5f, 0}, {80, -40}, {150, 50}), "NOT NOW", kButton,
+                                [ref] { if (ref) ref->SkipReward(); });
+  s.GoToChracter = ui::Push(*bg, "GoToRoster", ui::At({0.5f, 0}, {0, -40}, {200, 50}), "MY UNICORNS", kGo,
+                            [ref] { if (ref) ref->OnClickUnicorn1(); });
+  for (auto* b : {s.ClaimWithAd.get(), s.SkipRewardButton.get(), s.GoToChracter.get()}) b->gameObject().SetActive(false);
+  // The unlock bar fills once the screen has popped in.
+  auto* pop = bg->AddComponent<BouncyWords>();
+  pop->delay = 0.8f;
+  pop->onCompleteCallBack.Add([ref] {
+    if (!ref) return;
+    ref->CheckWhatToDoWithUnicorn();
+    if (ref->UnicornsBG && ref->UnicornsBG->activeSelf()) ref->ShowUnicornToUnlockWithAd();
+  });
+}
+
+void BuildLevelComplete(GameObject& root) {
+  Screen base = ScreenBase(root, 0, "LEVEL COMPLETE!", kGold);
+  PauseScreen& s = *base.screen;
+  eng::Ref<PauseScreen> ref = base.screen;
+  GameObject& panel = *base.panel;
+  s.Renderer_ = ui::Picture(panel, "ActPicture", ui::At({1, 1}, {-120, -140}, {140, 100}), eng::Color::White());
+  EnergyMirror(panel, s);
+  LevelProgress(panel, s);
+  UnicornUnlock(panel, s, ref);
+  s.DoubleCoinSpot = ui::Rect(panel, "DoubleCoinSpot", ui::At({1, 0.5f}, {-120, -60}, {10, 10}));
+  s.DoubleCoinsButton = ui::Push(panel, "DoubleGems", ui::At({1, 0.5f}, {-120, 0}, {180, 60}), "+5 GEMS", kGold,
+                                 [ref] { if (ref) ref->WatchAdFor_Gems(); });
+  s.ADLabels.emplace_back(&ui::Label(s.DoubleCoinsButton->gameObject(), "Video", ui::At({1, 1}, {0, 0}, {60, 24}),
+                                     "VIDEO", 16)
+                               ->gameObject());
+  GameObject* boost = ui::Rect(panel, "Boost", ui::At({0, 0.5f}, {120, -20}, {180, 120}));
+  ui::Label(*boost, "Caption", ui::At({0.5f, 1}, {0, -15}, {180, 30}), "STABLE BOOST", 20);
+  s.WatchAdForBoost = &ui::Push(*boost, "WatchAdForBoost", ui::Centered({0, -15}, {160, 55}), "BOOST", kButton,
+                                [ref] { if (ref) ref->WatchAdFor_Boost(); })
+                           ->gameObject();
+  s.BoostWedgit = boost;
+  GameObject* dances = ui::Rect(panel, "Dances", ui::At({0, 0}, {120, 190}, {200, 60}));
+  for (int d = 0; d < 4; ++d)
+    ui::Push(*dances, ("Dance" + std::to_string(d + 1)).c_str(), ui::At({0, 0.5f}, {25 + 50.0f * d, 0}, {44, 44}),
+             std::to_string(d + 1), kButton, [d] {
+               if (GameManagerScript* gm = GameManagerScript::instance.get()) gm->DanceChange(d);
+             });
+  s.NextLevelBUtton = Choice(panel, "Next", 230, "NEXT", kGo, ref, &PauseScreen::startnextactivity);
+  // Replay steps "CurrentActivity" back over the completion's step.
+  s.replay = Choice(panel, "Replay", 0, "REPLAY", kButton, ref, &PauseScreen::TryActivityAgain);
+  s.homeButton = Choice(panel, "Menu", -230, "MENU", kButton, ref, &PauseScreen::backtomainmenu);
+  // At the end of an episode the end button opens the offer dialog (its
+  // next-episode offer) when there is one, otherwise it goes to the menu.
+  s.EndButton = ui::Push(panel, "End", ui::At({0.5f, 0}, {0, 60}, {260, 70}), "EPISODE DONE!", kGold, [ref] {
+    if (!ref) return;
+    eng::World& w = ref->world();
+    if (const eng::Template* offer = w.resources().LoadTemplate("Templates/IAPDialog"))
+      w.Instantiate(*offer);
+    else
+      ref->backtomainmenu();
+  });
+  for (auto* b : {s.NextLevelBUtton.get(), s.replay.get(), s.homeButton.get(), s.EndButton.get()})
+    b->gameObject().SetActive(false);
+  auto* pop = panel.AddComponent<BouncyWords>();
+  pop->onCompleteCallBack.Add([ref] {
+    if (ref) ref->FillBarForGift();
+  });
+}
+
+void BuildFailed(GameObject& root) {
+  Screen base = ScreenBase(root, 2, "LEVEL FAILED", kWarn);
+  PauseScreen& s = *base.screen;
+  eng::Ref<PauseScreen> ref = base.screen;
+  ui::Label(*base.panel, "Hint", ui::Centered({0, 40}, {700, 60}), "Try again: time your taps!", 30);
+  // A failure leaves "CurrentActivity" on this activity: retry plays it again.
+  s.NextLevelBUtton = Choice(*base.panel, "Retry", 130, "RETRY", kGo, ref, &PauseScreen::startnextactivity);
+  s.homeButton = Choice(*base.panel, "Menu", -130, "MENU", kButton, ref, &PauseScreen::backtomainmenu);
+  for (auto* b : {s.NextLevelBUtton.get(), s.homeButton.get()}) b->gameObject().SetActive(false);
+  base.panel->AddComponent<BouncyWords>();
+}
+
+void BuildPause(GameObject& root) {
+  Screen base = ScreenBase(root, 1, "PAUSED", eng::Color::White());
+  PauseScreen& s = *base.screen;
+  eng::Ref<PauseScreen> ref = base.screen;
+  s.Story = ui::Label(*base.panel, "Story", ui::Centered({0, 60}, {760, 120}), "", 26);
+  Choice(*base.panel, "Resume", 230, "RESUME", kGo, ref, &PauseScreen::UnPauseGame);
+  s.NextLevelBUtton = Choice(*base.panel, "Retry", 0, "RETRY", kButton, ref, &PauseScreen::startnextactivity);
+  s.homeButton = Choice(*base.panel, "Menu", -230, "MENU", kButton, ref, &PauseScreen::backtomainmenu);
+}
+
+}  // namespace
+
+void AddBattleRig(GameObject& fighter, const eng::Resources& resources) {
+  auto* anim = fighter.GetComponent<eng::Animator>();
+  if (!anim) anim = fighter.AddComponent<eng::Animator>();
+  auto state = [anim](const char* name, float length, bool loop) -> eng::AnimState& {
+    if (eng::AnimState* s = anim->FindState(name)) return *s;
+    return anim->AddState(name, length, loop);
+  };
+  state("Idle", 1, true);
+  state("SmallAttack", 0.6f, false).next = "Idle";
+  anim->AddEvent("SmallAttack", 0.5f, "SmallMagic");
+  state("HeavyAttack", 0.9f, false).next = "Idle";
+  anim->AddEvent("HeavyAttack", 0.6f, "BigMagic");
+  state("Hit", 0.5f, false).next = "Idle";
+  state("Lie_Down", 1, false);
+  state("Win", 1, false).next = "Idle";
+  state("Lose", 1.5f, false).next = "Idle";
+  auto* stats = fighter.AddComponent<Stats>();
+  stats->magicAttack = resources.LoadTemplate("Battle/MagicBall");
+  stats->magicSpot = Mark(fighter, "magicSpot", {0, 1.6f, 1.6f});
+  stats->magicForce = 500;
+}
+
+void RegisterActivitiesContent(eng::Resources& r) {
+  r.AddTemplate("Battle/MagicBall", {"MagicBall", BuildMagicBall});
+  r.AddTemplate("Battle/HitExplosion", {"HitExplosion", BuildHitExplosion});
+  r.AddTemplate("Gameplay/Activity/Battle", {"Battle", BuildBattle});
+  r.AddTemplate("Gameplay/Activity/Act5", {"Act5", BuildTrampoline});
+  r.AddTemplate("Gameplay/Activity/kicktree", {"kicktree", BuildKickTree});
+  r.AddTemplate("Gameplay/Activity/Act3", {"Act3", BuildMagicLake});
+  r.AddTemplate("Templates/ActivityCompleted", {"LevelCompleted", BuildLevelComplete});
+  r.AddTemplate("Templates/ActivityFailed", {"ActivityFailed", BuildFailed});
+  r.AddTemplate("Templates/PauseScreen_", {"PauseScreen", BuildPause});
+  r.AddTemplate("Templates/LevelCompletedVFX", {"LevelCompletedVFX", BuildLevelCompletedVfx});
+}

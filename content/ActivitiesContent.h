@@ -1,0 +1,19 @@
+// The battle, the tap-bar activities and the level-end screens: their
+// templates, registered once at start.
+//
+//   "Templates/ActivityCompleted" ("LevelCompleted"), "Templates/ActivityFailed",
+//   "Templates/PauseScreen_", "Templates/LevelCompletedVFX";
+//   "Gameplay/Activity/Battle", ".../Act5", ".../kicktree", ".../Act3", the
+//   activity objects the level table places in its slots.
+#pragma once
+
+namespace eng {
+class GameObject;
+class Resources;
+}  // namespace eng
+
+void RegisterActivitiesContent(eng::Resources& resources);
+
+// Makes a character a duel fighter: battle stats, the magic spot on its
+// horn and the attack, hit and celebration states of its animator.
+void AddBattleRig(eng::GameObject& fighter, const eng::Resources& resources);

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "activities/Battle.h"
+#include "activities/EnemyMethods.h"
+#include "activities/Stats.h"
+#include "tests/support/ActivityWorld.h"
+
+namespace {
+
+// Episode 0, activity 4: the duel with the rival, who lands its strong
+// attack (40) every turn.
+struct Duel : ActivityWorld {
+  GameManagerScript* gm = nullptr;
+  Battle* battle = nullptr;
+  Stats* rival = nullptr;
+
+  Duel() {
+    gm = &Play(0, 4);
+    battle = Battle::instance.get();
+    rival = battle && battle->Enemy ? battle->Enemy->gameObject().GetComponent<Stats>() : nullptr;
+  }
+  bool PlayersTurn() { return battle->enemyTurn && GaugeButtonShown(); }
+  // Waits for the player's turn, then presses with the needle at `angle`.
+  bool AttackAt(float angle) {
+    if (!WaitFor([&] { return PlayersTurn(); }, 8)) return false;
+    PressAt(angle);
+    return true;
+  }
+  bool Shown(const char* screen) { return Find(screen) != nullptr; }
+};
+
+TEST(Battle, ThePlayerMovesFirstAndEachHitTakenCostsExactlyOneBit) {
+  Duel d;
+  ASSERT_NE(d.rival, nullptr);
+  const int before = d.EnergyBits();
+  ASSERT_TRUE(d.AttackAt(90));
+  // The rival answers; its shot lands and the turn comes straight back.
+  ASSERT_TRUE(d.WaitFor([&] { return d.rival->currentHealth < 100 && d.PlayersTurn(); }, 8));
+  EXPECT_FLOAT_EQ(d.rival->currentHealth, 60);
+  EXPECT_EQ(d.EnergyBits(), before - 1);
+  Stats* player = d.gm->currentPlayer->GetComponent<Stats>();
+  EXPECT_FLOAT_EQ(player->currentHealth, 60);
+  EXPECT_NEAR(d.gm->HealthFill->fillAmount(), 0.6f, 1e-4);
+}
+
+TEST(Battle, ThreeStrongHitsWinAndTheSuccessIsSavedOnce) {
+  Duel d;
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(d.AttackAt(i == 0 ? 72 : i == 1 ? 108 : 90)) << "attack " << i;
+  ASSERT_TRUE(d.WaitFor([&] { return d.Shown("LevelCompleted(Clone)"); }, 15));
+  d.Seconds(3);
+  EXPECT_EQ(d.prefs.GetInt("CurrentActivity"), 5);
+  EXPECT_EQ(d.prefs.GetInt("ACTLOCKS0"), 5);
+  EXPECT_EQ(d.LogLines("Battle End"), 1);
+  EXPECT_EQ(d.LogLines("You Fail !!!"), 0);
+  EXPECT_FALSE(d.Shown("ActivityFailed(Clone)"));
+}
+
+TEST(Battle, MissingTheWindowLosesOnceAndSavesNothing) {
+  Duel d;
+  // Weak hits of 20 against the rival's 40: the player's bar empties first.
+  for (float angle : {71.9f, 108.1f, 180.0f}) ASSERT_TRUE(d.AttackAt(angle));
+  ASSERT_TRUE(d.WaitFor([&] { return d.Shown("ActivityFailed(Clone)"); }, 15));
+  d.Seconds(3);
+  EXPECT_FLOAT_EQ(d.rival->currentHealth, 40);
+  EXPECT_EQ(d.prefs.GetInt("CurrentActivity"), 4);
+  EXPECT_EQ(d.prefs.GetInt("ACTLOCKS0"), 0);
+  EXPECT_EQ(d.LogLines("You Fail !!!"), 1);
+  EXPECT_FALSE(d.Shown("LevelCompleted(Clone)"));
+}
+
+TEST(Battle, ADrainThatOutlastsTheOneSecondCheckStillEndsTheBattle) {
+  Duel d;
+  // One strong hit empties a full bar, which takes about two seconds to drain.
+  d.rival->maxHealth = d.rival->currentHealth = 40;
+  ASSERT_TRUE(d.AttackAt(90));
+  ASSERT_TRUE(d.WaitFor([&] { return d.Shown("LevelCompleted(Clone)"); }, 15));
+  EXPECT_EQ(d.prefs.GetInt("CurrentActivity"), 5);
+}
+
+TEST(Battle, OnlyDamageProjectilesHurt) {
+  Duel d;
+  eng::GameObject* rock = d.w().CreateObject("Rock");
+  rock->tag = "Untagged";
+  auto* col = rock->AddComponent<eng::SphereCollider>();
+  eng::Collision c{*col, nullptr, {}, {}, {}};
+  d.rival->OnCollisionEnter(c);
+  EXPECT_FLOAT_EQ(d.rival->currentHealth, 100);
+  EXPECT_EQ(d.rival->hit, 0);
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#include "ui/ActCompleted.h"
+
+#include "core/LevelReach.h"
+#include "platform/engine/Ops.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Widgets.h"
+
+namespace {
+void ShowButton(const eng::Ref<eng::Button>& b, bool on) {
+  if (b) b->gameObject().SetActive(on);
+}
+}  // namespace
+
+void ActCompleted::OnEnable() {
+  if (GameManagerScript* gm = LevelController()) {
+    gm->RewardCallButton = DOUBLEREWARDCALL;
+    if (CLAIM) gm->Gem25Reward = &CLAIM->gameObject();
+    if (COLLECT) gm->Gem5Reward = &COLLECT->gameObject();
+    if (SKIP) gm->SKIP = &SKIP->gameObject();
+    gm->GemReward = RewardGems;
+  }
+  if (SoundManager* s = SoundManager::Get()) s->StopBGSound("water");
+  PlayClip("win2");
+  SetShown(Controls, false);
+  SetShown(Header_, false);
+  Invoke("HeavyVibration", [] { HeavyPulse(); }, 1);
+  // Ad service (not built yet): with no rewarded video to offer, only the
+  // plain collect button is left.
+  ShowButton(DOUBLEREWARDCALL, false);
+  ShowButton(SKIP, false);
+  ShowButton(COLLECT, true);
+  SetShown(AdLabel, true);
+}
+
+void ActCompleted::DoubleReward() {
+  // Level controller's MoreCoins (not built yet): the double-reward video.
+}
+
+void ActCompleted::Collect() {
+  if (GameManagerScript* gm = LevelController()) gm->OnGemCollected();
+  // The panel's gem fly, started by the same press, ends in the level
+  // controller's ShowNext.
+}
+
+HB_OPS(ActCompleted) {
+  ops.Add("Collect", &ActCompleted::Collect);
+}

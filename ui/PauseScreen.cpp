@@ -1,0 +1,399 @@
+#include "ui/PauseScreen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/GameConstants.h"
+#include "core/GameMultiLang.h"
+#include "core/LevelReach.h"
+#include "core/MenuManagerScript.h"
+#include "core/ObjectiveScript.h"
+#include "economy/CoinsCollectFxHeader.h"
+#include "economy/UniversalHealthManger.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/Ops.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Widgets.h"
+#include "platform/util/Log.h"
+
+namespace {
+
+constexpr int kLevelComplete = 0;
+constexpr int kPause = 1;
+
+void ShowButton(const eng::Ref<eng::Button>& b, bool on) {
+  if (b) b->gameObject().SetActive(on);
+}
+
+void StopTracks(std::initializer_list<const char*> names) {
+  if (SoundManager* s = SoundManager::Get())
+    for (const char* n : names) s->StopBGSound(n);
+}
+
+void ClickClip() {
+  if (SoundManager* s = SoundManager::Get()) s->PlayButton();
+}
+
+int StoredActivity() { return GameConstants::getCurrentAct(); }
+
+}  // namespace
+
+// --- Opening -------------------------------------------------------------------
+
+void PauseScreen::OnEnable() {
+  for (auto& label : ADLabels) SetShown(label, true);
+  FromRestart = false;
+  if (Renderer_) Renderer_->sprite = ObjectiveScript::CurrentImageRenderer;
+  if (pause_ == kLevelComplete) OpenAsComplete();
+  SetShown(ClaimAdLabel, true);
+  maxlevel = GameConstants::MaxActs;
+  if (pause_ == kPause)
+    OpenAsPause();
+  else
+    CloseLevel();
+}
+
+void PauseScreen::OpenAsComplete() {
+  PlayClip("win2");
+  if (DoubleCoinsButton) DoubleCoinsButton->interactable = !FromLC;
+  StopTracks({"surf", "wheel", "Cultivator"});
+  UpdateHealthBars();
+  SetShown(BoostWedgit, false);
+  if (!FromLC) {
+    CoinsCollectFxHeader* fly = CoinsCollectFxHeader::Instance.get();
+    if (fly) fly->origin = DoubleCoinSpot;
+    GameConstants::updateGems(GameConstants::getGems() + 5);
+    if (fly) fly->ButtonPressed();
+  }
+  if (StoredActivity() >= GameConstants::MaxActs) {
+    GameManagerScript* gm = LevelController();
+    const int episodeOne = GameConstants::getConstant(GameConstants::EpisodeLocksKey(1));
+    if (gm && gm->EpisodeNum == episodeOne && episodeOne <= 0)
+      GameConstants::updateConstant(GameConstants::EpisodeLocksKey(1), episodeOne + 1);
+    // The offer dialog's next opening offers the next episode.
+    if (GameConstants::getConstant(GameConstants::ActLocksKey(1)) <= 0)
+      if (MenuManagerScript* shell = MenuManagerScript::instance.get()) shell->iAPMode = IAPMode::NextEp;
+  }
+}
+
+void PauseScreen::CloseLevel() {
+  StopTracks({"water"});
+  GameManagerScript* gm = LevelController();
+  if (gm) {
+    SetShown(gm->AllControls, false);
+    SetShown(gm->head, false);
+  }
+  StopTracks({"wheel", "surf", "Cultivator"});
+  // Ad service (not built yet): show the banner.
+  const bool evenActivity = gm && gm->currentActivity % 2 == 0;
+  if (StoredActivity() < GameConstants::MaxActs && (evenActivity || !gm || !gm->DontShowWinAd))
+    Invoke("ShowAd", [this] { ShowAd(); }, 0.2f);
+  Invoke("DisplayButtons", [this] { DisplayButtons(); }, 2);
+}
+
+void PauseScreen::OpenAsPause() {
+  GameManagerScript* gm = LevelController();
+  Level* level = gm ? gm->CurrentLevel() : nullptr;
+  if (Story && level)
+    Story->text = GameMultiLang::GetDisplayText(world(), GameConstants::Activity +
+                                                             std::to_string(GameConstants::CurrentEpisode()) +
+                                                             std::to_string(level->statmentNumber));
+  // Ad service (not built yet): ad state OnPause (3), act on it, show the banner.
+}
+
+void PauseScreen::OnDisable() {
+  // Ad service (not built yet): hide the banner.
+}
+
+void PauseScreen::OnDestroy() { ResetGemFlyOrigin(); }
+
+void PauseScreen::ResetGemFlyOrigin() {
+  if (CoinsCollectFxHeader* fly = CoinsCollectFxHeader::Instance.get()) fly->origin = fly->RealOrigin;
+}
+
+void PauseScreen::ShowAd() {
+  Invoke("DisplayButtons", [this] { DisplayButtons(); }, 2);
+}
+
+void PauseScreen::ShowChoices(bool on) {
+  ShowButton(NextLevelBUtton, on);
+  ShowButton(replay, on);
+  ShowButton(homeButton, on);
+}
+
+void PauseScreen::DisplayButtons() {
+  PlayClip("win");
+  const bool episodeGoesOn = StoredActivity() < GameConstants::MaxActs;
+  ShowChoices(episodeGoesOn);
+  ShowButton(EndButton, !episodeGoesOn);
+}
+
+void PauseScreen::UpdateHealthBars() {
+  UniversalHealthManger* energy = UniversalHealthManger::Instance.get();
+  if (!energy) return;
+  const int bits = energy->GetHealthBits();
+  if (HealthBits) HealthBits->text = std::to_string(bits);
+  if (HealthCount && energy->HealthCount) HealthCount->text = energy->HealthCount->text;
+  const int perUnit = energy->MaxHealthBitsAllowedPerCount;
+  if (HealthBitsRemaing) HealthBitsRemaing->SetFillAmount(perUnit > 0 ? static_cast<float>(bits) / perUnit : 0);
+  for (std::size_t i = 0; i < Bits.size(); ++i) SetShown(Bits[i], static_cast<int>(i) < bits);
+}
+
+// --- Leaving -------------------------------------------------------------------
+
+bool PauseScreen::LoadStarted() {
+  // A second press while a scene is already on its way would spend again.
+  if (loading_) return true;
+  loading_ = true;
+  // Whatever the way out, the boost's return trip is over.
+  FromLC = false;
+  return false;
+}
+
+void PauseScreen::ShowLoadingScreen() {
+  if (const eng::Template* t = MenuManagerScript::TemplateFor(world(), "LoadingScreen")) world().Instantiate(*t);
+}
+
+void PauseScreen::startnextactivity() {
+  if (loading_) return;
+  UniversalHealthManger* energy = UniversalHealthManger::Instance.get();
+  if (!energy) {
+    world().log().Warning("no energy display: the next activity cannot be paid for");
+    return;
+  }
+  if (pause_ == kLevelComplete) energy->SubtractBit();
+  FromRestart = true;
+  if (energy->GetHealthBits() <= 0) return;
+  LoadStarted();
+  ShowLoadingScreen();
+  StartSeq(StarNextActivityWithDealy());
+  world().time().SetTimeScale(1);
+}
+
+eng::Seq PauseScreen::StarNextActivityWithDealy() {
+  // Ad service (not built yet): hide the banner.
+  MediumPulse();
+  ClickClip();
+  co_await eng::Wait(0.5);
+  ShowLoadingScreen();
+  world().LoadSceneAsync(2);
+}
+
+void PauseScreen::TryActivityAgain() {
+  UniversalHealthManger* energy = UniversalHealthManger::Instance.get();
+  if (!energy || energy->GetHealthBits() <= 0 || LoadStarted()) return;
+  ShowLoadingScreen();
+  StartSeq(RestartThisActivity());
+  world().time().SetTimeScale(1);
+}
+
+eng::Seq PauseScreen::RestartThisActivity() {
+  UniversalHealthManger* energy = UniversalHealthManger::Instance.get();
+  if (!energy || energy->GetHealthBits() <= 0) co_return;
+  StopTracks({"surf", "Cultivator", "wheel"});
+  // Undo the completion's step; never below the first activity.
+  GameConstants::updateCurrentAct(std::max(0, StoredActivity() - 1));
+  // Ad service (not built yet): hide the banner.
+  MediumPulse();
+  co_await eng::Wait(0.5);
+  ClickClip();
+  world().time().SetTimeScale(1);
+  ShowLoadingScreen();
+  world().LoadSceneAsync(2);
+}
+
+void PauseScreen::backtomainmenu() {
+  if (LoadStarted()) return;
+  StopTracks({"surf", "Cultivator", "wheel"});
+  // Ad service (not built yet): hide the banner.
+  MediumPulse();
+  ClickClip();
+  world().time().SetTimeScale(1);
+  GameConstants::updateTut(1);
+  ShowLoadingScreen();
+  world().LoadSceneAsync(1);
+}
+
+void PauseScreen::UnPauseGame() {
+  // Ad service (not built yet): hide the banner.
+  MediumPulse();
+  ClickClip();
+  world().time().SetTimeScale(1);
+  if (GameManagerScript* gm = LevelController()) gm->GameUnPause();
+  world().Destroy(&gameObject(), 0.05f);
+}
+
+void PauseScreen::RateUsInEnd() {
+  // Ad service (not built yet): hide the banner; ad state OnMoreGames (5), act on it.
+  MediumPulse();
+  ClickClip();
+}
+
+void PauseScreen::WatchAdFor_Gems() {
+  ResetGemFlyOrigin();
+  if (DoubleCoinsButton) DoubleCoinsButton->interactable = false;
+  // Ad service (not built yet): reward kind FromShop (1), ad state OnRewarded (8), act on it.
+}
+
+void PauseScreen::WatchAdFor_Boost() {
+  FromLC = true;
+  // Ad service (not built yet): reward kind FreeBoost (10), ad state OnRewarded (8), act on it.
+}
+
+void PauseScreen::Boost() {
+  if (loading_) return;
+  loading_ = true;
+  ShowLoadingScreen();
+  world().LoadScene(3);
+  FromLC = true;
+}
+
+void PauseScreen::OnClickUnicorn() {
+  if (LoadStarted()) return;
+  ShowLoadingScreen();
+  world().LoadSceneAsync(2);
+}
+
+void PauseScreen::OnClickUnicorn1() {
+  if (LoadStarted()) return;
+  ShowLoadingScreen();
+  world().LoadSceneAsync(1);
+}
+
+// --- Two-level progress bar ---------------------------------------------------
+
+void PauseScreen::FillBarForGift() {
+  ShowChoices(false);
+  ShowButton(EndButton, false);
+  PlayClip("barfill");
+  const int c = StoredActivity();
+  const bool full = c != 0 && c % 2 == 0;
+  if (LevelFiller) {
+    LevelFiller->SetBool("Full", full);
+    if (c == 0) LevelFiller->SetEnabled(true);
+  }
+  const int current = c == 0 ? 1 : full ? c - 1 : c;
+  if (CurrentLevel) CurrentLevel->text = std::to_string(current);
+  if (NextLevel) NextLevel->text = std::to_string(current + 1);
+  Invoke("DisplayButtons", [this] { DisplayButtons(); }, full ? 4.5f : 2.5f);
+}
+
+// --- Unicorn unlock progress ------------------------------------------------------
+
+void PauseScreen::CheckWhatToDoWithUnicorn() { ShowUnicornToUnlock(); }
+
+void PauseScreen::ShowUnicornToUnlock() {
+  intrestcheck = false;
+  SetShown(UnicornsBG, true);
+  const int skins = static_cast<int>(UnicornsPics.size());
+  auto owned = [](int n) { return GameConstants::getConstant(GameConstants::SkinKey(n)) != 0; };
+  auto filled = [](int n) { return GameConstants::getConstant(GameConstants::InterestedKey(n)) != 0; };
+  int chosen = -1;
+  for (int n = 0; n < skins && chosen < 0; ++n)
+    if (!owned(n) && !filled(n)) {
+      chosen = n;
+      intrestcheck = true;
+    }
+  for (int n = 0; n < skins && chosen < 0; ++n)
+    if (!owned(n)) chosen = n;
+  for (int n = 0; n < skins; ++n)
+    if (UnicornsPics[n]) UnicornsPics[n]->gameObject().SetActive(n == (chosen < 0 ? 0 : chosen));
+  if (chosen < 0) {
+    // Every skin is owned: nothing left to earn.
+    SetShown(UnicornsBG, false);
+    ShowChoices(true);
+    return;
+  }
+  Uni = chosen;
+  // Ad service (not built yet): with a rewarded video ready and a bar still
+  // to fill, the end button may stay.
+  ShowButton(EndButton, false);
+  ShowChoices(true);
+}
+
+void PauseScreen::ShowUnicornToUnlockWithAd() {
+  if (Uni < 0 || Uni >= static_cast<int>(UnicornsPics.size()) || !UnicornsPics[Uni]) return;
+  eng::Ref<eng::Image> picture = UnicornsPics[Uni];
+  const std::string valueKey = GameConstants::CURRENTFILLUNICORNVALUE;
+  float target = 0.4f;
+  if (GameConstants::getConstant(GameConstants::CURRENTFILLUNICORN) == Uni) {
+    const float stored = GameConstants::getFloatConstant(valueKey);
+    picture->SetFillAmount(stored);
+    target = stored + 0.3f;
+  } else {
+    GameConstants::updateConstant(GameConstants::CURRENTFILLUNICORN, Uni);
+    picture->SetFillAmount(0);
+  }
+  GameConstants::updateFloatConstant(valueKey, target);
+  progressSeq_ = StartSeq(LoadUnicornUnlockProgress(picture, target));
+}
+
+eng::Seq PauseScreen::LoadUnicornUnlockProgress(eng::Ref<eng::Image> picture, float target) {
+  ShowButton(EndButton, false);
+  ShowChoices(false);
+  co_await eng::Wait(1);
+  PlayClip("barfill");
+  if (FillPercent) FillPercent->gameObject().SetActive(true);
+  // The small margin keeps summed steps of 0.02 from overshooting a stored
+  // 0.4 or 0.7 by one step.
+  while (picture && picture->fillAmount() < target - 0.001f && picture->fillAmount() < 1) {
+    picture->SetFillAmount(picture->fillAmount() + 0.02f);
+    if (FillPercent) FillPercent->text = std::to_string(std::lround(picture->fillAmount() * 100)) + "%";
+    co_await eng::Wait(0.05);
+  }
+  if (!picture) co_return;
+  // Land exactly on the stored value (a full bar at most).
+  picture->SetFillAmount(std::min(target, 1.0f));
+  if (FillPercent) FillPercent->text = std::to_string(std::lround(picture->fillAmount() * 100)) + "%";
+  if (picture->fillAmount() >= 1) {
+    SetShown(VFXBG, true);
+    PlayClip("gift");
+    GameConstants::updateConstant(GameConstants::InterestedKey(Uni), 1);
+    picture->material = ShineMaterial;
+    ShowButton(ClaimWithAd, true);
+    ShowChoices(false);
+    co_await eng::Wait(2);
+    if (!skiplock) ShowButton(SkipRewardButton, true);
+    co_return;
+  }
+  ShowChoices(true);
+}
+
+void PauseScreen::ClaimUnicornWithAdCall() {
+  if (GameManagerScript* gm = LevelController()) gm->UnlockUnicornIndex = Uni;
+  MediumPulse();
+  // Ad service (not built yet): reward kind FromUnicorn (4), ad state
+  // OnRewarded (8), act on it; the watched video calls UnlockUnicornAward.
+}
+
+void PauseScreen::AfterHavingReward() {
+  skiplock = true;
+  StopSeq(progressSeq_);
+  for (auto& o : VFXBG_AFTER_REWARD) SetShown(o, true);
+  ShowButton(GoToChracter, true);
+  ShowButton(ClaimWithAd, false);
+  ShowButton(SkipRewardButton, false);
+  if (FillPercent) FillPercent->gameObject().SetActive(false);
+  // Analytics (not built yet): unlock by "REWARDED_VIDEO" with the skin index.
+}
+
+void PauseScreen::SkipReward() {
+  ShowChoices(true);
+  ShowButton(ClaimWithAd, false);
+  ShowButton(SkipRewardButton, false);
+}
+
+void PauseScreen::ShowNotNow() { ShowButton(SkipRewardButton, true); }
+
+HB_OPS(PauseScreen) {
+  ops.Add("startnextactivity", &PauseScreen::startnextactivity);
+  ops.Add("TryActivityAgain", &PauseScreen::TryActivityAgain);
+  ops.Add("backtomainmenu", &PauseScreen::backtomainmenu);
+  ops.Add("UnPauseGame", &PauseScreen::UnPauseGame);
+  ops.Add("Boost", &PauseScreen::Boost);
+  ops.Add("FillBarForGift", &PauseScreen::FillBarForGift);
+  ops.Add("UpdateHealthBars", &PauseScreen::UpdateHealthBars);
+  ops.Add("CheckWhatToDoWithUnicorn", &PauseScreen::CheckWhatToDoWithUnicorn);
+  ops.Add("ShowUnicornToUnlockWithAd", &PauseScreen::ShowUnicornToUnlockWithAd);
+  ops.Add("SkipReward", &PauseScreen::SkipReward);
+}

@@ -195,6 +195,18 @@ TEST_F(DesktopFixture, ShaperFillersDoNotReachTheFont) {
   EXPECT_EQ(text.Get("\xEF\xBB\xBF", 24, false, 0, eng::desktop::TextAlign::Center), nullptr);
 }
 
+// A countdown draws a new text every frame; labels no longer drawn go.
+TEST_F(DesktopFixture, LabelsNotDrawnForAWhileAreForgotten) {
+  auto& text = renderer->text();
+  for (int second = 0; second < 200; ++second) {
+    text.Get(std::to_string(second), 24, false, 0, eng::desktop::TextAlign::Center);
+    text.Get("Time", 24, false, 0, eng::desktop::TextAlign::Center);
+    text.EndFrame();
+  }
+  EXPECT_LT(text.size(), 130u);
+  EXPECT_NE(text.Get("Time", 24, false, 0, eng::desktop::TextAlign::Center), nullptr);
+}
+
 TEST(TextFillers, OnlyTheZeroWidthNoBreakSpaceGoes) {
   EXPECT_EQ(eng::desktop::DropFillers("a\xEF\xBB\xBF" "b\xEF\xBB\xBF"), "ab");
   EXPECT_EQ(eng::desktop::DropFillers("\xEF\xBB\xBB\xEF\xBA\x92"), "\xEF\xBB\xBB\xEF\xBA\x92");

@@ -75,6 +75,13 @@ TEST_F(WindowRun, WithoutADisplayItSaysToPassHeadless) {
   EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
 }
 
+TEST_F(WindowRun, AContextBelowOpenGl33IsAClearError) {
+  // Mesa then offers at most OpenGL 3.0.
+  const Outcome r = Hoofbeat("MESA_GL_VERSION_OVERRIDE=3.0", Script("wait 0.1\n"));
+  EXPECT_EQ(r.exitCode, 1) << r.output;
+  EXPECT_NE(r.output.find("cannot create an OpenGL 3.3 core context"), std::string::npos) << r.output;
+}
+
 TEST_F(WindowRun, WithoutASoundDeviceItPlaysSilently) {
   const Outcome r = Hoofbeat("SDL_AUDIODRIVER=none", "--log " + Script("wait 0.2\n"));
   EXPECT_EQ(r.exitCode, 0) << r.output;

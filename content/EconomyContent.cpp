@@ -283,20 +283,30 @@ void Extend(eng::Resources& r, const std::string& path, std::function<void(GameO
   r.AddTemplate(path, std::move(wrapped));
 }
 
-// The gem fly lives on the top bar, over its gem counter.
-void AddGemFly(GameObject& root, const eng::Template* coin) {
-  auto* header = root.GetComponentInChildren<Header>(true);
-  if (!header) return;
+// The gem fly over a gem counter: the top bar's, and in a level the HUD's,
+// which stands in for the top bar until the level is done.
+void AddGemFly(GameObject& root, eng::Text* counter, GameObject* icon, const eng::Template* coin) {
+  if (!counter || !icon) return;
   GameObject* layer = ui::Rect(root, "GemFly", ui::Fill());
   auto* fx = layer->AddComponent<CoinsCollectFxHeader>();
   fx->Panel = &root;
   fx->parent = layer;
-  fx->Gems = header->gemsTxt1;
-  fx->destination = header->GemImage;
+  fx->Gems = counter;
+  fx->destination = icon;
   fx->RealOrigin = ui::Rect(*layer, "GemOrigin", ui::Centered({0, -60}, {40, 40}));
   fx->origin = fx->RealOrigin;
   fx->Fall = ui::Rect(*layer, "GemFall", ui::At({0.5f, 0}, {0, 40}, {40, 40}));
   fx->coin = coin;
+}
+
+void AddTopBarGemFly(GameObject& root, const eng::Template* coin) {
+  if (auto* header = root.GetComponentInChildren<Header>(true)) AddGemFly(root, header->gemsTxt1, header->GemImage, coin);
+}
+
+void AddHudGemFly(GameObject& root, const eng::Template* coin) {
+  eng::Transform* counter = root.transform().Find("Header_/Coins/Gems");
+  eng::Transform* icon = root.transform().Find("Header_/Coins/GemImage");
+  if (counter && icon) AddGemFly(root, counter->gameObject().GetComponent<eng::Text>(), &icon->gameObject(), coin);
 }
 
 // The gameplay unicorn wears the stored look; a rival a random one.
@@ -328,7 +338,8 @@ void RegisterEconomyContent(eng::Resources& r) {
   r.AddTemplate("Templates/ChracterSelection", {"ChracterSelection", BuildUnicornScreen});
   for (int i = 0; i < kRosterSize; ++i) r.AddSprite("Unicorn" + std::to_string(i), {110, 110});
 
-  Extend(r, "Templates/TopBar", [coin](GameObject& root) { AddGemFly(root, coin); });
+  Extend(r, "Templates/TopBar", [coin](GameObject& root) { AddTopBarGemFly(root, coin); });
+  Extend(r, "Templates/HUD_Main", [coin](GameObject& root) { AddHudGemFly(root, coin); });
   r.AddTemplate("Gameplay/RivalUnicorn", {"RivalUnicorn", BuildRival});
   Extend(r, "Gameplay/Unicorn", [](GameObject& root) { Dress(root, CharacterCustomizationListenerPlayerAndAI::PlayerLayer); });
 }

@@ -63,5 +63,5 @@ eng::Seq CoinsCollectFx::SpawnCoins(int gemsPerIcon) {
     if (gemsPerIcon == 2) addGems5();
     else addGems2();
   }
-  // Level controller: GameManagerScript::instance->ShowNext().
+  if (auto* level = GameManagerScript::instance.get()) level->ShowNext();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameConstants.h"
+#include "core/GameMultiLang.h"
 #include "core/SoundManager.h"
 #include "core/TextTranslator.h"
 #include "economy/CoinsCollectFxHeader.h"
@@ -49,8 +50,12 @@ void ItemPanelManager::LayoutOwned(int n, int selected) {
   if (owned) {
     if (label) {
       label->text = "UNLOCKED";
-      // The label's own translator puts "UNLOCKED" in the player's language.
-      if (auto* translator = label->gameObject().GetComponent<TextTranslator>()) translator->SetEnabled(true);
+      // A label with a translator shows its key's text in the player's
+      // language, on every layout and not only its first frame.
+      if (auto* translator = label->gameObject().GetComponent<TextTranslator>()) {
+        translator->SetEnabled(true);
+        label->text = GameMultiLang::GetDisplayText(world(), translator->key);
+      }
     }
     SetActive(At(CoinsObject, n), false);
   } else if (label) {

@@ -12,6 +12,7 @@
 #include "platform/text/Rtl.h"
 #include "platform/ui/Widgets.h"
 #include "platform/util/Log.h"
+#include "ui/PauseScreen.h"
 
 namespace {
 void Play(const std::string& clip) {
@@ -75,7 +76,11 @@ void Shop::CloseShop() {
 }
 
 void Shop::OnDestroy() {
-  // Level end: its PauseScreen::FillBarForGift on "LevelCompleted(Clone)" resumes the bar.
+  // Over a level-complete screen, its bar fill goes on (unless the screen
+  // goes too, with the scene).
+  eng::GameObject* levelEnd = world().Find("LevelCompleted(Clone)");
+  if (levelEnd && !levelEnd->IsDestroying())
+    if (auto* screen = levelEnd->GetComponent<PauseScreen>()) screen->FillBarForGift();
   world().time().SetTimeScale(1);
 }
 

@@ -61,7 +61,7 @@ void PauseScreen::OpenAsComplete() {
   SetShown(BoostWedgit, false);
   if (!FromLC) {
     CoinsCollectFxHeader* fly = CoinsCollectFxHeader::Instance.get();
-    if (fly) fly->origin = DoubleCoinSpot;
+    if (fly && DoubleCoinSpot) fly->origin = DoubleCoinSpot;
     GameConstants::updateGems(GameConstants::getGems() + 5);
     if (fly) fly->ButtonPressed();
   }

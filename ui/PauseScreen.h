@@ -97,11 +97,11 @@ class PauseScreen : public eng::Component {
 
  private:
   void OpenAsComplete();
+  void ResetGemFlyOrigin();
   void OpenAsPause();
   void CloseLevel();
   void ShowChoices(bool on);
   void ShowLoadingScreen();
-  void ResetGemFlyOrigin();
   // True when a scene load has already been asked for from this screen.
   bool LoadStarted();
   void ShowUnicornToUnlock();

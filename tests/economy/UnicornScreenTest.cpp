@@ -64,6 +64,16 @@ TEST_F(UnicornScreen, BuyingAUnicornFliesGemsAwayAndShowsItsAvatar) {
   EXPECT_EQ(Find("Header(Clone)/Bar/Energy/Avatar")->GetComponent<eng::Image>()->sprite, "Unicorn1");
 }
 
+TEST_F(UnicornScreen, OwnedItemsReadUnlockedInThePlayersLanguageAfterEveryTap) {
+  prefs().SetInt("_language_index", 1);
+  prefs().SetString("_language", "Spanish");
+  Open();
+  Click("ChracterSelection(Clone)/Tabs/TabWings");
+  Click("ChracterSelection(Clone)/Panel1/Item0");
+  EXPECT_EQ(TextAt("ChracterSelection(Clone)/Panel1/Item0/Price"), "DESBLOQUEADO");
+  EXPECT_EQ(TextAt("ChracterSelection(Clone)/Panel1/Item1/Price"), "100");
+}
+
 TEST_F(UnicornScreen, BackLeadsToTheActivityPanel) {
   Open();
   Click("ChracterSelection(Clone)/Back");

@@ -197,10 +197,12 @@ void Renderer::DrawUi(const UiEvents& ui, Vec2 pixels, float seconds) {
 }
 
 void Renderer::DrawImage(const Image& image, const Rect& r, float scale, float seconds) {
-  const Color c = ButtonTint(image, image.color);
+  const SpriteLook look = LookForSprite(image.sprite);
+  const Color c = ButtonTint(image, ImageColor(look, image.color));
   if (c.a <= 0) return;
-  const SpriteShape look = ShapeForSprite(image.sprite);
-  const Shape shape = look == SpriteShape::Ellipse ? kEllipse : look == SpriteShape::Rounded ? kRounded : kRectangle;
+  const Shape shape = look.shape == SpriteShape::Ellipse   ? kEllipse
+                      : look.shape == SpriteShape::Rounded ? kRounded
+                                                           : kRectangle;
   const Vec2 size = r.size();
   const float radius = std::min(12.0f * scale, 0.3f * std::min(std::fabs(size.x), std::fabs(size.y)));
   const bool filled = image.type == ImageType::Filled;

@@ -3,6 +3,7 @@
 #include "activities/Battle.h"
 #include "activities/EnemyMethods.h"
 #include "activities/Stats.h"
+#include "platform/anim/Animator.h"
 #include "tests/support/ActivityWorld.h"
 
 namespace {
@@ -87,5 +88,46 @@ TEST(Battle, OnlyDamageProjectilesHurt) {
   EXPECT_FLOAT_EQ(d.rival->currentHealth, 100);
   EXPECT_EQ(d.rival->hit, 0);
 }
+
+}  // namespace
+
+namespace {
+
+struct RangeCase {
+  const char* name;
+  int lower, upper;
+  int strong;  // of 40 turns
+};
+
+class EnemyStrength : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(EnemyStrength, TheSceneRangeDecidesHowOftenTheRivalLandsTheStrongAttack) {
+  TestWorld tw;
+  eng::GameObject* rival = tw.w().CreateObject("Rival");
+  auto* anim = rival->AddComponent<eng::Animator>();
+  anim->AddState("Idle", 1);
+  anim->AddState("HeavyAttack", 0.5f, false);
+  anim->AddState("SmallAttack", 0.5f, false);
+  rival->AddComponent<Stats>();
+  auto* enemy = rival->AddComponent<EnemyMethods>();
+  enemy->LowerRange = GetParam().lower;
+  enemy->UpperRange = GetParam().upper;
+  tw.Frames(1);
+  int strong = 0;
+  for (int i = 0; i < 40; ++i) {
+    anim->Play("Idle");
+    enemy->EnemyAttack();
+    tw.Seconds(1.1);
+    strong += anim->IsInState("HeavyAttack");
+  }
+  EXPECT_EQ(strong, GetParam().strong);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EnemyStrength,
+                         ::testing::Values(RangeCase{"always_strong", 72, 109, 40},
+                                           RangeCase{"below_the_window", 0, 72, 0},
+                                           RangeCase{"above_the_window", 109, 180, 0},
+                                           RangeCase{"empty_range_draws_its_lower_bound", 90, 90, 40}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -189,7 +189,7 @@ class RatingPrompt : public ::testing::TestWithParam<PromptCase> {};
 
 TEST_P(RatingPrompt, EveryThirdCompletionAsksFirstAndTheScreenWaitsForIt) {
   const PromptCase& c = GetParam();
-  GameplayWorld g(c.dialogExists ? GameplayWorld::Content::WholeGame : GameplayWorld::Content::GameplayOnly);
+  GameplayWorld g;
   g.AddScreen("ActivityCompleted");
   if (c.dialogExists)
     g.AddScreen("IAPDialog");

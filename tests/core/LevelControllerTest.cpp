@@ -189,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(Table, PauseUnderLock,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Pause, WithoutAPauseScreenTheGameKeepsRunning) {
-  GameplayWorld g(GameplayWorld::Content::GameplayOnly);
+  GameplayWorld g;
+  g.resources.RemoveTemplate("Templates/PauseScreen_");  // the screen may be part of the game
   GameManagerScript& gm = g.Open(0, 2, 3);
   gm.GamePause();
   EXPECT_EQ(g.w().time().timeScale(), 1);

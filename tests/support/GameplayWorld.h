@@ -5,7 +5,6 @@
 #include <string>
 
 #include "content/Game.h"
-#include "content/GameplayContent.h"
 #include "core/GameConstants.h"
 #include "core/GameManagerScript.h"
 #include "economy/HealthShopListener.h"
@@ -16,26 +15,15 @@
 #include "tests/support/TestWorld.h"
 #include "ui/PauseScreen.h"
 
-void RegisterEmbeddedData(eng::Resources& r);
-
 struct GameplayWorld : TestWorld {
-  // The whole game, or only the gameplay scene and its own templates (so
-  // screens that other parts of the game bring are missing).
-  enum class Content { WholeGame, GameplayOnly };
-
-  explicit GameplayWorld(Content content = Content::WholeGame) {
+  GameplayWorld() {
     GameConstants::Bind(&prefs);
     // Class-wide flags outlive a world; every test starts from launch values.
     PauseScreen::FromLC = false;
     PauseScreen::FromRestart = false;
     UniversalHealthManger::ShowCoins = true;
     HealthShopListener::CurrentState = HealthShopListener::State::Energy;
-    if (content == Content::WholeGame) {
-      RegisterGame(w(), resources, clips);
-    } else {
-      RegisterEmbeddedData(resources);
-      RegisterGameplayContent(w(), resources, clips);
-    }
+    RegisterGame(w(), resources, clips);
   }
   ~GameplayWorld() { GameConstants::Bind(nullptr); }
 

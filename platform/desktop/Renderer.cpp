@@ -157,9 +157,10 @@ void Renderer::DrawScene(World& world, Vec2 pixels) {
     glUniformMatrix4fv(su_.model, 1, GL_FALSE, it.model.m.data());
     glUniformMatrix3fv(su_.normalMatrix, 1, GL_TRUE, it.model.NormalMatrix().data());
     glUniform4f(su_.color, m.color.r, m.color.g, m.color.b, m.color.a);
-    const bool textured = !m.textures[0].empty();
+    const std::string& texture = m.shownTexture();
+    const bool textured = !texture.empty();
     glUniform1i(su_.textured, textured ? 1 : 0);
-    if (textured) glBindTexture(GL_TEXTURE_2D, textures_.Get(m.textures[0]));
+    if (textured) glBindTexture(GL_TEXTURE_2D, textures_.Get(texture));
     meshes_.at(m.primitive)->Draw();
   };
   for (const DrawItem& it : opaque) drawItem(it);

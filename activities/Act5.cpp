@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "activities/GoodPress.h"
+#include "activities/TapBarLoss.h"
 #include "activities/Speedometer.h"
 #include "activities/Stats.h"
 #include "core/ActivityManager.h"
@@ -134,7 +135,7 @@ void Act5::FixedUpdate() {
     HideActStuff();
     am->ActivityFailed = true;
     if (kickButton) kickButton->onClick.RemoveAll();
-    StartSeq(Losing());
+    StartSeq(LoseAndReportFailure(*this, LoseStatement));
   }
 }
 
@@ -149,19 +150,7 @@ eng::Seq Act5::Success() {
   if (GameManagerScript* gm = LevelController()) gm->OnlevelComplitionFE(ActStatement);
 }
 
-eng::Seq Act5::Losing() {
-  co_await eng::Wait(1);
-  GameManagerScript* gm = LevelController();
-  Stats* stats = gm && gm->currentPlayer ? gm->currentPlayer->GetComponent<Stats>() : nullptr;
-  if (gm && stats) gm->PlayPlayerAnimation(stats->LoseStyle);
-  co_await eng::Wait(1.5);
-  if (GameManagerScript* later = LevelController()) later->OnlevelFailedFE(LoseStatement);
-  gameObject().SetActive(false);
-}
-
-bool Act5::NeedleWithin(int degrees) {
-  return speedometer && std::fabs(speedometer->GetSpeedRotation() - 90) <= static_cast<float>(degrees);
-}
+bool Act5::NeedleWithin(int degrees) { return NeedleNearUpright(speedometer.get(), degrees); }
 
 // The driver times its presses against the needle.
 HB_OPS(Act5) {

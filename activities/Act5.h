@@ -64,5 +64,4 @@ class Act5 : public eng::Component {
   eng::Seq Placing();
   eng::Seq BarAnimation(float target);
   eng::Seq Success();
-  eng::Seq Losing();
 };

@@ -4,6 +4,7 @@
 
 #include "activities/Glide.h"
 #include "activities/GoodPress.h"
+#include "activities/TapBarLoss.h"
 #include "activities/Speedometer.h"
 #include "activities/Stats.h"
 #include "core/ActivityManager.h"
@@ -148,23 +149,11 @@ void kicktree::FixedUpdate() {
     HideActStuff();
     am->ActivityFailed = true;
     if (kickButton) kickButton->onClick.RemoveAll();
-    StartSeq(Losing());
+    StartSeq(LoseAndReportFailure(*this, LoseStatement));
   }
 }
 
-eng::Seq kicktree::Losing() {
-  co_await eng::Wait(1);
-  GameManagerScript* gm = LevelController();
-  Stats* stats = gm && gm->currentPlayer ? gm->currentPlayer->GetComponent<Stats>() : nullptr;
-  if (gm && stats) gm->PlayPlayerAnimation(stats->LoseStyle);
-  co_await eng::Wait(1.5);
-  if (GameManagerScript* later = LevelController()) later->OnlevelFailedFE(LoseStatement);
-  gameObject().SetActive(false);
-}
-
-bool kicktree::NeedleWithin(int degrees) {
-  return speedometer && std::fabs(speedometer->GetSpeedRotation() - 90) <= static_cast<float>(degrees);
-}
+bool kicktree::NeedleWithin(int degrees) { return NeedleNearUpright(speedometer.get(), degrees); }
 
 // The driver times its presses against the needle.
 HB_OPS(kicktree) {

@@ -65,5 +65,4 @@ class kicktree : public eng::Component {
   void GiveStaminaBack();
   eng::Seq Placing();
   eng::Seq BarAnimation(float target);
-  eng::Seq Losing();
 };

@@ -99,15 +99,6 @@ void Act5::TreeJerk() {
   AddBar(IsGoodPress(kickpower) ? 50 : 20);
 }
 
-void Act5::AddBar(float points) {
-  if (UniversalHealthManger* energy = UniversalHealthManger::Instance.get()) energy->SubtractBit();
-  hunger += points;
-  StartSeq(BarAnimation(maxHunger > 0 ? hunger / maxHunger : 1));
-  currentStamina -= 20;
-  if (ActivityManager* am = ActivityManager::instance.get()) am->StaminaDrain(currentStamina, maxStamina);
-  PlayClip("barfill");
-}
-
 eng::Seq Act5::BarAnimation(float target) {
   // A target of 1 or more holds the bar at 1; the success check ends it.
   while (ObjectiveFill && ObjectiveFill->fillAmount() <= target) {
@@ -150,10 +141,8 @@ eng::Seq Act5::Success() {
   if (GameManagerScript* gm = LevelController()) gm->OnlevelComplitionFE(ActStatement);
 }
 
-bool Act5::NeedleWithin(int degrees) { return NeedleNearUpright(speedometer.get(), degrees); }
-
 // The driver times its presses against the needle.
 HB_OPS(Act5) {
-  ops.Add("NeedleWithin", &Act5::NeedleWithin);
+  ops.Add("NeedleWithin", static_cast<bool (Act5::*)(int)>(&Act5::NeedleWithin));
   ops.Add("kick", &Act5::kick);
 }

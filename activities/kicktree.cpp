@@ -97,15 +97,6 @@ void kicktree::TreeJerk() {
   }
 }
 
-void kicktree::AddBar(float points) {
-  if (UniversalHealthManger* energy = UniversalHealthManger::Instance.get()) energy->SubtractBit();
-  hunger += points;
-  StartSeq(BarAnimation(maxHunger > 0 ? hunger / maxHunger : 1));
-  currentStamina -= 20;
-  if (ActivityManager* am = ActivityManager::instance.get()) am->StaminaDrain(currentStamina, maxStamina);
-  PlayClip("barfill");
-}
-
 eng::Seq kicktree::BarAnimation(float target) {
   while (ObjectiveFill && ObjectiveFill->fillAmount() <= target) {
     ObjectiveFill->SetFillAmount(ObjectiveFill->fillAmount() + time().deltaTime());
@@ -153,10 +144,8 @@ void kicktree::FixedUpdate() {
   }
 }
 
-bool kicktree::NeedleWithin(int degrees) { return NeedleNearUpright(speedometer.get(), degrees); }
-
 // The driver times its presses against the needle.
 HB_OPS(kicktree) {
-  ops.Add("NeedleWithin", &kicktree::NeedleWithin);
+  ops.Add("NeedleWithin", static_cast<bool (kicktree::*)(int)>(&kicktree::NeedleWithin));
   ops.Add("kick", &kicktree::kick);
 }

@@ -157,9 +157,10 @@ void Renderer::DrawScene(World& world, Vec2 pixels) {
     glUniformMatrix4fv(su_.model, 1, GL_FALSE, it.model.m.data());
     glUniformMatrix3fv(su_.normalMatrix, 1, GL_TRUE, it.model.NormalMatrix().data());
     glUniform4f(su_.color, m.color.r, m.color.g, m.color.b, m.color.a);
-    const bool textured = !m.textures[0].empty();
+    const std::string& texture = m.shownTexture();
+    const bool textured = !texture.empty();
     glUniform1i(su_.textured, textured ? 1 : 0);
-    if (textured) glBindTexture(GL_TEXTURE_2D, textures_.Get(m.textures[0]));
+    if (textured) glBindTexture(GL_TEXTURE_2D, textures_.Get(texture));
     meshes_.at(m.primitive)->Draw();
   };
   for (const DrawItem& it : opaque) drawItem(it);
@@ -188,19 +189,36 @@ void Renderer::DrawUi(const UiEvents& ui, Vec2 pixels, float seconds) {
     const Rect r = rect->ScreenRect();
     const Canvas* canvas = rect->canvas();
     const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+    ScissorTo(ClipRectOf(*g), pixels);
     if (const auto* image = dynamic_cast<const Image*>(g))
       DrawImage(*image, r, scale, seconds);
     else if (const auto* text = dynamic_cast<const Text*>(g))
       DrawText(*text, r, scale);
   }
+  glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
 }
 
+// Both the UI and GL count pixels from the bottom-left corner.
+void Renderer::ScissorTo(const std::optional<Rect>& clip, Vec2 pixels) {
+  if (!clip) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  const float x0 = std::clamp(clip->min.x, 0.0f, pixels.x), y0 = std::clamp(clip->min.y, 0.0f, pixels.y);
+  const float x1 = std::clamp(clip->max.x, x0, pixels.x), y1 = std::clamp(clip->max.y, y0, pixels.y);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(static_cast<GLint>(std::floor(x0)), static_cast<GLint>(std::floor(y0)),
+            static_cast<GLsizei>(std::ceil(x1 - x0)), static_cast<GLsizei>(std::ceil(y1 - y0)));
+}
+
 void Renderer::DrawImage(const Image& image, const Rect& r, float scale, float seconds) {
-  const Color c = ButtonTint(image, image.color);
+  const SpriteLook look = LookForSprite(image.sprite);
+  const Color c = ButtonTint(image, ImageColor(look, image.color));
   if (c.a <= 0) return;
-  const SpriteShape look = ShapeForSprite(image.sprite);
-  const Shape shape = look == SpriteShape::Ellipse ? kEllipse : look == SpriteShape::Rounded ? kRounded : kRectangle;
+  const Shape shape = look.shape == SpriteShape::Ellipse   ? kEllipse
+                      : look.shape == SpriteShape::Rounded ? kRounded
+                                                           : kRectangle;
   const Vec2 size = r.size();
   const float radius = std::min(12.0f * scale, 0.3f * std::min(std::fabs(size.x), std::fabs(size.y)));
   const bool filled = image.type == ImageType::Filled;

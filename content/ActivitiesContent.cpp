@@ -137,14 +137,14 @@ GameObject* BuildRival(GameObject& parent, Color coat) {
 }
 
 // A screen panel with one health bar, hidden until the fight starts.
-eng::Image* HealthPanel(GameObject& parent, const char* name, const char* title, eng::Vec2 anchor, Color bar,
+eng::Image* HealthPanel(GameObject& parent, const char* name, const char* titleKey, eng::Vec2 anchor, Color bar,
                         GameObject*& panelOut) {
   GameObject* panel = parent.world().CreateObject(name, &parent.transform());
   ui::MakeCanvas(*panel, 2);
   panel->AddComponent<eng::UIRect>()->Stretch();
   GameObject* box = ui::Rect(*panel, "Box", ui::At(anchor, {0, -60}, {360, 70}));
   ui::Picture(*box, "Back", ui::Fill(), kPanel);
-  ui::Label(*box, "Title", ui::At({0.5f, 1}, {0, -18}, {340, 30}), title, 22);
+  ui::Translate(ui::Label(*box, "Title", ui::At({0.5f, 1}, {0, -18}, {340, 30}), "", 22), titleKey);
   ui::Picture(*box, "BarBack", ui::At({0.5f, 0}, {0, 20}, {320, 18}), kBarBack);
   eng::Image* fill = ui::FillBar(*box, "Bar", ui::At({0.5f, 0}, {0, 20}, {320, 18}), bar, 1);
   panel->SetActive(false);
@@ -191,7 +191,7 @@ void BuildBattle(GameObject& root) {
   enemyStats->Health = HealthPanel(root, "EvilScreenHealth", "RIVAL", {0.5f, 1}, kWarn, evilPanel);
   enemyStats->HealthBg = enemyStats->Health;
   GameObject* vsPanel = nullptr;
-  HealthPanel(root, "BattleHealth", "YOUR MAGIC DUEL", {0.5f, 0.82f}, kGo, vsPanel);
+  HealthPanel(root, "BattleHealth", "MAGICDUEL", {0.5f, 0.82f}, kGo, vsPanel);
   battle->HealthBar = vsPanel;
 
   battle->playerPosition = Mark(root, "PlayerMark", {0, 0, -3});
@@ -328,7 +328,7 @@ struct Screen {
   PauseScreen* screen;
 };
 
-Screen ScreenBase(GameObject& root, int mode, const char* title, Color titleColour) {
+Screen ScreenBase(GameObject& root, int mode, const char* titleKey, Color titleColour) {
   ui::MakeCanvas(root, 20);
   root.AddComponent<eng::UIRect>()->Stretch();
   ui::Picture(root, "Dim", ui::Fill(), {0, 0, 0, 0.55f});
@@ -336,16 +336,18 @@ Screen ScreenBase(GameObject& root, int mode, const char* title, Color titleColo
   GameObject* panel = &ui::Picture(root, "Panel", ui::Centered({0, 0}, {1100, 620}), kScreenPanel)->gameObject();
   auto* screen = root.AddComponent<PauseScreen>();
   screen->pause_ = mode;
-  eng::Text* t = ui::Label(*panel, "Title", ui::At({0.5f, 1}, {0, -50}, {700, 70}), title, 48);
+  eng::Text* t = ui::Translate(ui::Label(*panel, "Title", ui::At({0.5f, 1}, {0, -50}, {700, 70}), "", 48), titleKey);
   t->color = titleColour;
   return {panel, screen};
 }
 
-eng::Button* Choice(GameObject& panel, const char* name, float x, const char* caption, Color c,
+eng::Button* Choice(GameObject& panel, const char* name, float x, const char* captionKey, Color c,
                     eng::Ref<PauseScreen> s, void (PauseScreen::*handler)()) {
-  return ui::Push(panel, name, ui::At({0.5f, 0}, {x, 60}, {200, 70}), caption, c, [s, handler] {
-    if (s) (s.get()->*handler)();
-  });
+  return ui::Translate(ui::Push(panel, name, ui::At({0.5f, 0}, {x, 60}, {200, 70}), captionKey, c,
+                                [s, handler] {
+                                  if (s) (s.get()->*handler)();
+                                }),
+                       captionKey);
 }
 
 // The screen brings its own energy bar, so the next activity can be paid
@@ -404,10 +406,13 @@ void UnicornUnlock(GameObject& panel, PauseScreen& s, eng::Ref<PauseScreen> ref)
   s.VFXBG_AFTER_REWARD.emplace_back(after);
   s.ClaimWithAd = ui::Push(*bg, "ClaimUnicorn", ui::At({0.5f, 0}, {-80, -40}, {150, 50}), "CLAIM", kGo,
                            [ref] { if (ref) ref->ClaimUnicornWithAdCall(); });
+  ui::Translate(s.ClaimWithAd.get(), "CLAIM");
   s.SkipRewardButton = ui::Push(*bg, "SkipUnicorn", ui::At({0.5f, 0}, {80, -40}, {150, 50}), "NOT NOW", kButton,
                                 [ref] { if (ref) ref->SkipReward(); });
+  ui::Translate(s.SkipRewardButton.get(), "NOTNOW");
   s.GoToChracter = ui::Push(*bg, "GoToRoster", ui::At({0.5f, 0}, {0, -40}, {200, 50}), "MY UNICORNS", kGo,
                             [ref] { if (ref) ref->OnClickUnicorn1(); });
+  ui::Translate(s.GoToChracter.get(), "MYUNICORNS");
   for (auto* b : {s.ClaimWithAd.get(), s.SkipRewardButton.get(), s.GoToChracter.get()}) b->gameObject().SetActive(false);
   // The unlock bar fills once the screen has popped in.
   auto* pop = bg->AddComponent<BouncyWords>();
@@ -420,7 +425,7 @@ void UnicornUnlock(GameObject& panel, PauseScreen& s, eng::Ref<PauseScreen> ref)
 }
 
 void BuildLevelComplete(GameObject& root) {
-  Screen base = ScreenBase(root, 0, "LEVEL COMPLETE!", kGold);
+  Screen base = ScreenBase(root, 0, "LEVELCOMPLETE", kGold);
   PauseScreen& s = *base.screen;
   eng::Ref<PauseScreen> ref = base.screen;
   GameObject& panel = *base.panel;
@@ -432,17 +437,20 @@ void BuildLevelComplete(GameObject& root) {
   s.DoubleCoinSpot = ui::Rect(panel, "DoubleCoinSpot", ui::At({1, 0.5f}, {-120, -60}, {10, 10}));
   s.DoubleCoinsButton = ui::Push(panel, "DoubleGems", ui::At({1, 0.5f}, {-120, 0}, {180, 60}), "+5 GEMS", kGold,
                                  [ref] { if (ref) ref->WatchAdFor_Gems(); });
+  ui::Translate(s.DoubleCoinsButton.get(), "DOUBLEGEMS");
   s.ADLabels.emplace_back(&ui::Label(s.DoubleCoinsButton->gameObject(), "Video", ui::At({1, 1}, {-30, 14}, {60, 24}),
                                      "VIDEO", 16)
                                ->gameObject());
+  ui::Translate(s.ADLabels.back()->GetComponent<eng::Text>(), "VIDEO");
   GameObject* boost = ui::Rect(panel, "Boost", ui::At({0, 0.5f}, {120, -20}, {180, 120}));
-  ui::Label(*boost, "Caption", ui::At({0.5f, 1}, {0, -15}, {180, 30}), "STABLE BOOST", 20);
-  s.WatchAdForBoost = &ui::Push(*boost, "WatchAdForBoost", ui::Centered({0, -15}, {160, 55}), "BOOST", kButton,
-                                [ref] { if (ref) ref->WatchAdFor_Boost(); })
+  ui::Translate(ui::Label(*boost, "Caption", ui::At({0.5f, 1}, {0, -15}, {180, 30}), "", 20), "STABLEBOOST");
+  s.WatchAdForBoost = &ui::Translate(ui::Push(*boost, "WatchAdForBoost", ui::Centered({0, -15}, {160, 55}), "BOOST",
+                                              kButton, [ref] { if (ref) ref->WatchAdFor_Boost(); }),
+                                     "BOOST")
                            ->gameObject();
   s.BoostWedgit = boost;
   GameObject* dances = ui::Rect(panel, "Dances", ui::At({0, 0}, {120, 190}, {200, 60}));
-  ui::Label(*dances, "Caption", ui::At({0.5f, 1}, {0, 15}, {200, 30}), "DANCE", 20);
+  ui::Translate(ui::Label(*dances, "Caption", ui::At({0.5f, 1}, {0, 15}, {200, 30}), "", 20), "DANCE");
   for (int d = 0; d < 4; ++d)
     ui::Push(*dances, ("Dance" + std::to_string(d + 1)).c_str(), ui::At({0, 0.5f}, {25 + 50.0f * d, 0}, {44, 44}),
              std::to_string(d + 1), kButton, [d] {
@@ -454,7 +462,7 @@ void BuildLevelComplete(GameObject& root) {
   s.homeButton = Choice(panel, "Menu", -230, "MENU", kButton, ref, &PauseScreen::backtomainmenu);
   // At the end of an episode the end button opens the offer dialog (its
   // next-episode offer) when there is one, otherwise it goes to the menu.
-  s.EndButton = ui::Push(panel, "End", ui::At({0.5f, 0}, {0, 60}, {260, 70}), "EPISODE DONE!", kGold, [ref] {
+  s.EndButton = ui::Push(panel, "End", ui::At({0.5f, 0}, {0, 60}, {260, 70}), "EPISODEDONE", kGold, [ref] {
     if (!ref) return;
     eng::World& w = ref->world();
     if (const eng::Template* offer = w.resources().LoadTemplate("Templates/IAPDialog"))
@@ -462,6 +470,7 @@ void BuildLevelComplete(GameObject& root) {
     else
       ref->backtomainmenu();
   });
+  ui::Translate(s.EndButton.get(), "EPISODEDONE");
   for (auto* b : {s.NextLevelBUtton.get(), s.replay.get(), s.homeButton.get(), s.EndButton.get()})
     b->gameObject().SetActive(false);
   auto* pop = panel.AddComponent<BouncyWords>();
@@ -471,10 +480,10 @@ void BuildLevelComplete(GameObject& root) {
 }
 
 void BuildFailed(GameObject& root) {
-  Screen base = ScreenBase(root, 2, "LEVEL FAILED", kWarn);
+  Screen base = ScreenBase(root, 2, "LEVELFAILED", kWarn);
   PauseScreen& s = *base.screen;
   eng::Ref<PauseScreen> ref = base.screen;
-  ui::Label(*base.panel, "Hint", ui::Centered({0, 40}, {700, 60}), "Try again: time your taps!", 30);
+  ui::Translate(ui::Label(*base.panel, "Hint", ui::Centered({0, 40}, {700, 60}), "", 30), "FAILHINT");
   // A failure leaves "CurrentActivity" on this activity: retry plays it again.
   s.NextLevelBUtton = Choice(*base.panel, "Retry", 130, "RETRY", kGo, ref, &PauseScreen::startnextactivity);
   s.homeButton = Choice(*base.panel, "Menu", -130, "MENU", kButton, ref, &PauseScreen::backtomainmenu);

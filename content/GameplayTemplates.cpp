@@ -27,8 +27,8 @@ const eng::Color kHint{1, 0.95f, 0.6f, 1};
 const eng::Color kBarBack{0.2f, 0.2f, 0.2f, 0.8f};
 
 eng::GameObject* Hint(eng::GameObject& parent, const std::string& name, const ui::Place& place,
-                      const std::string& text) {
-  eng::Text* t = ui::Label(parent, name, place, text, 26);
+                      const std::string& key) {
+  eng::Text* t = ui::Translate(ui::Label(parent, name, place, "", 26), key);
   t->color = kHint;
   t->gameObject().SetActive(false);
   return &t->gameObject();
@@ -59,7 +59,8 @@ void BuildGauge(eng::GameObject& hudRoot, HUDScript& hud) {
   dial.AddComponent<GaugeDial>();
   hud.speedometer = dial.AddComponent<Speedometer>();
   dial.SetActive(false);
-  hud.speedometerButton = ui::Push(*holder, "GaugeButton", ui::At({0.5f, 0}, {0, 45}, {220, 80}), "TAP!", kPlay, {});
+  hud.speedometerButton =
+      ui::Translate(ui::Push(*holder, "GaugeButton", ui::At({0.5f, 0}, {0, 45}, {220, 80}), "TAP!", kPlay, {}), "TAP");
   hud.speedometerButton->gameObject().SetActive(false);
   hud.Speedometertxt = ui::Label(*holder, "Speedometertxt", ui::At({0.5f, 1}, {0, -20}, {200, 36}), "", 24);
   hud.taptapspeedometer = holder;
@@ -106,7 +107,7 @@ void BuildHud(eng::GameObject& root) {
                       ->gameObject();
   hud->MiniMap->AddComponent<eng::MiniMap>();
   hud->RightPause =
-      &ui::Push(root, "RightPause", ui::At({1, 1}, {-40, -120}, {60, 60}), "II", kButton, [h] { if (h) h->pausecall(); })
+      &ui::Push(root, "RightPause", ui::At({1, 1}, {-40, -40}, {60, 60}), "II", kButton, [h] { if (h) h->pausecall(); })
            ->gameObject();
   hud->CenterPause =
       &ui::Push(root, "CenterPause", ui::At({0.5f, 1}, {0, -120}, {60, 60}), "II", kButton, [h] { if (h) h->pausecall(); })
@@ -122,10 +123,10 @@ void BuildHud(eng::GameObject& root) {
 
   BuildGauge(root, *hud);
 
-  hud->joysticktut = Hint(root, "joysticktut", ui::At({0, 0}, {200, 300}, {360, 40}), "Drag to walk");
-  hud->jumptut = Hint(root, "jumptut", ui::At({1, 0}, {-180, 250}, {300, 40}), "Tap to jump!");
-  hud->MiniMaptut = Hint(root, "MiniMaptut", ui::At({1, 1}, {-120, -280}, {300, 40}), "Follow the map");
-  hud->Kicktut = Hint(root, "Kicktut", ui::At({0.5f, 0}, {0, 380}, {420, 40}), "Tap when the needle is up!");
+  hud->joysticktut = Hint(root, "joysticktut", ui::At({0, 0}, {200, 300}, {360, 40}), "HINTWALK");
+  hud->jumptut = Hint(root, "jumptut", ui::At({1, 0}, {-180, 250}, {300, 40}), "HINTJUMP");
+  hud->MiniMaptut = Hint(root, "MiniMaptut", ui::At({1, 1}, {-120, -280}, {300, 40}), "HINTMAP");
+  hud->Kicktut = Hint(root, "Kicktut", ui::At({0.5f, 0}, {0, 380}, {420, 40}), "HINTKICK");
 
   eng::GameObject& speed = *ui::Rect(root, "slider", ui::At({1, 0.5f}, {-40, 0}, {40, 240}));
   auto* slider = speed.AddComponent<eng::Slider>();
@@ -151,15 +152,20 @@ void BuildObjectivePanel(eng::GameObject& root) {
   story->gameObject().AddComponent<eng::RtlText>();
   panel->Story = story;
   panel->PlayButton =
-      &ui::Push(root, "PlayButton", ui::Centered({120, -170}, {220, 80}), "PLAY", kPlay, [p] { if (p) p->ActStart(); })
+      &ui::Translate(ui::Push(root, "PlayButton", ui::Centered({120, -170}, {220, 80}), "PLAY", kPlay,
+                              [p] { if (p) p->ActStart(); }),
+                     "PLAY")
            ->gameObject();
   panel->PlayButton->SetActive(false);
   eng::Button* skip = ui::Push(root, "SkipButton", ui::Centered({-150, -170}, {220, 80}), "SKIP", kButton,
                                [p] { if (p) p->SkipActivity(); });
+  ui::Translate(skip, "SKIP");
   panel->SkipButton = &skip->gameObject();
-  panel->AdLabel = &ui::Label(skip->gameObject(), "AdLabel", ui::At({1, 1}, {-20, -10}, {70, 26}), "video", 16)->gameObject();
+  panel->AdLabel =
+      &ui::Translate(ui::Label(skip->gameObject(), "AdLabel", ui::At({1, 1}, {-20, -10}, {70, 26}), "video", 16), "VIDEO")
+           ->gameObject();
   panel->AdLabel->SetActive(false);
-  panel->Pointer = Hint(root, "Pointer", ui::Centered({120, -240}, {200, 40}), "Tap PLAY");
+  panel->Pointer = Hint(root, "Pointer", ui::Centered({120, -240}, {200, 40}), "TAPPLAY");
 }
 
 void BuildLoadingScreen(eng::GameObject& root) {
@@ -184,18 +190,26 @@ void BuildHealthShop(eng::GameObject& root) {
   shop->DimondsButton = gemsTab->gameObject().GetComponent<eng::Image>();
 
   eng::GameObject* energy = ui::Rect(box, "EnergyDialog", ui::Centered({0, -30}, {640, 320}));
-  ui::Label(*energy, "Text", ui::Centered({0, 60}, {600, 60}), "Watch a video for one energy", 28);
+  ui::Translate(ui::Label(*energy, "Text", ui::Centered({0, 60}, {600, 60}), "", 28), "WATCHENERGY");
   eng::Button* energyVideo = ui::Push(*energy, "WatchForEnergy", ui::Centered({0, -50}, {260, 80}), "WATCH", kPlay,
                                       [s] { if (s) s->WatchAdForhealth(); });
-  shop->EnergyAdsLabel = &ui::Label(energyVideo->gameObject(), "AdLabel", ui::At({1, 1}, {-20, -10}, {70, 26}), "video", 16)->gameObject();
-  shop->Tutorial = Hint(*energy, "Tutorial", ui::Centered({0, -120}, {300, 40}), "Tap WATCH");
+  ui::Translate(energyVideo, "WATCH");
+  shop->EnergyAdsLabel = &ui::Translate(ui::Label(energyVideo->gameObject(), "AdLabel", ui::At({1, 1}, {-20, -10}, {70, 26}),
+                                                  "video", 16),
+                                        "VIDEO")
+                              ->gameObject();
+  shop->Tutorial = Hint(*energy, "Tutorial", ui::Centered({0, -120}, {300, 40}), "TAPWATCH");
   shop->EnergyDialog = energy;
 
   eng::GameObject* gems = ui::Rect(box, "DimondsDialog", ui::Centered({0, -30}, {640, 320}));
-  ui::Label(*gems, "Text", ui::Centered({0, 60}, {600, 60}), "Watch a video for 10 gems", 28);
+  ui::Translate(ui::Label(*gems, "Text", ui::Centered({0, 60}, {600, 60}), "", 28), "WATCHGEMS");
   eng::Button* gemVideo = ui::Push(*gems, "WatchForGems", ui::Centered({0, -50}, {260, 80}), "WATCH", kPlay,
                                    [s] { if (s) s->RewardedWatchForDimonds(); });
-  shop->GemsAdsLabel = &ui::Label(gemVideo->gameObject(), "AdLabel", ui::At({1, 1}, {-20, -10}, {70, 26}), "video", 16)->gameObject();
+  ui::Translate(gemVideo, "WATCH");
+  shop->GemsAdsLabel = &ui::Translate(ui::Label(gemVideo->gameObject(), "AdLabel", ui::At({1, 1}, {-20, -10}, {70, 26}),
+                                                "video", 16),
+                                      "VIDEO")
+                            ->gameObject();
   shop->DimondsDialog = gems;
 
   ui::Push(box, "Close", ui::At({1, 1}, {-30, -30}, {50, 50}), "X", {0.85f, 0.3f, 0.3f, 1},

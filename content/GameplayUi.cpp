@@ -1,5 +1,7 @@
 #include "content/GameplayUi.h"
 
+#include "core/TextTranslator.h"
+
 #include "platform/engine/World.h"
 
 namespace ui {
@@ -53,6 +55,16 @@ eng::Button* Push(eng::GameObject& parent, const std::string& name, const Place&
   if (onClick) b->onClick.Add(std::move(onClick));
   if (!caption.empty()) Label(face->gameObject(), "Caption", Fill(), caption, 24);
   return b;
+}
+
+eng::Text* Translate(eng::Text* label, const std::string& key) {
+  label->gameObject().AddComponent<TextTranslator>()->key = key;
+  return label;
+}
+
+eng::Button* Translate(eng::Button* button, const std::string& key) {
+  Translate(button->gameObject().GetComponentInChildren<eng::Text>(true), key);
+  return button;
 }
 
 }  // namespace ui

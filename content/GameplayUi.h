@@ -34,5 +34,9 @@ eng::Text* Label(eng::GameObject& parent, const std::string& name, const Place& 
                  int fontSize = 28);
 eng::Button* Push(eng::GameObject& parent, const std::string& name, const Place& place, const std::string& caption,
                   eng::Color color, std::function<void()> onClick);
+// From its first frame on, a label (or a button's caption) shows the text
+// of `key` in the player's language instead of the English it was built with.
+eng::Text* Translate(eng::Text* label, const std::string& key);
+eng::Button* Translate(eng::Button* button, const std::string& key);
 
 }  // namespace ui

@@ -11,7 +11,10 @@ constexpr int kWaterings = 3;
 
 void WaterAndFoodEffect::OnUpdate(eng::Animator& anim, float normalizedTime) {
   if (StableSceneManager* scene = StableSceneManager::Instance.get()) scene->RiseTheWater();
-  if (normalizedTime > 0.25f) anim.SetBool("Play", false);
+  if (normalizedTime > 0.25f && !started_) {
+    started_ = true;
+    anim.SetBool("Play", false);
+  }
   if (normalizedTime > 0.95f && !ended_) {
     ended_ = true;
     EndPour();

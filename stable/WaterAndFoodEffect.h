@@ -5,10 +5,14 @@
 
 class WaterAndFoodEffect : public eng::StateBehaviour {
  public:
-  void OnEnter(eng::Animator&) override { ended_ = false; }
+  void OnEnter(eng::Animator&) override { started_ = ended_ = false; }
   void OnUpdate(eng::Animator& anim, float normalizedTime) override;
 
  private:
   void EndPour();
-  bool ended_ = false;  // the end runs once per pour
+  // Each runs once per pour. "Play" is cleared once, not every frame: a tap
+  // in the last moments of a pour sets it again, and clearing that would
+  // lose the tap and leave its button locked for good.
+  bool started_ = false;
+  bool ended_ = false;
 };

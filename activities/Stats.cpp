@@ -102,15 +102,13 @@ eng::Seq Stats::PlayerBar(eng::Ref<eng::Image> bar, float current, float max) {
   if (!battle || !bar) co_return;
   // A bar never shows less than empty, so the drain aims at 0 at the lowest.
   const float target = max > 0 && current > 0 ? current / max : 0;
+  // Only the enemy's bar drains: the player pays for each hit taken with
+  // an energy bit instead, and the turn passes straight back.
   if (battle->enemyTurn) {
     while (bar && bar->fillAmount() > target) {
       bar->SetFillAmount(bar->fillAmount() - time().deltaTime());
       co_await eng::Wait(0.02);
     }
-  } else if (bar) {
-    // The player's bar shows the loss at once, so a player who keeps
-    // missing the window can lose the duel.
-    bar->SetFillAmount(target);
   }
   if (!Health) co_return;
   if (Health->fillAmount() > 0)

@@ -56,11 +56,6 @@ eng::Image* Decor(GameObject& parent, const std::string& name, const ui::Place& 
   return img;
 }
 
-eng::Text* Caption(GameObject& parent, const std::string& name, const ui::Place& place, const std::string& text,
-                   int size) {
-  return ui::Label(parent, name, place, text, size);
-}
-
 // --- The flying gem ----------------------------------------------------------
 
 void BuildCoin(GameObject& root) {
@@ -175,10 +170,10 @@ void BuildRosterPanel(GameObject& panel, CharacterSelection* roster) {
     Decor(c, "Swatch", ui::Centered({0, 25}, {110, 110}), u.swatch, "Unicorn" + std::to_string(i));
     GameObject* mark = &Decor(c, "Selected", ui::At({1, 1}, {-22, -22}, {30, 30}), kMark)->gameObject();
     roster->SelectedButtons.push_back(mark);
-    roster->Unlocked.push_back(Caption(c, "State", ui::At({0.5f, 0}, {0, 28}, {240, 40}), "", 22));
+    roster->Unlocked.push_back(ui::Label(c, "State", ui::At({0.5f, 0}, {0, 28}, {240, 40}), "", 22));
     GameObject* tag = ui::Rect(c, "PriceTag", ui::At({0.5f, 0}, {0, 28}, {240, 40}));
     Decor(*tag, "Gem", ui::At({0, 0.5f}, {70, 0}, {30, 30}), kGem, "Gem");
-    roster->pricesText.push_back(Caption(*tag, "Price", ui::At({0, 0.5f}, {140, 0}, {100, 36}), "", 24));
+    roster->pricesText.push_back(ui::Label(*tag, "Price", ui::At({0, 0.5f}, {140, 0}, {100, 36}), "", 24));
     roster->Gems.push_back(tag);
     eng::Button* buy = Translated(c, "Buy", ui::At({0.5f, 0}, {0, 28}, {200, 44}), "BUY", kBuy,
                                   [roster] { roster->BuySkin(); });
@@ -203,7 +198,7 @@ void BuildItemPanel(GameObject& panel, int category, const Preview& preview, Ite
     Decor(c, "Swatch", ui::Centered({0, 25}, {100, 100}), ItemSwatch(category, n));
     tab->SelectedItem.push_back(&Decor(c, "Selected", ui::At({1, 1}, {-22, -22}, {30, 30}), kMark)->gameObject());
     tab->CoinsObject.push_back(&Decor(c, "Gem", ui::At({0, 0}, {40, 30}, {30, 30}), kGem, "Gem")->gameObject());
-    eng::Text* price = Caption(c, "Price", ui::At({0.5f, 0}, {10, 30}, {180, 40}), "", 24);
+    eng::Text* price = ui::Label(c, "Price", ui::At({0.5f, 0}, {10, 30}, {180, 40}), "", 24);
     auto* translator = price->gameObject().AddComponent<TextTranslator>();
     translator->key = "UNLOCKED";
     translator->SetEnabled(false);  // enabled once the item is owned

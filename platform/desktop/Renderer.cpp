@@ -157,9 +157,10 @@ void Renderer::DrawScene(World& world, Vec2 pixels) {
     glUniformMatrix4fv(su_.model, 1, GL_FALSE, it.model.m.data());
     glUniformMatrix3fv(su_.normalMatrix, 1, GL_TRUE, it.model.NormalMatrix().data());
     glUniform4f(su_.color, m.color.r, m.color.g, m.color.b, m.color.a);
-    const bool textured = !m.textures[0].empty();
+    const std::string& texture = m.shownTexture();
+    const bool textured = !texture.empty();
     glUniform1i(su_.textured, textured ? 1 : 0);
-    if (textured) glBindTexture(GL_TEXTURE_2D, textures_.Get(m.textures[0]));
+    if (textured) glBindTexture(GL_TEXTURE_2D, textures_.Get(texture));
     meshes_.at(m.primitive)->Draw();
   };
   for (const DrawItem& it : opaque) drawItem(it);
@@ -197,10 +198,12 @@ void Renderer::DrawUi(const UiEvents& ui, Vec2 pixels, float seconds) {
 }
 
 void Renderer::DrawImage(const Image& image, const Rect& r, float scale, float seconds) {
-  const Color c = ButtonTint(image, image.color);
+  const SpriteLook look = LookForSprite(image.sprite);
+  const Color c = ButtonTint(image, ImageColor(look, image.color));
   if (c.a <= 0) return;
-  const SpriteShape look = ShapeForSprite(image.sprite);
-  const Shape shape = look == SpriteShape::Ellipse ? kEllipse : look == SpriteShape::Rounded ? kRounded : kRectangle;
+  const Shape shape = look.shape == SpriteShape::Ellipse   ? kEllipse
+                      : look.shape == SpriteShape::Rounded ? kRounded
+                                                           : kRectangle;
   const Vec2 size = r.size();
   const float radius = std::min(12.0f * scale, 0.3f * std::min(std::fabs(size.x), std::fabs(size.y)));
   const bool filled = image.type == ImageType::Filled;

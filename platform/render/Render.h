@@ -33,6 +33,13 @@ class MeshRenderer : public Component {
   void SetTexture(int slot, const std::string& name) {
     if (slot >= 0 && slot < static_cast<int>(textures.size())) textures[static_cast<std::size_t>(slot)] = name;
   }
+  // A primitive is one surface: of several textured material slots it
+  // shows the last one (a coat laid over its base).
+  const std::string& shownTexture() const {
+    for (auto it = textures.rbegin(); it != textures.rend(); ++it)
+      if (!it->empty()) return *it;
+    return textures[0];
+  }
   void SetBlendShape(int i, float w) {
     if (i >= 0 && i < 2) blendShapes[static_cast<std::size_t>(i)] = w < 0 ? 0 : w > 100 ? 100 : w;
   }

@@ -3,6 +3,7 @@
 #include "activities/Battle.h"
 #include "activities/EnemyMethods.h"
 #include "activities/Stats.h"
+#include "platform/anim/Animator.h"
 #include "tests/support/ActivityWorld.h"
 
 namespace {
@@ -40,7 +41,8 @@ TEST(Battle, ThePlayerMovesFirstAndEachHitTakenCostsExactlyOneBit) {
   EXPECT_EQ(d.EnergyBits(), before - 1);
   Stats* player = d.gm->currentPlayer->GetComponent<Stats>();
   EXPECT_FLOAT_EQ(player->currentHealth, 60);
-  EXPECT_NEAR(d.gm->HealthFill->fillAmount(), 0.6f, 1e-4);
+  // The player pays in energy; the HUD health bar is not lowered.
+  EXPECT_FLOAT_EQ(d.gm->HealthFill->fillAmount(), 1);
 }
 
 TEST(Battle, ThreeStrongHitsWinAndTheSuccessIsSavedOnce) {
@@ -55,13 +57,22 @@ TEST(Battle, ThreeStrongHitsWinAndTheSuccessIsSavedOnce) {
   EXPECT_FALSE(d.Shown("ActivityFailed(Clone)"));
 }
 
-TEST(Battle, MissingTheWindowLosesOnceAndSavesNothing) {
+TEST(Battle, MissingTheWindowGivesWeakHitsButNeverLosesTheDuel) {
   Duel d;
-  // Weak hits of 20 against the rival's 40: the player's bar empties first.
   for (float angle : {71.9f, 108.1f, 180.0f}) ASSERT_TRUE(d.AttackAt(angle));
+  ASSERT_TRUE(d.WaitFor([&] { return d.PlayersTurn() && d.rival->currentHealth <= 40; }, 15));
+  EXPECT_FLOAT_EQ(d.rival->currentHealth, 40);
+  EXPECT_FALSE(d.Shown("ActivityFailed(Clone)"));
+  EXPECT_EQ(d.LogLines("You Fail !!!"), 0);
+}
+
+TEST(Battle, APlayerBarThatReadsEmptyLosesOnceAndSavesNothing) {
+  Duel d;
+  // Only a bar emptied elsewhere can lose: the duel checks it after each hit.
+  d.gm->HealthFill->SetFillAmount(0);
+  ASSERT_TRUE(d.AttackAt(180));
   ASSERT_TRUE(d.WaitFor([&] { return d.Shown("ActivityFailed(Clone)"); }, 15));
   d.Seconds(3);
-  EXPECT_FLOAT_EQ(d.rival->currentHealth, 40);
   EXPECT_EQ(d.prefs.GetInt("CurrentActivity"), 4);
   EXPECT_EQ(d.prefs.GetInt("ACTLOCKS0"), 0);
   EXPECT_EQ(d.LogLines("You Fail !!!"), 1);
@@ -87,5 +98,46 @@ TEST(Battle, OnlyDamageProjectilesHurt) {
   EXPECT_FLOAT_EQ(d.rival->currentHealth, 100);
   EXPECT_EQ(d.rival->hit, 0);
 }
+
+}  // namespace
+
+namespace {
+
+struct RangeCase {
+  const char* name;
+  int lower, upper;
+  int strong;  // of 40 turns
+};
+
+class EnemyStrength : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(EnemyStrength, TheSceneRangeDecidesHowOftenTheRivalLandsTheStrongAttack) {
+  TestWorld tw;
+  eng::GameObject* rival = tw.w().CreateObject("Rival");
+  auto* anim = rival->AddComponent<eng::Animator>();
+  anim->AddState("Idle", 1);
+  anim->AddState("HeavyAttack", 0.5f, false);
+  anim->AddState("SmallAttack", 0.5f, false);
+  rival->AddComponent<Stats>();
+  auto* enemy = rival->AddComponent<EnemyMethods>();
+  enemy->LowerRange = GetParam().lower;
+  enemy->UpperRange = GetParam().upper;
+  tw.Frames(1);
+  int strong = 0;
+  for (int i = 0; i < 40; ++i) {
+    anim->Play("Idle");
+    enemy->EnemyAttack();
+    tw.Seconds(1.1);
+    strong += anim->IsInState("HeavyAttack");
+  }
+  EXPECT_EQ(strong, GetParam().strong);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EnemyStrength,
+                         ::testing::Values(RangeCase{"always_strong", 72, 109, 40},
+                                           RangeCase{"below_the_window", 0, 72, 0},
+                                           RangeCase{"above_the_window", 109, 180, 0},
+                                           RangeCase{"empty_range_draws_its_lower_bound", 90, 90, 40}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

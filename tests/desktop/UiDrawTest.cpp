@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/desktop/SpriteLooks.h"
 #include "platform/desktop/TextCache.h"
 #include "tests/desktop/DesktopFixture.h"
 
@@ -53,6 +54,47 @@ INSTANTIATE_TEST_SUITE_P(
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return n;
     });
+
+struct LookCase {
+  const char* sprite;
+  eng::Color tint;
+  eng::desktop::SpriteShape shape;
+  bool ownColour;  // drawn in the sprite's own colour rather than the tint
+};
+
+class SpriteLook : public ::testing::TestWithParam<LookCase> {};
+
+// A tint paints the shape; only an untinted image shows the sprite's colour.
+TEST_P(SpriteLook, ShapeByNameAndWhoseColour) {
+  const LookCase& c = GetParam();
+  const auto look = eng::desktop::LookForSprite(c.sprite);
+  EXPECT_EQ(look.shape, c.shape);
+  const eng::Color drawn = eng::desktop::ImageColor(look, c.tint);
+  if (!c.ownColour) {
+    EXPECT_EQ(drawn, c.tint);
+  } else {
+    EXPECT_EQ((eng::Color{drawn.r, drawn.g, drawn.b}), (eng::Color{look.color.r, look.color.g, look.color.b}));
+    EXPECT_FLOAT_EQ(drawn.a, look.color.a * c.tint.a);
+  }
+}
+
+using eng::desktop::SpriteShape;
+INSTANTIATE_TEST_SUITE_P(
+    Table, SpriteLook,
+    ::testing::Values(LookCase{"", eng::Color::White(), SpriteShape::Rectangle, false},
+                      LookCase{"bg_menu", {0.5f, 0.7f, 0.9f, 1}, SpriteShape::Rectangle, false},
+                      LookCase{"icon_gem", {0.2f, 0.8f, 1, 1}, SpriteShape::Ellipse, false},
+                      LookCase{"button_green", eng::Color::White(), SpriteShape::Rounded, true},
+                      LookCase{"joystick_base", eng::Color::White(), SpriteShape::Ellipse, true},
+                      LookCase{"joystick_base", {1, 1, 1, 0.5f}, SpriteShape::Ellipse, true},
+                      LookCase{"Act3Picture", eng::Color::White(), SpriteShape::Rounded, true},
+                      LookCase{"Act3Picture", {1, 0.5f, 0.5f, 1}, SpriteShape::Rounded, false}));
+
+TEST(SpriteLooks, UnknownPicturesGetColoursOfTheirOwn) {
+  const auto a = eng::desktop::LookForSprite("Act3Picture"), b = eng::desktop::LookForSprite("Act4Picture");
+  EXPECT_NE(a.color, eng::Color::White());
+  EXPECT_NE(a.color, b.color);
+}
 
 TEST_F(DesktopFixture, LaterGraphicsDrawOverEarlierOnesAndTintsApply) {
   auto* canvas = Canvas();
@@ -151,6 +193,18 @@ TEST_F(DesktopFixture, ShaperFillersDoNotReachTheFont) {
   ASSERT_TRUE(clean);
   EXPECT_EQ(withFiller, clean);
   EXPECT_EQ(text.Get("\xEF\xBB\xBF", 24, false, 0, eng::desktop::TextAlign::Center), nullptr);
+}
+
+// A countdown draws a new text every frame; labels no longer drawn go.
+TEST_F(DesktopFixture, LabelsNotDrawnForAWhileAreForgotten) {
+  auto& text = renderer->text();
+  for (int second = 0; second < 200; ++second) {
+    text.Get(std::to_string(second), 24, false, 0, eng::desktop::TextAlign::Center);
+    text.Get("Time", 24, false, 0, eng::desktop::TextAlign::Center);
+    text.EndFrame();
+  }
+  EXPECT_LT(text.size(), 130u);
+  EXPECT_NE(text.Get("Time", 24, false, 0, eng::desktop::TextAlign::Center), nullptr);
 }
 
 TEST(TextFillers, OnlyTheZeroWidthNoBreakSpaceGoes) {

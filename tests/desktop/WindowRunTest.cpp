@@ -63,22 +63,34 @@ TEST_F(WindowRun, APlayedWindowClosesAfterItsSeconds) {
   EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
-TEST_F(WindowRun, AShotThatCannotBeWrittenIsAScriptError) {
-  const Outcome r = Hoofbeat("", Script("shot " + (dir_ / "missing" / "frame.png").string() + "\n"));
-  EXPECT_EQ(r.exitCode, 2) << r.output;
-  EXPECT_NE(r.output.find("cannot write"), std::string::npos) << r.output;
+// What a player meets when something is missing: the message and exit code.
+struct Trouble {
+  const char* name;
+  const char* env;
+  const char* script;  // MISSING stands for a folder that does not exist
+  int exitCode;
+  const char* says;
+};
+
+class WindowTrouble : public WindowRun, public ::testing::WithParamInterface<Trouble> {};
+
+TEST_P(WindowTrouble, ExitsWithAClearMessage) {
+  const Trouble& t = GetParam();
+  std::string script = t.script;
+  if (auto at = script.find("MISSING"); at != std::string::npos) script.replace(at, 7, (dir_ / "missing").string());
+  const Outcome r = Hoofbeat(t.env, "--log " + Script(script));
+  EXPECT_EQ(r.exitCode, t.exitCode) << r.output;
+  EXPECT_NE(r.output.find(t.says), std::string::npos) << r.output;
 }
 
-TEST_F(WindowRun, WithoutADisplayItSaysToPassHeadless) {
-  const Outcome r = Hoofbeat("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", Script("wait 0.1\n"));
-  EXPECT_NE(r.exitCode, 0);
-  EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
-}
-
-TEST_F(WindowRun, WithoutASoundDeviceItPlaysSilently) {
-  const Outcome r = Hoofbeat("SDL_AUDIODRIVER=none", "--log " + Script("wait 0.2\n"));
-  EXPECT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_NE(r.output.find("running silently"), std::string::npos) << r.output;
-}
+INSTANTIATE_TEST_SUITE_P(
+    Table, WindowTrouble,
+    ::testing::Values(
+        Trouble{"NoDisplay", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "wait 0.1\n", 1, "--headless"},
+        // Mesa then offers at most OpenGL 3.0.
+        Trouble{"OldOpenGl", "MESA_GL_VERSION_OVERRIDE=3.0", "wait 0.1\n", 1, "cannot create an OpenGL 3.3 core context"},
+        Trouble{"ShotNotWritable", "", "shot MISSING/frame.png\n", 2, "cannot write"},
+        Trouble{"NoSoundDevice", "SDL_AUDIODRIVER=none", "wait 0.2\n", 0, "running silently"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

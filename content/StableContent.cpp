@@ -52,6 +52,19 @@ const Color kPanel{0.16f, 0.13f, 0.32f, 0.95f};
 const Color kDim{0, 0, 0, 0.6f};
 const Color kHint{1.0f, 0.85f, 0.6f, 1};
 
+// A trough open at the top, so the surface inside shows as it rises.
+void OpenBox(GameObject& parent, const char* name, Vec3 center, Vec3 size, Color color) {
+  constexpr float kWall = 0.1f;
+  GameObject* box = parent.world().CreateObject(name, &parent.transform());
+  box->transform().SetLocalPosition(center);
+  const float h = size.y;
+  MeshPart(*box, "Bottom", Primitive::Box, {0, kWall / 2, 0}, {size.x, kWall, size.z}, color);
+  MeshPart(*box, "Front", Primitive::Box, {0, h / 2, -size.z / 2}, {size.x, h, kWall}, color);
+  MeshPart(*box, "Back", Primitive::Box, {0, h / 2, size.z / 2}, {size.x, h, kWall}, color);
+  MeshPart(*box, "Left", Primitive::Box, {-size.x / 2, h / 2, 0}, {kWall, h, size.z}, color);
+  MeshPart(*box, "Right", Primitive::Box, {size.x / 2, h / 2, 0}, {kWall, h, size.z}, color);
+}
+
 // A pour: "Play" starts it, and it runs once for `length` seconds.
 eng::Animator* PourAnimation(GameObject& machine, float length) {
   auto* anim = machine.AddComponent<eng::Animator>();
@@ -74,8 +87,8 @@ void Trough(GameObject& machine, Vec3 size) {
 GameObject* WaterTub(eng::World& w, StableSceneManager& scene) {
   GameObject* tub = w.CreateObject("Water_Tub_and_Pump");
   tub->transform().SetPosition({-4, 0, 5});
-  MeshPart(*tub, "Tub", Primitive::Box, {0, 0.35f, 0}, {2.2f, 0.7f, 1.2f}, kDarkWood);
-  GameObject* water = MeshPart(*tub, "Water", Primitive::Box, {0, 0.3f, 0}, {2.0f, 0.3f, 1.0f}, kWater);
+  OpenBox(*tub, "Tub", {0, 0, 0}, {2.2f, 0.8f, 1.2f}, kDarkWood);
+  GameObject* water = MeshPart(*tub, "Water", Primitive::Box, {0, 0.15f, 0}, {2.1f, 0.1f, 1.1f}, kWater);
   GameObject* pump = MeshPart(*tub, "Pump", Primitive::Cylinder, {0.9f, 1.0f, 0.9f}, {0.3f, 1.0f, 0.3f}, kIron);
   MeshPart(*pump, "Spout", Primitive::Cylinder, {0, 0.8f, -0.9f}, {0.5f, 0.12f, 0.5f}, kIron, {90, 0, 0});
   MeshPart(*pump, "Handle", Primitive::Box, {0, 1.1f, 1.3f}, {0.25f, 0.1f, 2.2f}, kIron, {-20, 0, 0});
@@ -90,8 +103,8 @@ GameObject* WaterTub(eng::World& w, StableSceneManager& scene) {
 GameObject* FoodMachine(eng::World& w, StableSceneManager& scene) {
   GameObject* machine = w.CreateObject("Unicorn_Food_Machine");
   machine->transform().SetPosition({4, 0, 5});
-  MeshPart(*machine, "Trough", Primitive::Box, {0, 0.3f, -0.2f}, {2.0f, 0.6f, 1.0f}, kWood);
-  GameObject* food = MeshPart(*machine, "Food", Primitive::Box, {0, 0.3f, -0.2f}, {1.8f, 0.3f, 0.8f}, kOats);
+  OpenBox(*machine, "Trough", {0, 0, -0.2f}, {2.0f, 0.6f, 1.0f}, kWood);
+  GameObject* food = MeshPart(*machine, "Food", Primitive::Box, {0, 0.2f, -0.2f}, {1.9f, 0.1f, 0.9f}, kOats);
   GameObject* body = MeshPart(*machine, "Machine", Primitive::Box, {0, 1.6f, 0.9f}, {1.6f, 1.8f, 1.0f}, kMachine);
   MeshPart(*body, "Hopper", Primitive::Cone, {0, 0.8f, 0}, {0.9f, 0.5f, 0.9f}, kMachine, {180, 0, 0});
   MeshPart(*body, "Chute", Primitive::Box, {0, -0.3f, -0.7f}, {0.3f, 0.15f, 0.5f}, kIron, {30, 0, 0});
@@ -209,7 +222,7 @@ void BuildStableScene(eng::World& w) {
 
 eng::Text* Translated(GameObject& parent, const std::string& name, const ui::Place& place, const std::string& key,
                       int fontSize) {
-  eng::Text* t = ui::Label(parent, name, place, key, fontSize);
+  eng::Text* t = ui::Label(parent, name, place, "", fontSize);
   t->gameObject().AddComponent<TextTranslator>()->key = key;
   return t;
 }
@@ -217,8 +230,12 @@ eng::Text* Translated(GameObject& parent, const std::string& name, const ui::Pla
 eng::Button* TranslatedButton(GameObject& parent, const std::string& name, const ui::Place& place,
                               const std::string& key, Color color, std::function<void()> onClick) {
   eng::Button* b = ui::Push(parent, name, place, key, color, std::move(onClick));
-  if (eng::Transform* caption = b->transform().Find("Caption"))
+  // Blank until the translator's first frame, so the key never flashes up
+  // on a button that appears later.
+  if (eng::Transform* caption = b->transform().Find("Caption")) {
+    caption->gameObject().GetComponent<eng::Text>()->text.clear();
     caption->gameObject().AddComponent<TextTranslator>()->key = key;
+  }
   return b;
 }
 

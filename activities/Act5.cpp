@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "activities/GoodPress.h"
+#include "activities/TapBarLoss.h"
 #include "activities/Speedometer.h"
 #include "activities/Stats.h"
 #include "core/ActivityManager.h"
@@ -98,15 +99,6 @@ void Act5::TreeJerk() {
   AddBar(IsGoodPress(kickpower) ? 50 : 20);
 }
 
-void Act5::AddBar(float points) {
-  if (UniversalHealthManger* energy = UniversalHealthManger::Instance.get()) energy->SubtractBit();
-  hunger += points;
-  StartSeq(BarAnimation(maxHunger > 0 ? hunger / maxHunger : 1));
-  currentStamina -= 20;
-  if (ActivityManager* am = ActivityManager::instance.get()) am->StaminaDrain(currentStamina, maxStamina);
-  PlayClip("barfill");
-}
-
 eng::Seq Act5::BarAnimation(float target) {
   // A target of 1 or more holds the bar at 1; the success check ends it.
   while (ObjectiveFill && ObjectiveFill->fillAmount() <= target) {
@@ -134,7 +126,7 @@ void Act5::FixedUpdate() {
     HideActStuff();
     am->ActivityFailed = true;
     if (kickButton) kickButton->onClick.RemoveAll();
-    StartSeq(Losing());
+    StartSeq(LoseAndReportFailure(*this, LoseStatement));
   }
 }
 
@@ -149,22 +141,8 @@ eng::Seq Act5::Success() {
   if (GameManagerScript* gm = LevelController()) gm->OnlevelComplitionFE(ActStatement);
 }
 
-eng::Seq Act5::Losing() {
-  co_await eng::Wait(1);
-  GameManagerScript* gm = LevelController();
-  Stats* stats = gm && gm->currentPlayer ? gm->currentPlayer->GetComponent<Stats>() : nullptr;
-  if (gm && stats) gm->PlayPlayerAnimation(stats->LoseStyle);
-  co_await eng::Wait(1.5);
-  if (GameManagerScript* later = LevelController()) later->OnlevelFailedFE(LoseStatement);
-  gameObject().SetActive(false);
-}
-
-bool Act5::NeedleWithin(int degrees) {
-  return speedometer && std::fabs(speedometer->GetSpeedRotation() - 90) <= static_cast<float>(degrees);
-}
-
 // The driver times its presses against the needle.
 HB_OPS(Act5) {
-  ops.Add("NeedleWithin", &Act5::NeedleWithin);
+  ops.Add("NeedleWithin", static_cast<bool (Act5::*)(int)>(&Act5::NeedleWithin));
   ops.Add("kick", &Act5::kick);
 }

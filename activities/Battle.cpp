@@ -1,5 +1,7 @@
 #include "activities/Battle.h"
 
+#include "activities/GoodPress.h"
+
 #include <cmath>
 
 #include "activities/EnemyMethods.h"
@@ -108,9 +110,7 @@ eng::Seq Battle::ActFail() {
   if (GameManagerScript* later = LevelController()) later->OnlevelFailedFE("lol");
 }
 
-bool Battle::NeedleWithin(int degrees) {
-  return speedometer && std::fabs(speedometer->GetSpeedRotation() - 90) <= static_cast<float>(degrees);
-}
+bool Battle::NeedleWithin(int degrees) { return NeedleNearUpright(speedometer.get(), degrees); }
 
 // The driver times its presses against the needle.
 HB_OPS(Battle) {

@@ -3,4 +3,14 @@
 // kick activities' good kick share it.
 #pragma once
 
+#include <cmath>
+
+#include "activities/Speedometer.h"
+
 inline bool IsGoodPress(float needleAngle) { return needleAngle >= 72 && needleAngle <= 108; }
+
+// Whether the gauge's needle is within `degrees` of upright; the driver
+// times its presses with it.
+inline bool NeedleNearUpright(const Speedometer* gauge, int degrees) {
+  return gauge && std::fabs(gauge->GetSpeedRotation() - 90) <= static_cast<float>(degrees);
+}

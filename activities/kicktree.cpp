@@ -4,6 +4,7 @@
 
 #include "activities/Glide.h"
 #include "activities/GoodPress.h"
+#include "activities/TapBarLoss.h"
 #include "activities/Speedometer.h"
 #include "activities/Stats.h"
 #include "core/ActivityManager.h"
@@ -96,15 +97,6 @@ void kicktree::TreeJerk() {
   }
 }
 
-void kicktree::AddBar(float points) {
-  if (UniversalHealthManger* energy = UniversalHealthManger::Instance.get()) energy->SubtractBit();
-  hunger += points;
-  StartSeq(BarAnimation(maxHunger > 0 ? hunger / maxHunger : 1));
-  currentStamina -= 20;
-  if (ActivityManager* am = ActivityManager::instance.get()) am->StaminaDrain(currentStamina, maxStamina);
-  PlayClip("barfill");
-}
-
 eng::Seq kicktree::BarAnimation(float target) {
   while (ObjectiveFill && ObjectiveFill->fillAmount() <= target) {
     ObjectiveFill->SetFillAmount(ObjectiveFill->fillAmount() + time().deltaTime());
@@ -148,26 +140,12 @@ void kicktree::FixedUpdate() {
     HideActStuff();
     am->ActivityFailed = true;
     if (kickButton) kickButton->onClick.RemoveAll();
-    StartSeq(Losing());
+    StartSeq(LoseAndReportFailure(*this, LoseStatement));
   }
-}
-
-eng::Seq kicktree::Losing() {
-  co_await eng::Wait(1);
-  GameManagerScript* gm = LevelController();
-  Stats* stats = gm && gm->currentPlayer ? gm->currentPlayer->GetComponent<Stats>() : nullptr;
-  if (gm && stats) gm->PlayPlayerAnimation(stats->LoseStyle);
-  co_await eng::Wait(1.5);
-  if (GameManagerScript* later = LevelController()) later->OnlevelFailedFE(LoseStatement);
-  gameObject().SetActive(false);
-}
-
-bool kicktree::NeedleWithin(int degrees) {
-  return speedometer && std::fabs(speedometer->GetSpeedRotation() - 90) <= static_cast<float>(degrees);
 }
 
 // The driver times its presses against the needle.
 HB_OPS(kicktree) {
-  ops.Add("NeedleWithin", &kicktree::NeedleWithin);
+  ops.Add("NeedleWithin", static_cast<bool (kicktree::*)(int)>(&kicktree::NeedleWithin));
   ops.Add("kick", &kicktree::kick);
 }

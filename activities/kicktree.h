@@ -7,46 +7,21 @@
 
 #include <string>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-#include "platform/ui/ActionList.h"
+#include "activities/TapBarActivity.h"
 
 namespace eng {
-class Button;
 class Collider;
-class GameObject;
-class Image;
 }  // namespace eng
 
-class Speedometer;
-
-class kicktree : public eng::Component {
+class kicktree : public TapBarActivity {
   HB_COMPONENT(kicktree)
 
  public:
-  float syncTime = 0.5f;         // press to impact
+  kicktree() { maxHunger = 200; }
   float repositonSpeed = 0.02f;  // between glide steps
   eng::Ref<eng::GameObject> TreeAnimator;
-  eng::Ref<eng::GameObject> standingPostion;
-  eng::Ref<eng::GameObject> cutCamPosition;
-  eng::ActionList<> m_MyEvent;  // scene actions at the impact
-  float hunger = 0;
-  float maxHunger = 200;
-  float kickpower = 0;
-  float currentStamina = 100;  // copied from the level controller
-  float maxStamina = 100;
   eng::Ref<eng::GameObject> applegone;
   eng::Ref<eng::GameObject> applefall;
-  std::string LoseStatement;
-  eng::Ref<eng::GameObject> vfx;
-  eng::Ref<eng::GameObject> player;
-
-  eng::Ref<eng::Button> kickButton;
-  eng::Ref<Speedometer> speedometer;
-  eng::Ref<eng::Image> ObjectiveFill;
-  eng::Ref<eng::GameObject> ObjectiveBG;
-  eng::Ref<eng::Image> StaminaFill;
-  eng::Ref<eng::GameObject> StaminaBG;
 
   void OnEnable() override;
   void OnTriggerEnter(eng::Collider& other) override;
@@ -54,16 +29,11 @@ class kicktree : public eng::Component {
 
   void kick();
   void TreeJerk();
-  void AddBar(float points);
-
-  // The needle is within `degrees` of upright.
-  bool NeedleWithin(int degrees);
 
  private:
   void ShowActStuff();
   void HideActStuff();
   void GiveStaminaBack();
   eng::Seq Placing();
-  eng::Seq BarAnimation(float target);
-  eng::Seq Losing();
+  eng::Seq BarAnimation(float target) override;
 };

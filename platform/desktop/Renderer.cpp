@@ -189,12 +189,27 @@ void Renderer::DrawUi(const UiEvents& ui, Vec2 pixels, float seconds) {
     const Rect r = rect->ScreenRect();
     const Canvas* canvas = rect->canvas();
     const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+    ScissorTo(ClipRectOf(*g), pixels);
     if (const auto* image = dynamic_cast<const Image*>(g))
       DrawImage(*image, r, scale, seconds);
     else if (const auto* text = dynamic_cast<const Text*>(g))
       DrawText(*text, r, scale);
   }
+  glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
+}
+
+// Both the UI and GL count pixels from the bottom-left corner.
+void Renderer::ScissorTo(const std::optional<Rect>& clip, Vec2 pixels) {
+  if (!clip) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  const float x0 = std::clamp(clip->min.x, 0.0f, pixels.x), y0 = std::clamp(clip->min.y, 0.0f, pixels.y);
+  const float x1 = std::clamp(clip->max.x, x0, pixels.x), y1 = std::clamp(clip->max.y, y0, pixels.y);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(static_cast<GLint>(std::floor(x0)), static_cast<GLint>(std::floor(y0)),
+            static_cast<GLsizei>(std::ceil(x1 - x0)), static_cast<GLsizei>(std::ceil(y1 - y0)));
 }
 
 void Renderer::DrawImage(const Image& image, const Rect& r, float scale, float seconds) {

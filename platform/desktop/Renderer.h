@@ -2,6 +2,8 @@
 // scene's light and fog, then the UI in the event system's draw order.
 #pragma once
 
+#include <optional>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +40,7 @@ class Renderer {
   Renderer() = default;
   void DrawScene(World& world, Vec2 pixels);
   void DrawUi(const UiEvents& ui, Vec2 pixels, float seconds);
+  void ScissorTo(const std::optional<Rect>& clip, Vec2 pixels);
   void DrawImage(const Image& image, const Rect& r, float scale, float seconds);
   void DrawText(const Text& text, const Rect& r, float scale);
   void DrawQuad(const Rect& r, Color c, int shape, float radius, int fillMethod, int fillOrigin, float fill,

@@ -60,6 +60,8 @@ UiHit UiEvents::HitTest(Vec2 px) const {
     if (!g->raycastTarget) continue;
     auto* r = g->gameObject().GetComponent<UIRect>();
     if (!r || !r->ScreenRect().Contains(px)) continue;
+    // What a strip has scrolled out of view cannot be tapped.
+    if (auto clip = ClipRectOf(*g); clip && !clip->Contains(px)) continue;
     return UiHit{g, HandlerAbove(g->gameObject())};
   }
   return {};

@@ -121,6 +121,23 @@ void ScrollStrip::Drag(Vec2 deltaPixels) {
   if (vertical) content->anchoredPosition.y = std::clamp(content->anchoredPosition.y + deltaPixels.y / k, 0.0f, slack.y);
 }
 
+std::optional<Rect> ClipRectOf(const Component& graphic) {
+  std::optional<Rect> clip;
+  for (Transform* t = graphic.transform().parent(); t; t = t->parent()) {
+    auto* strip = t->gameObject().GetComponent<ScrollStrip>();
+    auto* view = strip ? t->gameObject().GetComponent<UIRect>() : nullptr;
+    if (!view) continue;
+    const Rect v = view->ScreenRect();
+    if (!clip) {
+      clip = v;
+      continue;
+    }
+    clip->min = {std::max(clip->min.x, v.min.x), std::max(clip->min.y, v.min.y)};
+    clip->max = {std::min(clip->max.x, v.max.x), std::min(clip->max.y, v.max.y)};
+  }
+  return clip;
+}
+
 void GridGroup::Arrange() {
   const int cols = std::max(1, columns);
   int i = 0;

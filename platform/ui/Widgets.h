@@ -9,6 +9,7 @@
 // its pivot, which is what pop-in tweens animate.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,10 @@ class ScrollStrip : public Component {
   // Moves the content by a drag in pixels, within bounds.
   void Drag(Vec2 deltaPixels);
 };
+
+// The screen area a graphic may show in: the viewports of the scroll
+// strips above it, intersected; nothing when no strip holds it.
+std::optional<Rect> ClipRectOf(const Component& graphic);
 
 // Lays out its active children in a grid, left to right, top to bottom.
 class GridGroup : public Component {

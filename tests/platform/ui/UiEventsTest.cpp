@@ -112,6 +112,16 @@ TEST(UiEvents, DraggingAStripScrollsItInsteadOfClickingTheButtonUnderTheFinger) 
   EXPECT_FLOAT_EQ(s.strip->horizontalNormalizedPosition(), 1);
 }
 
+TEST(UiEvents, WhatAStripHasScrolledOutOfViewCannotBeTapped) {
+  Screen s;
+  auto* item = s.inStrip->gameObject().GetComponent<eng::UIRect>();
+  EXPECT_EQ(s.ui.HitTest(item->ScreenRect().center()).handler, s.inStrip);
+  s.strip->SetHorizontalNormalizedPosition(1);  // the item slides off to the left
+  const eng::Vec2 at = item->ScreenRect().center();
+  ASSERT_FALSE(eng::ClipRectOf(*s.inStrip)->Contains(at));
+  EXPECT_NE(s.ui.HitTest(at).handler, s.inStrip);
+}
+
 TEST(UiEvents, TheTopmostGraphicTakesTheTap) {
   Screen s;
   auto* cover = s.Widget<eng::Image>("Cover", {1100, 200}, {400, 400});

@@ -5,6 +5,7 @@
 #include "content/GameplayContent.h"
 #include "content/MenuContent.h"
 #include "content/SoundContent.h"
+#include "content/StableContent.h"
 #include "core/GameConstants.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
@@ -34,6 +35,7 @@ void RegisterGame(eng::World& world, eng::Resources& resources, eng::ClipCatalog
   RegisterGameplayContent(world, resources, clips);
   RegisterActivitiesContent(resources);
   RegisterEconomyContent(resources);
+  RegisterStableContent(world, resources);
 
   // Last: it wraps every scene registered above.
   BringSoundManagers(world);

@@ -1,0 +1,42 @@
+#include "stable/FoodEffectBehaviour.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/physics/NavAgent.h"
+#include "platform/ui/Widgets.h"
+#include "stable/StableSceneManager.h"
+#include "stable/Stable_UnicornController.h"
+#include "stable/UniCornStableHudManager.h"
+
+namespace {
+constexpr int kFeedings = 3;
+}
+
+void FoodEffectBehaviour::OnUpdate(eng::Animator& anim, float normalizedTime) {
+  if (StableSceneManager* scene = StableSceneManager::Instance.get()) scene->RiseTheFood();
+  if (normalizedTime > 0.25f && !started_) {
+    started_ = true;
+    anim.SetBool("Play", false);
+  }
+  if (normalizedTime > 0.95f && !ended_) {
+    ended_ = true;
+    EndPour();
+  }
+}
+
+void FoodEffectBehaviour::EndPour() {
+  UniCornStableHudManager* hud = UniCornStableHudManager::Instance.get();
+  if (!hud) return;
+  if (hud->FoodCount < kFeedings) {
+    if (hud->FoodSlider) hud->FoodSlider->interactable = true;
+    if (hud->FoodButton) hud->FoodButton->interactable = true;
+    if (hud->SliderTutorial) hud->SliderTutorial->SetActive(true);
+    return;
+  }
+  if (hud->FoodSlider) hud->FoodSlider->gameObject().SetActive(false);
+  if (hud->FoodButton) hud->FoodButton->gameObject().SetActive(false);
+  if (hud->SliderTutorial) hud->SliderTutorial->SetActive(false);
+  StableSceneManager* scene = StableSceneManager::Instance.get();
+  if (!scene) return;
+  scene->CurrentCameraState = StableSceneManager::CamState::chaseUnicornFood;
+  if (Stable_UnicornController* unicorn = scene->Unicorn(); unicorn && unicorn->Agent) unicorn->Agent->SetEnabled(true);
+}

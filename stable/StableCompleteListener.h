@@ -1,0 +1,35 @@
+// The screen at the end of the stable: the refilled energy and the way
+// out, home to the menu or, after a level-complete boost, back to it.
+#pragma once
+#include <string>
+#include <vector>
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+
+namespace eng {
+class GameObject;
+class Image;
+class Text;
+}  // namespace eng
+
+class StableCompleteListener : public eng::Component {
+  HB_COMPONENT(StableCompleteListener)
+
+ public:
+  // Scene values.
+  eng::Ref<eng::Text> HealthCount;
+  eng::Ref<eng::Text> HealthBits;
+  eng::Ref<eng::Image> HealthBitsRemaing;
+  std::vector<eng::Ref<eng::GameObject>> Bits;
+  std::string home = "home";
+  std::string Next = "next";
+  eng::Ref<eng::Image> ButtonIcon;
+
+  void Awake() override;
+
+  void Home();
+  void Boost();
+
+ private:
+  void ShowEnergy();
+};

@@ -1,0 +1,130 @@
+#include "stable/UniCornStableHudManager.h"
+
+#include "core/MenuManagerScript.h"
+#include "economy/UniversalHealthManger.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Ops.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Widgets.h"
+#include "stable/StableSceneManager.h"
+#include "ui/PauseScreen.h"
+
+HB_OPS(UniCornStableHudManager) {
+  ops.Add("WaterClickListener", &UniCornStableHudManager::WaterClickListener);
+  ops.Add("PointerUpFood", &UniCornStableHudManager::PointerUpFood);
+  ops.Add("SliderListener", &UniCornStableHudManager::SliderListener);  // takes the slider's value
+  ops.Add("StaminaAD", &UniCornStableHudManager::StaminaAD);
+  ops.Add("BacktoHome", &UniCornStableHudManager::BacktoHome);
+  ops.Add("ShowFiller", &UniCornStableHudManager::ShowFiller);
+  ops.Add("Complete", &UniCornStableHudManager::Complete);
+}
+
+namespace {
+constexpr float kRefillStep = 0.25f;  // seconds between two bits
+constexpr float kSliderRest = 0.1f;
+
+void SetShown(const eng::Ref<eng::GameObject>& o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+void Create(eng::World& world, const char* field) {
+  if (const eng::Template* t = MenuManagerScript::TemplateFor(world, field)) world.Instantiate(*t);
+}
+
+void PourFood() {
+  if (StableSceneManager* scene = StableSceneManager::Instance.get()) scene->StartPouring(scene->FoodTubObj.get());
+}
+}  // namespace
+
+void UniCornStableHudManager::Awake() {
+  SetShown(AdLabel, true);
+  Instance = this;
+  if (WaterButton) WaterButton->gameObject().SetActive(false);
+  if (FoodSlider) FoodSlider->gameObject().SetActive(false);
+  if (FoodButton) FoodButton->gameObject().SetActive(false);
+  WaterCount = 0;
+  FoodCount = 0;
+}
+
+void UniCornStableHudManager::Update() { DecayFoodSlider(); }
+
+// The slider must be pushed all the way in one go: let go, and it slides
+// back; after a full push it slides back and only then takes the next one.
+void UniCornStableHudManager::DecayFoodSlider() {
+  if (!FoodSlider) return;
+  const eng::Input* input = world().services().input;
+  const bool touching = input && input->touchCount() > 0;
+  if (touching && FoodSlider->interactable) return;
+  const float v = FoodSlider->value();
+  if (v > kSliderRest) {
+    FoodSlider->SetValueWithoutNotify(eng::Lerp(v, 0.0f, time().deltaTime() * 0.25f));
+    return;
+  }
+  FoodSlider->SetValueWithoutNotify(0);
+  FoodSlider->interactable = true;
+}
+
+void UniCornStableHudManager::WaterClickListener() {
+  ++WaterCount;
+  if (StableSceneManager* scene = StableSceneManager::Instance.get()) scene->WaterEffect();
+  if (WaterButton) WaterButton->interactable = false;
+  SetShown(ButtonTutorail, false);
+}
+
+void UniCornStableHudManager::PointerUpFood() {
+  ++FoodCount;
+  if (FoodButton) FoodButton->interactable = false;
+  SetShown(SliderTutorial, false);
+  PourFood();
+}
+
+void UniCornStableHudManager::SliderListener(float value) {
+  if (value != 1.0f) return;
+  ++FoodCount;
+  if (FoodSlider) FoodSlider->interactable = false;
+  PourFood();
+}
+
+void UniCornStableHudManager::StaminaAD() {
+  if (UniversalHealthManger* energy = UniversalHealthManger::Instance.get()) energy->ShowAdToIncreaseHealthBit();
+}
+
+void UniCornStableHudManager::BacktoHome() {
+  PauseScreen::FromLC = false;
+  Create(world(), "LoadingScreen");
+  world().LoadScene(1);
+}
+
+void UniCornStableHudManager::ShowProgress(const char* state) {
+  if (!Slider) return;
+  Slider->SetActive(true);
+  if (eng::Transform* bar = Slider->transform().childCount() > 0 ? Slider->transform().GetChild(0) : nullptr)
+    if (auto* anim = bar->gameObject().GetComponent<eng::Animator>()) anim->Play(state, 0);
+}
+
+void UniCornStableHudManager::ShowFiller() { StartSeq(ShowBits()); }
+
+// Fills the current unit; a player who arrives with a full unit gains a
+// whole new one. Bits are re-read each step, since the top bar keeps them.
+eng::Seq UniCornStableHudManager::ShowBits() {
+  UniversalHealthManger* energy = UniversalHealthManger::Instance.get();
+  const int perUnit = energy ? energy->MaxHealthBitsAllowedPerCount : 0;
+  const int bits = energy ? energy->GetHealthBits() : 0;
+  // Counted rather than waiting for the bits to reach a value, so a top
+  // bar that goes mid-way cannot leave the refill waiting for ever.
+  const int steps = bits < perUnit ? perUnit - bits : bits == perUnit ? perUnit : 0;
+  for (int i = 0; i < steps; ++i) {
+    energy = UniversalHealthManger::Instance.get();
+    if (!energy) break;
+    energy->AddBit();
+    co_await eng::Wait(kRefillStep);
+  }
+  Complete();
+}
+
+void UniCornStableHudManager::Complete() {
+  Create(world(), "StableCompleted");
+  world().Destroy(&gameObject());
+}

@@ -1,0 +1,36 @@
+#include "stable/WaterAndFoodEffect.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Widgets.h"
+#include "stable/StableSceneManager.h"
+#include "stable/UniCornStableHudManager.h"
+
+namespace {
+constexpr int kWaterings = 3;
+}
+
+void WaterAndFoodEffect::OnUpdate(eng::Animator& anim, float normalizedTime) {
+  if (StableSceneManager* scene = StableSceneManager::Instance.get()) scene->RiseTheWater();
+  if (normalizedTime > 0.25f && !started_) {
+    started_ = true;
+    anim.SetBool("Play", false);
+  }
+  if (normalizedTime > 0.95f && !ended_) {
+    ended_ = true;
+    EndPour();
+  }
+}
+
+void WaterAndFoodEffect::EndPour() {
+  UniCornStableHudManager* hud = UniCornStableHudManager::Instance.get();
+  if (!hud) return;
+  if (hud->WaterCount < kWaterings) {
+    if (hud->WaterButton) hud->WaterButton->interactable = true;
+    if (hud->ButtonTutorail) hud->ButtonTutorail->SetActive(true);
+    return;
+  }
+  if (hud->WaterButton) hud->WaterButton->gameObject().SetActive(false);
+  if (hud->ButtonTutorail) hud->ButtonTutorail->SetActive(false);
+  if (StableSceneManager* scene = StableSceneManager::Instance.get())
+    scene->CurrentCameraState = StableSceneManager::CamState::ChaseUnicorn;
+}

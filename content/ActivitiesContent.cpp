@@ -328,12 +328,12 @@ struct Screen {
   PauseScreen* screen;
 };
 
-Screen ScreenBase(GameObject& root, int mode, const char* titleKey, Color titleColour) {
+Screen ScreenBase(GameObject& root, int mode, const char* titleKey, Color titleColour, float width = 900) {
   ui::MakeCanvas(root, 20);
   root.AddComponent<eng::UIRect>()->Stretch();
   ui::Picture(root, "Dim", ui::Fill(), {0, 0, 0, 0.55f});
   // Opaque, so the activity's own panels and gauge do not show through the words.
-  GameObject* panel = &ui::Picture(root, "Panel", ui::Centered({0, 0}, {1100, 620}), kScreenPanel)->gameObject();
+  GameObject* panel = &ui::Picture(root, "Panel", ui::Centered({0, 0}, {width, 620}), kScreenPanel)->gameObject();
   auto* screen = root.AddComponent<PauseScreen>();
   screen->pause_ = mode;
   eng::Text* t = ui::Translate(ui::Label(*panel, "Title", ui::At({0.5f, 1}, {0, -50}, {700, 70}), "", 48), titleKey);
@@ -425,7 +425,8 @@ void UnicornUnlock(GameObject& panel, PauseScreen& s, eng::Ref<PauseScreen> ref)
 }
 
 void BuildLevelComplete(GameObject& root) {
-  Screen base = ScreenBase(root, 0, "LEVELCOMPLETE", kGold);
+  // Wide enough for the energy bar and the gem count beside the title.
+  Screen base = ScreenBase(root, 0, "LEVELCOMPLETE", kGold, 1100);
   PauseScreen& s = *base.screen;
   eng::Ref<PauseScreen> ref = base.screen;
   GameObject& panel = *base.panel;

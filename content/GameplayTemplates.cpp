@@ -123,7 +123,7 @@ void BuildHud(eng::GameObject& root) {
 
   BuildGauge(root, *hud);
 
-  hud->joysticktut = Hint(root, "joysticktut", ui::At({0, 0}, {200, 300}, {360, 40}), "HINTWALK");
+  hud->joysticktut = Hint(root, "joysticktut", ui::At({0, 0}, {170, 300}, {300, 40}), "HINTWALK");
   hud->jumptut = Hint(root, "jumptut", ui::At({1, 0}, {-180, 250}, {300, 40}), "HINTJUMP");
   hud->MiniMaptut = Hint(root, "MiniMaptut", ui::At({1, 1}, {-120, -280}, {300, 40}), "HINTMAP");
   hud->Kicktut = Hint(root, "Kicktut", ui::At({0.5f, 0}, {0, 380}, {420, 40}), "HINTKICK");

@@ -162,7 +162,7 @@ void BuildObjectivePanel(eng::GameObject& root) {
   ui::Translate(skip, "SKIP");
   panel->SkipButton = &skip->gameObject();
   panel->AdLabel =
-      &ui::Translate(ui::Label(skip->gameObject(), "AdLabel", ui::At({1, 1}, {-20, -10}, {70, 26}), "video", 16), "VIDEO")
+      &ui::Translate(ui::Label(skip->gameObject(), "AdLabel", ui::At({1, 1}, {-35, 14}, {70, 26}), "video", 16), "VIDEO")
            ->gameObject();
   panel->AdLabel->SetActive(false);
   panel->Pointer = Hint(root, "Pointer", ui::Centered({120, -240}, {200, 40}), "TAPPLAY");
@@ -194,7 +194,7 @@ void BuildHealthShop(eng::GameObject& root) {
   eng::Button* energyVideo = ui::Push(*energy, "WatchForEnergy", ui::Centered({0, -50}, {260, 80}), "WATCH", kPlay,
                                       [s] { if (s) s->WatchAdForhealth(); });
   ui::Translate(energyVideo, "WATCH");
-  shop->EnergyAdsLabel = &ui::Translate(ui::Label(energyVideo->gameObject(), "AdLabel", ui::At({1, 1}, {-20, -10}, {70, 26}),
+  shop->EnergyAdsLabel = &ui::Translate(ui::Label(energyVideo->gameObject(), "AdLabel", ui::At({1, 1}, {-35, 14}, {70, 26}),
                                                   "video", 16),
                                         "VIDEO")
                               ->gameObject();
@@ -206,7 +206,7 @@ void BuildHealthShop(eng::GameObject& root) {
   eng::Button* gemVideo = ui::Push(*gems, "WatchForGems", ui::Centered({0, -50}, {260, 80}), "WATCH", kPlay,
                                    [s] { if (s) s->RewardedWatchForDimonds(); });
   ui::Translate(gemVideo, "WATCH");
-  shop->GemsAdsLabel = &ui::Translate(ui::Label(gemVideo->gameObject(), "AdLabel", ui::At({1, 1}, {-20, -10}, {70, 26}),
+  shop->GemsAdsLabel = &ui::Translate(ui::Label(gemVideo->gameObject(), "AdLabel", ui::At({1, 1}, {-35, 14}, {70, 26}),
                                                 "video", 16),
                                       "VIDEO")
                             ->gameObject();

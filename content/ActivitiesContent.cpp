@@ -14,10 +14,12 @@
 #include "activities/kicktree.h"
 #include "content/EnergyBar.h"
 #include "content/GameplayUi.h"
+#include "content/UnicornLook.h"
 #include "content/UnicornTemplates.h"
 #include "ui/BouncyWords.h"
 #include "core/GameConstants.h"
 #include "core/GameManagerScript.h"
+#include "core/Header.h"
 #include "core/MenuManagerScript.h"
 #include "economy/UniversalHealthManger.h"
 #include "ui/PauseScreen.h"
@@ -29,6 +31,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/tween/Tween.h"
 #include "player/DestroyAfterDelay.h"
+#include "ui/ActivityPicture.h"
 
 namespace {
 
@@ -38,6 +41,7 @@ using eng::Primitive;
 using eng::Vec3;
 
 const Color kPanel{0.12f, 0.1f, 0.25f, 0.92f};
+const Color kScreenPanel{0.12f, 0.1f, 0.25f, 1};
 const Color kButton{0.55f, 0.35f, 0.85f, 1};
 const Color kGo{0.3f, 0.8f, 0.4f, 1};
 const Color kWarn{0.9f, 0.35f, 0.35f, 1};
@@ -328,7 +332,8 @@ Screen ScreenBase(GameObject& root, int mode, const char* title, Color titleColo
   ui::MakeCanvas(root, 20);
   root.AddComponent<eng::UIRect>()->Stretch();
   ui::Picture(root, "Dim", ui::Fill(), {0, 0, 0, 0.55f});
-  GameObject* panel = &ui::Picture(root, "Panel", ui::Centered({0, 0}, {900, 620}), kPanel)->gameObject();
+  // Opaque, so the activity's own panels and gauge do not show through the words.
+  GameObject* panel = &ui::Picture(root, "Panel", ui::Centered({0, 0}, {1100, 620}), kScreenPanel)->gameObject();
   auto* screen = root.AddComponent<PauseScreen>();
   screen->pause_ = mode;
   eng::Text* t = ui::Label(*panel, "Title", ui::At({0.5f, 1}, {0, -50}, {700, 70}), title, 48);
@@ -345,15 +350,21 @@ eng::Button* Choice(GameObject& panel, const char* name, float x, const char* ca
 
 // The screen brings its own energy bar, so the next activity can be paid
 // for even where no top bar is left (back from the stable boost); the
-// screen's energy mirror is that bar's labels and slots.
+// screen's energy mirror is that bar's labels and slots. The level's top
+// bar hides under the screen, so the bar's gem count reads like a top
+// bar's, with the level's gems already added.
 void EnergyMirror(GameObject& panel, PauseScreen& s) {
   UniversalHealthManger* bar = BuildEnergyBar(panel);
+  GameObject& coins = *bar->Coins;
+  auto* top = coins.AddComponent<Header>();
+  top->gemsTxt1 = coins.transform().Find("Gems")->gameObject().GetComponent<eng::Text>();
+  top->GemImage = &coins.transform().Find("GemImage")->gameObject();
   s.HealthCount = bar->HealthCount;
   s.HealthBits = bar->HealthBits;
   s.Bits = bar->Bits;
   GameObject& row = bar->gameObject();
-  ui::Picture(row, "BitsBack", ui::At({0.5f, 0}, {0, -6}, {400, 8}), kBarBack);
-  s.HealthBitsRemaing = ui::FillBar(row, "HealthBitsRemaing", ui::At({0.5f, 0}, {0, -6}, {400, 8}), kGo, 1);
+  ui::Picture(row, "BitsBack", ui::At({0.5f, 0}, {0, -6}, {280, 8}), kBarBack);
+  s.HealthBitsRemaing = ui::FillBar(row, "HealthBitsRemaing", ui::At({0.5f, 0}, {0, -6}, {280, 8}), kGo, 1);
 }
 
 void LevelProgress(GameObject& panel, PauseScreen& s) {
@@ -375,8 +386,9 @@ void UnicornUnlock(GameObject& panel, PauseScreen& s, eng::Ref<PauseScreen> ref)
                         ->gameObject();
   s.UnicornsBG = bg;
   for (int n = 0; n < kSkins; ++n) {
+    // Drawn in the unicorn's roster swatch, as on the roster's cards.
     eng::Image* pic = ui::Picture(*bg, ("Unicorn" + std::to_string(n)).c_str(), ui::Centered({0, 20}, {180, 180}),
-                                  eng::Color::White(), "Unicorn" + std::to_string(n));
+                                  kRoster[static_cast<std::size_t>(n)].swatch, "Unicorn" + std::to_string(n));
     pic->type = eng::ImageType::Filled;
     pic->fillMethod = eng::FillMethod::Vertical;
     pic->SetFillAmount(0);
@@ -413,13 +425,14 @@ void BuildLevelComplete(GameObject& root) {
   eng::Ref<PauseScreen> ref = base.screen;
   GameObject& panel = *base.panel;
   s.Renderer_ = ui::Picture(panel, "ActPicture", ui::At({1, 1}, {-120, -140}, {140, 100}), eng::Color::White());
+  s.Renderer_->gameObject().AddComponent<ActivityPicture>();
   EnergyMirror(panel, s);
   LevelProgress(panel, s);
   UnicornUnlock(panel, s, ref);
   s.DoubleCoinSpot = ui::Rect(panel, "DoubleCoinSpot", ui::At({1, 0.5f}, {-120, -60}, {10, 10}));
   s.DoubleCoinsButton = ui::Push(panel, "DoubleGems", ui::At({1, 0.5f}, {-120, 0}, {180, 60}), "+5 GEMS", kGold,
                                  [ref] { if (ref) ref->WatchAdFor_Gems(); });
-  s.ADLabels.emplace_back(&ui::Label(s.DoubleCoinsButton->gameObject(), "Video", ui::At({1, 1}, {0, 0}, {60, 24}),
+  s.ADLabels.emplace_back(&ui::Label(s.DoubleCoinsButton->gameObject(), "Video", ui::At({1, 1}, {-30, 14}, {60, 24}),
                                      "VIDEO", 16)
                                ->gameObject());
   GameObject* boost = ui::Rect(panel, "Boost", ui::At({0, 0.5f}, {120, -20}, {180, 120}));
@@ -429,6 +442,7 @@ void BuildLevelComplete(GameObject& root) {
                            ->gameObject();
   s.BoostWedgit = boost;
   GameObject* dances = ui::Rect(panel, "Dances", ui::At({0, 0}, {120, 190}, {200, 60}));
+  ui::Label(*dances, "Caption", ui::At({0.5f, 1}, {0, 15}, {200, 30}), "DANCE", 20);
   for (int d = 0; d < 4; ++d)
     ui::Push(*dances, ("Dance" + std::to_string(d + 1)).c_str(), ui::At({0, 0.5f}, {25 + 50.0f * d, 0}, {44, 44}),
              std::to_string(d + 1), kButton, [d] {

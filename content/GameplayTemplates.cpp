@@ -16,6 +16,7 @@
 #include "platform/kits/CharacterKit.h"
 #include "platform/kits/TouchControls.h"
 #include "platform/text/RtlText.h"
+#include "ui/ActivityPicture.h"
 
 namespace {
 
@@ -144,6 +145,7 @@ void BuildObjectivePanel(eng::GameObject& root) {
   eng::Ref<ObjectiveScript> p = panel;
   eng::GameObject& back = ui::Picture(root, "Panel", ui::Centered({0, 0}, {760, 460}), kPanel)->gameObject();
   panel->ObjectiveRender = ui::Picture(back, "ObjectiveRender", ui::At({0, 0.5f}, {170, 40}, {260, 260}), eng::Color::White());
+  panel->ObjectiveRender->gameObject().AddComponent<ActivityPicture>();
   eng::Text* story = ui::Label(back, "Story", ui::At({1, 0.5f}, {-230, 60}, {420, 260}), "", 26);
   story->alignment = eng::TextAnchor::UpperLeft;
   story->gameObject().AddComponent<eng::RtlText>();

@@ -1,5 +1,6 @@
 #include "content/MenuContent.h"
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -26,6 +27,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
+#include "ui/ActivityPicture.h"
 
 using eng::GameObject;
 using eng::Vec2;
@@ -393,6 +395,19 @@ std::string ActivitySprite(const LevelSlot& s) {
   return std::string("ActPic_") + s.activity + "_E" + std::to_string(s.episode);
 }
 
+// The episode whose activities the panel shows.
+int ShownEpisode() { return std::clamp(GameConstants::CurrentEpisode(), 0, kEpisodes - 1); }
+
+// An activity card's number and picture; the picture composes its scene
+// from the sprite the panel gives it.
+eng::Image* CardFace(GameObject& card, int i) {
+  Label(*Node(card, "Number", {-80, 155}, {50, 50}), 30)->text = std::to_string(i + 1);
+  eng::Image* pic = Picture(*Node(card, "Pic", {0, 30}, {200, 190}), "");
+  pic->raycastTarget = false;
+  pic->gameObject().AddComponent<ActivityPicture>();
+  return pic;
+}
+
 void BuildActivitySelection(GameObject& root) {
   Screen(root, 0);
   auto* panel = root.AddComponent<ActivitySelection>();
@@ -417,15 +432,16 @@ void BuildActivitySelection(GameObject& root) {
   bar->content = content->GetComponent<eng::UIRect>();
   panel->bar = bar;
 
+  const LevelSlot* episode = &kLevelPlan[static_cast<std::size_t>(ShownEpisode() * GameConstants::MaxActs)];
   for (int i = 0; i < GameConstants::MaxActs; ++i) {
+    const LevelSlot& slot = episode[i];
     const Vec2 at{20 + kCell * (i + 0.5f), -kView.y / 2};
     eng::Button* level = MakeButton(*content, "Level" + std::to_string(i), "button_activity", at, {220, 360},
                                     [panel, i] { panel->StartLevel(i); }, {0, 1});
     GameObject& lv = level->gameObject();
     AddAnimation(lv, {"Nothing", "unlocklevel"});
-    eng::Image* pic = Picture(*Node(lv, "Pic", {0, 40}, {200, 200}), "", {1, 1, 1, 0.85f});
+    eng::Image* pic = CardFace(lv, i);
     pic->gameObject().SetActive(false);
-    Label(*Node(lv, "Number", {-80, 150}, {50, 50}), 30)->text = std::to_string(i + 1);
     eng::Text* name = Label(*Node(lv, "Name", {0, -120}, {210, 90}), 24);
     GameObject* lock = Node(lv, "Lock", {0, 0}, {220, 360});
     Picture(*lock, "lock_overlay", kDim);
@@ -438,10 +454,13 @@ void BuildActivitySelection(GameObject& root) {
     badge->SetActive(false);
 
     // The hand's button takes the newest activity's place on the first play-through.
+    // It wears the same face, so the player sees what the hand points at.
     GameObject* hand = &MakeButton(*content, "Hand" + std::to_string(i), "button_activity_hand", at, {220, 360},
                                    [panel, i] { panel->StartLevel(i); }, {0, 1})
                             ->gameObject();
-    Picture(*Node(*hand, "Pointer", {60, -120}, {90, 90}), "hand")->raycastTarget = false;
+    CardFace(*hand, i)->sprite = ActivitySprite(slot);
+    Translated(*hand, "ACTSELECT" + std::to_string(slot.episode) + std::to_string(slot.name), {0, -120}, {210, 90}, 24);
+    Picture(*Node(*hand, "Pointer", {65, -40}, {90, 90}), "hand")->raycastTarget = false;
     hand->SetActive(false);
 
     panel->levels.push_back(level);

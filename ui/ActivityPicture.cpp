@@ -1,0 +1,114 @@
+#include "ui/ActivityPicture.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/GameConstants.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Widgets.h"
+
+namespace {
+
+using eng::Color;
+using eng::GameObject;
+using eng::Vec2;
+
+struct Landscape {
+  Color sky;
+  Color ground;
+};
+
+// The farm, the forest and the snowy hills.
+constexpr std::array<Landscape, 3> kLandscapes = {{
+    {{0.6f, 0.82f, 1, 1}, {0.45f, 0.75f, 0.3f, 1}},
+    {{0.45f, 0.65f, 0.6f, 1}, {0.15f, 0.45f, 0.25f, 1}},
+    {{0.75f, 0.8f, 0.92f, 1}, {0.92f, 0.95f, 1, 1}},
+}};
+
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kMagic{0.75f, 0.45f, 1, 1};
+constexpr Color kGold{1, 0.85f, 0.3f, 1};
+constexpr Color kWood{0.45f, 0.3f, 0.15f, 1};
+
+// One shape of the picture, placed by the fractions of the picture it spans
+// so that the same scene fits every frame size. The sprite name picks the
+// drawn shape: "dot" is round, "bg" a plain rectangle, anything else rounded.
+void Shape(GameObject& parent, const char* sprite, Vec2 from, Vec2 to, Color color) {
+  GameObject* o = parent.world().CreateObject(sprite, &parent.transform());
+  auto* r = o->AddComponent<eng::UIRect>();
+  r->anchorMin = from;
+  r->anchorMax = to;
+  r->sizeDelta = {0, 0};
+  auto* img = o->AddComponent<eng::Image>();
+  img->sprite = sprite;
+  img->color = color;
+  img->raycastTarget = false;
+}
+
+void Unicorn(GameObject& p, Vec2 at, float size) {
+  Shape(p, "dot_body", {at.x - size, at.y}, {at.x + size, at.y + size}, kWhite);
+  Shape(p, "dot_head", {at.x + 0.6f * size, at.y + 0.6f * size}, {at.x + 1.2f * size, at.y + 1.3f * size}, kWhite);
+  Shape(p, "bg_horn", {at.x + 0.95f * size, at.y + 1.25f * size}, {at.x + 1.05f * size, at.y + 1.7f * size}, kGold);
+}
+
+void Trampoline(GameObject& p) {
+  Shape(p, "bg_leg", {0.25f, 0.2f}, {0.29f, 0.34f}, {0.15f, 0.15f, 0.18f, 1});
+  Shape(p, "bg_leg", {0.71f, 0.2f}, {0.75f, 0.34f}, {0.15f, 0.15f, 0.18f, 1});
+  Shape(p, "dot_frame", {0.15f, 0.3f}, {0.85f, 0.42f}, {0.15f, 0.15f, 0.18f, 1});
+  Shape(p, "dot_mat", {0.2f, 0.32f}, {0.8f, 0.4f}, {0.25f, 0.4f, 0.95f, 1});
+  Unicorn(p, {0.48f, 0.6f}, 0.14f);
+}
+
+void KickTree(GameObject& p) {
+  Shape(p, "bg_trunk", {0.55f, 0.2f}, {0.65f, 0.55f}, kWood);
+  Shape(p, "dot_crown", {0.36f, 0.45f}, {0.86f, 0.9f}, {0.2f, 0.6f, 0.25f, 1});
+  for (Vec2 a : {Vec2{0.45f, 0.6f}, Vec2{0.62f, 0.75f}, Vec2{0.72f, 0.55f}, Vec2{0.3f, 0.14f}})
+    Shape(p, "dot_apple", a, {a.x + 0.08f, a.y + 0.08f}, {0.9f, 0.1f, 0.1f, 1});
+  Unicorn(p, {0.25f, 0.22f}, 0.12f);
+}
+
+void MagicLake(GameObject& p) {
+  Shape(p, "dot_lake", {0.3f, 0.12f}, {0.95f, 0.34f}, {0.3f, 0.6f, 0.95f, 1});
+  for (Vec2 s : {Vec2{0.45f, 0.5f}, Vec2{0.6f, 0.62f}, Vec2{0.75f, 0.48f}, Vec2{0.55f, 0.4f}})
+    Shape(p, "dot_sparkle", s, {s.x + 0.07f, s.y + 0.07f}, kMagic);
+  Unicorn(p, {0.18f, 0.3f}, 0.12f);
+}
+
+void Duel(GameObject& p) {
+  Unicorn(p, {0.2f, 0.3f}, 0.12f);
+  Shape(p, "dot_rival", {0.62f, 0.3f}, {0.88f, 0.43f}, {0.35f, 0.2f, 0.45f, 1});
+  Shape(p, "dot_rivalhead", {0.56f, 0.38f}, {0.68f, 0.52f}, {0.35f, 0.2f, 0.45f, 1});
+  for (float x : {0.38f, 0.46f})
+    Shape(p, "dot_magic", {x, 0.45f}, {x + 0.07f, 0.52f}, kMagic);
+}
+
+bool Names(const std::string& sprite, const char* activity) { return sprite.find(activity) != std::string::npos; }
+
+}  // namespace
+
+void ActivityPicture::Update() {
+  auto* img = gameObject().GetComponent<eng::Image>();
+  if (img && img->sprite != shown_) Compose(img->sprite);
+}
+
+void ActivityPicture::Compose(const std::string& sprite) {
+  shown_ = sprite;
+  if (scene_) world().Destroy(scene_.get());
+  const int episode = std::clamp(GameConstants::CurrentEpisode(), 0, static_cast<int>(kLandscapes.size()) - 1);
+  const Landscape& land = kLandscapes[static_cast<std::size_t>(episode)];
+  gameObject().GetComponent<eng::Image>()->color = land.sky;
+
+  GameObject* scene = world().CreateObject("Scene", &transform());
+  scene->AddComponent<eng::UIRect>()->Stretch();
+  scene_ = scene;
+  Shape(*scene, "bg_ground", {0.04f, 0.04f}, {0.96f, 0.35f}, land.ground);
+  if (Names(sprite, "Act5"))
+    Trampoline(*scene);
+  else if (Names(sprite, "kicktree"))
+    KickTree(*scene);
+  else if (Names(sprite, "Act3"))
+    MagicLake(*scene);
+  else if (Names(sprite, "Battle"))
+    Duel(*scene);
+}

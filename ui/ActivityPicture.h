@@ -1,0 +1,28 @@
+// The picture of an activity on its button, its statement panel and its
+// end screen. Sprites have no image files, so the picture is put together
+// from coloured shapes: the episode's sky and ground and a small scene of
+// what is played there. It follows the image's sprite, which the screens
+// set to the activity's picture name ("ActPic_kicktree_E0", "Act_Act5").
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+
+namespace eng {
+class GameObject;
+}
+
+class ActivityPicture : public eng::Component {
+  HB_COMPONENT(ActivityPicture)
+
+ public:
+  void Update() override;
+
+ private:
+  void Compose(const std::string& sprite);
+
+  std::string shown_;
+  eng::Ref<eng::GameObject> scene_;
+};

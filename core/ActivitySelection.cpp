@@ -153,7 +153,7 @@ void ActivitySelection::StartLevel(int a) {
   if (shell && shell->ChracterSelection) {
     world().Instantiate(*shell->ChracterSelection);
   } else {
-    // Until the unicorn roster exists, the activity starts straight away.
+    // Without the roster template the player is not stranded: the activity starts straight away.
     if (shell) shell->ShowLoadingScreen();
     world().LoadSceneAsync(2);
   }

@@ -58,7 +58,8 @@ void StableSceneManager::Update() {
       break;
     case CamState::ChaseFood:
       FlyTo(FoodTub.get(), hud && hud->FoodButton ? &hud->FoodButton->gameObject() : nullptr);
-      // The slider is the other food action; it stands beside the button.
+      // The slider is the other way to feed, and nothing else brings it
+      // out: it comes with the button.
       if (hud && hud->FoodButton && hud->FoodButton->gameObject().activeSelf() && hud->FoodSlider)
         hud->FoodSlider->gameObject().SetActive(true);
       break;

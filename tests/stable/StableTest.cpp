@@ -79,6 +79,7 @@ TEST(StableScene, TheCameraReachesTheTubAndShowsTheWaterButton) {
 }
 
 struct WateringCase {
+  const char* name;
   int taps;
   bool buttonUsable;
   Cam camera;
@@ -100,9 +101,10 @@ TEST_P(Watering, OnlyTheThirdSendsTheUnicorn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stable, Watering,
-                         ::testing::Values(WateringCase{1, true, Cam::ChaseWater},
-                                           WateringCase{2, true, Cam::ChaseWater},
-                                           WateringCase{3, false, Cam::ChaseUnicorn}));
+                         ::testing::Values(WateringCase{"One", 1, true, Cam::ChaseWater},
+                                           WateringCase{"Two", 2, true, Cam::ChaseWater},
+                                           WateringCase{"Three", 3, false, Cam::ChaseUnicorn}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StableScene, ATapInTheLastMomentOfAPourStartsTheNextPour) {
   Stable s;
@@ -201,6 +203,7 @@ TEST(StableRefill, WithoutATopBarTheCompletionScreenStillComes) {
 }
 
 struct LeaveCase {
+  const char* name;
   bool fromLevelComplete;
   const char* icon;
   int scene;
@@ -226,7 +229,9 @@ TEST_P(Leaving, TheCompletionScreenLeadsBackWhereTheStableWasEnteredFrom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stable, Leaving,
-                         ::testing::Values(LeaveCase{false, "home", 1}, LeaveCase{true, "next", 2}));
+                         ::testing::Values(LeaveCase{"FromTheMenu", false, "home", 1},
+                                           LeaveCase{"FromTheLevelComplete", true, "next", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StableScene, TheHudsLeaveButtonForgetsTheLevelCompleteAndGoesHome) {
   Stable s;

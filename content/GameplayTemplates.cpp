@@ -109,8 +109,9 @@ void BuildHud(eng::GameObject& root) {
   hud->RightPause =
       &ui::Push(root, "RightPause", ui::At({1, 1}, {-40, -40}, {60, 60}), "II", kButton, [h] { if (h) h->pausecall(); })
            ->gameObject();
+  // The duel's pause: it sits in the gap between the rival's and the player's panels.
   hud->CenterPause =
-      &ui::Push(root, "CenterPause", ui::At({0.5f, 1}, {0, -120}, {60, 60}), "II", kButton, [h] { if (h) h->pausecall(); })
+      &ui::Push(root, "CenterPause", ui::At({0.5f, 1}, {0, -125}, {50, 50}), "II", kButton, [h] { if (h) h->pausecall(); })
            ->gameObject();
   hud->CenterPause->SetActive(false);
 

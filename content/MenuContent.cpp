@@ -384,8 +384,9 @@ void BuildEpisodeSelection(GameObject& root) {
   // First play-through: the hint stands in for the strip and leads to episode 0.
   eng::Button* tut = Captioned(
       root, "EpTut", "button_green", "EPTUT", {0, -20}, {600, 160}, [panel] { panel->GoToActivity(0); }, {0.5f, 0.5f},
-      34);
-  GameObject* tutHand = Node(tut->gameObject(), "Hand", {220, -70}, {90, 90});
+      30);
+  // On the corner, clear of the words.
+  GameObject* tutHand = Node(tut->gameObject(), "Hand", {300, -80}, {90, 90});
   Picture(*tutHand, "hand")->raycastTarget = false;
   tut->gameObject().SetActive(false);
   panel->EpTut = &tut->gameObject();

@@ -360,8 +360,11 @@ void BuildEpisodeSelection(GameObject& root) {
     GameObject* card = Node(*content, "Episode" + std::to_string(e), {kView.x * (e + 0.5f), -kView.y / 2},
                             {kView.x - 60, kView.y - 20}, {0, 1});
     Picture(*card, EpisodeSprite(e));
+    card->AddComponent<ActivityPicture>()->episode = e;
     card->AddComponent<eng::Button>()->onClick.Add([panel, e] { panel->GoToActivity(e); });
-    Translated(*card, "EPNAME" + std::to_string(e), {0, -150}, {600, 70}, 40);
+    // A band behind the name keeps it readable on every episode's ground.
+    Picture(*Node(*card, "NameBack", {0, -120}, {600, 60}), "", kDim)->raycastTarget = false;
+    Translated(*card, "EPNAME" + std::to_string(e), {0, -120}, {600, 60}, 40);
     GameObject* lock = Node(*card, "Lock", {0, 0}, {kView.x - 60, kView.y - 20});
     Picture(*lock, "lock_overlay", kDim);
     Translated(*lock, e == 2 ? "LOCKEDEP2" : "LOCKEDEP", {0, 0}, {600, 120}, 32);

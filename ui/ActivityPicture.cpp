@@ -91,6 +91,14 @@ void Duel(GameObject& p, const Landscape& land) {
     Shape(p, "dot_magic", {x, 0.45f}, {x + 0.07f, 0.52f}, kMagic);
 }
 
+void Scenery(GameObject& p, const Landscape& land) {
+  for (float x : {0.12f, 0.3f, 0.78f}) {
+    Shape(p, "bg_trunk", {x + 0.025f, 0.3f}, {x + 0.045f, 0.45f}, kWood);
+    Shape(p, "dot_crown", {x - 0.02f, 0.42f}, {x + 0.09f, 0.62f}, land.crown);
+  }
+  Unicorn(p, {0.52f, 0.3f}, 0.08f);
+}
+
 bool Names(const std::string& sprite, const char* activity) { return sprite.find(activity) != std::string::npos; }
 
 }  // namespace
@@ -103,12 +111,15 @@ void ActivityPicture::Update() {
 void ActivityPicture::Compose(const std::string& sprite) {
   shown_ = sprite;
   if (scene_) world().Destroy(scene_.get());
-  const int episode = std::clamp(GameConstants::CurrentEpisode(), 0, static_cast<int>(kLandscapes.size()) - 1);
-  const Landscape& land = kLandscapes[static_cast<std::size_t>(episode)];
+  const int shown = episode < 0 ? GameConstants::CurrentEpisode() : episode;
+  const Landscape& land =
+      kLandscapes[static_cast<std::size_t>(std::clamp(shown, 0, static_cast<int>(kLandscapes.size()) - 1))];
   gameObject().GetComponent<eng::Image>()->color = land.sky;
 
   GameObject* scene = world().CreateObject("Scene", &transform());
   scene->AddComponent<eng::UIRect>()->Stretch();
+  // Behind whatever the picture carries: a name, a lock.
+  scene->transform().SetAsFirstSibling();
   scene_ = scene;
   Shape(*scene, "bg_ground", {0.04f, 0.04f}, {0.96f, 0.35f}, land.ground);
   if (Names(sprite, "Act5"))
@@ -119,4 +130,6 @@ void ActivityPicture::Compose(const std::string& sprite) {
     MagicLake(*scene, land);
   else if (Names(sprite, "Battle"))
     Duel(*scene, land);
+  else
+    Scenery(*scene, land);
 }

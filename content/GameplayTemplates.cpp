@@ -24,14 +24,17 @@ const eng::Color kPanel{0.12f, 0.1f, 0.25f, 0.9f};
 const eng::Color kButton{0.55f, 0.35f, 0.85f, 1};
 const eng::Color kPlay{0.3f, 0.8f, 0.4f, 1};
 const eng::Color kHint{1, 0.95f, 0.6f, 1};
+const eng::Color kHintBand{0.08f, 0.05f, 0.18f, 0.6f};
 const eng::Color kBarBack{0.2f, 0.2f, 0.2f, 0.8f};
 
+// A tutorial hint: its words on a dark band, readable over a bright field.
 eng::GameObject* Hint(eng::GameObject& parent, const std::string& name, const ui::Place& place,
                       const std::string& key) {
-  eng::Text* t = ui::Translate(ui::Label(parent, name, place, "", 26), key);
-  t->color = kHint;
-  t->gameObject().SetActive(false);
-  return &t->gameObject();
+  eng::Image* band = ui::Picture(parent, name, place, kHintBand, "hint_band");
+  band->raycastTarget = false;
+  ui::Translate(ui::Label(band->gameObject(), "Words", ui::Fill(), "", 24), key)->color = kHint;
+  band->gameObject().SetActive(false);
+  return &band->gameObject();
 }
 
 // One number on the gauge's dial; the gauge copies it eleven times.
@@ -124,9 +127,9 @@ void BuildHud(eng::GameObject& root) {
 
   BuildGauge(root, *hud);
 
-  hud->joysticktut = Hint(root, "joysticktut", ui::At({0, 0}, {170, 300}, {300, 40}), "HINTWALK");
-  hud->jumptut = Hint(root, "jumptut", ui::At({1, 0}, {-180, 250}, {300, 40}), "HINTJUMP");
-  hud->MiniMaptut = Hint(root, "MiniMaptut", ui::At({1, 1}, {-120, -280}, {300, 40}), "HINTMAP");
+  hud->joysticktut = Hint(root, "joysticktut", ui::At({0, 0}, {140, 300}, {240, 40}), "HINTWALK");
+  hud->jumptut = Hint(root, "jumptut", ui::At({1, 0}, {-170, 250}, {300, 40}), "HINTJUMP");
+  hud->MiniMaptut = Hint(root, "MiniMaptut", ui::At({1, 1}, {-140, -280}, {240, 40}), "HINTMAP");
   hud->Kicktut = Hint(root, "Kicktut", ui::At({0.5f, 0}, {0, 380}, {420, 40}), "HINTKICK");
 
   eng::GameObject& speed = *ui::Rect(root, "slider", ui::At({1, 0.5f}, {-40, 0}, {40, 240}));

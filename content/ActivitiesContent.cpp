@@ -463,7 +463,9 @@ void BuildLevelComplete(GameObject& root) {
   s.homeButton = Choice(panel, "Menu", -230, "MENU", kButton, ref, &PauseScreen::backtomainmenu);
   // At the end of an episode the end button opens the offer dialog (its
   // next-episode offer) when there is one, otherwise it goes to the menu.
-  s.EndButton = ui::Push(panel, "End", ui::At({0.5f, 0}, {0, 60}, {260, 70}), "EPISODEDONE", kGold, [ref] {
+  // It stands above the row of choices, which the unicorn bar may bring
+  // back beside it.
+  s.EndButton = ui::Push(panel, "End", ui::At({0.5f, 0}, {0, 140}, {260, 70}), "EPISODEDONE", kGold, [ref] {
     if (!ref) return;
     eng::World& w = ref->world();
     if (const eng::Template* offer = w.resources().LoadTemplate("Templates/IAPDialog"))

@@ -11,16 +11,8 @@ namespace {
 constexpr int kFeedings = 3;
 }
 
-void FoodEffectBehaviour::OnUpdate(eng::Animator& anim, float normalizedTime) {
+void FoodEffectBehaviour::Rise() {
   if (StableSceneManager* scene = StableSceneManager::Instance.get()) scene->RiseTheFood();
-  if (normalizedTime > 0.25f && !started_) {
-    started_ = true;
-    anim.SetBool("Play", false);
-  }
-  if (normalizedTime > 0.95f && !ended_) {
-    ended_ = true;
-    EndPour();
-  }
 }
 
 void FoodEffectBehaviour::EndPour() {

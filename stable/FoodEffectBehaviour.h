@@ -1,18 +1,11 @@
 // The food machine's pouring state: the food rises while it runs; the pour
 // ends the food action, and the third one sends the unicorn to eat.
 #pragma once
-#include "platform/anim/Animator.h"
 
-class FoodEffectBehaviour : public eng::StateBehaviour {
- public:
-  void OnEnter(eng::Animator&) override { started_ = ended_ = false; }
-  void OnUpdate(eng::Animator& anim, float normalizedTime) override;
+#include "stable/PourBehaviour.h"
 
- private:
-  void EndPour();
-  // Each runs once per pour. "Play" is cleared once, not every frame: a tap
-  // in the last moments of a pour sets it again, and clearing that would
-  // lose the tap and leave its button locked for good.
-  bool started_ = false;
-  bool ended_ = false;
+class FoodEffectBehaviour : public PourBehaviour {
+ protected:
+  void Rise() override;
+  void EndPour() override;
 };

@@ -9,16 +9,8 @@ namespace {
 constexpr int kWaterings = 3;
 }
 
-void WaterAndFoodEffect::OnUpdate(eng::Animator& anim, float normalizedTime) {
+void WaterAndFoodEffect::Rise() {
   if (StableSceneManager* scene = StableSceneManager::Instance.get()) scene->RiseTheWater();
-  if (normalizedTime > 0.25f && !started_) {
-    started_ = true;
-    anim.SetBool("Play", false);
-  }
-  if (normalizedTime > 0.95f && !ended_) {
-    ended_ = true;
-    EndPour();
-  }
 }
 
 void WaterAndFoodEffect::EndPour() {

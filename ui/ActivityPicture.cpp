@@ -105,7 +105,7 @@ bool Names(const std::string& sprite, const char* activity) { return sprite.find
 
 void ActivityPicture::Update() {
   auto* img = gameObject().GetComponent<eng::Image>();
-  if (img && img->sprite != shown_) Compose(img->sprite);
+  if (img && (!shown_ || img->sprite != *shown_)) Compose(img->sprite);
 }
 
 void ActivityPicture::Compose(const std::string& sprite) {

@@ -6,6 +6,7 @@
 // any other sprite (an episode's card) shows the episode's scenery.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -26,6 +27,6 @@ class ActivityPicture : public eng::Component {
  private:
   void Compose(const std::string& sprite);
 
-  std::string shown_;
+  std::optional<std::string> shown_;  // the sprite the scene was put together for
   eng::Ref<eng::GameObject> scene_;
 };

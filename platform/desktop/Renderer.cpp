@@ -237,6 +237,8 @@ void Renderer::DrawText(const Text& text, const Rect& r, float scale) {
   TextAlign align = TextAlign::Center;
   if (text.alignment == TextAnchor::UpperLeft || text.alignment == TextAnchor::MiddleLeft) align = TextAlign::Left;
   if (text.alignment == TextAnchor::MiddleRight) align = TextAlign::Right;
+  // Right-to-left text starts at the right edge where others start at the left.
+  if (align == TextAlign::Left && HasRightToLeftLetters(text.text)) align = TextAlign::Right;
   const int wrap = std::max(0, static_cast<int>(r.size().x));
   const TextCache::Label* label = text_->Get(text.text, pixelSize, text.bold, wrap, align);
   if (!label) return;

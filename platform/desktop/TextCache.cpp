@@ -40,6 +40,65 @@ std::string DropFillers(const std::string& text) {
   return out;
 }
 
+namespace {
+// The code point starting at `i`, and the index after it.
+char32_t DecodeAt(const std::string& t, std::size_t& i) {
+  const auto b = static_cast<unsigned char>(t[i]);
+  int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+  char32_t cp = extra == 3 ? b & 0x07 : extra == 2 ? b & 0x0F : extra == 1 ? b & 0x1F : b;
+  ++i;
+  for (; extra > 0 && i < t.size(); --extra, ++i) cp = (cp << 6) | (static_cast<unsigned char>(t[i]) & 0x3F);
+  return cp;
+}
+
+std::vector<std::string> SplitOn(const std::string& text, char sep) {
+  std::vector<std::string> parts(1);
+  for (char c : text) {
+    if (c == sep)
+      parts.emplace_back();
+    else
+      parts.back() += c;
+  }
+  return parts;
+}
+
+std::string WrapOneLine(const std::string& visual, const std::function<bool(const std::string&)>& fits) {
+  std::vector<std::string> words = SplitOn(visual, ' ');
+  std::vector<std::string> lines;
+  std::string line;
+  // From the visual end: that is where the sentence begins.
+  for (auto it = words.rbegin(); it != words.rend(); ++it) {
+    const std::string candidate = line.empty() ? *it : *it + " " + line;
+    if (!line.empty() && !fits(candidate)) {
+      lines.push_back(line);
+      line = *it;
+    } else {
+      line = candidate;
+    }
+  }
+  lines.push_back(line);
+  std::string out;
+  for (std::size_t i = 0; i < lines.size(); ++i) out += (i ? "\n" : "") + lines[i];
+  return out;
+}
+}  // namespace
+
+bool HasRightToLeftLetters(const std::string& text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t cp = DecodeAt(text, i);
+    if ((cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0xFB1D && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFC))
+      return true;
+  }
+  return false;
+}
+
+std::string WrapVisualRightToLeft(const std::string& visual, const std::function<bool(const std::string&)>& fits) {
+  std::string out;
+  const auto paragraphs = SplitOn(visual, '\n');
+  for (std::size_t i = 0; i < paragraphs.size(); ++i) out += (i ? "\n" : "") + WrapOneLine(paragraphs[i], fits);
+  return out;
+}
+
 std::unique_ptr<TextCache> TextCache::Open(const FontFiles& files, std::string& error) {
   std::unique_ptr<TextCache> cache(new TextCache());
   if (TTF_Init() != 0) {
@@ -78,8 +137,18 @@ const TextCache::Label* TextCache::Get(const std::string& raw, int pixelSize, bo
   TTF_Font* font = bold ? bold_.get() : regular_.get();
   if (TTF_SetFontSize(font, pixelSize) != 0) return nullptr;
   TTF_SetFontWrappedAlign(font, WrapAlign(align));
-  Surface drawn(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                               static_cast<Uint32>(wrapWidth > 0 ? wrapWidth : 0)));
+  // SDL_ttf wraps left to right, which would put the start of a
+  // right-to-left sentence on its last line: break those lines ourselves.
+  std::string lines = text;
+  Uint32 ttfWrap = static_cast<Uint32>(wrapWidth > 0 ? wrapWidth : 0);
+  if (wrapWidth > 0 && HasRightToLeftLetters(text)) {
+    lines = WrapVisualRightToLeft(text, [&](const std::string& line) {
+      int w = 0, h = 0;
+      return TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0 && w <= wrapWidth;
+    });
+    ttfWrap = 0;  // only our own line breaks
+  }
+  Surface drawn(TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), SDL_Color{255, 255, 255, 255}, ttfWrap));
   if (!drawn) return nullptr;
   // Byte order R, G, B, A in memory, as GL_RGBA reads it.
   Surface rgba(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_ABGR8888, 0));

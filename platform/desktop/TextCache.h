@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -24,6 +25,15 @@ enum class TextAlign { Left, Center, Right };
 
 // `text` without the zero-width no-break spaces (U+FEFF).
 std::string DropFillers(const std::string& text);
+
+// Whether the text holds Hebrew or Arabic letters (logical or shaped).
+bool HasRightToLeftLetters(const std::string& text);
+
+// Breaks a right-to-left line that is already in visual order into lines
+// no wider than `fits` allows. The reader starts at the right, so the
+// first line takes the words at the end of the visual string; each line
+// keeps its words in visual order.
+std::string WrapVisualRightToLeft(const std::string& visual, const std::function<bool(const std::string&)>& fits);
 
 class TextCache {
  public:

@@ -207,6 +207,37 @@ TEST_F(DesktopFixture, LabelsNotDrawnForAWhileAreForgotten) {
   EXPECT_NE(text.Get("Time", 24, false, 0, eng::desktop::TextAlign::Center), nullptr);
 }
 
+struct RtlWrapCase {
+  const char* name;
+  std::string visual;
+  std::size_t width;  // characters that fit on a line
+  std::string wrapped;
+};
+
+class RightToLeftWrap : public ::testing::TestWithParam<RtlWrapCase> {};
+
+// A sentence in visual order ends at the left: its first words are at the
+// right and must come out on the first line, each line still in visual order.
+TEST_P(RightToLeftWrap, TheFirstLineHoldsTheStartOfTheSentence) {
+  const auto& c = GetParam();
+  const auto fits = [&](const std::string& line) { return line.size() <= c.width; };
+  EXPECT_EQ(eng::desktop::WrapVisualRightToLeft(c.visual, fits), c.wrapped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RightToLeftWrap,
+                         ::testing::Values(RtlWrapCase{"fits", "w3 w2 w1", 20, "w3 w2 w1"},
+                                           RtlWrapCase{"two_lines", "w3 w2 w1", 5, "w2 w1\nw3"},
+                                           RtlWrapCase{"word_per_line", "c b a", 1, "a\nb\nc"},
+                                           RtlWrapCase{"long_word_alone", "tiny enormousword", 4, "enormousword\ntiny"},
+                                           RtlWrapCase{"paragraphs_kept", "b a\nd c", 3, "b a\nd c"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RightToLeftLetters, ArabicLogicalAndShapedFormsCountLatinDoesNot) {
+  EXPECT_TRUE(eng::desktop::HasRightToLeftLetters("\u0645\u0631\u062D\u0628\u0627"));  // logical Arabic
+  EXPECT_TRUE(eng::desktop::HasRightToLeftLetters("12 \uFEE3\uFEAE"));                   // presentation forms
+  EXPECT_FALSE(eng::desktop::HasRightToLeftLetters("Play 12 \u00E9"));
+}
+
 TEST(TextFillers, OnlyTheZeroWidthNoBreakSpaceGoes) {
   EXPECT_EQ(eng::desktop::DropFillers("a\xEF\xBB\xBF" "b\xEF\xBB\xBF"), "ab");
   EXPECT_EQ(eng::desktop::DropFillers("\xEF\xBB\xBB\xEF\xBA\x92"), "\xEF\xBB\xBB\xEF\xBA\x92");

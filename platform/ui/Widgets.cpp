@@ -27,19 +27,36 @@ Canvas* UIRect::canvas() const {
   return nullptr;
 }
 
+namespace {
+// The scale the parents up to the canvas pass on (a panel popping in
+// shrinks everything on it).
+Vec2 InheritedScale(const Transform& t) {
+  Vec2 k{1, 1};
+  for (Transform* p = t.parent(); p && !p->gameObject().GetComponent<Canvas>(); p = p->parent()) {
+    const Vec3 s = p->localScale();
+    k = {k.x * s.x, k.y * s.y};
+  }
+  return k;
+}
+}  // namespace
+
 Rect UIRect::ScreenRect() const {
   Canvas* cv = canvas();
-  const float k = cv ? cv->ScaleFactor() : 1.0f;
   if (cv && &cv->gameObject() == &gameObject()) return cv->ScreenRect();
+  const float k = cv ? cv->ScaleFactor() : 1.0f;
+  const Vec2 inherited = InheritedScale(transform());
+  const Vec2 kx{k * inherited.x, k * inherited.y};
   const Rect parent = ParentRect(transform());
   const Vec2 ps = parent.size();
   const Vec2 aMin{parent.min.x + anchorMin.x * ps.x, parent.min.y + anchorMin.y * ps.y};
   const Vec2 aMax{parent.min.x + anchorMax.x * ps.x, parent.min.y + anchorMax.y * ps.y};
   const Vec3 s = transform().localScale();
-  Vec2 size{(aMax.x - aMin.x) + sizeDelta.x * k, (aMax.y - aMin.y) + sizeDelta.y * k};
-  const Vec2 pivotPoint{aMin.x + (aMax.x - aMin.x) * pivot.x + anchoredPosition.x * k,
-                        aMin.y + (aMax.y - aMin.y) * pivot.y + anchoredPosition.y * k};
-  // Scale about the pivot, compounded by the parents' scale through their rects.
+  // The anchored part comes from the parent's rect, already scaled; the
+  // fixed size and offset are scaled by the parents here.
+  Vec2 size{(aMax.x - aMin.x) + sizeDelta.x * kx.x, (aMax.y - aMin.y) + sizeDelta.y * kx.y};
+  const Vec2 pivotPoint{aMin.x + (aMax.x - aMin.x) * pivot.x + anchoredPosition.x * kx.x,
+                        aMin.y + (aMax.y - aMin.y) * pivot.y + anchoredPosition.y * kx.y};
+  // Its own scale works about its pivot.
   size = {size.x * s.x, size.y * s.y};
   const Vec2 mn{pivotPoint.x - pivot.x * size.x, pivotPoint.y - pivot.y * size.y};
   return Rect{mn, {mn.x + size.x, mn.y + size.y}};

@@ -132,6 +132,24 @@ TEST(UiEvents, TheTopmostGraphicTakesTheTap) {
   EXPECT_EQ(s.ui.HitTest({1100, 200}).graphic->gameObject().name, "Cover");
 }
 
+TEST(UIRect, AScaledPanelShrinksWhatItHoldsAboutItsPivot) {
+  Screen s;
+  eng::GameObject* panel = s.tw.w().CreateObject("Panel", &s.canvas->transform());
+  auto* pr = panel->AddComponent<eng::UIRect>();
+  pr->sizeDelta = {400, 400};  // centred on the 1280×720 screen
+  eng::GameObject* child = s.tw.w().CreateObject("Child", &panel->transform());
+  auto* cr = child->AddComponent<eng::UIRect>();
+  cr->sizeDelta = {100, 50};
+  cr->anchoredPosition = {100, 0};
+  EXPECT_FLOAT_EQ(cr->ScreenRect().center().x, 740);
+  panel->transform().SetLocalScale({0.5f, 0.5f, 1});
+  const eng::Rect r = cr->ScreenRect();
+  EXPECT_FLOAT_EQ(r.size().x, 50);
+  EXPECT_FLOAT_EQ(r.size().y, 25);
+  EXPECT_FLOAT_EQ(r.center().x, 690);  // the offset halves too
+  EXPECT_FLOAT_EQ(r.center().y, 360);
+}
+
 TEST(Image, FillIsClampedToZeroToOne) {
   Screen s;
   auto* img = s.canvas->AddComponent<eng::Image>();

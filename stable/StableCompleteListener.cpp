@@ -49,4 +49,8 @@ void StableCompleteListener::Home() {
     world().LoadScene(kMenuScene);
 }
 
-void StableCompleteListener::Boost() { Create(world(), "HealthShop"); }
+void StableCompleteListener::Boost() {
+  // One shop at a time: a second tap must not stack another on top.
+  if (world().Find("Health Shop(Clone)")) return;
+  Create(world(), "HealthShop");
+}

@@ -242,12 +242,17 @@ TEST(StableScene, TheHudsLeaveButtonForgetsTheLevelCompleteAndGoesHome) {
   EXPECT_EQ(s.w().activeSceneIndex(), 1);
 }
 
-TEST(StableScene, TheBoostButtonOpensTheHealthShop) {
+TEST(StableScene, TheBoostButtonOpensOneHealthShop) {
   Stable s;
   s.hud().Complete();
   s.Frames(1);
-  s.Find("StableCompleted(Clone)")->GetComponent<StableCompleteListener>()->Boost();
+  auto* listener = s.Find("StableCompleted(Clone)")->GetComponent<StableCompleteListener>();
+  listener->Boost();
+  listener->Boost();
   EXPECT_NE(s.Find("Health Shop(Clone)"), nullptr);
+  int shops = 0;
+  s.w().VisitHierarchy([&](eng::GameObject& o) { shops += o.name == "Health Shop(Clone)"; });
+  EXPECT_EQ(shops, 1);
 }
 
 TEST(StableSound, WithEffectsOffNoTubMachineDrinkingOrEatingSoundPlays) {

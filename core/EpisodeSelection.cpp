@@ -57,6 +57,8 @@ void EpisodeSelection::FirstFrame() {
   } else {
     if (EpTut) EpTut->SetActive(true);
     if (Scroller) Scroller->gameObject().SetActive(false);
+    for (eng::GameObject* arrow : Arrows)
+      if (arrow) arrow->SetActive(false);
     if (UnlockallEps) UnlockallEps->SetActive(false);
   }
   // An overlay stays only on an episode that is still locked, so an

@@ -21,6 +21,8 @@ class EpisodeSelection : public eng::Component {
   eng::ScrollStrip* Scroller = nullptr;
   eng::GameObject* EpTut = nullptr;
   eng::GameObject* UnlockallEps = nullptr;
+  // The strip's arrows; they go with the strip while the first-run hint stands in for it.
+  std::vector<eng::GameObject*> Arrows;
 
   // Run-time state.
   int ScrollValue = 0;

@@ -1,10 +1,10 @@
 #include "activities/Act3.h"
 
+#include "activities/ActivityEntry.h"
 #include "activities/Glide.h"
 #include "activities/Speedometer.h"
 #include "activities/Stats.h"
 #include "core/ActivityManager.h"
-#include "core/CutScenesManager.h"
 #include "core/GameConstants.h"
 #include "core/HUDScript.h"
 #include "core/LevelReach.h"
@@ -12,7 +12,6 @@
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/RigidBody.h"
 #include "platform/ui/Widgets.h"
 #include "player/playerItems.h"
 
@@ -51,12 +50,8 @@ void Act3::OnTriggerEnter(eng::Collider& other) {
   SetShown(vfx, false);
   if (StaminaFill) StaminaFill->SetFillAmount(1);
   player = &other.gameObject();
-  if (auto* rb = player->GetComponent<eng::RigidBody>()) rb->kinematic = true;
-  if (gm) gm->StopPlayerControls();
+  TakePlayerForActivity(*this, other.gameObject(), cutCamPosition.get());
   StartSeq(Placing());
-  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->SetUpCameraDirect(cutCamPosition.get());
-  if (auto* trigger = gameObject().GetComponent<eng::Collider>()) trigger->SetEnabled(false);
-  if (gm) SetShown(gm->minimap, false);
 }
 
 eng::Seq Act3::Placing() {

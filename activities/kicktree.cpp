@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "activities/ActivityEntry.h"
 #include "activities/Glide.h"
 #include "activities/GoodPress.h"
 #include "activities/TapBarLoss.h"
 #include "activities/Speedometer.h"
 #include "activities/Stats.h"
 #include "core/ActivityManager.h"
-#include "core/CutScenesManager.h"
 #include "core/GameConstants.h"
 #include "core/HUDScript.h"
 #include "core/LevelReach.h"
@@ -44,12 +44,8 @@ void kicktree::OnTriggerEnter(eng::Collider& other) {
   if (gm) gm->pauseLock = true;
   if (vfx) world().Destroy(vfx.get());
   player = &other.gameObject();
-  if (auto* rb = player->GetComponent<eng::RigidBody>()) rb->kinematic = true;
-  if (gm) gm->StopPlayerControls();
+  TakePlayerForActivity(*this, other.gameObject(), cutCamPosition.get());
   StartSeq(Placing());
-  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->SetUpCameraDirect(cutCamPosition.get());
-  if (auto* trigger = gameObject().GetComponent<eng::Collider>()) trigger->SetEnabled(false);
-  if (gm) SetShown(gm->minimap, false);
 }
 
 eng::Seq kicktree::Placing() {

@@ -184,6 +184,4 @@ eng::Seq Act3::Failure() {
   if (GameManagerScript* later = LevelController()) later->OnlevelFailedFE(ActFailedStatement);
 }
 
-HB_OPS(Act3) {
-  ops.Add("CasteSpell", &Act3::CasteSpell);
-}
+HB_OPS(Act3) { ops.Add("CasteSpell", &Act3::CasteSpell); }

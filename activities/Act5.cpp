@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "activities/GoodPress.h"
-#include "activities/TapBarLoss.h"
 #include "activities/Speedometer.h"
 #include "activities/Stats.h"
+#include "activities/TapBarLoss.h"
 #include "core/ActivityManager.h"
 #include "core/CutScenesManager.h"
 #include "core/HUDScript.h"
@@ -87,7 +87,8 @@ void Act5::HideActStuff() {
 void Act5::kick() {
   PlayClip("jumpy");
   m_MyEvent.Invoke();
-  Invoke("TreeJerk", [this] { TreeJerk(); }, syncTime);
+  Invoke(
+      "TreeJerk", [this] { TreeJerk(); }, syncTime);
   if (speedometer) kickpower = speedometer->callstop();
   if (kickButton) kickButton->gameObject().SetActive(false);
 }

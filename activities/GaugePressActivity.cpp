@@ -45,7 +45,12 @@ void GaugePressActivity::Press() {
   }
   if (hits_ >= steps) return Finish(true);
   if (misses_ >= allowedMisses) return Finish(false);
-  Invoke("rearm", [this] { if (gauge_) gauge_->callstart(); }, rearmDelay);
+  Invoke(
+      "rearm",
+      [this] {
+        if (gauge_) gauge_->callstart();
+      },
+      rearmDelay);
 }
 
 void GaugePressActivity::Finish(bool won) {

@@ -76,7 +76,8 @@ void Speedometer::TapStep(float dt) {
   if (tapped) {
     speed += 100 * dt;
     if (!locktap) {
-      Invoke("backpush", [this] { backpush(); }, backpuchtime);
+      Invoke(
+          "backpush", [this] { backpush(); }, backpuchtime);
       locktap = true;
     }
     return;

@@ -94,7 +94,8 @@ void Stats::GetHit(float damage) {
   PlayClip("hit");
   currentHealth -= damage;
   StartSeq(PlayerBar(Health, currentHealth, maxHealth));
-  Invoke("WhoWon", [this] { WhoWon(); }, 1);
+  Invoke(
+      "WhoWon", [this] { WhoWon(); }, 1);
 }
 
 eng::Seq Stats::PlayerBar(eng::Ref<eng::Image> bar, float current, float max) {
@@ -132,7 +133,8 @@ void Stats::EquipHooves() {
 }
 
 void Stats::RespawnAfterTime() {
-  Invoke("RespawnPlayer", [this] { RespawnPlayer(); }, 2);
+  Invoke(
+      "RespawnPlayer", [this] { RespawnPlayer(); }, 2);
 }
 
 void Stats::RespawnPlayer() {

@@ -5,9 +5,9 @@
 #include "activities/ActivityEntry.h"
 #include "activities/Glide.h"
 #include "activities/GoodPress.h"
-#include "activities/TapBarLoss.h"
 #include "activities/Speedometer.h"
 #include "activities/Stats.h"
+#include "activities/TapBarLoss.h"
 #include "core/ActivityManager.h"
 #include "core/GameConstants.h"
 #include "core/HUDScript.h"
@@ -75,7 +75,8 @@ void kicktree::HideActStuff() {
 void kicktree::kick() {
   if (player)
     if (auto* anim = player->GetComponent<eng::Animator>()) anim->Play("Kick");
-  Invoke("TreeJerk", [this] { TreeJerk(); }, syncTime);
+  Invoke(
+      "TreeJerk", [this] { TreeJerk(); }, syncTime);
   if (speedometer) kickpower = speedometer->callstop();
   if (kickButton) kickButton->gameObject().SetActive(false);
   if (GameConstants::getCurrentTut() == 1) GameConstants::updateTut(3);

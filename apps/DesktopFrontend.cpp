@@ -74,7 +74,8 @@ class DesktopLoop {
   // Sleeps until the next frame is due at the game's target frame rate.
   void Pace() {
     const int fps = app_.world().time().targetFrameRate();
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60)));
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60)));
     next_ += period;
     const auto now = Clock::now();
     if (next_ < now - period) next_ = now;  // far behind: do not race to catch up

@@ -426,7 +426,8 @@ bool Driver::Dispatch(const std::vector<std::string>& a, std::string& error, boo
     double v[5];
     if (!need(6)) return false;
     for (int i = 0; i < 5; ++i)
-      if (!ParseDouble(a[static_cast<std::size_t>(i) + 1], v[i])) return error = "bad number " + a[static_cast<std::size_t>(i) + 1], false;
+      if (!ParseDouble(a[static_cast<std::size_t>(i) + 1], v[i]))
+        return error = "bad number " + a[static_cast<std::size_t>(i) + 1], false;
     const long steps = std::max(1L, std::lround(v[4] / app_.frameDt()));
     auto point = [&](double t) {
       return eng::Vec2{static_cast<float>(v[0] + (v[2] - v[0]) * t), static_cast<float>(v[1] + (v[3] - v[1]) * t)};
@@ -459,7 +460,8 @@ bool Driver::Dispatch(const std::vector<std::string>& a, std::string& error, boo
   if (cmd == "touch") {
     // touch down|move|up X Y
     double x = 0, y = 0;
-    if (!need(4) || !ParseDouble(a[2], x) || !ParseDouble(a[3], y)) return error.empty() ? (error = "bad point", false) : false;
+    if (!need(4) || !ParseDouble(a[2], x) || !ParseDouble(a[3], y))
+      return error.empty() ? (error = "bad point", false) : false;
     const eng::TouchPhase phase = a[1] == "down"   ? eng::TouchPhase::Began
                                   : a[1] == "move" ? eng::TouchPhase::Moved
                                   : a[1] == "up"   ? eng::TouchPhase::Ended
@@ -498,7 +500,8 @@ bool Driver::Dispatch(const std::vector<std::string>& a, std::string& error, boo
   }
   if (cmd == "axis") {
     double x = 0, y = 0;
-    if (!need(3) || !ParseDouble(a[1], x) || !ParseDouble(a[2], y)) return error.empty() ? (error = "bad axis", false) : false;
+    if (!need(3) || !ParseDouble(a[1], x) || !ParseDouble(a[2], y))
+      return error.empty() ? (error = "bad axis", false) : false;
     app_.input().SetMoveAxis({static_cast<float>(x), static_cast<float>(y)});
     return true;
   }

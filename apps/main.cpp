@@ -8,12 +8,12 @@
 //            [--seed N] [--clock "MM/dd/yyyy HH:mm:ss"] [--scene N] [--log]
 #include <chrono>
 #include <cstdio>
-#include <thread>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "apps/App.h"
 #include "apps/Driver.h"

@@ -1,8 +1,8 @@
 // Frame costs of the engine's core services.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "platform/engine/GameObject.h"
 #include "platform/store/Prefs.h"
@@ -59,7 +59,8 @@ void BM_FrameWithDelayedCalls(benchmark::State& state) {
   auto* host = tw.w().CreateObject("host")->AddComponent<Waiter>();
   for (int i = 0; i < state.range(0); ++i) {
     const float d = 0.1f + 0.0019f * static_cast<float>(i);
-    host->InvokeRepeating("call" + std::to_string(i), [host] { ++host->count; }, d, d);
+    host->InvokeRepeating(
+        "call" + std::to_string(i), [host] { ++host->count; }, d, d);
   }
   for (auto _ : state) tw.w().Tick(1.0 / 60);
   benchmark::DoNotOptimize(host->count);

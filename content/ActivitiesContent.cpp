@@ -16,13 +16,11 @@
 #include "content/GameplayUi.h"
 #include "content/UnicornLook.h"
 #include "content/UnicornTemplates.h"
-#include "ui/BouncyWords.h"
 #include "core/GameConstants.h"
 #include "core/GameManagerScript.h"
 #include "core/Header.h"
 #include "core/MenuManagerScript.h"
 #include "economy/UniversalHealthManger.h"
-#include "ui/PauseScreen.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -32,6 +30,8 @@
 #include "platform/tween/Tween.h"
 #include "player/DestroyAfterDelay.h"
 #include "ui/ActivityPicture.h"
+#include "ui/BouncyWords.h"
+#include "ui/PauseScreen.h"
 
 namespace {
 
@@ -125,10 +125,8 @@ GameObject* BuildRival(GameObject& parent, Color coat) {
   MeshPart(*rival, "Head", Primitive::Box, {0, 1.95f, 0.88f}, {0.36f, 0.36f, 0.62f}, coat);
   MeshPart(*rival, "EyeLeft", Primitive::Sphere, {-0.18f, 2.05f, 1.2f}, {0.1f, 0.1f, 0.06f}, {1, 0.2f, 0.2f, 1});
   MeshPart(*rival, "EyeRight", Primitive::Sphere, {0.18f, 2.05f, 1.2f}, {0.1f, 0.1f, 0.06f}, {1, 0.2f, 0.2f, 1});
-  MeshPart(*rival, "Horn", Primitive::Cone, {0, 2.32f, 0.98f}, {0.12f, 0.5f, 0.12f}, {0.9f, 0.1f, 0.2f, 1},
-           {25, 0, 0});
-  MeshPart(*rival, "Mane", Primitive::Box, {0, 1.9f, 0.55f}, {0.12f, 0.5f, 0.35f}, {0.1f, 0.05f, 0.1f, 1},
-           {30, 0, 0});
+  MeshPart(*rival, "Horn", Primitive::Cone, {0, 2.32f, 0.98f}, {0.12f, 0.5f, 0.12f}, {0.9f, 0.1f, 0.2f, 1}, {25, 0, 0});
+  MeshPart(*rival, "Mane", Primitive::Box, {0, 1.9f, 0.55f}, {0.12f, 0.5f, 0.35f}, {0.1f, 0.05f, 0.1f, 1}, {30, 0, 0});
   auto* body = rival->AddComponent<eng::CapsuleCollider>();
   body->center = {0, 1.5f, 0};
   body->radius = 0.9f;
@@ -219,8 +217,8 @@ void BuildTrampoline(GameObject& root) {
   act->ActStatement = "TRAMPOLINEWON";
   act->LoseStatement = "TRAMPOLINELOST";
 
-  GameObject* frame = MeshPart(root, "Trampoline", Primitive::Cylinder, {0, 0.35f, 0}, {3.2f, 0.06f, 3.2f},
-                               {0.15f, 0.15f, 0.18f, 1});
+  GameObject* frame =
+      MeshPart(root, "Trampoline", Primitive::Cylinder, {0, 0.35f, 0}, {3.2f, 0.06f, 3.2f}, {0.15f, 0.15f, 0.18f, 1});
   GameObject* mat = MeshPart(root, "Mat", Primitive::Cylinder, {0, 0.42f, 0}, {2.8f, 0.03f, 2.8f}, mats[ep % 3]);
   for (int i = 0; i < 4; ++i) {
     const float a = (45 + 90 * i) * eng::kDeg2Rad;
@@ -384,8 +382,8 @@ void LevelProgress(GameObject& panel, PauseScreen& s) {
 }
 
 void UnicornUnlock(GameObject& panel, PauseScreen& s, eng::Ref<PauseScreen> ref) {
-  GameObject* bg = &ui::Picture(panel, "UnicornsBG", ui::Centered({0, 20}, {360, 260}), {0.25f, 0.2f, 0.45f, 1})
-                        ->gameObject();
+  GameObject* bg =
+      &ui::Picture(panel, "UnicornsBG", ui::Centered({0, 20}, {360, 260}), {0.25f, 0.2f, 0.45f, 1})->gameObject();
   s.UnicornsBG = bg;
   for (int n = 0; n < kSkins; ++n) {
     // Drawn in the unicorn's roster swatch, as on the roster's cards.
@@ -404,16 +402,20 @@ void UnicornUnlock(GameObject& panel, PauseScreen& s, eng::Ref<PauseScreen> ref)
   GameObject* after = &ui::Picture(*bg, "VFXBG_AFTER_REWARD", ui::Fill(), {0.6f, 1, 0.6f, 0.3f})->gameObject();
   after->SetActive(false);
   s.VFXBG_AFTER_REWARD.emplace_back(after);
-  s.ClaimWithAd = ui::Push(*bg, "ClaimUnicorn", ui::At({0.5f, 0}, {-80, -40}, {150, 50}), "CLAIM", kGo,
-                           [ref] { if (ref) ref->ClaimUnicornWithAdCall(); });
+  s.ClaimWithAd = ui::Push(*bg, "ClaimUnicorn", ui::At({0.5f, 0}, {-80, -40}, {150, 50}), "CLAIM", kGo, [ref] {
+    if (ref) ref->ClaimUnicornWithAdCall();
+  });
   ui::Translate(s.ClaimWithAd.get(), "CLAIM");
-  s.SkipRewardButton = ui::Push(*bg, "SkipUnicorn", ui::At({0.5f, 0}, {80, -40}, {150, 50}), "NOT NOW", kButton,
-                                [ref] { if (ref) ref->SkipReward(); });
+  s.SkipRewardButton = ui::Push(*bg, "SkipUnicorn", ui::At({0.5f, 0}, {80, -40}, {150, 50}), "NOT NOW", kButton, [ref] {
+    if (ref) ref->SkipReward();
+  });
   ui::Translate(s.SkipRewardButton.get(), "NOTNOW");
-  s.GoToChracter = ui::Push(*bg, "GoToRoster", ui::At({0.5f, 0}, {0, -40}, {200, 50}), "MY UNICORNS", kGo,
-                            [ref] { if (ref) ref->OnClickUnicorn1(); });
+  s.GoToChracter = ui::Push(*bg, "GoToRoster", ui::At({0.5f, 0}, {0, -40}, {200, 50}), "MY UNICORNS", kGo, [ref] {
+    if (ref) ref->OnClickUnicorn1();
+  });
   ui::Translate(s.GoToChracter.get(), "MYUNICORNS");
-  for (auto* b : {s.ClaimWithAd.get(), s.SkipRewardButton.get(), s.GoToChracter.get()}) b->gameObject().SetActive(false);
+  for (auto* b : {s.ClaimWithAd.get(), s.SkipRewardButton.get(), s.GoToChracter.get()})
+    b->gameObject().SetActive(false);
   // The unlock bar fills once the screen has popped in.
   auto* pop = bg->AddComponent<BouncyWords>();
   pop->delay = 0.8f;
@@ -436,19 +438,23 @@ void BuildLevelComplete(GameObject& root) {
   LevelProgress(panel, s);
   UnicornUnlock(panel, s, ref);
   s.DoubleCoinSpot = ui::Rect(panel, "DoubleCoinSpot", ui::At({1, 0.5f}, {-120, -60}, {10, 10}));
-  s.DoubleCoinsButton = ui::Push(panel, "DoubleGems", ui::At({1, 0.5f}, {-120, 0}, {180, 60}), "+5 GEMS", kGold,
-                                 [ref] { if (ref) ref->WatchAdFor_Gems(); });
+  s.DoubleCoinsButton = ui::Push(panel, "DoubleGems", ui::At({1, 0.5f}, {-120, 0}, {180, 60}), "+5 GEMS", kGold, [ref] {
+    if (ref) ref->WatchAdFor_Gems();
+  });
   ui::Translate(s.DoubleCoinsButton.get(), "DOUBLEGEMS");
-  s.ADLabels.emplace_back(&ui::Label(s.DoubleCoinsButton->gameObject(), "Video", ui::At({1, 1}, {-30, 14}, {60, 24}),
-                                     "VIDEO", 16)
-                               ->gameObject());
+  s.ADLabels.emplace_back(
+      &ui::Label(s.DoubleCoinsButton->gameObject(), "Video", ui::At({1, 1}, {-30, 14}, {60, 24}), "VIDEO", 16)
+           ->gameObject());
   ui::Translate(s.ADLabels.back()->GetComponent<eng::Text>(), "VIDEO");
   GameObject* boost = ui::Rect(panel, "Boost", ui::At({0, 0.5f}, {120, -20}, {180, 120}));
   ui::Translate(ui::Label(*boost, "Caption", ui::At({0.5f, 1}, {0, -15}, {180, 30}), "", 20), "STABLEBOOST");
-  s.WatchAdForBoost = &ui::Translate(ui::Push(*boost, "WatchAdForBoost", ui::Centered({0, -15}, {160, 55}), "BOOST",
-                                              kButton, [ref] { if (ref) ref->WatchAdFor_Boost(); }),
-                                     "BOOST")
-                           ->gameObject();
+  s.WatchAdForBoost =
+      &ui::Translate(ui::Push(*boost, "WatchAdForBoost", ui::Centered({0, -15}, {160, 55}), "BOOST", kButton,
+                              [ref] {
+                                if (ref) ref->WatchAdFor_Boost();
+                              }),
+                     "BOOST")
+           ->gameObject();
   s.BoostWedgit = boost;
   GameObject* dances = ui::Rect(panel, "Dances", ui::At({0, 0}, {120, 190}, {200, 60}));
   ui::Translate(ui::Label(*dances, "Caption", ui::At({0.5f, 1}, {0, 15}, {200, 30}), "", 20), "DANCE");

@@ -78,23 +78,31 @@ void BuildOfferDialog(GameObject& root) {
   GameObject& box = ui::Picture(root, "Dialog", ui::Centered({0, 0}, {720, 420}), kPanel)->gameObject();
   shop->Heading = ui::Label(box, "Heading", ui::At({0.5f, 1}, {0, -70}, {660, 90}), "", 34);
   shop->temp = "Are you having fun?";
-  shop->CloseButton = &ui::Push(box, "CloseButton", ui::At({1, 1}, {-30, -30}, {50, 50}), "X", {0.85f, 0.3f, 0.3f, 1},
-                                [s] { if (s) s->CloseShop(); })->gameObject();
+  shop->CloseButton =
+      &ui::Push(box, "CloseButton", ui::At({1, 1}, {-30, -30}, {50, 50}), "X", {0.85f, 0.3f, 0.3f, 1}, [s] {
+         if (s) s->CloseShop();
+       })->gameObject();
 
   shop->Buttons.assign(12, nullptr);
   GameObject* ep2 = ui::Rect(box, "Ep2Offer", ui::Centered({0, -60}, {660, 200}));
-  Translated(*ep2, "UnlockEp2", ui::Centered({0, 0}, {360, 90}), "IAPBUY100", kBuy,
-             [s] { if (s) s->UnlockEp2WithGems(); });
+  Translated(*ep2, "UnlockEp2", ui::Centered({0, 0}, {360, 90}), "IAPBUY100", kBuy, [s] {
+    if (s) s->UnlockEp2WithGems();
+  });
   shop->Buttons[3] = ep2;
 
   GameObject* next = ui::Rect(box, "NextEpisodeOffer", ui::Centered({0, -60}, {660, 200}));
-  Translated(*next, "GoToNextEpisode", ui::Centered({0, 0}, {360, 90}), "NEXTEPISODE", kBuy,
-             [s] { if (s) s->GoToNextEpisode(); });
+  Translated(*next, "GoToNextEpisode", ui::Centered({0, 0}, {360, 90}), "NEXTEPISODE", kBuy, [s] {
+    if (s) s->GoToNextEpisode();
+  });
   shop->Buttons[5] = next;
 
   GameObject* rate = ui::Rect(box, "RateOffer", ui::Centered({0, -60}, {660, 200}));
-  Translated(*rate, "Yes", ui::Centered({-150, 0}, {240, 90}), "RATEYES", kBuy, [s] { if (s) s->havingFunYes(); });
-  Translated(*rate, "No", ui::Centered({150, 0}, {240, 90}), "RATENO", kButton, [s] { if (s) s->havingFunNo(); });
+  Translated(*rate, "Yes", ui::Centered({-150, 0}, {240, 90}), "RATEYES", kBuy, [s] {
+    if (s) s->havingFunYes();
+  });
+  Translated(*rate, "No", ui::Centered({150, 0}, {240, 90}), "RATENO", kButton, [s] {
+    if (s) s->havingFunNo();
+  });
   shop->Buttons[11] = rate;
   for (GameObject* set : shop->Buttons)
     if (set) set->SetActive(false);
@@ -175,8 +183,8 @@ void BuildRosterPanel(GameObject& panel, CharacterSelection* roster) {
     Decor(*tag, "Gem", ui::At({0, 0.5f}, {70, 0}, {30, 30}), kGem, "Gem");
     roster->pricesText.push_back(ui::Label(*tag, "Price", ui::At({0, 0.5f}, {140, 0}, {100, 36}), "", 24));
     roster->Gems.push_back(tag);
-    eng::Button* buy = Translated(c, "Buy", ui::At({0.5f, 0}, {0, 28}, {200, 44}), "BUY", kBuy,
-                                  [roster] { roster->BuySkin(); });
+    eng::Button* buy =
+        Translated(c, "Buy", ui::At({0.5f, 0}, {0, 28}, {200, 44}), "BUY", kBuy, [roster] { roster->BuySkin(); });
     buy->gameObject().SetActive(false);
     roster->Buys.push_back(&buy->gameObject());
     roster->prices.push_back(u.price);
@@ -259,9 +267,10 @@ void BuildUnicornScreen(GameObject& root) {
   selection->Tut = Translated(root, "Tut", start, "START", kBuy, [selection] { selection->LetsStart(); });
   selection->Tut->gameObject().SetActive(false);
   selection->StartGameLock = &Decor(root, "StartGameLock", start, kDim)->gameObject();
-  selection->Pointer = &Decor(root, "Pointer", ui::At({1, 0}, {-60, 170}, {80, 80}), eng::Color::White(), "hand")
-                            ->gameObject();
-  Translated(root, "Back", ui::At({1, 0}, {-440, 70}, {180, 70}), "BACK", kButton, [selection] { selection->LetsBack(); });
+  selection->Pointer =
+      &Decor(root, "Pointer", ui::At({1, 0}, {-60, 170}, {80, 80}), eng::Color::White(), "hand")->gameObject();
+  Translated(root, "Back", ui::At({1, 0}, {-440, 70}, {180, 70}), "BACK", kButton,
+             [selection] { selection->LetsBack(); });
   selection->vfx = root.world().resources().LoadTemplate("Gameplay/Confetti");
 }
 
@@ -295,7 +304,8 @@ void AddGemFly(GameObject& root, eng::Text* counter, GameObject* icon, const eng
 }
 
 void AddTopBarGemFly(GameObject& root, const eng::Template* coin) {
-  if (auto* header = root.GetComponentInChildren<Header>(true)) AddGemFly(root, header->gemsTxt1, header->GemImage, coin);
+  if (auto* header = root.GetComponentInChildren<Header>(true))
+    AddGemFly(root, header->gemsTxt1, header->GemImage, coin);
 }
 
 void AddHudGemFly(GameObject& root, const eng::Template* coin) {
@@ -309,7 +319,8 @@ void Dress(GameObject& root, int layer) {
   root.layer = layer;
   auto* dressing = root.AddComponent<CharacterCustomizationListenerPlayerAndAI>();
   dressing->ItemsObjects = AddLookItems(root);
-  if (eng::Transform* body = root.transform().Find("Body")) dressing->S_Renderer = body->gameObject().GetComponent<eng::MeshRenderer>();
+  if (eng::Transform* body = root.transform().Find("Body"))
+    dressing->S_Renderer = body->gameObject().GetComponent<eng::MeshRenderer>();
   for (const RosterUnicorn& u : kRoster) {
     dressing->Tousers.emplace_back(u.skin);
     dressing->TouserColors.push_back(u.swatch);
@@ -336,5 +347,6 @@ void RegisterEconomyContent(eng::Resources& r) {
   Extend(r, "Templates/TopBar", [coin](GameObject& root) { AddTopBarGemFly(root, coin); });
   Extend(r, "Templates/HUD_Main", [coin](GameObject& root) { AddHudGemFly(root, coin); });
   r.AddTemplate("Gameplay/RivalUnicorn", {"RivalUnicorn", BuildRival});
-  Extend(r, "Gameplay/Unicorn", [](GameObject& root) { Dress(root, CharacterCustomizationListenerPlayerAndAI::PlayerLayer); });
+  Extend(r, "Gameplay/Unicorn",
+         [](GameObject& root) { Dress(root, CharacterCustomizationListenerPlayerAndAI::PlayerLayer); });
 }

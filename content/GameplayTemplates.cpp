@@ -10,12 +10,12 @@
 #include "core/ObjectiveScript.h"
 #include "economy/HealthShopListener.h"
 #include "economy/UniversalHealthManger.h"
-#include "player/DestroyAfterDelay.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "platform/kits/CharacterKit.h"
 #include "platform/kits/TouchControls.h"
 #include "platform/text/RtlText.h"
+#include "player/DestroyAfterDelay.h"
 #include "ui/ActivityPicture.h"
 
 namespace {
@@ -51,7 +51,8 @@ void BuildSpeedLabel(eng::GameObject& root) {
 void BuildGauge(eng::GameObject& hudRoot, HUDScript& hud) {
   eng::World& w = hudRoot.world();
   eng::GameObject* holder = ui::Rect(hudRoot, "taptapspeedometer", ui::At({0.5f, 0}, {0, 200}, {360, 320}));
-  eng::GameObject& dial = ui::Picture(*holder, "Gauge", ui::Centered({0, 40}, {320, 170}), kPanel, "Dial")->gameObject();
+  eng::GameObject& dial =
+      ui::Picture(*holder, "Gauge", ui::Centered({0, 40}, {320, 170}), kPanel, "Dial")->gameObject();
   // The good window around upright, 72 to 108 degrees.
   ui::Picture(dial, "Glow", ui::At({0.5f, 0}, {0, 95}, {80, 110}), {1, 0.9f, 0.4f, 0.35f});
   if (const eng::Template* label = w.resources().LoadTemplate("Gameplay/speedLabelTemplate"))
@@ -82,7 +83,9 @@ void BuildHud(eng::GameObject& root) {
   hud->JoyStick = &touch.joystick->gameObject();
   // The HUD's jump is the level controller's: trampoline or second-rig jump.
   touch.jump->gameObject().GetComponent<eng::TouchKeyButton>()->SetEnabled(false);
-  touch.jump->onClick.Add([h] { if (h) h->jumpcall(); });
+  touch.jump->onClick.Add([h] {
+    if (h) h->jumpcall();
+  });
   hud->Jump = &touch.jump->gameObject();
   hud->Pop = &touch.action->gameObject();
   hud->Pop->SetActive(false);
@@ -106,19 +109,21 @@ void BuildHud(eng::GameObject& root) {
   hud->StaminaBar =
       ui::FillBar(*stats, "StaminaBar", ui::At({0, 0.5f}, {170, -15}, {220, 18}), {0.95f, 0.8f, 0.2f, 1}, 1);
 
-  hud->MiniMap = &ui::Picture(root, "MiniMap", ui::At({1, 1}, {-100, -180}, {160, 160}), {0.3f, 0.55f, 0.3f, 0.8f}, "Map")
-                      ->gameObject();
+  hud->MiniMap =
+      &ui::Picture(root, "MiniMap", ui::At({1, 1}, {-100, -180}, {160, 160}), {0.3f, 0.55f, 0.3f, 0.8f}, "Map")
+           ->gameObject();
   hud->MiniMap->AddComponent<eng::MiniMap>();
-  hud->RightPause =
-      &ui::Push(root, "RightPause", ui::At({1, 1}, {-40, -40}, {60, 60}), "II", kButton, [h] { if (h) h->pausecall(); })
-           ->gameObject();
+  hud->RightPause = &ui::Push(root, "RightPause", ui::At({1, 1}, {-40, -40}, {60, 60}), "II", kButton, [h] {
+                       if (h) h->pausecall();
+                     })->gameObject();
   // The duel's pause: it sits in the gap between the rival's and the player's panels.
-  hud->CenterPause =
-      &ui::Push(root, "CenterPause", ui::At({0.5f, 1}, {0, -125}, {50, 50}), "II", kButton, [h] { if (h) h->pausecall(); })
-           ->gameObject();
+  hud->CenterPause = &ui::Push(root, "CenterPause", ui::At({0.5f, 1}, {0, -125}, {50, 50}), "II", kButton, [h] {
+                        if (h) h->pausecall();
+                      })->gameObject();
   hud->CenterPause->SetActive(false);
 
-  eng::GameObject& objective = ui::Picture(root, "ObjectiveBG", ui::At({0.5f, 1}, {0, -110}, {420, 40}), kBarBack)->gameObject();
+  eng::GameObject& objective =
+      ui::Picture(root, "ObjectiveBG", ui::At({0.5f, 1}, {0, -110}, {420, 40}), kBarBack)->gameObject();
   hud->ObjectiveBG = &objective;
   hud->Objectivebar = ui::FillBar(objective, "Objectivebar", ui::Centered({0, 0}, {340, 24}), {0.4f, 0.9f, 1, 1}, 0);
   hud->StartActNumber = ui::Label(objective, "StartActNumber", ui::At({0, 0.5f}, {20, 0}, {40, 40}), "1", 26);
@@ -137,7 +142,9 @@ void BuildHud(eng::GameObject& root) {
   slider->minValue = 2;
   slider->maxValue = 10;
   slider->SetValueWithoutNotify(6);
-  slider->onValueChanged.Add([h](float v) { if (h) h->PlayerSpeed(v); });
+  slider->onValueChanged.Add([h](float v) {
+    if (h) h->PlayerSpeed(v);
+  });
   ui::Picture(speed, "Track", ui::Fill(), kBarBack);
   hud->slider = slider;
   speed.SetActive(false);
@@ -149,24 +156,28 @@ void BuildObjectivePanel(eng::GameObject& root) {
   auto* panel = root.AddComponent<ObjectiveScript>();
   eng::Ref<ObjectiveScript> p = panel;
   eng::GameObject& back = ui::Picture(root, "Panel", ui::Centered({0, 0}, {760, 460}), kPanel)->gameObject();
-  panel->ObjectiveRender = ui::Picture(back, "ObjectiveRender", ui::At({0, 0.5f}, {170, 40}, {260, 260}), eng::Color::White());
+  panel->ObjectiveRender =
+      ui::Picture(back, "ObjectiveRender", ui::At({0, 0.5f}, {170, 40}, {260, 260}), eng::Color::White());
   panel->ObjectiveRender->gameObject().AddComponent<ActivityPicture>();
   eng::Text* story = ui::Label(back, "Story", ui::At({1, 0.5f}, {-230, 60}, {420, 260}), "", 26);
   story->alignment = eng::TextAnchor::UpperLeft;
   story->gameObject().AddComponent<eng::RtlText>();
   panel->Story = story;
-  panel->PlayButton =
-      &ui::Translate(ui::Push(root, "PlayButton", ui::Centered({120, -170}, {220, 80}), "PLAY", kPlay,
-                              [p] { if (p) p->ActStart(); }),
-                     "PLAY")
-           ->gameObject();
+  panel->PlayButton = &ui::Translate(ui::Push(root, "PlayButton", ui::Centered({120, -170}, {220, 80}), "PLAY", kPlay,
+                                              [p] {
+                                                if (p) p->ActStart();
+                                              }),
+                                     "PLAY")
+                           ->gameObject();
   panel->PlayButton->SetActive(false);
-  eng::Button* skip = ui::Push(root, "SkipButton", ui::Centered({-150, -170}, {220, 80}), "SKIP", kButton,
-                               [p] { if (p) p->SkipActivity(); });
+  eng::Button* skip = ui::Push(root, "SkipButton", ui::Centered({-150, -170}, {220, 80}), "SKIP", kButton, [p] {
+    if (p) p->SkipActivity();
+  });
   ui::Translate(skip, "SKIP");
   panel->SkipButton = &skip->gameObject();
   panel->AdLabel =
-      &ui::Translate(ui::Label(skip->gameObject(), "AdLabel", ui::At({1, 1}, {-35, 14}, {70, 26}), "video", 16), "VIDEO")
+      &ui::Translate(ui::Label(skip->gameObject(), "AdLabel", ui::At({1, 1}, {-35, 14}, {70, 26}), "video", 16),
+                     "VIDEO")
            ->gameObject();
   panel->AdLabel->SetActive(false);
   panel->Pointer = Hint(root, "Pointer", ui::Centered({120, -240}, {200, 40}), "TAPPLAY");
@@ -186,38 +197,45 @@ void BuildHealthShop(eng::GameObject& root) {
   eng::Ref<HealthShopListener> s = shop;
   ui::Picture(root, "Backdrop", ui::Fill(), {0, 0, 0, 0.6f});
   eng::GameObject& box = ui::Picture(root, "Dialog", ui::Centered({0, 0}, {700, 460}), kPanel)->gameObject();
-  eng::Button* energyTab = ui::Push(box, "EnergyTab", ui::At({0.5f, 1}, {-120, -40}, {220, 60}), "ENERGY", kButton,
-                                    [s] { if (s) s->EnergyButtonClicked(); });
-  eng::Button* gemsTab = ui::Push(box, "GemsTab", ui::At({0.5f, 1}, {120, -40}, {220, 60}), "GEMS", kButton,
-                                  [s] { if (s) s->DimondsButtonClicked(); });
+  eng::Button* energyTab =
+      ui::Push(box, "EnergyTab", ui::At({0.5f, 1}, {-120, -40}, {220, 60}), "ENERGY", kButton, [s] {
+        if (s) s->EnergyButtonClicked();
+      });
+  eng::Button* gemsTab = ui::Push(box, "GemsTab", ui::At({0.5f, 1}, {120, -40}, {220, 60}), "GEMS", kButton, [s] {
+    if (s) s->DimondsButtonClicked();
+  });
   shop->EnergyButton = energyTab->gameObject().GetComponent<eng::Image>();
   shop->DimondsButton = gemsTab->gameObject().GetComponent<eng::Image>();
 
   eng::GameObject* energy = ui::Rect(box, "EnergyDialog", ui::Centered({0, -30}, {640, 320}));
   ui::Translate(ui::Label(*energy, "Text", ui::Centered({0, 60}, {600, 60}), "", 28), "WATCHENERGY");
-  eng::Button* energyVideo = ui::Push(*energy, "WatchForEnergy", ui::Centered({0, -50}, {260, 80}), "WATCH", kPlay,
-                                      [s] { if (s) s->WatchAdForhealth(); });
+  eng::Button* energyVideo =
+      ui::Push(*energy, "WatchForEnergy", ui::Centered({0, -50}, {260, 80}), "WATCH", kPlay, [s] {
+        if (s) s->WatchAdForhealth();
+      });
   ui::Translate(energyVideo, "WATCH");
-  shop->EnergyAdsLabel = &ui::Translate(ui::Label(energyVideo->gameObject(), "AdLabel", ui::At({1, 1}, {-35, 14}, {70, 26}),
-                                                  "video", 16),
-                                        "VIDEO")
-                              ->gameObject();
+  shop->EnergyAdsLabel =
+      &ui::Translate(ui::Label(energyVideo->gameObject(), "AdLabel", ui::At({1, 1}, {-35, 14}, {70, 26}), "video", 16),
+                     "VIDEO")
+           ->gameObject();
   shop->Tutorial = Hint(*energy, "Tutorial", ui::Centered({0, -120}, {300, 40}), "TAPWATCH");
   shop->EnergyDialog = energy;
 
   eng::GameObject* gems = ui::Rect(box, "DimondsDialog", ui::Centered({0, -30}, {640, 320}));
   ui::Translate(ui::Label(*gems, "Text", ui::Centered({0, 60}, {600, 60}), "", 28), "WATCHGEMS");
-  eng::Button* gemVideo = ui::Push(*gems, "WatchForGems", ui::Centered({0, -50}, {260, 80}), "WATCH", kPlay,
-                                   [s] { if (s) s->RewardedWatchForDimonds(); });
+  eng::Button* gemVideo = ui::Push(*gems, "WatchForGems", ui::Centered({0, -50}, {260, 80}), "WATCH", kPlay, [s] {
+    if (s) s->RewardedWatchForDimonds();
+  });
   ui::Translate(gemVideo, "WATCH");
-  shop->GemsAdsLabel = &ui::Translate(ui::Label(gemVideo->gameObject(), "AdLabel", ui::At({1, 1}, {-35, 14}, {70, 26}),
-                                                "video", 16),
-                                      "VIDEO")
-                            ->gameObject();
+  shop->GemsAdsLabel =
+      &ui::Translate(ui::Label(gemVideo->gameObject(), "AdLabel", ui::At({1, 1}, {-35, 14}, {70, 26}), "video", 16),
+                     "VIDEO")
+           ->gameObject();
   shop->DimondsDialog = gems;
 
-  ui::Push(box, "Close", ui::At({1, 1}, {-30, -30}, {50, 50}), "X", {0.85f, 0.3f, 0.3f, 1},
-           [s] { if (s) s->CloseDialoge(); });
+  ui::Push(box, "Close", ui::At({1, 1}, {-30, -30}, {50, 50}), "X", {0.85f, 0.3f, 0.3f, 1}, [s] {
+    if (s) s->CloseDialoge();
+  });
 }
 
 // The pop where an energy bit was spent.

@@ -28,8 +28,7 @@ eng::GameObject* Rect(eng::GameObject& parent, const std::string& name, const Pl
 eng::Image* Picture(eng::GameObject& parent, const std::string& name, const Place& place, eng::Color color,
                     const std::string& sprite = "");
 // A horizontal fill bar starting at `fill`.
-eng::Image* FillBar(eng::GameObject& parent, const std::string& name, const Place& place, eng::Color color,
-                    float fill);
+eng::Image* FillBar(eng::GameObject& parent, const std::string& name, const Place& place, eng::Color color, float fill);
 eng::Text* Label(eng::GameObject& parent, const std::string& name, const Place& place, const std::string& text,
                  int fontSize = 28);
 eng::Button* Push(eng::GameObject& parent, const std::string& name, const Place& place, const std::string& caption,

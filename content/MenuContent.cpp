@@ -375,7 +375,8 @@ void BuildEpisodeSelection(GameObject& root) {
   eng::Button* previous =
       MakeButton(root, "Previous", "arrow_left", {-480, -20}, {90, 90}, [panel] { panel->PreviousButtonClicked(); });
   Symbol(*previous, "\u25C0", 40);
-  eng::Button* next = MakeButton(root, "Next", "arrow_right", {480, -20}, {90, 90}, [panel] { panel->NextButtonClicked(); });
+  eng::Button* next =
+      MakeButton(root, "Next", "arrow_right", {480, -20}, {90, 90}, [panel] { panel->NextButtonClicked(); });
   Symbol(*next, "\u25B6", 40);
   panel->Arrows = {&previous->gameObject(), &next->gameObject()};
   Captioned(root, "Back", "button_back", "BACK", {-520, 210}, {180, 70}, [panel] { panel->BackScreen(); });

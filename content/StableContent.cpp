@@ -188,8 +188,7 @@ void Building(eng::World& w) {
   MeshPart(*stable, "Beam", Primitive::Box, {0, 5.1f, 1}, {18.4f, 0.4f, 0.5f}, kDarkWood);
   for (float x : {-6.0f, 0.0f, 6.0f})
     MeshPart(*stable, "Post", Primitive::Box, {x, 2.5f, 7.6f}, {0.35f, 5, 0.35f}, kDarkWood);
-  for (float x : {-7.0f, 7.0f})
-    MeshPart(*stable, "HayBale", Primitive::Box, {x, 0.5f, 6.5f}, {1.6f, 1, 1.1f}, kStraw);
+  for (float x : {-7.0f, 7.0f}) MeshPart(*stable, "HayBale", Primitive::Box, {x, 0.5f, 6.5f}, {1.6f, 1, 1.1f}, kStraw);
 }
 
 void BuildStableScene(eng::World& w) {
@@ -265,14 +264,18 @@ void BuildStableHud(GameObject& root) {
   auto* hud = root.AddComponent<UniCornStableHudManager>();
   eng::Ref<UniCornStableHudManager> h = hud;
 
-  hud->WaterButton = TranslatedButton(root, "WaterButton", ui::At({1, 0}, {-180, 120}, {240, 110}), "STABLEWATER",
-                                      kButtonBlue, [h] { if (h) h->WaterClickListener(); });
+  hud->WaterButton =
+      TranslatedButton(root, "WaterButton", ui::At({1, 0}, {-180, 120}, {240, 110}), "STABLEWATER", kButtonBlue, [h] {
+        if (h) h->WaterClickListener();
+      });
   hud->ButtonTutorail = Hint(hud->WaterButton->gameObject(), ui::Centered({-70, -60}, {80, 80}));
 
-  hud->FoodButton = TranslatedButton(root, "FoodButton", ui::At({1, 0}, {-180, 120}, {240, 110}), "STABLEFEED",
-                                     kButtonGold, [h] { if (h) h->PointerUpFood(); });
-  GameObject& track = ui::Picture(root, "FoodSlider", ui::At({0.5f, 0}, {0, 70}, {520, 60}), {0.1f, 0.08f, 0.2f, 1})
-                          ->gameObject();
+  hud->FoodButton =
+      TranslatedButton(root, "FoodButton", ui::At({1, 0}, {-180, 120}, {240, 110}), "STABLEFEED", kButtonGold, [h] {
+        if (h) h->PointerUpFood();
+      });
+  GameObject& track =
+      ui::Picture(root, "FoodSlider", ui::At({0.5f, 0}, {0, 70}, {520, 60}), {0.1f, 0.08f, 0.2f, 1})->gameObject();
   eng::Image* fill = ui::FillBar(track, "Fill", ui::Fill(), kOats, 0);
   auto* slider = track.AddComponent<eng::Slider>();
   slider->onValueChanged.Add([h, fill](float v) {
@@ -284,8 +287,8 @@ void BuildStableHud(GameObject& root) {
   hud->SliderTutorial = Hint(hud->FoodButton->gameObject(), ui::Centered({-70, -60}, {80, 80}));
 
   // The drink and the meal fill this bar; hidden until the unicorn eats.
-  GameObject& progress = ui::Picture(root, "Slider", ui::At({0.5f, 1}, {0, -150}, {420, 36}), {0.1f, 0.08f, 0.2f, 1})
-                             ->gameObject();
+  GameObject& progress =
+      ui::Picture(root, "Slider", ui::At({0.5f, 1}, {0, -150}, {420, 36}), {0.1f, 0.08f, 0.2f, 1})->gameObject();
   progress.GetComponent<eng::Image>()->raycastTarget = false;
   eng::Image* progressFill = ui::FillBar(progress, "Fill", ui::Fill(), {0.35f, 0.85f, 0.45f, 1}, 0);
   auto* bar = progressFill->gameObject().AddComponent<eng::Animator>();
@@ -296,16 +299,18 @@ void BuildStableHud(GameObject& root) {
   progress.SetActive(false);
   hud->Slider = &progress;
 
-  eng::Button* video = ui::Push(root, "StaminaAD", ui::At({0, 0}, {120, 120}, {160, 90}), "+", kButtonGreen,
-                                [h] { if (h) h->StaminaAD(); });
+  eng::Button* video = ui::Push(root, "StaminaAD", ui::At({0, 0}, {120, 120}, {160, 90}), "+", kButtonGreen, [h] {
+    if (h) h->StaminaAD();
+  });
   eng::Image* mark = ui::Picture(video->gameObject(), "AdLabel", ui::At({1, 1}, {-10, -10}, {44, 44}),
                                  {0.9f, 0.2f, 0.3f, 1}, "video_badge");
   mark->raycastTarget = false;
   mark->gameObject().SetActive(false);
   hud->AdLabel = &mark->gameObject();
 
-  TranslatedButton(root, "BacktoHome", ui::At({0, 1}, {110, -150}, {180, 70}), "BACK", {0.4f, 0.4f, 0.6f, 1},
-                   [h] { if (h) h->BacktoHome(); });
+  TranslatedButton(root, "BacktoHome", ui::At({0, 1}, {110, -150}, {180, 70}), "BACK", {0.4f, 0.4f, 0.6f, 1}, [h] {
+    if (h) h->BacktoHome();
+  });
 }
 
 void BuildStableCompleted(GameObject& root) {
@@ -320,7 +325,8 @@ void BuildStableCompleted(GameObject& root) {
   screen->HealthCount = ui::Label(box, "HealthCount", ui::At({0.5f, 0.5f}, {-260, 40}, {90, 90}), "", 52);
   screen->HealthBits = ui::Label(box, "HealthBits", ui::At({0.5f, 0.5f}, {260, 40}, {90, 60}), "", 34);
   ui::Picture(box, "BitsBack", ui::Centered({0, 40}, {380, 40}), {0.1f, 0.08f, 0.2f, 1})->raycastTarget = false;
-  screen->HealthBitsRemaing = ui::FillBar(box, "BitsRemaing", ui::Centered({0, 40}, {380, 40}), {0.35f, 0.85f, 0.45f, 1}, 0);
+  screen->HealthBitsRemaing =
+      ui::FillBar(box, "BitsRemaing", ui::Centered({0, 40}, {380, 40}), {0.35f, 0.85f, 0.45f, 1}, 0);
   for (int i = 0; i < kEnergyBitsPerUnit; ++i) {
     eng::Image* slot = ui::Picture(box, "Bit" + std::to_string(i), ui::Centered({-152.0f + 76 * i, -20}, {56, 56}),
                                    {0.95f, 0.8f, 0.2f, 1});
@@ -328,12 +334,14 @@ void BuildStableCompleted(GameObject& root) {
     screen->Bits.push_back(&slot->gameObject());
   }
 
-  eng::Button* leave = ui::Push(box, "Home", ui::At({0.5f, 0}, {-140, 80}, {200, 90}), "", kButtonGreen,
-                                [s] { if (s) s->Home(); });
+  eng::Button* leave = ui::Push(box, "Home", ui::At({0.5f, 0}, {-140, 80}, {200, 90}), "", kButtonGreen, [s] {
+    if (s) s->Home();
+  });
   screen->ButtonIcon = ui::Picture(leave->gameObject(), "Icon", ui::Centered({0, 0}, {64, 64}), Color::White(), "home");
   screen->ButtonIcon->raycastTarget = false;
-  TranslatedButton(box, "Boost", ui::At({0.5f, 0}, {140, 80}, {200, 90}), "BOOST", kButtonGold,
-                   [s] { if (s) s->Boost(); });
+  TranslatedButton(box, "Boost", ui::At({0.5f, 0}, {140, 80}, {200, 90}), "BOOST", kButtonGold, [s] {
+    if (s) s->Boost();
+  });
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ GameObject* Wings(GameObject& model, int n) {
 
 GameObject* Hair(GameObject& model, int n) {
   GameObject* g = Group(model, "Hair" + std::to_string(n));
-  const Color rainbow[4] = {{0.95f, 0.3f, 0.3f, 1}, {1, 0.8f, 0.3f, 1}, {0.4f, 0.85f, 0.45f, 1}, {0.4f, 0.5f, 0.95f, 1}};
+  const Color rainbow[4] = {
+      {0.95f, 0.3f, 0.3f, 1}, {1, 0.8f, 0.3f, 1}, {0.4f, 0.85f, 0.45f, 1}, {0.4f, 0.5f, 0.95f, 1}};
   for (int i = 0; i < 4; ++i)
     MeshPart(*g, "Lock", Primitive::Box, {0, 2.05f - 0.18f * i, 0.72f - 0.12f * i}, {0.12f, 0.3f + 0.05f * n, 0.22f},
              n == 2 ? rainbow[i] : kSwatches[2][n], {30, 0, 0});

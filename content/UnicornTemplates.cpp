@@ -7,12 +7,12 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
 #include "platform/kits/CharacterKit.h"
 #include "platform/kits/Rig.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/World.h"
 #include "player/DestroyAfterDelay.h"
 #include "player/ForTheBuckStateMachine.h"
 #include "player/PlayerControl.h"
@@ -41,8 +41,8 @@ void Legs(eng::GameObject& root, eng::Color coat, float bodyY) {
   const char* names[4] = {"LegBackLeft", "LegBackRight", "LegFrontLeft", "LegFrontRight"};
   for (float z : zs)
     for (float x : xs) {
-      eng::GameObject* leg = MeshPart(root, names[n++], Primitive::Cylinder, {x, legH / 2 + 0.1f, z},
-                                      {0.18f, legH / 2, 0.18f}, coat);
+      eng::GameObject* leg =
+          MeshPart(root, names[n++], Primitive::Cylinder, {x, legH / 2 + 0.1f, z}, {0.18f, legH / 2, 0.18f}, coat);
       MeshPart(*leg, "Hoof", Primitive::Cylinder, {0, -1.0f, 0}, {1.15f, 0.12f, 1.15f}, kHoof);
     }
 }
@@ -126,8 +126,8 @@ void BuildUnicorn(eng::GameObject& root) {
   wings->AddComponent<WIngscontroller>()->parentAnimtor = anim;
   anim->AddBehaviour<ForTheBuckStateMachine>("For_the_buck", flap, root.GetComponent<eng::AudioSource>());
 
-  eng::GameObject* magic = MeshPart(root, "Magic", Primitive::Sphere, {0, 2.6f, 1.05f}, {0.35f, 0.35f, 0.35f},
-                                    {1, 0.6f, 1, 0.6f});
+  eng::GameObject* magic =
+      MeshPart(root, "Magic", Primitive::Sphere, {0, 2.6f, 1.05f}, {0.35f, 0.35f, 0.35f}, {1, 0.6f, 1, 0.6f});
   magic->SetActive(false);
   items->Magic = magic;
   AddBattleRig(root, root.world().resources());

@@ -26,5 +26,4 @@ eng::Seq ActivityManager::BarDrain(eng::Ref<eng::Image> bar, float current, floa
   }
 }
 
-
 HB_OPS(ActivityManager) { ops.Add("Failed", &ActivityManager::Failed); }

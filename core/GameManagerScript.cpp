@@ -25,8 +25,8 @@
 #include "platform/util/Log.h"
 #include "player/JumpOnTrampoline.h"
 #include "player/SecondRigInput.h"
-#include "player/vThirdPersonCamera2.h"
 #include "player/playerItems.h"
+#include "player/vThirdPersonCamera2.h"
 #include "ui/PauseScreen.h"
 
 namespace {
@@ -56,7 +56,9 @@ void GameManagerScript::Start() {
     if (const eng::Template* t = Template("ActivityCompleted")) pauseScreen = world().Instantiate(*t);
     return;
   }
-  if (EpID == 0 || EpID == 2) Invoke("ShowCrowd1", [this] { ShowCrowd1(); }, 2);
+  if (EpID == 0 || EpID == 2)
+    Invoke(
+        "ShowCrowd1", [this] { ShowCrowd1(); }, 2);
 
   const eng::Template* hudTemplate = Template("HUD_Main");
   const eng::Template* panelTemplate = Template("ObjectivePanel");
@@ -239,7 +241,8 @@ void GameManagerScript::ActStart() {
   MediumPulse();
   SetActive(AllControls, true);
   SetActive(head, true);
-  Invoke("activityChanges", [this] { activityChanges(); }, 0.2f);
+  Invoke(
+      "activityChanges", [this] { activityChanges(); }, 0.2f);
   if (GameConstants::getCurrentTut() == 0) SetActive(TutJumpPosition, true);
 }
 
@@ -291,7 +294,8 @@ void GameManagerScript::playerjump() {
     // it wakes even though the scene's object waits inactive.
     if (Level* level = CurrentLevel(); level && level->ActObject)
       world().Instantiate(*level->ActObject)->SetActive(true);
-    Invoke("HideSwipeTut2", [this] { HideSwipeTut2(); }, 2);
+    Invoke(
+        "HideSwipeTut2", [this] { HideSwipeTut2(); }, 2);
   }
 }
 
@@ -354,7 +358,8 @@ void GameManagerScript::addGems5() {
 }
 
 void GameManagerScript::ShowNext() {
-  Invoke("done", [this] { done(); }, 1);
+  Invoke(
+      "done", [this] { done(); }, 1);
 }
 
 void GameManagerScript::done() {

@@ -9,7 +9,8 @@ constexpr const char* kAdConfigLoader = "AdloadPlistJsonData";
 }  // namespace
 
 void Initializer::Start() {
-  Invoke("GameStart", [this] { GameStart(); }, 0.2f);
+  Invoke(
+      "GameStart", [this] { GameStart(); }, 0.2f);
 }
 
 void Initializer::GameStart() {

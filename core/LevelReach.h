@@ -7,9 +7,9 @@
 #include "core/GameManagerScript.h"
 #include "core/SoundManager.h"
 #include "core/Vibration.h"
-#include "platform/kits/CharacterKit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/kits/CharacterKit.h"
 
 inline GameManagerScript* LevelController() { return GameManagerScript::instance.get(); }
 

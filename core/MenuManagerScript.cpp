@@ -81,7 +81,8 @@ void MenuManagerScript::gamestart() {
   } else {
     Create(MainMenu_, "MainMenu_");
   }
-  Invoke("PlayMenuMusic", [this] { PlayMenuMusic(); }, 0.5f);
+  Invoke(
+      "PlayMenuMusic", [this] { PlayMenuMusic(); }, 0.5f);
 }
 
 void MenuManagerScript::opensettings() {

@@ -24,8 +24,7 @@ void SoundManager::Start() {
 
 void SoundManager::CreateSources(std::vector<Sound>& table, bool applyVolume) {
   for (std::size_t i = 0; i < table.size(); ++i) {
-    eng::GameObject* child =
-        world().CreateObject("Sound_" + std::to_string(i) + "_" + table[i].name, &transform());
+    eng::GameObject* child = world().CreateObject("Sound_" + std::to_string(i) + "_" + table[i].name, &transform());
     auto* src = child->AddComponent<eng::AudioSource>();
     table[i].SetSource(src);
     if (applyVolume) src->SetVolume(table[i].volume);

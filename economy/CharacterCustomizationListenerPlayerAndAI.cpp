@@ -34,7 +34,8 @@ void CharacterCustomizationListenerPlayerAndAI::OnEnable() {
   if (CharaterCustomization::Instance)
     SetPlayer();
   else
-    Invoke("SetPlayer", [this] { SetPlayer(); }, 0.25f);
+    Invoke(
+        "SetPlayer", [this] { SetPlayer(); }, 0.25f);
 }
 
 void CharacterCustomizationListenerPlayerAndAI::SetPlayer() {

@@ -23,8 +23,8 @@ class CharacterCustomizationListenerPlayerAndAI : public eng::Component {
   // Scene values: one entry per category, in the order of
   // CharaterCustomization::Items.
   std::vector<CustomizationShopListener::Items> ItemsObjects;
-  std::vector<std::string> Tousers;        // body texture per unicorn
-  std::vector<eng::Color> TouserColors;    // coat colour per unicorn, with its texture
+  std::vector<std::string> Tousers;         // body texture per unicorn
+  std::vector<eng::Color> TouserColors;     // coat colour per unicorn, with its texture
   eng::MeshRenderer* S_Renderer = nullptr;  // its second material shows the skin
 
   void OnEnable() override;

@@ -121,7 +121,8 @@ void CharacterSelection::ChangeSkin(int a) {
     }
     SelectUnicorn(a);
   }
-  for (int i = 0; i < static_cast<int>(Buys.size()); ++i) SetActive(Buys[static_cast<std::size_t>(i)], i == a && !owned);
+  for (int i = 0; i < static_cast<int>(Buys.size()); ++i)
+    SetActive(Buys[static_cast<std::size_t>(i)], i == a && !owned);
 }
 
 void CharacterSelection::SelectUnicorn(int unicorn) {
@@ -169,7 +170,8 @@ void CharacterSelection::LetsStart() {
 eng::Seq CharacterSelection::StarGamePlay() {
   co_await eng::Wait(0.5);
   if (auto* shell = MenuManagerScript::instance.get()) shell->ShowLoadingScreen();
-  Invoke("LetsSwitch", [this] { LetsSwitch(); }, 0.2f);
+  Invoke(
+      "LetsSwitch", [this] { LetsSwitch(); }, 0.2f);
   ShowSelectedBody();
 }
 

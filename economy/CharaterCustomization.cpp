@@ -23,12 +23,18 @@ HB_OPS(CharaterCustomization) {
 
 std::string CharaterCustomization::ItemName(Items category) {
   switch (category) {
-    case Items::Skins: return "Skins";
-    case Items::Wings: return "Wings";
-    case Items::Hair: return "Hair";
-    case Items::Horns: return "Horns";
-    case Items::Bands: return "Bands";
-    case Items::Tails: return "Tails";
+    case Items::Skins:
+      return "Skins";
+    case Items::Wings:
+      return "Wings";
+    case Items::Hair:
+      return "Hair";
+    case Items::Horns:
+      return "Horns";
+    case Items::Bands:
+      return "Bands";
+    case Items::Tails:
+      return "Tails";
   }
   return "Skins";
 }

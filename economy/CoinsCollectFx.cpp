@@ -1,12 +1,12 @@
 #include "economy/CoinsCollectFx.h"
 
 #include "core/GameConstants.h"
-#include "core/Header.h"
 #include "core/GameManagerScript.h"
+#include "core/Header.h"
 #include "core/SoundManager.h"
 #include "core/Vibration.h"
-#include "economy/UniversalHealthManger.h"
 #include "economy/CoinsCollectFxHeader.h"
+#include "economy/UniversalHealthManger.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/ui/Widgets.h"
@@ -60,8 +60,10 @@ eng::Seq CoinsCollectFx::SpawnCoins(int gemsPerIcon) {
       if (level->Viberation) level->Viberation->MediumVibration();
     if (coin && origin && destination) Flight().Fly(*coin, *origin, *destination, time + 0.3f);
     co_await eng::Wait(rate);
-    if (gemsPerIcon == 2) addGems5();
-    else addGems2();
+    if (gemsPerIcon == 2)
+      addGems5();
+    else
+      addGems2();
   }
   if (auto* level = GameManagerScript::instance.get()) level->ShowNext();
 }

@@ -24,10 +24,10 @@ class CoinsCollectFxHeader : public eng::Component {
 
   // Scene values.
   eng::GameObject* Panel = nullptr;
-  eng::Text* Gems = nullptr;             // the counter's label
-  eng::Ref<eng::GameObject> origin;      // where gained icons start; callers may redirect it
-  eng::GameObject* RealOrigin = nullptr;  // the default origin
-  eng::GameObject* Fall = nullptr;       // where spent icons go
+  eng::Text* Gems = nullptr;               // the counter's label
+  eng::Ref<eng::GameObject> origin;        // where gained icons start; callers may redirect it
+  eng::GameObject* RealOrigin = nullptr;   // the default origin
+  eng::GameObject* Fall = nullptr;         // where spent icons go
   eng::GameObject* destination = nullptr;  // the counter's icon
   const eng::Template* coin = nullptr;
   eng::GameObject* parent = nullptr;  // holds the flying icons

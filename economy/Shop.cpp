@@ -56,7 +56,8 @@ void Shop::Layout() {
       // Leaving the next-episode offer is only by its own buttons.
       if (CloseButton) CloseButton->SetActive(false);
       Play("win2");
-      Invoke("ShowCelebration", [this] { ShowCelebration(); }, 1.0f);
+      Invoke(
+          "ShowCelebration", [this] { ShowCelebration(); }, 1.0f);
       break;
   }
   if (Heading) Heading->text = GameMultiLang::IsRightToLeft(world()) ? eng::Rtl::Fix(temp) : temp;

@@ -2,12 +2,12 @@
 
 #include "core/GameConstants.h"
 #include "core/MenuManagerScript.h"
-#include "platform/store/Prefs.h"
 #include "economy/BitManager.h"
 #include "economy/HealthShopListener.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
+#include "platform/store/Prefs.h"
 #include "platform/ui/Widgets.h"
 #include "platform/util/Log.h"
 #include "ui/PauseScreen.h"
@@ -26,7 +26,9 @@ void ShowButton(const eng::Ref<eng::Button>& b, bool on) {
 }
 }  // namespace
 
-int UniversalHealthManger::GetHealthCount() { return GameConstants::store() ? GameConstants::store()->GetInt(kCountKey, 3) : 3; }
+int UniversalHealthManger::GetHealthCount() {
+  return GameConstants::store() ? GameConstants::store()->GetInt(kCountKey, 3) : 3;
+}
 int UniversalHealthManger::GetHealthBits() { return GameConstants::getConstant(kBitsKey); }
 void UniversalHealthManger::SetHealthCountValue(int c) { GameConstants::updateConstant(kCountKey, c); }
 void UniversalHealthManger::SetHealthBitsValue(int b) { GameConstants::updateConstant(kBitsKey, b); }

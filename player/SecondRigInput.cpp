@@ -1,8 +1,8 @@
 #include "player/SecondRigInput.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/World.h"
-#include "platform/engine/GameObject.h"
 #include "player/vThirdPersonCamera2.h"
 
 void SecondRigInput::Update() {

@@ -70,7 +70,8 @@ void vThirdPersonCamera2::CameraMovement() {
   current_cPos = currentTargetPos + eng::Vec3{0, currentHeight, 0};
 
   if (_camera) {
-    const ClipPlanePoints planePoints = NearClipPlanePoints(*_camera, current_cPos + camDir * distance, clipPlaneMargin);
+    const ClipPlanePoints planePoints =
+        NearClipPlanePoints(*_camera, current_cPos + camDir * distance, clipPlaneMargin);
     const ClipPlanePoints oldPoints = NearClipPlanePoints(*_camera, desired_cPos + camDir * distance, clipPlaneMargin);
     LowerUnderCeiling(targetPos);
     float hitDistance = 0;

@@ -23,7 +23,8 @@ void ActCompleted::OnEnable() {
   PlayClip("win2");
   SetShown(Controls, false);
   SetShown(Header_, false);
-  Invoke("HeavyVibration", [] { HeavyPulse(); }, 1);
+  Invoke(
+      "HeavyVibration", [] { HeavyPulse(); }, 1);
   // Ad service (not built yet): with no rewarded video to offer, only the
   // plain collect button is left.
   ShowButton(DOUBLEREWARDCALL, false);
@@ -42,6 +43,4 @@ void ActCompleted::Collect() {
   // controller's ShowNext.
 }
 
-HB_OPS(ActCompleted) {
-  ops.Add("Collect", &ActCompleted::Collect);
-}
+HB_OPS(ActCompleted) { ops.Add("Collect", &ActCompleted::Collect); }

@@ -26,12 +26,24 @@ struct Landscape {
 
 // The farm, the forest and the snowy hills.
 constexpr std::array<Landscape, 3> kLandscapes = {{
-    {{0.6f, 0.82f, 1, 1}, {0.45f, 0.75f, 0.3f, 1}, {0.25f, 0.4f, 0.95f, 1}, {0.2f, 0.6f, 0.25f, 1},
-     {0.3f, 0.6f, 0.95f, 1}, {0.35f, 0.2f, 0.45f, 1}},
-    {{0.45f, 0.65f, 0.6f, 1}, {0.15f, 0.45f, 0.25f, 1}, {0.9f, 0.35f, 0.6f, 1}, {0.85f, 0.5f, 0.15f, 1},
-     {0.35f, 0.45f, 0.8f, 1}, {0.2f, 0.25f, 0.45f, 1}},
-    {{0.75f, 0.8f, 0.92f, 1}, {0.92f, 0.95f, 1, 1}, {0.3f, 0.8f, 0.8f, 1}, {0.75f, 0.85f, 0.8f, 1},
-     {0.55f, 0.75f, 0.95f, 1}, {0.55f, 0.6f, 0.75f, 1}},
+    {{0.6f, 0.82f, 1, 1},
+     {0.45f, 0.75f, 0.3f, 1},
+     {0.25f, 0.4f, 0.95f, 1},
+     {0.2f, 0.6f, 0.25f, 1},
+     {0.3f, 0.6f, 0.95f, 1},
+     {0.35f, 0.2f, 0.45f, 1}},
+    {{0.45f, 0.65f, 0.6f, 1},
+     {0.15f, 0.45f, 0.25f, 1},
+     {0.9f, 0.35f, 0.6f, 1},
+     {0.85f, 0.5f, 0.15f, 1},
+     {0.35f, 0.45f, 0.8f, 1},
+     {0.2f, 0.25f, 0.45f, 1}},
+    {{0.75f, 0.8f, 0.92f, 1},
+     {0.92f, 0.95f, 1, 1},
+     {0.3f, 0.8f, 0.8f, 1},
+     {0.75f, 0.85f, 0.8f, 1},
+     {0.55f, 0.75f, 0.95f, 1},
+     {0.55f, 0.6f, 0.75f, 1}},
 }};
 
 constexpr Color kWhite{1, 1, 1, 1};
@@ -87,8 +99,7 @@ void Duel(GameObject& p, const Landscape& land) {
   Unicorn(p, {0.2f, 0.3f}, 0.12f);
   Shape(p, "dot_rival", {0.62f, 0.3f}, {0.88f, 0.43f}, land.rival);
   Shape(p, "dot_rivalhead", {0.56f, 0.38f}, {0.68f, 0.52f}, land.rival);
-  for (float x : {0.38f, 0.46f})
-    Shape(p, "dot_magic", {x, 0.45f}, {x + 0.07f, 0.52f}, kMagic);
+  for (float x : {0.38f, 0.46f}) Shape(p, "dot_magic", {x, 0.45f}, {x + 0.07f, 0.52f}, kMagic);
 }
 
 void Scenery(GameObject& p, const Landscape& land) {

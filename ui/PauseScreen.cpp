@@ -87,8 +87,10 @@ void PauseScreen::CloseLevel() {
   // Ad service (not built yet): show the banner.
   const bool evenActivity = gm && gm->currentActivity % 2 == 0;
   if (StoredActivity() < GameConstants::MaxActs && (evenActivity || !gm || !gm->DontShowWinAd))
-    Invoke("ShowAd", [this] { ShowAd(); }, 0.2f);
-  Invoke("DisplayButtons", [this] { DisplayButtons(); }, 2);
+    Invoke(
+        "ShowAd", [this] { ShowAd(); }, 0.2f);
+  Invoke(
+      "DisplayButtons", [this] { DisplayButtons(); }, 2);
 }
 
 void PauseScreen::OpenAsPause() {
@@ -112,7 +114,8 @@ void PauseScreen::ResetGemFlyOrigin() {
 }
 
 void PauseScreen::ShowAd() {
-  Invoke("DisplayButtons", [this] { DisplayButtons(); }, 2);
+  Invoke(
+      "DisplayButtons", [this] { DisplayButtons(); }, 2);
 }
 
 void PauseScreen::ShowChoices(bool on) {
@@ -275,7 +278,8 @@ void PauseScreen::FillBarForGift() {
   const int current = c == 0 ? 1 : full ? c - 1 : c;
   if (CurrentLevel) CurrentLevel->text = std::to_string(current);
   if (NextLevel) NextLevel->text = std::to_string(current + 1);
-  Invoke("DisplayButtons", [this] { DisplayButtons(); }, full ? 4.5f : 2.5f);
+  Invoke(
+      "DisplayButtons", [this] { DisplayButtons(); }, full ? 4.5f : 2.5f);
 }
 
 // --- Unicorn unlock progress ------------------------------------------------------

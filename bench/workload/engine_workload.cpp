@@ -141,7 +141,8 @@ int main(int argc, char** argv) {
     const double x = static_cast<double>(i + 1) * 0.6180339887498949;
     const float d = static_cast<float>(2.0 * (x - std::floor(x)));
     auto* h = world->CreateObject("Timer", &delayed->transform())->AddComponent<Host>();
-    h->InvokeRepeating("fire", [&c] { ++c.delayed; }, d, d);
+    h->InvokeRepeating(
+        "fire", [&c] { ++c.delayed; }, d, d);
   }
   eng::GameObject* tweened = world->CreateObject("Tweened", &root->transform());
   for (long k = 0; k < T; ++k) {

@@ -40,7 +40,9 @@ AnimState* Animator::FindState(const std::string& name) {
 
 AnimState* Animator::FindStateOrLog(const std::string& name, const char* caller) {
   AnimState* s = FindState(name);
-  if (!s) world().log().Warning(std::string("Animator::") + caller + " on '" + gameObject().name + "': no state '" + name + "'");
+  if (!s)
+    world().log().Warning(std::string("Animator::") + caller + " on '" + gameObject().name + "': no state '" + name +
+                          "'");
   return s;
 }
 

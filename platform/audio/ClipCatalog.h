@@ -12,13 +12,13 @@ namespace eng {
 enum class Wave { Sine, Square, Triangle, Noise };
 
 struct ClipRecipe {
-  float length = 0.3f;     // seconds
-  float startHz = 440;     // pitch at the start of the clip
-  float endHz = 440;       // pitch glides linearly to this
+  float length = 0.3f;  // seconds
+  float startHz = 440;  // pitch at the start of the clip
+  float endHz = 440;    // pitch glides linearly to this
   Wave wave = Wave::Sine;
-  float attack = 0.01f;    // seconds of fade in
-  float release = 0.1f;    // seconds of fade out
-  float tremoloHz = 0;     // > 0: amplitude wobble (music loops)
+  float attack = 0.01f;  // seconds of fade in
+  float release = 0.1f;  // seconds of fade out
+  float tremoloHz = 0;   // > 0: amplitude wobble (music loops)
 };
 
 class ClipCatalog {

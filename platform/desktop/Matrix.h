@@ -44,8 +44,22 @@ struct Mat4 {
   static Mat4 Projection(float fovYDegrees, float widthOverHeight, float nearZ, float farZ) {
     const float f = 1.0f / std::tan(fovYDegrees * kDeg2Rad * 0.5f);
     Mat4 r;
-    r.m = {f / widthOverHeight, 0, 0, 0, 0, f, 0, 0, 0, 0, (farZ + nearZ) / (farZ - nearZ), 1,
-           0, 0, -2 * farZ * nearZ / (farZ - nearZ), 0};
+    r.m = {f / widthOverHeight,
+           0,
+           0,
+           0,
+           0,
+           f,
+           0,
+           0,
+           0,
+           0,
+           (farZ + nearZ) / (farZ - nearZ),
+           1,
+           0,
+           0,
+           -2 * farZ * nearZ / (farZ - nearZ),
+           0};
     return r;
   }
 
@@ -58,9 +72,8 @@ struct Mat4 {
     const float det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
     const float k = std::fabs(det) > 1e-12f ? 1.0f / det : 0.0f;
     // Cofactor matrix / det = (inverse)^T.
-    return {k * (e * i - f * h), k * (f * g - d * i), k * (d * h - e * g),
-            k * (c * h - b * i), k * (a * i - c * g), k * (b * g - a * h),
-            k * (b * f - c * e), k * (c * d - a * f), k * (a * e - b * d)};
+    return {k * (e * i - f * h), k * (f * g - d * i), k * (d * h - e * g), k * (c * h - b * i), k * (a * i - c * g),
+            k * (b * g - a * h), k * (b * f - c * e), k * (c * d - a * f), k * (a * e - b * d)};
   }
 };
 

@@ -41,9 +41,10 @@ void AddRevolved(MeshData& m, const std::vector<ProfilePoint>& profile) {
     for (int s = 0; s <= kSegments; ++s) {
       const float a = 2 * kPi * static_cast<float>(s) / kSegments;
       const float c = std::cos(a), sn = std::sin(a);
-      m.vertices.push_back({{p.radius * c, p.y, p.radius * sn},
-                            Vec3{p.nr * c, p.ny, p.nr * sn}.Normalized(),
-                            {static_cast<float>(s) / kSegments, static_cast<float>(i) / static_cast<float>(profile.size() - 1)}});
+      m.vertices.push_back(
+          {{p.radius * c, p.y, p.radius * sn},
+           Vec3{p.nr * c, p.ny, p.nr * sn}.Normalized(),
+           {static_cast<float>(s) / kSegments, static_cast<float>(i) / static_cast<float>(profile.size() - 1)}});
     }
   }
   AddGridIndices(m, base, kSegments, static_cast<int>(profile.size()) - 1);
@@ -58,7 +59,8 @@ void AddDisc(MeshData& m, float y, float radius, float ny) {
                           {0, ny, 0},
                           {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)}});
   }
-  for (std::uint32_t s = 0; s < kSegments; ++s) m.indices.insert(m.indices.end(), {center, center + 1 + s, center + 2 + s});
+  for (std::uint32_t s = 0; s < kSegments; ++s)
+    m.indices.insert(m.indices.end(), {center, center + 1 + s, center + 2 + s});
 }
 
 // Arcs of a sphere of radius r centred at height cy, from polar angle
@@ -162,7 +164,9 @@ MeshData BuildPrimitive(Primitive p) {
 }
 
 GpuMesh::GpuMesh(const MeshData& data)
-    : vao_(MakeVertexArray()), vertices_(MakeBuffer()), indices_(MakeBuffer()),
+    : vao_(MakeVertexArray()),
+      vertices_(MakeBuffer()),
+      indices_(MakeBuffer()),
       count_(static_cast<GLsizei>(data.indices.size())) {
   glBindVertexArray(vao_.get());
   glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());

@@ -62,16 +62,16 @@ std::unique_ptr<Renderer> Renderer::Create(const FontFiles& fonts, std::string& 
 
   const GLuint sp = r->sceneProgram_.get();
   auto s = [sp](const char* n) { return glGetUniformLocation(sp, n); };
-  r->su_ = {s("uModel"),     s("uViewProjection"), s("uNormalMatrix"), s("uColor"),    s("uLightDirection"),
-            s("uLightColor"), s("uAmbient"),        s("uCameraPosition"), s("uFog"),    s("uFogColor"),
-            s("uFogRange"),  s("uTextured"),       s("uTexture")};
+  r->su_ = {s("uModel"),      s("uViewProjection"), s("uNormalMatrix"),   s("uColor"), s("uLightDirection"),
+            s("uLightColor"), s("uAmbient"),        s("uCameraPosition"), s("uFog"),   s("uFogColor"),
+            s("uFogRange"),   s("uTextured"),       s("uTexture")};
   const GLuint up = r->uiProgram_.get();
   auto u = [up](const char* n) { return glGetUniformLocation(up, n); };
-  r->uu_ = {u("uRect"), u("uScreen"), u("uColor"),      u("uShape"),  u("uRadius"),
-            u("uFillMethod"), u("uFillOrigin"), u("uFill"), u("uShine"), u("uTexture")};
+  r->uu_ = {u("uRect"),       u("uScreen"),     u("uColor"), u("uShape"), u("uRadius"),
+            u("uFillMethod"), u("uFillOrigin"), u("uFill"),  u("uShine"), u("uTexture")};
 
-  for (Primitive p : {Primitive::Box, Primitive::Sphere, Primitive::Capsule, Primitive::Cylinder, Primitive::Cone,
-                      Primitive::Plane})
+  for (Primitive p :
+       {Primitive::Box, Primitive::Sphere, Primitive::Capsule, Primitive::Cylinder, Primitive::Cone, Primitive::Plane})
     r->meshes_[p] = std::make_unique<GpuMesh>(BuildPrimitive(p));
 
   r->quadVao_ = MakeVertexArray();
@@ -140,7 +140,8 @@ void Renderer::DrawScene(World& world, Vec2 pixels) {
     (m->color.a < 1 ? blended : opaque).push_back(item);
   }
   // See-through meshes go last, far to near, without writing depth.
-  std::sort(blended.begin(), blended.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+  std::sort(blended.begin(), blended.end(),
+            [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
   glEnable(GL_DEPTH_TEST);
   // Coplanar faces (layered decals, stacked discs): the one drawn later wins.

@@ -3,8 +3,8 @@
 namespace eng::desktop {
 
 std::string ShaderSource(GlslDialect dialect, const char* body) {
-  const char* head = dialect == GlslDialect::Core330 ? "#version 330 core\n"
-                                                     : "#version 300 es\nprecision highp float;\n";
+  const char* head =
+      dialect == GlslDialect::Core330 ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
   return std::string(head) + body;
 }
 

@@ -86,8 +86,7 @@ std::string WrapOneLine(const std::string& visual, const std::function<bool(cons
 bool HasRightToLeftLetters(const std::string& text) {
   for (std::size_t i = 0; i < text.size();) {
     const char32_t cp = DecodeAt(text, i);
-    if ((cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0xFB1D && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFC))
-      return true;
+    if ((cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0xFB1D && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFC)) return true;
   }
   return false;
 }
@@ -108,7 +107,8 @@ std::unique_ptr<TextCache> TextCache::Open(const FontFiles& files, std::string& 
   cache->ttfStarted_ = true;
   cache->regular_.reset(TTF_OpenFont(files.regular.c_str(), 16));
   cache->bold_.reset(TTF_OpenFont(files.bold.c_str(), 16));
-  for (const auto& [font, path] : {std::pair{cache->regular_.get(), files.regular}, std::pair{cache->bold_.get(), files.bold}}) {
+  for (const auto& [font, path] :
+       {std::pair{cache->regular_.get(), files.regular}, std::pair{cache->bold_.get(), files.bold}}) {
     if (!font) {
       error = "cannot open font " + path + ": " + TTF_GetError() + " (install fonts-dejavu-core)";
       return nullptr;

@@ -99,28 +99,25 @@ class Component : public Object {
   bool enableActive_ = false;  // OnEnable delivered, OnDisable not yet
   bool startPending_ = false;
   bool destroying_ = false;
-  bool dead_ = false;  // torn down; removed at the end of the frame
+  bool dead_ = false;                   // torn down; removed at the end of the frame
   int callbackSlot_[3] = {-1, -1, -1};  // index in the world's per-frame lists
   friend class Scheduler;
 };
 
-
 }  // namespace eng
 
 // The per-frame checks sit inside the class so they also see private overrides.
-#define HB_COMPONENT(T)                                                                        \
- public:                                                                                       \
-  static constexpr const char* kTypeName = #T;                                                \
-  const char* TypeName() const override { return kTypeName; }                                 \
-  unsigned CallbackMask() const override {                                                     \
-    unsigned m = 0;                                                                            \
-    if constexpr (!std::is_same_v<decltype(&T::Update), void (::eng::Component::*)()>)         \
-      m |= ::eng::kCbUpdate;                                                                   \
-    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (::eng::Component::*)()>)     \
-      m |= ::eng::kCbLateUpdate;                                                               \
-    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (::eng::Component::*)()>)    \
-      m |= ::eng::kCbFixedUpdate;                                                              \
-    return m;                                                                                  \
-  }                                                                                            \
-                                                                                               \
+#define HB_COMPONENT(T)                                                                                               \
+ public:                                                                                                              \
+  static constexpr const char* kTypeName = #T;                                                                        \
+  const char* TypeName() const override { return kTypeName; }                                                         \
+  unsigned CallbackMask() const override {                                                                            \
+    unsigned m = 0;                                                                                                   \
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (::eng::Component::*)()>) m |= ::eng::kCbUpdate;         \
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (::eng::Component::*)()>) m |= ::eng::kCbLateUpdate; \
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (::eng::Component::*)()>)                           \
+      m |= ::eng::kCbFixedUpdate;                                                                                     \
+    return m;                                                                                                         \
+  }                                                                                                                   \
+                                                                                                                      \
  private:

@@ -130,7 +130,7 @@ bool InstallOps(void (*fill)(OpTable<T>&)) {
 
 }  // namespace eng
 
-#define HB_OPS(T)                                                            \
-  static void HbFillOps_##T(::eng::OpTable<T>& ops);                         \
+#define HB_OPS(T)                                                                               \
+  static void HbFillOps_##T(::eng::OpTable<T>& ops);                                            \
   [[maybe_unused]] static const bool hbOpsInstalled_##T = ::eng::InstallOps<T>(&HbFillOps_##T); \
   static void HbFillOps_##T(::eng::OpTable<T>& ops)

@@ -105,10 +105,9 @@ std::size_t Scheduler::SeqCount() const {
       std::count_if(seqs_.begin(), seqs_.end(), [](auto& r) { return r->root && !r->stopRequested; }));
 }
 
-void Scheduler::Invoke(Component& owner, std::string name, std::function<void()> fn, double delay,
-                       double period) {
-  invokes_.push_back(InvokeRecord{&owner, std::move(name), std::move(fn), world_.time().timeD() + delay,
-                                  period, Frame()});
+void Scheduler::Invoke(Component& owner, std::string name, std::function<void()> fn, double delay, double period) {
+  invokes_.push_back(
+      InvokeRecord{&owner, std::move(name), std::move(fn), world_.time().timeD() + delay, period, Frame()});
 }
 
 void Scheduler::CancelInvoke(const Component& owner, const std::string& op) {
@@ -118,9 +117,8 @@ void Scheduler::CancelInvoke(const Component& owner, const std::string& op) {
 }
 
 bool Scheduler::IsInvoking(const Component& owner, const std::string& op) const {
-  return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeRecord& i) {
-    return !i.dead && i.owner == &owner && (op.empty() || i.op == op);
-  });
+  return std::any_of(invokes_.begin(), invokes_.end(),
+                     [&](const InvokeRecord& i) { return !i.dead && i.owner == &owner && (op.empty() || i.op == op); });
 }
 
 void Scheduler::DropOwner(const Component& owner) {

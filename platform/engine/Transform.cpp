@@ -17,7 +17,9 @@ Vec3 Div(Vec3 a, Vec3 b) {
 
 Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-Quat Transform::rotation() const { return parent_ ? (parent_->rotation() * localRotation_).Normalized() : localRotation_; }
+Quat Transform::rotation() const {
+  return parent_ ? (parent_->rotation() * localRotation_).Normalized() : localRotation_;
+}
 
 Vec3 Transform::lossyScale() const { return parent_ ? Mul(parent_->lossyScale(), localScale_) : localScale_; }
 
@@ -27,9 +29,7 @@ void Transform::SetRotation(Quat q) {
   localRotation_ = parent_ ? (parent_->rotation().Inverse() * q).Normalized() : q.Normalized();
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const {
-  return position() + rotation() * Mul(lossyScale(), local);
-}
+Vec3 Transform::TransformPoint(Vec3 local) const { return position() + rotation() * Mul(lossyScale(), local); }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   Vec3 d = rotation().Inverse() * (world - position());

@@ -92,7 +92,9 @@ class World {
   void LoadSceneNow(int index);    // the app's first scene, before any frame
   bool HasScene(int index) const;
   // The registered builder (empty if none), e.g. to wrap it.
-  SceneBuilder SceneAt(int index) const { return HasScene(index) ? scenes_[static_cast<std::size_t>(index)] : SceneBuilder{}; }
+  SceneBuilder SceneAt(int index) const {
+    return HasScene(index) ? scenes_[static_cast<std::size_t>(index)] : SceneBuilder{};
+  }
   int activeSceneIndex() const { return activeScene_; }
   bool IsSceneLoadPending() const { return pendingScene_.has_value(); }
 

@@ -30,8 +30,8 @@ class RigMotor final : public Component {
   HB_COMPONENT(RigMotor)
 
  public:
-  float freeRunSpeed = 5;    // m/s at full stick
-  float turnSpeed = 540;     // degrees per second toward the move direction
+  float freeRunSpeed = 5;     // m/s at full stick
+  float turnSpeed = 540;      // degrees per second toward the move direction
   bool lockMovement = false;  // stands still but keeps gravity and jumps
   // Moves relative to this object's heading; empty: the main camera, and
   // world axes when there is no camera.
@@ -58,8 +58,8 @@ class RigController final : public Component {
   float jumpHeight = 1.5f;
   float maxStamina = 200;
   float stamina = 200;
-  float jumpStamina = 30;       // what a stamina-consuming jump costs
-  float staminaRecovery = 40;   // per second, while grounded
+  float jumpStamina = 30;      // what a stamina-consuming jump costs
+  float staminaRecovery = 40;  // per second, while grounded
 
   // Jumps when grounded; consumeStamina takes jumpStamina off the stamina.
   bool Jump(bool consumeStamina);

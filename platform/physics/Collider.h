@@ -33,11 +33,11 @@ class RigidBody;
 struct WorldShape {
   enum class Kind { Round, Box };
   Kind kind = Kind::Round;
-  Vec3 a, b;        // Round: segment ends (equal for a sphere)
-  float radius = 0;  // Round
-  Vec3 center;       // Box
+  Vec3 a, b;                                                             // Round: segment ends (equal for a sphere)
+  float radius = 0;                                                      // Round
+  Vec3 center;                                                           // Box
   std::array<Vec3, 3> axes{Vec3::Right(), Vec3::Up(), Vec3::Forward()};  // Box
-  Vec3 half;         // Box half extents
+  Vec3 half;                                                             // Box half extents
 };
 
 class Collider : public Component {

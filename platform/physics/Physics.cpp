@@ -401,9 +401,8 @@ std::vector<IndexPair> Overlapping(const Entries& entries) {
   for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
   auto minX = [&](std::size_t k) { return entries[k].boundsCenter.x - entries[k].boundsRadius; };
   auto maxX = [&](std::size_t k) { return entries[k].boundsCenter.x + entries[k].boundsRadius; };
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return minX(a) < minX(b) || (minX(a) == minX(b) && a < b);
-  });
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return minX(a) < minX(b) || (minX(a) == minX(b) && a < b); });
   std::vector<IndexPair> out;
   for (std::size_t p = 0; p < order.size(); ++p) {
     const auto& a = entries[order[p]];
@@ -443,7 +442,8 @@ std::vector<Physics::Pair> Physics::Resolve(std::vector<Entry>& entries, float d
       b->transform().Translate(push * (-wb / sum));
       eb.moved = true;
     }
-    const Vec3 rel = VelocityOf(a, dt, a ? a->lastPosition_ : Vec3{}) - VelocityOf(b, dt, b ? b->lastPosition_ : Vec3{});
+    const Vec3 rel =
+        VelocityOf(a, dt, a ? a->lastPosition_ : Vec3{}) - VelocityOf(b, dt, b ? b->lastPosition_ : Vec3{});
     const float vn = Dot(rel, c.normal);
     if (vn >= 0) return;
     const float e = std::max(ea.collider->bounciness, eb.collider->bounciness);
@@ -512,8 +512,8 @@ bool Live(const Ref<Collider>& c) { return c && c->isActiveAndEnabled(); }
 
 enum class Phase { Enter, Exit };
 
-void Notify(const Ref<Collider>& self, const Ref<Collider>& other, bool trigger,
-            Phase phase, Vec3 point, Vec3 normal, Vec3 relativeVelocity) {
+void Notify(const Ref<Collider>& self, const Ref<Collider>& other, bool trigger, Phase phase, Vec3 point, Vec3 normal,
+            Vec3 relativeVelocity) {
   if (!Live(self) || !Live(other)) return;
   for (auto& ref : Listeners(*self)) {
     // A handler may have switched off or destroyed either side.
@@ -540,7 +540,8 @@ void Notify(const Ref<Collider>& self, const Ref<Collider>& other, bool trigger,
 void Physics::Deliver(const std::vector<Pair>& now) {
   auto key = [](const Pair& p) { return std::pair{p.idA, p.idB}; };
   auto contains = [&](const std::vector<Pair>& list, const Pair& p) {
-    auto it = std::lower_bound(list.begin(), list.end(), p, [&](const Pair& x, const Pair& y) { return key(x) < key(y); });
+    auto it =
+        std::lower_bound(list.begin(), list.end(), p, [&](const Pair& x, const Pair& y) { return key(x) < key(y); });
     return it != list.end() && key(*it) == key(p);
   };
   const std::vector<Pair> before = std::exchange(touching_, now);

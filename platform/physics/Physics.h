@@ -70,7 +70,7 @@ class Physics final : public World::Module {
     Ref<Collider> a, b;
     std::uint64_t idA = 0, idB = 0;  // creation serials: a stable order
     bool trigger = false;
-    Vec3 point, normal;  // normal points from b toward a
+    Vec3 point, normal;     // normal points from b toward a
     Vec3 relativeVelocity;  // a's velocity minus b's, before the contact was solved
   };
 

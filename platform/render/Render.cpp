@@ -61,9 +61,10 @@ RenderSettings& RenderSettings::Get(World& world) {
 
 std::optional<Color> ParseHtmlColor(const std::string& text) {
   static const std::map<std::string, Color> kNames = {
-      {"red", {1, 0, 0, 1}},     {"green", {0, 1, 0, 1}},   {"blue", {0, 0, 1, 1}},     {"white", {1, 1, 1, 1}},
-      {"black", {0, 0, 0, 1}},   {"yellow", {1, 0.92f, 0.016f, 1}}, {"cyan", {0, 1, 1, 1}}, {"magenta", {1, 0, 1, 1}},
-      {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}}};
+      {"red", {1, 0, 0, 1}},          {"green", {0, 1, 0, 1}},   {"blue", {0, 0, 1, 1}},
+      {"white", {1, 1, 1, 1}},        {"black", {0, 0, 0, 1}},   {"yellow", {1, 0.92f, 0.016f, 1}},
+      {"cyan", {0, 1, 1, 1}},         {"magenta", {1, 0, 1, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
+      {"grey", {0.5f, 0.5f, 0.5f, 1}}};
   if (text.empty()) return std::nullopt;
   if (text[0] != '#') {
     std::string lower;

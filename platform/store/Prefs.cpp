@@ -95,9 +95,8 @@ void Prefs::Load() {
     return;
   }
   // Keep the unreadable file for inspection; never overwrite it.
-  auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-                   .count();
+  auto stamp =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   fs::path aside = file_;
   aside += ".corrupt-" + std::to_string(stamp);
   fs::rename(file_, aside, ec);

@@ -48,43 +48,70 @@ float Evaluate(Ease ease, float t) {
   if (t <= 0) return 0;
   if (t >= 1) return 1;
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return PowIn(t, 2);
-    case Ease::OutQuad: return PowOut(t, 2);
-    case Ease::InOutQuad: return PowInOut(t, 2);
-    case Ease::InCubic: return PowIn(t, 3);
-    case Ease::OutCubic: return PowOut(t, 3);
-    case Ease::InOutCubic: return PowInOut(t, 3);
-    case Ease::InQuart: return PowIn(t, 4);
-    case Ease::OutQuart: return PowOut(t, 4);
-    case Ease::InOutQuart: return PowInOut(t, 4);
-    case Ease::InQuint: return PowIn(t, 5);
-    case Ease::OutQuint: return PowOut(t, 5);
-    case Ease::InOutQuint: return PowInOut(t, 5);
-    case Ease::InSine: return 1 - std::cos(t * kPi / 2);
-    case Ease::OutSine: return std::sin(t * kPi / 2);
-    case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
-    case Ease::InExpo: return std::pow(2.0f, 10 * t - 10);
-    case Ease::OutExpo: return 1 - std::pow(2.0f, -10 * t);
+    case Ease::Linear:
+      return t;
+    case Ease::InQuad:
+      return PowIn(t, 2);
+    case Ease::OutQuad:
+      return PowOut(t, 2);
+    case Ease::InOutQuad:
+      return PowInOut(t, 2);
+    case Ease::InCubic:
+      return PowIn(t, 3);
+    case Ease::OutCubic:
+      return PowOut(t, 3);
+    case Ease::InOutCubic:
+      return PowInOut(t, 3);
+    case Ease::InQuart:
+      return PowIn(t, 4);
+    case Ease::OutQuart:
+      return PowOut(t, 4);
+    case Ease::InOutQuart:
+      return PowInOut(t, 4);
+    case Ease::InQuint:
+      return PowIn(t, 5);
+    case Ease::OutQuint:
+      return PowOut(t, 5);
+    case Ease::InOutQuint:
+      return PowInOut(t, 5);
+    case Ease::InSine:
+      return 1 - std::cos(t * kPi / 2);
+    case Ease::OutSine:
+      return std::sin(t * kPi / 2);
+    case Ease::InOutSine:
+      return -(std::cos(kPi * t) - 1) / 2;
+    case Ease::InExpo:
+      return std::pow(2.0f, 10 * t - 10);
+    case Ease::OutExpo:
+      return 1 - std::pow(2.0f, -10 * t);
     case Ease::InOutExpo:
       return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, -20 * t + 10)) / 2;
-    case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
-    case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
+    case Ease::InCirc:
+      return 1 - std::sqrt(1 - t * t);
+    case Ease::OutCirc:
+      return std::sqrt(1 - (t - 1) * (t - 1));
     case Ease::InOutCirc:
       return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2 : (std::sqrt(1 - std::pow(-2 * t + 2, 2.0f)) + 1) / 2;
-    case Ease::InBack: return c3 * t * t * t - c1 * t * t;
-    case Ease::OutBack: return 1 + c3 * std::pow(t - 1, 3.0f) + c1 * std::pow(t - 1, 2.0f);
+    case Ease::InBack:
+      return c3 * t * t * t - c1 * t * t;
+    case Ease::OutBack:
+      return 1 + c3 * std::pow(t - 1, 3.0f) + c1 * std::pow(t - 1, 2.0f);
     case Ease::InOutBack:
       return t < 0.5f ? (std::pow(2 * t, 2.0f) * ((c2 + 1) * 2 * t - c2)) / 2
                       : (std::pow(2 * t - 2, 2.0f) * ((c2 + 1) * (t * 2 - 2) + c2) + 2) / 2;
-    case Ease::InElastic: return -std::pow(2.0f, 10 * t - 10) * std::sin((t * 10 - 10.75f) * c4);
-    case Ease::OutElastic: return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * c4) + 1;
+    case Ease::InElastic:
+      return -std::pow(2.0f, 10 * t - 10) * std::sin((t * 10 - 10.75f) * c4);
+    case Ease::OutElastic:
+      return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * c4) + 1;
     case Ease::InOutElastic:
       return t < 0.5f ? -(std::pow(2.0f, 20 * t - 10) * std::sin((20 * t - 11.125f) * c5)) / 2
                       : (std::pow(2.0f, -20 * t + 10) * std::sin((20 * t - 11.125f) * c5)) / 2 + 1;
-    case Ease::InBounce: return 1 - BounceOut(1 - t);
-    case Ease::OutBounce: return BounceOut(t);
-    case Ease::InOutBounce: return t < 0.5f ? (1 - BounceOut(1 - 2 * t)) / 2 : (1 + BounceOut(2 * t - 1)) / 2;
+    case Ease::InBounce:
+      return 1 - BounceOut(1 - t);
+    case Ease::OutBounce:
+      return BounceOut(t);
+    case Ease::InOutBounce:
+      return t < 0.5f ? (1 - BounceOut(1 - 2 * t)) / 2 : (1 + BounceOut(2 * t - 1)) / 2;
   }
   return t;
 }
@@ -199,8 +226,7 @@ TweenHandle MoveTo(GameObject& target, Vec3 position, float duration, TweenOptio
 
 TweenHandle MoveLocalTo(GameObject& target, Vec3 localPosition, float duration, TweenOptions options) {
   return Between(
-      target, localPosition, duration, std::move(options),
-      [](GameObject& o) { return o.transform().localPosition(); },
+      target, localPosition, duration, std::move(options), [](GameObject& o) { return o.transform().localPosition(); },
       [](GameObject& o, Vec3 v) { o.transform().SetLocalPosition(v); });
 }
 
@@ -212,8 +238,7 @@ TweenHandle ScaleTo(GameObject& target, Vec3 localScale, float duration, TweenOp
 
 TweenHandle RotateEulerTo(GameObject& target, Vec3 localEuler, float duration, TweenOptions options) {
   return Between(
-      target, localEuler, duration, std::move(options),
-      [](GameObject& o) { return o.transform().localEulerAngles(); },
+      target, localEuler, duration, std::move(options), [](GameObject& o) { return o.transform().localEulerAngles(); },
       [](GameObject& o, Vec3 e) { o.transform().SetLocalEulerAngles(e); });
 }
 
@@ -222,7 +247,9 @@ TweenHandle MoveAnchored(UIRect& rect, Vec2 anchoredPosition, float duration, Tw
   const Vec3 to{anchoredPosition.x, anchoredPosition.y, 0};
   return Between(
       rect.gameObject(), to, duration, std::move(options),
-      [r](GameObject&) { return r ? Vec3{r->anchoredPosition.x, r->anchoredPosition.y, 0} : Vec3{}; },
+      [r](GameObject&) {
+        return r ? Vec3{r->anchoredPosition.x, r->anchoredPosition.y, 0} : Vec3{};
+      },
       [r](GameObject&, Vec3 v) {
         if (r) r->anchoredPosition = {v.x, v.y};
       });
@@ -230,10 +257,9 @@ TweenHandle MoveAnchored(UIRect& rect, Vec2 anchoredPosition, float duration, Tw
 
 TweenHandle Value(GameObject& owner, float from, float to, float duration, std::function<void(float)> onUpdate,
                   TweenOptions options) {
-  return Tweens::Get(owner.world())
-      .Start(owner, duration, std::move(options), nullptr, [=](float p) {
-        if (onUpdate) onUpdate(Mix(from, to, p));
-      });
+  return Tweens::Get(owner.world()).Start(owner, duration, std::move(options), nullptr, [=](float p) {
+    if (onUpdate) onUpdate(Mix(from, to, p));
+  });
 }
 
 void KillAll(GameObject& target) { Tweens::Get(target.world()).KillAll(target); }

@@ -134,8 +134,10 @@ void ScrollStrip::Drag(Vec2 deltaPixels) {
   auto* view = gameObject().GetComponent<UIRect>();
   const float k = view && view->canvas() ? view->canvas()->ScaleFactor() : 1.0f;
   const Vec2 slack = Slack(*this);
-  if (horizontal) content->anchoredPosition.x = std::clamp(content->anchoredPosition.x + deltaPixels.x / k, -slack.x, 0.0f);
-  if (vertical) content->anchoredPosition.y = std::clamp(content->anchoredPosition.y + deltaPixels.y / k, 0.0f, slack.y);
+  if (horizontal)
+    content->anchoredPosition.x = std::clamp(content->anchoredPosition.x + deltaPixels.x / k, -slack.x, 0.0f);
+  if (vertical)
+    content->anchoredPosition.y = std::clamp(content->anchoredPosition.y + deltaPixels.y / k, 0.0f, slack.y);
 }
 
 std::optional<Rect> ClipRectOf(const Component& graphic) {

@@ -24,8 +24,7 @@ class DateTime {
   DateTime() = default;
   // Seconds since 0001-01-01 00:00:00 in the proleptic Gregorian calendar.
   static DateTime FromSeconds(std::int64_t s) { return DateTime(s); }
-  static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0,
-                                           int second = 0);
+  static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
   static DateTime Min() { return DateTime(0); }
 
   // "MM/dd/yyyy HH:mm:ss"; anything else, or an impossible date, is rejected.

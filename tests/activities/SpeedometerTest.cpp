@@ -100,7 +100,7 @@ TEST(Gauge, OneTapPushesForItsTimeAndASecondTapSchedulesNoSecondRelease) {
   const std::size_t pulses = f.g.events.OfType("haptic").size();
   f.g.Seconds(1);
   EXPECT_EQ(f.g.events.OfType("haptic").size(), pulses);  // one release only
-  EXPECT_LT(f.s->speed, pushed);                            // falling back
+  EXPECT_LT(f.s->speed, pushed);                          // falling back
 }
 
 }  // namespace

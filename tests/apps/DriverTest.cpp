@@ -116,10 +116,9 @@ TEST(Driver, WaitforGivesUpAtItsTimeout) {
 // Runs the built executable on a script; returns the exit code and output.
 std::pair<int, std::string> RunBinary(const std::string& script, const std::string& dataDir) {
   const std::string scriptFile = dataDir + ".script";
-  {
-    std::ofstream(scriptFile) << script;
-  }
-  const std::string cmd = std::string(HB_BINARY) + " --headless --data-dir " + dataDir + " --script " + scriptFile + " 2>&1";
+  { std::ofstream(scriptFile) << script; }
+  const std::string cmd =
+      std::string(HB_BINARY) + " --headless --data-dir " + dataDir + " --script " + scriptFile + " 2>&1";
   FILE* p = ::popen(cmd.c_str(), "r");
   std::string out;
   char buf[512];
@@ -130,7 +129,8 @@ std::pair<int, std::string> RunBinary(const std::string& script, const std::stri
 }
 
 TEST(Driver, AValueSetInOneRunReadsBackInTheNext) {
-  const std::string dir = (std::filesystem::temp_directory_path() / ("hb_persist_" + std::to_string(::getpid()))).string();
+  const std::string dir =
+      (std::filesystem::temp_directory_path() / ("hb_persist_" + std::to_string(::getpid()))).string();
   auto first = RunBinary("set GEMS_KEY int 77\nset _language string \"Arabic\"\nwait 0.1\n", dir);
   EXPECT_EQ(first.first, 0) << first.second;
   auto second = RunBinary("get GEMS_KEY\nexpect pref GEMS_KEY 77\nexpect pref string _language Arabic\n", dir);
@@ -144,7 +144,8 @@ TEST(Driver, AValueSetInOneRunReadsBackInTheNext) {
 
 TEST(Driver, TheExecutableRunsAScriptFromStdin) {
   // A throwaway data folder: tests never touch the player's own store.
-  const std::string dataDir = (std::filesystem::temp_directory_path() / ("hb_driver_" + std::to_string(::getpid()))).string();
+  const std::string dataDir =
+      (std::filesystem::temp_directory_path() / ("hb_driver_" + std::to_string(::getpid()))).string();
   const std::string cmd = std::string("printf 'wait 0.5\\nexpect scene 1\\n' | ") + HB_BINARY +
                           " --headless --data-dir " + dataDir + " --script - 2>&1";
   FILE* p = ::popen(cmd.c_str(), "r");

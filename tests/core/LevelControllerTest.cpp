@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/GameMultiLang.h"
 #include "core/CutScenesManager.h"
+#include "core/GameMultiLang.h"
 #include "core/HUDScript.h"
 #include "core/ObjectiveScript.h"
 #include "platform/kits/FollowCam.h"

@@ -88,32 +88,32 @@ TEST_P(Touches, FingersPerFrame) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Touches,
-    ::testing::Values(
-        // Window (10, 20) from the top left is pixel (20, 160) from the bottom left.
-        TouchCase{"QuickClickIsPressThenRelease",
-                  {{{Down(10, 20), Up(10, 20)}, {{0, {20, 160}, TouchPhase::Began}}},
-                   {{}, {{0, {20, 160}, TouchPhase::Ended}}},
-                   {{}, {}}}},
-        TouchCase{"DragMovesTheFinger",
-                  {{{Down(10, 20)}, {{0, {20, 160}, TouchPhase::Began}}},
-                   {{Move(30, 40)}, {{0, {60, 120}, TouchPhase::Moved}}},
-                   {{}, {{0, {60, 120}, TouchPhase::Stationary}}},
-                   {{Up(30, 40)}, {{0, {60, 120}, TouchPhase::Ended}}}}},
-        TouchCase{"HoverAndOtherButtonsAreNoFinger",
-                  {{{Move(10, 20), Mouse(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_RIGHT)}, {}}}},
-        TouchCase{"MouseEventsMadeFromTouchesAreSkipped",
-                  {{{Mouse(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
-                     Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)},
-                    {}}}},
-        TouchCase{"RealTouchesAreFingersOneAndUp",
-                  {{{Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f), Finger(SDL_FINGERDOWN, 91, 0.25f, 0.5f)},
-                    {{1, {200, 150}, TouchPhase::Began}, {2, {100, 100}, TouchPhase::Began}}},
-                   {{Finger(SDL_FINGERUP, 77, 0.5f, 0.25f), Finger(SDL_FINGERMOTION, 91, 0.5f, 0.5f)},
-                    {{1, {200, 150}, TouchPhase::Ended}, {2, {200, 100}, TouchPhase::Moved}}},
-                   {{}, {{2, {200, 100}, TouchPhase::Stationary}}}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Touches,
+                         ::testing::Values(
+                             // Window (10, 20) from the top left is pixel (20, 160) from the bottom left.
+                             TouchCase{"QuickClickIsPressThenRelease",
+                                       {{{Down(10, 20), Up(10, 20)}, {{0, {20, 160}, TouchPhase::Began}}},
+                                        {{}, {{0, {20, 160}, TouchPhase::Ended}}},
+                                        {{}, {}}}},
+                             TouchCase{"DragMovesTheFinger",
+                                       {{{Down(10, 20)}, {{0, {20, 160}, TouchPhase::Began}}},
+                                        {{Move(30, 40)}, {{0, {60, 120}, TouchPhase::Moved}}},
+                                        {{}, {{0, {60, 120}, TouchPhase::Stationary}}},
+                                        {{Up(30, 40)}, {{0, {60, 120}, TouchPhase::Ended}}}}},
+                             TouchCase{"HoverAndOtherButtonsAreNoFinger",
+                                       {{{Move(10, 20), Mouse(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_RIGHT)}, {}}}},
+                             TouchCase{"MouseEventsMadeFromTouchesAreSkipped",
+                                       {{{Mouse(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+                                          Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)},
+                                         {}}}},
+                             TouchCase{
+                                 "RealTouchesAreFingersOneAndUp",
+                                 {{{Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f), Finger(SDL_FINGERDOWN, 91, 0.25f, 0.5f)},
+                                   {{1, {200, 150}, TouchPhase::Began}, {2, {100, 100}, TouchPhase::Began}}},
+                                  {{Finger(SDL_FINGERUP, 77, 0.5f, 0.25f), Finger(SDL_FINGERMOTION, 91, 0.5f, 0.5f)},
+                                   {{1, {200, 150}, TouchPhase::Ended}, {2, {200, 100}, TouchPhase::Moved}}},
+                                  {{}, {{2, {200, 100}, TouchPhase::Stationary}}}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct KeyCase {
   const char* name;
@@ -137,19 +137,20 @@ TEST_P(Keys, MapToGameKeysAndTheMoveAxis) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Keys,
-    ::testing::Values(KeyCase{"EscapeIsBack", {KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE)}, {eng::Key::Back}, {0, 0}},
-                      KeyCase{"BrowserBackIsBack", {KeyEvent(SDL_KEYDOWN, SDLK_AC_BACK)}, {eng::Key::Back}, {0, 0}},
-                      KeyCase{"SpaceIsJump", {KeyEvent(SDL_KEYDOWN, SDLK_SPACE)}, {eng::Key::Space, eng::Key::Jump}, {0, 0}},
-                      KeyCase{"WAndDGoUpRight",
-                              {KeyEvent(SDL_KEYDOWN, SDLK_w), KeyEvent(SDL_KEYDOWN, SDLK_d)},
-                              {eng::Key::Up, eng::Key::Right},
-                              {1, 1}},
-                      KeyCase{"ArrowsToo", {KeyEvent(SDL_KEYDOWN, SDLK_LEFT)}, {eng::Key::Left}, {-1, 0}},
-                      KeyCase{"ReleaseStopsTheAxis",
-                              {KeyEvent(SDL_KEYDOWN, SDLK_s), KeyEvent(SDL_KEYUP, SDLK_s)},
-                              {eng::Key::Down},
-                              {0, 0}},
-                      KeyCase{"HeldKeyRepeatsAreNoNewPress", {KeyEvent(SDL_KEYDOWN, SDLK_SPACE, 1)}, {}, {0, 0}}),
+    ::testing::Values(
+        KeyCase{"EscapeIsBack", {KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE)}, {eng::Key::Back}, {0, 0}},
+        KeyCase{"BrowserBackIsBack", {KeyEvent(SDL_KEYDOWN, SDLK_AC_BACK)}, {eng::Key::Back}, {0, 0}},
+        KeyCase{"SpaceIsJump", {KeyEvent(SDL_KEYDOWN, SDLK_SPACE)}, {eng::Key::Space, eng::Key::Jump}, {0, 0}},
+        KeyCase{"WAndDGoUpRight",
+                {KeyEvent(SDL_KEYDOWN, SDLK_w), KeyEvent(SDL_KEYDOWN, SDLK_d)},
+                {eng::Key::Up, eng::Key::Right},
+                {1, 1}},
+        KeyCase{"ArrowsToo", {KeyEvent(SDL_KEYDOWN, SDLK_LEFT)}, {eng::Key::Left}, {-1, 0}},
+        KeyCase{"ReleaseStopsTheAxis",
+                {KeyEvent(SDL_KEYDOWN, SDLK_s), KeyEvent(SDL_KEYUP, SDLK_s)},
+                {eng::Key::Down},
+                {0, 0}},
+        KeyCase{"HeldKeyRepeatsAreNoNewPress", {KeyEvent(SDL_KEYDOWN, SDLK_SPACE, 1)}, {}, {0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A mouse click where a button is drawn clicks it, as the driver's tap does.

@@ -43,13 +43,14 @@ TEST_P(Primitives, UnitSizedAndFacingOutwards) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Primitives,
-                         ::testing::Values(MeshCase{"Box", Primitive::Box, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
-                                           MeshCase{"Sphere", Primitive::Sphere, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
-                                           MeshCase{"Capsule", Primitive::Capsule, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
-                                           MeshCase{"Cylinder", Primitive::Cylinder, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
-                                           MeshCase{"Cone", Primitive::Cone, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
-                                           MeshCase{"Plane", Primitive::Plane, {-0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, Primitives,
+    ::testing::Values(MeshCase{"Box", Primitive::Box, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
+                      MeshCase{"Sphere", Primitive::Sphere, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
+                      MeshCase{"Capsule", Primitive::Capsule, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
+                      MeshCase{"Cylinder", Primitive::Cylinder, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
+                      MeshCase{"Cone", Primitive::Cone, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
+                      MeshCase{"Plane", Primitive::Plane, {-0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Render,
                          ::testing::Values(ClipCase{"Sine", {0.5f, 110, 110, Wave::Sine}, 1, 500},
                                            ClipCase{"SquareAtDoublePitch", {0.5f, 50, 100, Wave::Square}, 2, 250},
                                            ClipCase{"TriangleLowered", {0.2f, 60, 60, Wave::Triangle}, 0.5f, 400},
-                                           ClipCase{"NoiseWithTremolo", {0.3f, 0, 0, Wave::Noise, 0.01f, 0.1f, 4}, 1, 300}),
+                                           ClipCase{
+                                               "NoiseWithTremolo", {0.3f, 0, 0, Wave::Noise, 0.01f, 0.1f, 4}, 1, 300}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // With SDL's dummy driver the mixer really plays, in real time.

@@ -111,7 +111,8 @@ TEST(Shaders, EveryProgramAlsoBuildsAsGlslEs300) {
   ASSERT_TRUE(window) << error;
   using eng::desktop::GlslDialect;
   for (GlslDialect d : {GlslDialect::Core330, GlslDialect::Es300}) {
-    EXPECT_TRUE(eng::desktop::BuildProgram(eng::desktop::kSceneVertex, eng::desktop::kSceneFragment, error, d)) << error;
+    EXPECT_TRUE(eng::desktop::BuildProgram(eng::desktop::kSceneVertex, eng::desktop::kSceneFragment, error, d))
+        << error;
     EXPECT_TRUE(eng::desktop::BuildProgram(eng::desktop::kUiVertex, eng::desktop::kUiFragment, error, d)) << error;
   }
 }

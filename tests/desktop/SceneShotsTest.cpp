@@ -132,9 +132,10 @@ TEST_F(SceneShots, MenuShowsThePlayButtonWithItsCaption) {
 
 TEST_F(SceneShots, ArabicMenuCaptionsDifferFromEnglish) {
   // Switched the way the settings panel does it: store the language, reload.
-  auto app = Play("waitfor scene 1 timeout 5\nwait 0.5\nshot en.png\n"
-                  "pref set string _language Arabic\npref set int _language_index 2\n"
-                  "load 1\nwait 0.5\nshot ar.png\n");
+  auto app = Play(
+      "waitfor scene 1 timeout 5\nwait 0.5\nshot en.png\n"
+      "pref set string _language Arabic\npref set int _language_index 2\n"
+      "load 1\nwait 0.5\nshot ar.png\n");
   const desk::Frame en = Shot("en.png"), ar = Shot("ar.png");
   const eng::Rect label = LabelRect(*app, "Play");
   ASSERT_GT(label.size().x, 0);

@@ -79,16 +79,15 @@ TEST_P(SpriteLook, ShapeByNameAndWhoseColour) {
 }
 
 using eng::desktop::SpriteShape;
-INSTANTIATE_TEST_SUITE_P(
-    Table, SpriteLook,
-    ::testing::Values(LookCase{"", eng::Color::White(), SpriteShape::Rectangle, false},
-                      LookCase{"bg_menu", {0.5f, 0.7f, 0.9f, 1}, SpriteShape::Rectangle, false},
-                      LookCase{"icon_gem", {0.2f, 0.8f, 1, 1}, SpriteShape::Ellipse, false},
-                      LookCase{"button_green", eng::Color::White(), SpriteShape::Rounded, true},
-                      LookCase{"joystick_base", eng::Color::White(), SpriteShape::Ellipse, true},
-                      LookCase{"joystick_base", {1, 1, 1, 0.5f}, SpriteShape::Ellipse, true},
-                      LookCase{"Act3Picture", eng::Color::White(), SpriteShape::Rounded, true},
-                      LookCase{"Act3Picture", {1, 0.5f, 0.5f, 1}, SpriteShape::Rounded, false}));
+INSTANTIATE_TEST_SUITE_P(Table, SpriteLook,
+                         ::testing::Values(LookCase{"", eng::Color::White(), SpriteShape::Rectangle, false},
+                                           LookCase{"bg_menu", {0.5f, 0.7f, 0.9f, 1}, SpriteShape::Rectangle, false},
+                                           LookCase{"icon_gem", {0.2f, 0.8f, 1, 1}, SpriteShape::Ellipse, false},
+                                           LookCase{"button_green", eng::Color::White(), SpriteShape::Rounded, true},
+                                           LookCase{"joystick_base", eng::Color::White(), SpriteShape::Ellipse, true},
+                                           LookCase{"joystick_base", {1, 1, 1, 0.5f}, SpriteShape::Ellipse, true},
+                                           LookCase{"Act3Picture", eng::Color::White(), SpriteShape::Rounded, true},
+                                           LookCase{"Act3Picture", {1, 0.5f, 0.5f, 1}, SpriteShape::Rounded, false}));
 
 TEST(SpriteLooks, UnknownPicturesGetColoursOfTheirOwn) {
   const auto a = eng::desktop::LookForSprite("Act3Picture"), b = eng::desktop::LookForSprite("Act4Picture");
@@ -234,12 +233,14 @@ INSTANTIATE_TEST_SUITE_P(Table, RightToLeftWrap,
 
 TEST(RightToLeftLetters, ArabicLogicalAndShapedFormsCountLatinDoesNot) {
   EXPECT_TRUE(eng::desktop::HasRightToLeftLetters("\u0645\u0631\u062D\u0628\u0627"));  // logical Arabic
-  EXPECT_TRUE(eng::desktop::HasRightToLeftLetters("12 \uFEE3\uFEAE"));                   // presentation forms
+  EXPECT_TRUE(eng::desktop::HasRightToLeftLetters("12 \uFEE3\uFEAE"));                 // presentation forms
   EXPECT_FALSE(eng::desktop::HasRightToLeftLetters("Play 12 \u00E9"));
 }
 
 TEST(TextFillers, OnlyTheZeroWidthNoBreakSpaceGoes) {
-  EXPECT_EQ(eng::desktop::DropFillers("a\xEF\xBB\xBF" "b\xEF\xBB\xBF"), "ab");
+  EXPECT_EQ(eng::desktop::DropFillers("a\xEF\xBB\xBF"
+                                      "b\xEF\xBB\xBF"),
+            "ab");
   EXPECT_EQ(eng::desktop::DropFillers("\xEF\xBB\xBB\xEF\xBA\x92"), "\xEF\xBB\xBB\xEF\xBA\x92");
 }
 

@@ -85,12 +85,13 @@ TEST_P(WindowTrouble, ExitsWithAClearMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WindowTrouble,
-    ::testing::Values(
-        Trouble{"NoDisplay", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "wait 0.1\n", 1, "--headless"},
-        // Mesa then offers at most OpenGL 3.0.
-        Trouble{"OldOpenGl", "MESA_GL_VERSION_OVERRIDE=3.0", "wait 0.1\n", 1, "cannot create an OpenGL 3.3 core context"},
-        Trouble{"ShotNotWritable", "", "shot MISSING/frame.png\n", 2, "cannot write"},
-        Trouble{"NoSoundDevice", "SDL_AUDIODRIVER=none", "wait 0.2\n", 0, "running silently"}),
+    ::testing::Values(Trouble{"NoDisplay", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "wait 0.1\n", 1,
+                              "--headless"},
+                      // Mesa then offers at most OpenGL 3.0.
+                      Trouble{"OldOpenGl", "MESA_GL_VERSION_OVERRIDE=3.0", "wait 0.1\n", 1,
+                              "cannot create an OpenGL 3.3 core context"},
+                      Trouble{"ShotNotWritable", "", "shot MISSING/frame.png\n", 2, "cannot write"},
+                      Trouble{"NoSoundDevice", "SDL_AUDIODRIVER=none", "wait 0.2\n", 0, "running silently"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

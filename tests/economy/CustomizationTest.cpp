@@ -30,7 +30,9 @@ struct WingsTab : SavedLook {
                          tab->price = 50;
                          for (int i = 0; i < 4; ++i) {
                            const std::string n = std::to_string(i);
-                           auto child = [&](const std::string& name) { return w.CreateObject(name + n, &root.transform()); };
+                           auto child = [&](const std::string& name) {
+                             return w.CreateObject(name + n, &root.transform());
+                           };
                            tab->ItemPrice.push_back(child("Price")->AddComponent<eng::Text>());
                            tab->SelectedItem.push_back(child("Mark"));
                            tab->CoinsObject.push_back(child("Gem"));
@@ -172,14 +174,15 @@ struct Model : SavedLook {
     eng::Template tmpl{"Unicorn", [&](eng::GameObject& root) {
                          root.layer = layer;
                          dress = root.AddComponent<CharacterCustomizationListenerPlayerAndAI>();
-                         dress->S_Renderer = tw.w().CreateObject("Body", &root.transform())->AddComponent<eng::MeshRenderer>();
+                         dress->S_Renderer =
+                             tw.w().CreateObject("Body", &root.transform())->AddComponent<eng::MeshRenderer>();
                          dress->Tousers = {"white", "pink", "blue"};
                          dress->TouserColors = {eng::Color::White(), {1, 0.7f, 0.8f, 1}, {0.5f, 0.7f, 1, 1}};
                          dress->ItemsObjects.resize(6);
                          for (int c = 1; c < 6; ++c)
                            for (int n = 0; n < 4; ++n)
-                             dress->ItemsObjects[static_cast<std::size_t>(c)].Objects.push_back(
-                                 tw.w().CreateObject("Item" + std::to_string(c) + std::to_string(n), &root.transform()));
+                             dress->ItemsObjects[static_cast<std::size_t>(c)].Objects.push_back(tw.w().CreateObject(
+                                 "Item" + std::to_string(c) + std::to_string(n), &root.transform()));
                        }};
     eng::GameObject* o = tw.w().Instantiate(tmpl);
     tw.Seconds(0.3);  // no unicorn screen is open: dressed after 0.25 s

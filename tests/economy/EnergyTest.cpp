@@ -80,17 +80,16 @@ const auto Refresh = [](UniversalHealthManger& u) { u.UpDateHealth(); };
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EnergyPair,
-    ::testing::Values(
-        PairCase{"spend_one", 2, 3, 1, false, Spend, 2, 2, "3", "2", 2, false},
-        PairCase{"spend_last_bit_borrows", 2, 1, 1, false, Spend, 1, M, "2", "5", M, false},
-        PairCase{"spend_last_bit_of_last_unit", 0, 1, 1, false, Spend, 0, 0, "0", "0", 0, false},
-        PairCase{"spend_empty_in_menu_opens_shop", 0, 0, 1, false, Spend, 0, 0, "0", "0", -1, true},
-        PairCase{"spend_empty_in_level_stays", 0, 0, 2, false, Spend, 0, 0, "0", "0", -1, false},
-        PairCase{"spend_empty_after_next_opens_shop", 0, 0, 2, true, Spend, 0, 0, "0", "0", -1, true},
-        PairCase{"add_count_while_empty_borrows", 0, 0, 1, false, AddCount, 0, M, "1", "5", M, false},
-        PairCase{"add_bit_when_full_carries", 1, M, 1, false, AddBit, 2, 1, "3", "1", 1, false},
-        PairCase{"corrupt_negative_bits_with_units", 2, -3, 1, false, Refresh, 1, M, "2", "5", M, false},
-        PairCase{"corrupt_negative_count", -4, 2, 1, false, Refresh, 0, 2, "1", "2", 2, false}),
+    ::testing::Values(PairCase{"spend_one", 2, 3, 1, false, Spend, 2, 2, "3", "2", 2, false},
+                      PairCase{"spend_last_bit_borrows", 2, 1, 1, false, Spend, 1, M, "2", "5", M, false},
+                      PairCase{"spend_last_bit_of_last_unit", 0, 1, 1, false, Spend, 0, 0, "0", "0", 0, false},
+                      PairCase{"spend_empty_in_menu_opens_shop", 0, 0, 1, false, Spend, 0, 0, "0", "0", -1, true},
+                      PairCase{"spend_empty_in_level_stays", 0, 0, 2, false, Spend, 0, 0, "0", "0", -1, false},
+                      PairCase{"spend_empty_after_next_opens_shop", 0, 0, 2, true, Spend, 0, 0, "0", "0", -1, true},
+                      PairCase{"add_count_while_empty_borrows", 0, 0, 1, false, AddCount, 0, M, "1", "5", M, false},
+                      PairCase{"add_bit_when_full_carries", 1, M, 1, false, AddBit, 2, 1, "3", "1", 1, false},
+                      PairCase{"corrupt_negative_bits_with_units", 2, -3, 1, false, Refresh, 1, M, "2", "5", M, false},
+                      PairCase{"corrupt_negative_count", -4, 2, 1, false, Refresh, 0, 2, "1", "2", 2, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Energy, FirstRunStartsAtThreeWithAFullRow) {

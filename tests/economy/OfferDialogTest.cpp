@@ -46,12 +46,12 @@ TEST_P(OfferModes, ShowTheirOwnButtonsAndHeading) {
   EXPECT_EQ(Shown("CloseButton"), c.closeButton);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, OfferModes,
-    ::testing::Values(ModeCase{IAPMode::Ep2, "Ep2Offer", "Open episode 2 of 3", true},
-                      ModeCase{IAPMode::RateDonkey, "RateOffer", "Are you having fun?", true},
-                      ModeCase{IAPMode::NextEp, "NextEpisodeOffer", "You finished the episode!", false}),
-    [](const auto& info) { return std::string(info.param.offer); });
+INSTANTIATE_TEST_SUITE_P(Table, OfferModes,
+                         ::testing::Values(ModeCase{IAPMode::Ep2, "Ep2Offer", "Open episode 2 of 3", true},
+                                           ModeCase{IAPMode::RateDonkey, "RateOffer", "Are you having fun?", true},
+                                           ModeCase{IAPMode::NextEp, "NextEpisodeOffer", "You finished the episode!",
+                                                    false}),
+                         [](const auto& info) { return std::string(info.param.offer); });
 
 TEST_F(OfferDialog, TheNextEpisodeOfferCelebratesAfterASecondAndLeadsToTheEpisodes) {
   Open(IAPMode::NextEp);

@@ -46,9 +46,7 @@ struct Roster : ::testing::Test {
     tw.w().Instantiate(screen);
     tw.Frames(1);
   }
-  bool Active(const char* name, int i) {
-    return tw.w().Find(name + std::to_string(i)) != nullptr;
-  }
+  bool Active(const char* name, int i) { return tw.w().Find(name + std::to_string(i)) != nullptr; }
   std::string State(int i) { return roster->Unlocked[static_cast<std::size_t>(i)]->text; }
 };
 

@@ -97,7 +97,8 @@ class DressedModels : public MenuFixture {
   int Worn(eng::GameObject& model, const std::string& kind) {
     int worn = 0;
     for (int n = 0; n < 4; ++n)
-      if (eng::Transform* t = model.transform().Find(kind + std::to_string(n)); t && t->gameObject().activeSelf()) ++worn;
+      if (eng::Transform* t = model.transform().Find(kind + std::to_string(n)); t && t->gameObject().activeSelf())
+        ++worn;
     return worn;
   }
 };

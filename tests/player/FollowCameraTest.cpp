@@ -67,8 +67,8 @@ TEST(FollowCamera, AMissedCornerRayNeverPutsTheCameraBehindThePivot) {
   Follow f;
   f.Steps(150);
   // A pebble on the lower-left corner ray only: the other three miss it.
-  const ClipPlanePoints pts = vThirdPersonCamera2::NearClipPlanePoints(
-      *f.cam->gameObject().GetComponent<eng::Camera>(), f.camPos(), f.cam->clipPlaneMargin);
+  const ClipPlanePoints pts = vThirdPersonCamera2::NearClipPlanePoints(*f.cam->gameObject().GetComponent<eng::Camera>(),
+                                                                       f.camPos(), f.cam->clipPlaneMargin);
   const eng::Vec3 from{0, 1.4f, 0};
   const eng::Vec3 along = (pts.LowerLeft - from).Normalized();
   eng::GameObject* pebble = f.tw.w().CreateObject("Pebble");
@@ -97,15 +97,13 @@ TEST_P(ClampAngle, WrapsPastAFullTurnThenClamps) {
   EXPECT_FLOAT_EQ(vThirdPersonCamera2::ClampAngle(c.angle, c.min, c.max), c.want);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ClampAngle,
-                         ::testing::Values(ClampCase{"wraps_down", 725, -360, 360, 5},
-                                           ClampCase{"wraps_up", -725, -360, 360, -5},
-                                           ClampCase{"full_turn_stays", 360, -360, 360, 360},
-                                           ClampCase{"pitch_above", 100, -40, 80, 80},
-                                           ClampCase{"pitch_below", -50, -40, 80, -40},
-                                           ClampCase{"inside", 30, -40, 80, 30},
-                                           ClampCase{"not_a_number_of_turns", INFINITY, -40, 80, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, ClampAngle,
+    ::testing::Values(ClampCase{"wraps_down", 725, -360, 360, 5}, ClampCase{"wraps_up", -725, -360, 360, -5},
+                      ClampCase{"full_turn_stays", 360, -360, 360, 360}, ClampCase{"pitch_above", 100, -40, 80, 80},
+                      ClampCase{"pitch_below", -50, -40, 80, -40}, ClampCase{"inside", 30, -40, 80, 30},
+                      ClampCase{"not_a_number_of_turns", INFINITY, -40, 80, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FollowCamera, DragTurnsTheOrbitWithinThePitchLimits) {
   Follow f;

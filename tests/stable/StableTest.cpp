@@ -189,8 +189,7 @@ TEST_P(Refill, FillsTheUnitOrGainsOneWholeUnitThenShowsTheCompletionScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Stable, Refill,
                          ::testing::Values(RefillCase{"TwoOfFive", 1, 2, 1, M}, RefillCase{"Empty", 0, 0, 0, M},
-                                           RefillCase{"OneShort", 0, M - 1, 0, M},
-                                           RefillCase{"FullUnit", 1, M, 2, M}),
+                                           RefillCase{"OneShort", 0, M - 1, 0, M}, RefillCase{"FullUnit", 1, M, 2, M}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StableRefill, WithoutATopBarTheCompletionScreenStillComes) {

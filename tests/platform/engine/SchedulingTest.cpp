@@ -103,7 +103,8 @@ TEST_P(Survival, SequencesDieWithTheObjectAndDelayedCallsOnlyWithTheComponent) {
   f.tw.w().RegisterScene(0, [](eng::World&) {});
   f.tw.w().RegisterScene(1, [](eng::World&) {});
   f.host->StartSeq(f.host->Counter(0.1, false));
-  f.host->InvokeRepeating("Tick", [h = f.host] { ++h->calls; }, 0.1f, 0.1f);
+  f.host->InvokeRepeating(
+      "Tick", [h = f.host] { ++h->calls; }, 0.1f, 0.1f);
   GetParam().act(f);
   f.tw.Frames(30);
   eng::Ref<Host> alive(f.tw.w().FindOfType<Host>(true));
@@ -121,27 +122,28 @@ TEST_P(Survival, SequencesDieWithTheObjectAndDelayedCallsOnlyWithTheComponent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Survival,
-    ::testing::Values(
-        SurvivalCase{"disabled", [](Fixture& f) { f.host->SetEnabled(false); }, true, true},
-        SurvivalCase{"deactivated", [](Fixture& f) { f.obj->SetActive(false); }, false, true},
-        SurvivalCase{"destroyed", [](Fixture& f) { f.tw.w().Destroy(f.obj); }, false, false},
-        SurvivalCase{"kept_across_load",
-                     [](Fixture& f) {
-                       f.tw.w().KeepAlive(f.obj);
-                       f.tw.w().LoadScene(1);
-                     },
-                     true, true},
-        SurvivalCase{"cancelled", [](Fixture& f) { f.host->CancelInvoke("Tick"); }, true, false}),
+    ::testing::Values(SurvivalCase{"disabled", [](Fixture& f) { f.host->SetEnabled(false); }, true, true},
+                      SurvivalCase{"deactivated", [](Fixture& f) { f.obj->SetActive(false); }, false, true},
+                      SurvivalCase{"destroyed", [](Fixture& f) { f.tw.w().Destroy(f.obj); }, false, false},
+                      SurvivalCase{"kept_across_load",
+                                   [](Fixture& f) {
+                                     f.tw.w().KeepAlive(f.obj);
+                                     f.tw.w().LoadScene(1);
+                                   },
+                                   true, true},
+                      SurvivalCase{"cancelled", [](Fixture& f) { f.host->CancelInvoke("Tick"); }, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DelayedCalls, FreezeAtScaleZeroAndAreNotDueInTheFrameThatArmedThem) {
   Fixture f;
   int fired = 0;
-  f.host->Invoke("Once", [&] { ++fired; }, 0);
+  f.host->Invoke(
+      "Once", [&] { ++fired; }, 0);
   EXPECT_EQ(fired, 0);
   f.tw.Frames(1);
   EXPECT_EQ(fired, 1);
-  f.host->Invoke("Later", [&] { ++fired; }, 0.5f);
+  f.host->Invoke(
+      "Later", [&] { ++fired; }, 0.5f);
   f.tw.w().time().SetTimeScale(0);
   f.tw.Seconds(1);
   EXPECT_EQ(fired, 1);

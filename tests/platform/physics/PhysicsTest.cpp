@@ -159,7 +159,10 @@ TEST_F(PhysicsTest, SameSceneRunsIdenticallyTwice) {
     for (int i = 0; i < 6; ++i) {
       GameObject* o = w.CreateObject("b" + std::to_string(i));
       o->transform().SetPosition({0.3f * static_cast<float>(i % 2), 1.0f + 1.1f * static_cast<float>(i), 0});
-      if (i % 2) o->AddComponent<SphereCollider>(); else o->AddComponent<BoxCollider>();
+      if (i % 2)
+        o->AddComponent<SphereCollider>();
+      else
+        o->AddComponent<BoxCollider>();
       o->AddComponent<RigidBody>()->velocity = {0.5f, 0, 0.25f * static_cast<float>(i)};
       bodies.push_back(o);
     }
@@ -333,11 +336,27 @@ TEST_F(PhysicsTest, RaysAndSpheresHitTheNearestMatchingSurface) {
       {"ray, trigger when asked", {0, 0, 0}, {0, 0, 1}, 0, kInfinity, kAllLayers, QueryTriggers::Collide, "Zone", 1.5f},
       {"ray, mask skips layer 0", {0, 0, 0}, {0, 0, 1}, 0, kInfinity, 1 << 3, QueryTriggers::Ignore, "Box", 9},
       {"ray, short of the sphere", {0, 0, 0}, {0, 0, 1}, 0, 3.9f, kAllLayers, QueryTriggers::Ignore, nullptr, 0},
-      {"ray, through a capsule cap", {0, 0.9f, 0}, {1, 0, 0}, 0, 10, kAllLayers, QueryTriggers::Ignore, "Capsule", 4.7f},
+      {"ray, through a capsule cap",
+       {0, 0.9f, 0},
+       {1, 0, 0},
+       0,
+       10,
+       kAllLayers,
+       QueryTriggers::Ignore,
+       "Capsule",
+       4.7f},
       {"ray, past the capsule top", {0, 1.1f, 0}, {1, 0, 0}, 0, 10, kAllLayers, QueryTriggers::Ignore, nullptr, 0},
       {"ray, starting inside", {0, 0, 5}, {0, 0, 1}, 0, kInfinity, kAllLayers, QueryTriggers::Ignore, "Box", 4},
       {"sphere, grazes the box edge", {1.4f, 0, 0}, {0, 0, 1}, 0.5f, 20, 1 << 3, QueryTriggers::Ignore, "Box", 8.7f},
-      {"sphere, thick ray hits earlier", {0, 0, 0}, {0, 0, 1}, 0.5f, 20, kAllLayers, QueryTriggers::Ignore, "Sphere", 3.5f},
+      {"sphere, thick ray hits earlier",
+       {0, 0, 0},
+       {0, 0, 1},
+       0.5f,
+       20,
+       kAllLayers,
+       QueryTriggers::Ignore,
+       "Sphere",
+       3.5f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -17,9 +17,8 @@ namespace {
 class PrefsFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("hb_prefs_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::temp_directory_path() / ("hb_prefs_" + std::to_string(::getpid()) + "_" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
     file = dir / "prefs.json";
@@ -50,9 +49,7 @@ TEST_F(PrefsFile, DefaultsApplyPerReadAndKindsSurviveARestart) {
 
 TEST_F(PrefsFile, ACorruptFileIsMovedAsideLoggedAndNeverOverwritten) {
   for (const char* junk : {"{not json", "[1,2,3]", "{\"GEMS_KEY\":{\"i\":\"five\"}}"}) {
-    {
-      std::ofstream(file) << junk;
-    }
+    { std::ofstream(file) << junk; }
     eng::Prefs p(file, &log);
     EXPECT_EQ(p.GetInt("GEMS_KEY", 1), 1) << junk;
     bool kept = false;

@@ -22,8 +22,8 @@ TEST_F(TweenTest, EasingCurvesStartAtZeroEndAtOneAndHitKnownMidpoints) {
     float at, expected;
   };
   const Case cases[] = {
-      {Ease::Linear, 0.25f, 0.25f},      {Ease::InQuad, 0.5f, 0.25f},     {Ease::OutQuad, 0.5f, 0.75f},
-      {Ease::InOutQuad, 0.25f, 0.125f},  {Ease::InOutQuad, 0.75f, 0.875f}, {Ease::OutCirc, 0.5f, 0.8660254f},
+      {Ease::Linear, 0.25f, 0.25f},      {Ease::InQuad, 0.5f, 0.25f},        {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::InOutQuad, 0.25f, 0.125f},  {Ease::InOutQuad, 0.75f, 0.875f},   {Ease::OutCirc, 0.5f, 0.8660254f},
       {Ease::OutBack, 0.5f, 1.0876975f}, {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InOutSine, 0.5f, 0.5f},
   };
   for (const Case& c : cases) EXPECT_NEAR(Evaluate(c.ease, c.at), c.expected, 1e-5f) << static_cast<int>(c.ease);
@@ -49,7 +49,7 @@ TEST_F(TweenTest, DelayReadsTheStartValueWhenItEnds) {
   tween::ScaleTo(*target, {2, 2, 2}, 0.1f, {.delay = 0.1f});
   Frames(3);
   target->transform().SetLocalScale({1.5f, 1.5f, 1.5f});  // changed during the delay
-  Frames(3);   // delay over, one step in
+  Frames(3);                                              // delay over, one step in
   EXPECT_NEAR(target->transform().localScale().x, 1.6f, 1e-4f);
   Frames(5);
   EXPECT_EQ(target->transform().localScale(), (Vec3{2, 2, 2}));
@@ -146,9 +146,7 @@ TEST_F(TweenTest, ValueAndAnchoredTweensReportEveryFrame) {
 }
 
 TEST_F(TweenTest, ChainedTweenFromOnCompleteStartsNextFrame) {
-  tween::MoveTo(*target, {1, 0, 0}, 0.02f, {.onComplete = [this] {
-    tween::MoveTo(*target, {1, 1, 0}, 0.02f);
-  }});
+  tween::MoveTo(*target, {1, 0, 0}, 0.02f, {.onComplete = [this] { tween::MoveTo(*target, {1, 1, 0}, 0.02f); }});
   Frames(1);
   EXPECT_EQ(target->transform().position(), (Vec3{1, 0, 0}));
   Frames(1);

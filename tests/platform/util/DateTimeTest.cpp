@@ -6,7 +6,8 @@
 namespace {
 
 TEST(DateTime, TheFixedFormRoundTrips) {
-  for (const char* text : {"01/01/2000 00:00:00", "02/29/2024 23:59:59", "12/31/9999 12:00:00", "01/01/0001 00:00:00"}) {
+  for (const char* text :
+       {"01/01/2000 00:00:00", "02/29/2024 23:59:59", "12/31/9999 12:00:00", "01/01/0001 00:00:00"}) {
     auto t = eng::DateTime::Parse(text);
     ASSERT_TRUE(t) << text;
     EXPECT_EQ(t->Format(), text);

@@ -402,7 +402,7 @@ std::string ActivitySprite(const LevelSlot& s) {
 }
 
 // The episode whose activities the panel shows.
-int ShownEpisode() { return std::clamp(GameConstants::CurrentEpisode(), 0, kEpisodes - 1); }
+int ShownEpisode() { return GameConstants::CurrentEpisode(); }
 
 // An activity card's number and picture; the picture composes its scene
 // from the sprite the panel gives it.

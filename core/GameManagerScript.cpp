@@ -9,6 +9,7 @@
 #include "core/HUDScript.h"
 #include "core/MenuManagerScript.h"
 #include "core/ObjectiveScript.h"
+#include "core/Saturating.h"
 #include "core/SoundManager.h"
 #include "core/Vibration.h"
 #include "economy/UniversalHealthManger.h"
@@ -340,7 +341,7 @@ void GameManagerScript::OnGemCollected() { PlayClip("win3"); }
 
 void GameManagerScript::MultiCoin(int a) {
   // The bonus is 2a - 5; a small a must not take the balance below 0.
-  GameConstants::updateGems(std::max(0, GameConstants::getGems() + 2 * a - 5));
+  GameConstants::AddGems(SatAdd(SatAdd(a, a), -5));
   if (GemReward) GemReward->text = GameMultiLang::GetDisplayText(world(), "GEMS10");
   SetActive(Gem5Reward, false);
   SetActive(Gem25Reward, true);

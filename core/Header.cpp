@@ -4,6 +4,7 @@
 
 #include "core/GameConstants.h"
 #include "core/MenuManagerScript.h"
+#include "core/Saturating.h"
 #include "core/SoundManager.h"
 #include "economy/HealthShopListener.h"
 #include "platform/engine/GameObject.h"
@@ -32,7 +33,7 @@ void Header::UpdateHeader() {
 }
 
 void Header::addGems5() {
-  gemsNow = GameConstants::getGems() + 10;
+  gemsNow = SatAdd(GameConstants::getGems(), 10);
   ShowGems();
 }
 

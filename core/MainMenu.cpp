@@ -132,6 +132,6 @@ void MainMenu::unlockall() {
 void MainMenu::LEVELReset() { GameConstants::updateGems(500); }
 
 void MainMenu::moregems() {
-  GameConstants::updateGems(GameConstants::getGems() + 500);
+  GameConstants::AddGems(500);
   RefreshTopBar();
 }

@@ -62,7 +62,7 @@ void PauseScreen::OpenAsComplete() {
   if (!FromLC) {
     CoinsCollectFxHeader* fly = CoinsCollectFxHeader::Instance.get();
     if (fly && DoubleCoinSpot) fly->origin = DoubleCoinSpot;
-    GameConstants::updateGems(GameConstants::getGems() + 5);
+    GameConstants::AddGems(5);
     if (fly) fly->ButtonPressed();
   }
   if (StoredActivity() >= GameConstants::MaxActs) {

@@ -28,8 +28,6 @@ class GameConstants {
   static inline const std::string INTRESTED = "INTRESTED";
   static inline const std::string CURRENTFILLUNICORN = "CURRENTFILLUNICORN";
   static inline const std::string CURRENTFILLUNICORNVALUE = "CURRENTFILLUNICORNVALUE";
-  // Run time only: 1 opens the episode panel on the next menu scene.
-  static inline int NEXTEPISODEMODE = 0;
 
   static int getGems();
   static void updateGems(int gems);

@@ -2,12 +2,12 @@
 
 #include "core/GameConstants.h"
 #include "core/GameManagerScript.h"
-#include "core/Header.h"
 #include "core/Saturating.h"
 #include "core/SoundManager.h"
 #include "core/Vibration.h"
 #include "economy/CoinsCollectFxHeader.h"
 #include "economy/UniversalHealthManger.h"
+#include "menu/Header.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/ui/Widgets.h"

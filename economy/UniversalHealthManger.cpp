@@ -3,6 +3,7 @@
 #include "core/GameConstants.h"
 #include "core/MenuManagerScript.h"
 #include "core/Saturating.h"
+#include "core/Session.h"
 #include "economy/BitManager.h"
 #include "economy/HealthShopListener.h"
 #include "platform/engine/GameObject.h"
@@ -11,7 +12,6 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Widgets.h"
 #include "platform/util/Log.h"
-#include "ui/PauseScreen.h"
 
 namespace {
 constexpr int kGameplayScene = 2;
@@ -39,9 +39,9 @@ void UniversalHealthManger::SetFirstTime(int v) { GameConstants::updateConstant(
 void UniversalHealthManger::OnEnable() {
   SetDonk();
   ShowObject(Coins, true);
-  ShowObject(SettingsButton, ShowCoins);
-  ShowButton(AddEnergy, ShowCoins);
-  ShowButton(AddGems, ShowCoins);
+  ShowObject(SettingsButton, ShowCoins(world()));
+  ShowButton(AddEnergy, ShowCoins(world()));
+  ShowButton(AddGems, ShowCoins(world()));
   if (GetFirstTime() == 0) {
     // A new player starts with the energy number 3 and a full row.
     SetHealthCountValue(2);
@@ -115,10 +115,10 @@ void UniversalHealthManger::UpDateHealth() {
   }
   if (b < 0) {
     // Spent past empty: offer energy where the caller can act on it.
-    if (world().activeSceneIndex() != kGameplayScene || PauseScreen::FromRestart) {
-      HealthShopListener::CurrentState = HealthShopListener::State::Energy;
+    if (world().activeSceneIndex() != kGameplayScene || Session::Of(world()).FromRestart) {
+      Session::Of(world()).CurrentState = HealthShopListener::State::Energy;
       OpenHealthShop();
-      PauseScreen::FromRestart = false;
+      Session::Of(world()).FromRestart = false;
     }
     SetHealthBitsValue(0);
     SetHealthCountValue(0);

@@ -72,7 +72,7 @@ struct DriverFixture {
       button->AddComponent<eng::Image>();
       auto* b = button->AddComponent<eng::Button>();
       auto* c = button->AddComponent<Counter>();
-      b->onClick.Add([c] { ++c->clicks; });
+      b->onClick.Add(c, [c] { ++c->clicks; });
       eng::GameObject* cover = w.CreateObject("Cover", &canvas->transform());
       cover->AddComponent<eng::UIRect>()->sizeDelta = {50, 50};
       cover->AddComponent<eng::Image>();

@@ -12,6 +12,7 @@
 #include "activities/Stats.h"
 #include "activities/kick2tree.h"
 #include "activities/kicktree.h"
+#include "content/CannonContent.h"
 #include "content/EnergyBar.h"
 #include "content/GameplayUi.h"
 #include "content/UnicornLook.h"
@@ -535,6 +536,7 @@ void AddBattleRig(GameObject& fighter, const eng::Resources& resources) {
 }
 
 void RegisterActivitiesContent(eng::Resources& r) {
+  RegisterCannonContent(r);
   r.AddTemplate("Battle/MagicBall", {"MagicBall", BuildMagicBall});
   r.AddTemplate("Battle/HitExplosion", {"HitExplosion", BuildHitExplosion});
   r.AddTemplate("Gameplay/Activity/Battle", {"Battle", BuildBattle});

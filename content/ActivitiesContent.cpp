@@ -12,15 +12,16 @@
 #include "activities/Stats.h"
 #include "activities/kick2tree.h"
 #include "activities/kicktree.h"
+#include "content/CannonContent.h"
 #include "content/EnergyBar.h"
 #include "content/GameplayUi.h"
 #include "content/UnicornLook.h"
 #include "content/UnicornTemplates.h"
 #include "core/GameConstants.h"
-#include "core/GameManagerScript.h"
-#include "core/MenuManagerScript.h"
 #include "economy/UniversalHealthManger.h"
+#include "level/GameManagerScript.h"
 #include "menu/Header.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -530,6 +531,7 @@ void AddBattleRig(GameObject& fighter, const eng::Resources& resources) {
 }
 
 void RegisterActivitiesContent(eng::Resources& r) {
+  RegisterCannonContent(r);
   r.AddTemplate("Battle/MagicBall", {"MagicBall", BuildMagicBall});
   r.AddTemplate("Battle/HitExplosion", {"HitExplosion", BuildHitExplosion});
   r.AddTemplate("Gameplay/Activity/Battle", {"Battle", BuildBattle});

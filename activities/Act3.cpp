@@ -79,7 +79,7 @@ void Act3::CasteSpell() {
   }
   if (kickButton) {
     kickButton->gameObject().SetActive(true);
-    kickButton->onClick.Add([gauge = speedometer] {
+    kickButton->onClick.Add(this, [gauge = speedometer] {
       if (gauge) gauge->tap();
     });
   }

@@ -22,7 +22,7 @@ void GaugePressActivity::OnEnable() {
   }
   if (eng::Button* b = gm->HUD->speedometerButton.get()) {
     b->gameObject().SetActive(true);
-    listener_ = b->onClick.Add([this] { Press(); });
+    listener_ = b->onClick.Add(this, [this] { Press(); });
   }
 }
 

@@ -12,6 +12,7 @@
 #include "activities/Stats.h"
 #include "activities/kick2tree.h"
 #include "activities/kicktree.h"
+#include "content/CannonContent.h"
 #include "content/EnergyBar.h"
 #include "content/GameplayUi.h"
 #include "content/RewardsContent.h"
@@ -19,9 +20,9 @@
 #include "content/UnicornTemplates.h"
 #include "core/GameConstants.h"
 #include "core/GameManagerScript.h"
-#include "core/Header.h"
 #include "core/MenuManagerScript.h"
 #include "economy/UniversalHealthManger.h"
+#include "menu/Header.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -229,7 +230,7 @@ void BuildTrampoline(GameObject& root) {
   auto* bed = frame->AddComponent<eng::BoxCollider>();
   bed->size = {1, 2, 1};
   // Each press and each landing shakes the mat.
-  act->m_MyEvent.Add([m = eng::Ref<GameObject>(mat), base = mat->transform().localScale()] {
+  act->m_MyEvent.Add(mat, [m = eng::Ref<GameObject>(mat), base = mat->transform().localScale()] {
     if (m) Wobble(*m, base, 0.15f);
   });
   act->standingPostion = Mark(root, "StandingPoint", {0, 0.5f, 0});
@@ -282,7 +283,7 @@ void BuildKickTree(GameObject& root) {
   eat->winStatement = "TREEWON";
   fallen->SetActive(false);
   act->applefall = fallen;
-  act->m_MyEvent.Add([c = eng::Ref<GameObject>(crown), base = crown->transform().localScale()] {
+  act->m_MyEvent.Add(crown, [c = eng::Ref<GameObject>(crown), base = crown->transform().localScale()] {
     if (c) Wobble(*c, base, 0.08f);
   });
   act->standingPostion = Mark(root, "StandingPoint", {0, 0, -0.5f}, {0, 180, 0});
@@ -421,7 +422,7 @@ void UnicornUnlock(GameObject& panel, PauseScreen& s, eng::Ref<PauseScreen> ref)
   // The unlock bar fills once the screen has popped in.
   auto* pop = bg->AddComponent<BouncyWords>();
   pop->delay = 0.8f;
-  pop->onCompleteCallBack.Add([ref] {
+  pop->onCompleteCallBack.Add(ref, [ref] {
     if (!ref) return;
     ref->CheckWhatToDoWithUnicorn();
     if (ref->UnicornsBG && ref->UnicornsBG->activeSelf()) ref->ShowUnicornToUnlockWithAd();
@@ -476,7 +477,7 @@ void BuildLevelComplete(GameObject& root) {
   for (auto* b : {s.NextLevelBUtton.get(), s.replay.get(), s.homeButton.get(), s.EndButton.get()})
     b->gameObject().SetActive(false);
   auto* pop = panel.AddComponent<BouncyWords>();
-  pop->onCompleteCallBack.Add([ref] {
+  pop->onCompleteCallBack.Add(ref, [ref] {
     if (ref) ref->FillBarForGift();
   });
 }
@@ -528,6 +529,7 @@ void AddBattleRig(GameObject& fighter, const eng::Resources& resources) {
 }
 
 void RegisterActivitiesContent(eng::Resources& r) {
+  RegisterCannonContent(r);
   r.AddTemplate("Battle/MagicBall", {"MagicBall", BuildMagicBall});
   r.AddTemplate("Battle/HitExplosion", {"HitExplosion", BuildHitExplosion});
   r.AddTemplate("Gameplay/Activity/Battle", {"Battle", BuildBattle});

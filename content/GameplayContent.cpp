@@ -68,10 +68,10 @@ eng::GameObject* MakeCamera(eng::World& w, const char* name, bool main) {
 }
 
 int StoredEpisode(eng::World& w) {
+  const int stored = GameConstants::getConstant(GameConstants::Episode);
   const int e = GameConstants::CurrentEpisode();
-  if (e >= 0 && e <= 2) return e;
-  w.log().Error("EPISODE is " + std::to_string(e) + "; laying out episode 0");
-  return 0;
+  if (stored != e) w.log().Error("EPISODE is " + std::to_string(stored) + "; playing episode " + std::to_string(e));
+  return e;
 }
 
 void BuildGameplayScene(eng::World& w) {

@@ -7,7 +7,6 @@
 #include "content/UnicornLook.h"
 #include "content/WheelFace.h"
 #include "core/GameMultiLang.h"
-#include "core/MainMenu.h"
 #include "economy/BoostTimer.h"
 #include "economy/BoxManager.h"
 #include "economy/ClaimRewardClicked.h"
@@ -16,6 +15,7 @@
 #include "economy/FreeStuffManager.h"
 #include "economy/SpinningWheelController.h"
 #include "economy/TressureBoxmanager.h"
+#include "menu/MainMenu.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipCatalog.h"
@@ -216,9 +216,7 @@ void BuildSpinningWheel(GameObject& root) {
   GameObject& cover = Decoration(spinObject, "Price", ui::Fill(), {0.3f, 0.3f, 0.35f, 0.85f})->gameObject();
   ui::Label(cover, "Cost", ui::At({0.5f, 0}, {0, 22}, {280, 36}), "50 \u25C6", 28);
   cover.SetActive(false);
-  spinObject.AddComponent<eng::Button>()->onClick.Add([ref] {
-    if (ref) ref->Spin();
-  });
+  spinObject.AddComponent<eng::Button>()->onClick.Add(wheel, [wheel] { wheel->Spin(); });
   TranslatedLabel(spinObject, "Caption", ui::At({0.5f, 0.5f}, {0, 12}, {280, 60}), "SPIN", 44);
   wheel->spinBtn = &spinObject;
 
@@ -259,10 +257,7 @@ void BuildFreeStuffCard(GameObject& root) {
   root.AddComponent<eng::UIRect>()->sizeDelta = {340, 230};
   root.AddComponent<eng::Image>()->color = kPanel;
   auto* card = root.AddComponent<FreeStufCardManager>();
-  eng::Ref<FreeStufCardManager> ref = card;
-  root.AddComponent<eng::Button>()->onClick.Add([ref] {
-    if (ref) ref->CardClikedListner();
-  });
+  root.AddComponent<eng::Button>()->onClick.Add(card, [card] { card->CardClikedListner(); });
   card->CardAttributes.Icon = Decoration(root, "Icon", ui::At({0, 1}, {70, -70}, {90, 90}), Color::White());
   card->CardAttributes.Detials = ui::Label(root, "Details", ui::At({1, 1}, {-110, -70}, {210, 90}), "", 26);
   card->CardAttributes.NumberOfVideosToWatch =
@@ -352,7 +347,7 @@ void AddDailyReward(GameObject& menu, MainMenu& mainMenu) {
   gifts->mainMenu = &mainMenu;
   eng::Ref<DailyRewards> dailyRef = daily;
   eng::Ref<ClaimRewardClicked> giftsRef = gifts;
-  button->onClick.Add([dailyRef, giftsRef] {
+  button->onClick.Add(gifts, [dailyRef, giftsRef] {
     if (giftsRef) giftsRef->Claim();
     if (dailyRef) dailyRef->playdailySpinButton();
   });
@@ -372,7 +367,7 @@ void AddMenuBoost(eng::Button& stable, MainMenu& mainMenu) {
   eng::Ref<MainMenu> menu = &mainMenu;
   eng::Ref<BoostTimer> timerRef = timer;
   stable.onClick.RemoveAll();
-  stable.onClick.Add([menu, timerRef] {
+  stable.onClick.Add(timer, [menu, timerRef] {
     if (menu) menu->HorseStableClicked();
     if (timerRef) timerRef->playdailySpinButton();
   });

@@ -9,6 +9,8 @@
 #include "core/HUDScript.h"
 #include "core/MenuManagerScript.h"
 #include "core/ObjectiveScript.h"
+#include "core/Saturating.h"
+#include "core/Session.h"
 #include "core/SoundManager.h"
 #include "core/Vibration.h"
 #include "economy/UniversalHealthManger.h"
@@ -51,7 +53,7 @@ void GameManagerScript::Awake() {
 // --- Level start ---------------------------------------------------------
 
 void GameManagerScript::Start() {
-  if (PauseScreen::FromLC) {
+  if (Session::Of(world()).FromLC) {
     // Back from the stable boost: the level-complete screen again, no level.
     if (const eng::Template* t = Template("ActivityCompleted")) pauseScreen = world().Instantiate(*t);
     return;
@@ -340,7 +342,7 @@ void GameManagerScript::OnGemCollected() { PlayClip("win3"); }
 
 void GameManagerScript::MultiCoin(int a) {
   // The bonus is 2a - 5; a small a must not take the balance below 0.
-  GameConstants::updateGems(std::max(0, GameConstants::getGems() + 2 * a - 5));
+  GameConstants::AddGems(SatAdd(SatAdd(a, a), -5));
   if (GemReward) GemReward->text = GameMultiLang::GetDisplayText(world(), "GEMS10");
   SetActive(Gem5Reward, false);
   SetActive(Gem25Reward, true);
@@ -365,7 +367,7 @@ void GameManagerScript::ShowNext() {
 void GameManagerScript::done() {
   SetActive(ActCompleted_, false);
   if (eng::GameObject* header = world().Find("Header(Clone)")) world().Destroy(header);
-  UniversalHealthManger::ShowCoins = false;
+  Session::Of(world()).ShowCoins = false;
   // The top bar first: the level-complete screen reads it as it opens.
   if (const eng::Template* bar = Template("TopBar")) world().Instantiate(*bar);
   if (const eng::Template* t = Template("ActivityCompleted")) pauseScreen = world().Instantiate(*t);

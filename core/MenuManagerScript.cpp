@@ -1,9 +1,9 @@
 #include "core/MenuManagerScript.h"
 
 #include "core/GameConstants.h"
-#include "core/Header.h"
+#include "core/Session.h"
 #include "core/SoundManager.h"
-#include "economy/UniversalHealthManger.h"
+#include "menu/Header.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/Resources.h"
@@ -72,12 +72,12 @@ eng::GameObject* MenuManagerScript::Create(const eng::Template* tmpl, const char
 }
 
 void MenuManagerScript::gamestart() {
-  UniversalHealthManger::ShowCoins = true;
+  Session::Of(world()).ShowCoins = true;
   eng::GameObject* bar = Create(TopBar, "TopBar");
   mainHeader = bar ? bar->GetComponentInChildren<Header>(true) : nullptr;
-  if (GameConstants::NEXTEPISODEMODE == 1) {
+  if (Session::Of(world()).NEXTEPISODEMODE == 1) {
     Create(EpisodeSelection_, "EpisodeSelection_");
-    GameConstants::NEXTEPISODEMODE = 0;
+    Session::Of(world()).NEXTEPISODEMODE = 0;
   } else {
     Create(MainMenu_, "MainMenu_");
   }

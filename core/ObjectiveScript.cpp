@@ -2,6 +2,7 @@
 
 #include "core/GameConstants.h"
 #include "core/GameManagerScript.h"
+#include "core/Session.h"
 #include "core/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
@@ -15,7 +16,7 @@ void ObjectiveScript::Start() {
 }
 
 void ObjectiveScript::OnDisable() {
-  if (ObjectiveRender) CurrentImageRenderer = ObjectiveRender->sprite;
+  if (ObjectiveRender) Session::Of(world()).CurrentImageRenderer = ObjectiveRender->sprite;
 }
 
 void ObjectiveScript::ActStart() {

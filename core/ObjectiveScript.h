@@ -18,9 +18,6 @@ class ObjectiveScript : public eng::Component {
   HB_COMPONENT(ObjectiveScript)
 
  public:
-  // The panel's picture when it closed; the level-end screen shows it.
-  static inline std::string CurrentImageRenderer;
-
   eng::Ref<eng::Image> ObjectiveRender;
   eng::Ref<eng::Text> Story;
   eng::Ref<eng::GameObject> PlayButton;

@@ -1,6 +1,7 @@
 #include "economy/BoostTimer.h"
 
 #include "core/GameConstants.h"
+#include "core/Saturating.h"
 #include "core/TextTranslator.h"
 #include "economy/RewardClock.h"
 #include "economy/RewardGrants.h"
@@ -88,7 +89,7 @@ void BoostTimer::ShowAvailable() {
 }
 
 void BoostTimer::playdailySpinButton() {
-  GameConstants::SetBoost(grants::SaturatingAdd(GameConstants::GetBoost(), -1));
+  GameConstants::SetBoost(SatAdd(GameConstants::GetBoost(), -1));
   newDate = rewardclock::Now(world());
   rewardclock::StoreDate(world(), kPlayDate, newDate);
   LoadDates(kPlayDate, kNextDate);

@@ -16,7 +16,7 @@ HB_OPS(BoxManager) {
 void BoxManager::FillCompleted() {
   // The box belongs to the completion: the screen shown again after the
   // stable boost, or a second fill while one box is open, brings none.
-  if (PauseScreen::FromLC || world().Find("TressureBox(Clone)")) return;
+  if (PauseScreen::FromLC(world()) || world().Find("TressureBox(Clone)")) return;
   if (const eng::Template* box = MenuManagerScript::TemplateFor(world(), "TressureBox")) world().Instantiate(*box);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/GameConstants.h"
 #include "core/MenuManagerScript.h"
+#include "core/Session.h"
 #include "core/SoundManager.h"
 #include "economy/CharaterCustomization.h"
 #include "economy/CoinsCollectFxHeader.h"
@@ -13,7 +14,6 @@
 #include "platform/render/Render.h"
 #include "platform/ui/Widgets.h"
 #include "platform/util/Log.h"
-#include "ui/PauseScreen.h"
 
 namespace {
 template <class T>
@@ -55,7 +55,7 @@ int CharacterSelection::SelectedUnicorn(int size) {
 }
 
 void CharacterSelection::Start() {
-  PauseScreen::FromLC = false;
+  Session::Of(world()).FromLC = false;
   // Ad service: AdController::instance->HideBanner().
   if (GameConstants::getCurrentTut() != 0) {
     if (Tut) Tut->gameObject().SetActive(true);

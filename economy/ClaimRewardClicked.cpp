@@ -4,10 +4,11 @@
 
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
-#include "core/MainMenu.h"
+#include "core/Saturating.h"
 #include "economy/CharaterCustomization.h"
 #include "economy/DailyRewards.h"
 #include "economy/RewardGrants.h"
+#include "menu/MainMenu.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/ui/Widgets.h"
@@ -39,7 +40,7 @@ void ClaimRewardClicked::Refresh() {
 }
 
 void ClaimRewardClicked::Claim() {
-  GameConstants::SetGifts(grants::SaturatingAdd(GameConstants::GetGifts(), -1));
+  GameConstants::SetGifts(SatAdd(GameConstants::GetGifts(), -1));
   if (mainMenu) mainMenu->checkGifts();
   const int day = PlayingDay();
   if (day < static_cast<int>(RewardSprites.size())) {

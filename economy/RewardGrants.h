@@ -7,9 +7,6 @@
 
 namespace grants {
 
-// a + b, held at the ends of int instead of wrapping.
-int SaturatingAdd(int a, int b);
-
 // Adds gems and flies them into the top bar's counter.
 void Gems(int amount);
 // Takes gems and flies them out of the counter; never below 0.

@@ -1,11 +1,12 @@
 #include "economy/Shop.h"
 
-#include "core/EpisodeSelection.h"
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
-#include "core/Header.h"
 #include "core/MenuManagerScript.h"
+#include "core/Session.h"
 #include "core/SoundManager.h"
+#include "menu/EpisodeSelection.h"
+#include "menu/Header.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
@@ -106,7 +107,7 @@ void Shop::UnlockEp2WithGems() {
 }
 
 void Shop::GoToNextEpisode() {
-  GameConstants::NEXTEPISODEMODE = 1;
+  Session::Of(world()).NEXTEPISODEMODE = 1;
   if (auto* shell = MenuManagerScript::instance.get()) shell->ShowLoadingScreen();
   world().LoadSceneAsync(1);
 }

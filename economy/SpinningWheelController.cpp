@@ -4,6 +4,7 @@
 
 #include "core/GameConstants.h"
 #include "core/MenuManagerScript.h"
+#include "core/Saturating.h"
 #include "economy/HealthShopListener.h"
 #include "economy/RewardClock.h"
 #include "economy/RewardGrants.h"
@@ -112,7 +113,7 @@ void SpinningWheelController::LoadTimes() {
 int SpinningWheelController::GetSpinners() { return GameConstants::getConstant(kFreeSpins); }
 
 void SpinningWheelController::SetSpriner(int number) {
-  GameConstants::updateConstant(kFreeSpins, grants::SaturatingAdd(GetSpinners(), number));
+  GameConstants::updateConstant(kFreeSpins, SatAdd(GetSpinners(), number));
 }
 
 void SpinningWheelController::ResetTimer() {
@@ -163,7 +164,7 @@ void SpinningWheelController::Spin() {
   const bool free = GetSpinners() > 0 || rewardclock::Elapsed(oldTime, newTime, kWait);
   if (GetSpinners() > 0) SetSpriner(-1);
   if (!free && GameConstants::getGems() < kSpinPrice) {
-    HealthShopListener::CurrentState = HealthShopListener::State::Dimonds;
+    HealthShopListener::CurrentState(world()) = HealthShopListener::State::Dimonds;
     if (const eng::Template* shop = MenuManagerScript::TemplateFor(world(), "HealthShop")) world().Instantiate(*shop);
     return;
   }

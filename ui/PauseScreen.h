@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Session.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -23,12 +24,9 @@ class PauseScreen : public eng::Component {
   HB_COMPONENT(PauseScreen)
 
  public:
-  // The player left a level-complete screen for the stable boost; the next
-  // gameplay scene shows that screen again, without granting gems again.
-  static inline bool FromLC = false;
-  // The player asked for the next activity; read and cleared by the energy
-  // display when the spend found the player empty.
-  static inline bool FromRestart = false;
+  // The run's flags for the screens of the next scene (see Session).
+  static bool& FromLC(eng::World& world) { return Session::Of(world).FromLC; }
+  static bool& FromRestart(eng::World& world) { return Session::Of(world).FromRestart; }
 
   int pause_ = 0;
   int maxlevel = 18;

@@ -212,7 +212,7 @@ TEST(Pause, ThePauseScreenHoldsTheGameUntilResumed) {
 TEST(LevelStart, BackFromTheStableShowsTheLevelCompleteScreenAndNoLevel) {
   GameplayWorld g;
   g.AddScreen("ActivityCompleted");
-  PauseScreen::FromLC = true;
+  PauseScreen::FromLC(g.w()) = true;
   GameManagerScript& gm = g.Open(0, 5, 3);
   EXPECT_TRUE(gm.pauseScreen);
   EXPECT_FALSE(gm.HUD);

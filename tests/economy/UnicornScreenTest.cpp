@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/MenuManagerScript.h"
-#include "tests/core/MenuFixture.h"
+#include "tests/menu/MenuFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/LoadingBar.h"
+#include "menu/LoadingBar.h"
 
 #include <string>
 

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "content/LevelPlan.h"
-#include "core/ActivitySelection.h"
-#include "core/EpisodeSelection.h"
 #include "core/GameMultiLang.h"
 #include "core/MenuManagerScript.h"
+#include "core/Session.h"
+#include "menu/ActivitySelection.h"
+#include "menu/EpisodeSelection.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Resources.h"
-#include "tests/core/MenuFixture.h"
+#include "tests/menu/MenuFixture.h"
 
 namespace {
 
@@ -78,7 +79,6 @@ TEST_F(Selection, ButtonsFollowTheLevelPlanOfEachEpisode) {
     fresh.prefs().SetInt("EPISODE", e);
     fresh.prefs().SetInt(GameConstants::ActLocksKey(e), 17);
     fresh.prefs().SetInt("CurrentTut", 1);
-    GameConstants::NEXTEPISODEMODE = 0;
     fresh.world().LoadSceneNow(1);
     fresh.Step(fresh.frameDt());
     fresh.world().Instantiate(*fresh.resources().LoadTemplate("Templates/ActivitySelection_"));
@@ -222,7 +222,7 @@ TEST_F(Selection, EpisodePanelScrollsToTheLikelyEpisode) {
     p.SetInt("ACTLOCKS1", c.locks1);
     p.SetInt("FIRSTTIMEEPISODE1", c.first1);
     p.SetInt("FIRSTTIMEEPISODE2", c.first2);
-    GameConstants::NEXTEPISODEMODE = 1;
+    Session::Of(fresh.world()).NEXTEPISODEMODE = 1;
     fresh.world().LoadSceneNow(1);
     fresh.Step(fresh.frameDt());
     auto* panel = fresh.world().FindOfType<EpisodeSelection>();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ActivityButtonStats.h"
+#include "menu/ActivityButtonStats.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 

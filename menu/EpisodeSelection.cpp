@@ -1,12 +1,12 @@
-#include "core/EpisodeSelection.h"
+#include "menu/EpisodeSelection.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/GameConstants.h"
-#include "core/Header.h"
 #include "core/MenuManagerScript.h"
 #include "core/SoundManager.h"
+#include "menu/Header.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"

@@ -1,9 +1,9 @@
-#include "core/EpisodeManager.h"
+#include "menu/EpisodeManager.h"
 
 #include "core/MenuManagerScript.h"
-#include "economy/UniversalHealthManger.h"
+#include "core/Session.h"
 
 void EpisodeManager::Start() {
-  UniversalHealthManger::ShowCoins = false;
+  Session::Of(world()).ShowCoins = false;
   if (auto* shell = MenuManagerScript::instance.get()) shell->Create(shell->TopBar, "TopBar");
 }

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/Header.h"
-#include "core/MainMenu.h"
 #include "core/MenuManagerScript.h"
-#include "tests/core/MenuFixture.h"
+#include "core/Session.h"
+#include "menu/Header.h"
+#include "menu/MainMenu.h"
+#include "tests/menu/MenuFixture.h"
 
 namespace {
 
@@ -53,11 +54,11 @@ TEST_F(MenuShell, ReturningFromALevelRebuildsTheMenuOnTheKeptShell) {
 }
 
 TEST_F(MenuShell, NextEpisodeModeOpensTheEpisodePanelOnce) {
-  GameConstants::NEXTEPISODEMODE = 1;
+  Session::Of(world()).NEXTEPISODEMODE = 1;
   Boot();
   EXPECT_TRUE(Find("EpisodeSelection(Clone)"));
   EXPECT_FALSE(Find("MainMenu(Clone)"));
-  EXPECT_EQ(GameConstants::NEXTEPISODEMODE, 0);
+  EXPECT_EQ(Session::Of(world()).NEXTEPISODEMODE, 0);
 }
 
 TEST_F(MenuShell, BackKeyQuitsOnlyWithNoSettingsOrHealthShopOpen) {

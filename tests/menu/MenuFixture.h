@@ -14,8 +14,6 @@ class MenuFixture : public ::testing::Test {
  protected:
   MenuFixture() : app(AppOptions{}) {}
 
-  void SetUp() override { GameConstants::NEXTEPISODEMODE = 0; }
-
   // Boots into `scene` and lets its first frame run.
   void Boot(int scene = 1) {
     app.world().LoadSceneNow(scene);

@@ -1,10 +1,10 @@
-#include "core/MainMenu.h"
+#include "menu/MainMenu.h"
 
 #include "core/GameConstants.h"
-#include "core/Header.h"
 #include "core/MenuManagerScript.h"
+#include "core/Session.h"
 #include "core/SoundManager.h"
-#include "economy/HealthShopListener.h"
+#include "menu/Header.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Ops.h"
@@ -93,7 +93,7 @@ void MainMenu::SpinningWheelClicked() {
 }
 
 void MainMenu::openshop() {
-  HealthShopListener::CurrentState = HealthShopListener::State::Energy;
+  Session::Of(world()).CurrentState = HealthShopPanel::Energy;
   if (auto* shell = MenuManagerScript::instance.get()) shell->Create(shell->HealthShop, "HealthShop");
 }
 
@@ -132,6 +132,6 @@ void MainMenu::unlockall() {
 void MainMenu::LEVELReset() { GameConstants::updateGems(500); }
 
 void MainMenu::moregems() {
-  GameConstants::updateGems(GameConstants::getGems() + 500);
+  GameConstants::AddGems(500);
   RefreshTopBar();
 }

@@ -1,12 +1,12 @@
-#include "core/ActivitySelection.h"
+#include "menu/ActivitySelection.h"
 
 #include <algorithm>
 
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
-#include "core/Header.h"
 #include "core/MenuManagerScript.h"
 #include "core/SoundManager.h"
+#include "menu/Header.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"

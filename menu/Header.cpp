@@ -1,11 +1,12 @@
-#include "core/Header.h"
+#include "menu/Header.h"
 
 #include <string>
 
 #include "core/GameConstants.h"
 #include "core/MenuManagerScript.h"
+#include "core/Saturating.h"
+#include "core/Session.h"
 #include "core/SoundManager.h"
-#include "economy/HealthShopListener.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
@@ -32,7 +33,7 @@ void Header::UpdateHeader() {
 }
 
 void Header::addGems5() {
-  gemsNow = GameConstants::getGems() + 10;
+  gemsNow = SatAdd(GameConstants::getGems(), 10);
   ShowGems();
 }
 
@@ -53,14 +54,14 @@ void Header::SettingButtonClickListener() {
 void Header::AddHealthClickListener() {
   CloseDialog("Health Shop(Clone)");
   CloseDialog("Settings(Clone)");
-  HealthShopListener::CurrentState = HealthShopListener::State::Energy;
+  Session::Of(world()).CurrentState = HealthShopPanel::Energy;
   if (auto* shell = MenuManagerScript::instance.get()) shell->Create(shell->HealthShop, "HealthShop");
 }
 
 void Header::AddCoinsClickListener() {
   CloseDialog("Health Shop(Clone)");
   CloseDialog("Settings(Clone)");
-  HealthShopListener::CurrentState = HealthShopListener::State::Dimonds;
+  Session::Of(world()).CurrentState = HealthShopPanel::Dimonds;
   if (auto* shell = MenuManagerScript::instance.get()) shell->Create(shell->HealthShop, "HealthShop");
 }
 

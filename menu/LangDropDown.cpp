@@ -1,4 +1,4 @@
-#include "core/LangDropDown.h"
+#include "menu/LangDropDown.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"

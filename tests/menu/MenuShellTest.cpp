@@ -120,6 +120,7 @@ TEST_F(MenuShell, MainMenuUnlockAllNeedsOneHundredGems) {
 
 TEST_F(MenuShell, PanelsWithoutTemplatesKeepTheMainMenu) {
   Boot();
+  MenuManagerScript::instance->SpiningWheel = nullptr;
   Click("MainMenu(Clone)/Wheel");
   EXPECT_TRUE(Find("MainMenu(Clone)"));
   EXPECT_EQ(CountErrors("the menu shell has no template 'SpiningWheel'"), 1);

@@ -89,6 +89,9 @@ class PauseScreen : public eng::Component, public LevelCompleteScreen, public En
 
   void ShowAd();
   void DisplayButtons();
+  // The end button of a finished episode: the next-episode offer when there
+  // is one, otherwise out to the episode panel or the menu.
+  void EndEpisode();
 
  private:
   void OpenAsComplete();
@@ -96,6 +99,8 @@ class PauseScreen : public eng::Component, public LevelCompleteScreen, public En
   void OpenAsPause();
   void CloseLevel();
   void ShowChoices(bool on);
+  // Next, replay and menu, or the end button once the episode is complete.
+  void ShowWayOut();
   void ShowLoadingScreen();
   // True when a scene load has already been asked for from this screen.
   bool LoadStarted();
@@ -106,4 +111,5 @@ class PauseScreen : public eng::Component, public LevelCompleteScreen, public En
 
   eng::SeqId progressSeq_ = 0;
   bool loading_ = false;
+  bool offersNextEpisode_ = false;
 };

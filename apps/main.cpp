@@ -6,6 +6,8 @@
 //
 //   hoofbeat [--headless] [--script FILE|-] [--seconds S] [--data-dir DIR]
 //            [--seed N] [--clock "MM/dd/yyyy HH:mm:ss"] [--scene N] [--log]
+//            [--ad-config-url URL] [--internet-check-url URL] [--analytics-url URL]
+//            [--installed PACKAGE]... [--dev]
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -25,7 +27,9 @@ namespace {
 void Usage() {
   std::fprintf(stderr,
                "usage: hoofbeat [--headless] [--script FILE|-] [--seconds S] [--data-dir DIR]\n"
-               "                [--seed N] [--clock \"MM/dd/yyyy HH:mm:ss\"] [--scene N] [--log]\n");
+               "                [--seed N] [--clock \"MM/dd/yyyy HH:mm:ss\"] [--scene N] [--log]\n"
+               "                [--ad-config-url URL] [--internet-check-url URL] [--analytics-url URL]\n"
+               "                [--installed PACKAGE]... [--dev]\n");
 }
 
 class StdoutPrinter : public eng::EventSink {
@@ -86,6 +90,18 @@ int main(int argc, char** argv) {
         auto v = next();
         if (!v) return Usage(), 2;
         options.firstScene = std::stoi(*v);
+      } else if (a == "--ad-config-url" || a == "--internet-check-url" || a == "--analytics-url") {
+        auto v = next();
+        if (!v) return Usage(), 2;
+        (a == "--ad-config-url"        ? options.adConfigUrl
+         : a == "--internet-check-url" ? options.internetCheckUrl
+                                       : options.analyticsUrl) = *v;
+      } else if (a == "--installed") {
+        auto v = next();
+        if (!v) return Usage(), 2;
+        options.installedApps.push_back(*v);
+      } else if (a == "--dev") {
+        options.dev = true;
       } else if (a == "--log") {
         options.echoLog = true;
       } else if (a == "--help" || a == "-h") {

@@ -5,6 +5,7 @@
 #include "content/EconomyContent.h"
 #include "content/GameplayContent.h"
 #include "content/MenuContent.h"
+#include "content/RewardsContent.h"
 #include "content/SoundContent.h"
 #include "content/StableContent.h"
 #include "core/GameConstants.h"
@@ -39,6 +40,7 @@ void RegisterGame(eng::World& world, eng::Resources& resources, eng::ClipCatalog
   RegisterActivitiesContent(resources);
   RegisterEconomyContent(resources);
   RegisterStableContent(world, resources);
+  RegisterRewardsContent(resources, clips);
   RegisterAdsContent(world, resources);
 
   // Last: it wraps every scene registered above.

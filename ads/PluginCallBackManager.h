@@ -19,10 +19,13 @@
 //     gets nothing.
 //   - FreeStruff: subscribe to FreeStuffRewardCompleted before asking and
 //     remove the subscription when the screen goes (ActionList::Remove).
-// Every other reward type finds its target by shared instance or by scene
-// object name (see GaveReward).
+// Every other reward type's grant is installed by the game's content
+// (SetGrant), since its targets (menus, the level, the shops) sit in the
+// layers above this one.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -63,6 +66,11 @@ class PluginCallBackManager : public eng::Component {
   // The one road of every watch-a-video button.
   static void RequestRewardedVideo(eng::World& world, RewardTypes type, eng::Component* extra = nullptr);
 
+  // What a watched video of that type grants. FreeSpin and FreeStruff are
+  // the dispatch's own; FromSkills and FromPower grant nothing.
+  using Grant = std::function<void(eng::World&)>;
+  static void SetGrant(RewardTypes type, Grant grant);
+
   int rateCount = 0;
   bool shouldRate = true;
   int val = 20;
@@ -78,10 +86,7 @@ class PluginCallBackManager : public eng::Component {
   void FreeSpin();
 
  private:
-  void AddGems(int amount);
-  void GrantHealthBits();
-  void GrantFreeBoost();
-  void GrantFreeGift();
+  static inline std::array<Grant, 12> grants_;
   int rewardSub_ = 0, noVideoSub_ = 0, loadSub_ = 0;
 };
 

@@ -12,11 +12,22 @@
 #include "analytics/AnalyticsManager.h"
 #include "analytics/UnicornAnalyticsManager.h"
 #include "analytics/VeskAnalysisManager.h"
+#include "core/GameConstants.h"
 #include "core/TextTranslator.h"
+#include "economy/BoostTimer.h"
+#include "economy/ClaimRewardClicked.h"
+#include "economy/DailyRewards.h"
+#include "economy/RewardGrants.h"
+#include "economy/UniversalHealthManger.h"
+#include "level/GameManagerScript.h"
+#include "menu/ActivitySelection.h"
+#include "menu/MainMenu.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
+#include "platform/store/Prefs.h"
 #include "platform/ui/Widgets.h"
+#include "ui/PauseScreen.h"
 
 using eng::GameObject;
 using eng::Vec2;
@@ -74,10 +85,9 @@ void BuildNoVideoAlert(GameObject& root) {
   GameObject* text = Node(*panel, "Description", {0, 50}, {560, 160});
   text->AddComponent<TextTranslator>()->key = "NOVIDEO";
   dialog->description = Label(*text, 30);
-  TextButton(*panel, "OK", "OK", {0, -100}, {220, 80}, {0.2f, 0.7f, 0.35f, 1})
-      ->onClick.Add([d = eng::Ref<NoVideoAlertDialogManager>(dialog)] {
-        if (d) d->okButtonClicked();
-      });
+  TextButton(*panel, "OK", "OK", {0, -100}, {220, 80}, {0.2f, 0.7f, 0.35f, 1})->onClick.Add(dialog, [dialog] {
+    dialog->okButtonClicked();
+  });
 }
 
 // Three games of ours to promote; their pictures are drawn from shapes.
@@ -138,16 +148,13 @@ void BuildCrossPromo(GameObject& parent) {
   cp->cpIcon = Paint(*icon, "icon_gem", {0.9f, 0.5f, 0.7f, 1});
   cp->gameName = Label(*Node(*panel, "GameName", {40, -60}, {460, 50}), 34);
   cp->pitchLine = Label(*Node(*panel, "PitchLine", {40, -110}, {460, 50}), 24);
-  eng::Ref<CrossPromoScript> ref(cp);
-  TextButton(*panel, "Install", "INSTALL", {0, -220}, {300, 80}, {0.2f, 0.7f, 0.35f, 1})->onClick.Add([ref] {
-    if (ref) ref->downloadGame();
+  TextButton(*panel, "Install", "INSTALL", {0, -220}, {300, 80}, {0.2f, 0.7f, 0.35f, 1})->onClick.Add(cp, [cp] {
+    cp->downloadGame();
   });
   GameObject* close = Node(*panel, "CloseAd", {320, 270}, {70, 70});
   Paint(*close, "button_close", {0.85f, 0.3f, 0.3f, 1});
   Label(*Node(*close, "Symbol", {0, 0}, {70, 70}), 36, "X");
-  close->AddComponent<eng::Button>()->onClick.Add([ref] {
-    if (ref) ref->closeAd();
-  });
+  close->AddComponent<eng::Button>()->onClick.Add(cp, [cp] { cp->closeAd(); });
 }
 
 void BuildAdController(GameObject& root) {
@@ -163,6 +170,54 @@ void BuildAdController(GameObject& root) {
   service->sequentialAds = true;
 }
 
+template <class T>
+T* ComponentOn(eng::World& world, const std::string& objectName) {
+  GameObject* o = world.Find(objectName);
+  return o ? o->GetComponent<T>() : nullptr;
+}
+
+void GrantFreeBoost(eng::World& w) {
+  eng::Prefs& prefs = w.prefs();
+  prefs.SetInt("Number_of_Boosts", prefs.GetInt("Number_of_Boosts", 0) - 1);
+  if (auto* menu = ComponentOn<MainMenu>(w, "MainMenu(Clone)")) {
+    menu->HorseStableClicked();
+    if (auto* timer = ComponentOn<BoostTimer>(w, "Horse Stable")) timer->playdailySpinButton();
+  } else if (auto* screen = ComponentOn<PauseScreen>(w, "LevelCompleted(Clone)")) {
+    screen->Boost();
+    if (auto* timer = ComponentOn<BoostTimer>(w, "Boost")) timer->playdailySpinButton();
+  }
+}
+
+void GrantFreeGift(eng::World& w) {
+  auto* menu = ComponentOn<MainMenu>(w, "MainMenu(Clone)");
+  if (!menu) return;
+  if (auto* claim = ComponentOn<ClaimRewardClicked>(w, "Daily Reward")) claim->Claim();
+  menu->checkGifts();
+  if (auto* daily = ComponentOn<DailyRewards>(w, "Daily Reward")) daily->playdailySpinButton();
+}
+
+// What each watched video grants; the dispatch holds the rest.
+void InstallRewardGrants() {
+  using R = PluginCallBackManager::RewardTypes;
+  PluginCallBackManager::SetGrant(R::FromShop, [](eng::World&) { grants::Gems(5); });
+  PluginCallBackManager::SetGrant(R::FreeGems, [](eng::World&) { grants::Gems(10); });
+  PluginCallBackManager::SetGrant(R::FromLevel, [](eng::World&) {
+    if (ActivitySelection::instance) ActivitySelection::instance->unlocknext();
+  });
+  PluginCallBackManager::SetGrant(R::FromUnicorn, [](eng::World&) {
+    if (GameManagerScript::instance) GameManagerScript::instance->UnlockUnicornAward();
+  });
+  PluginCallBackManager::SetGrant(R::HealthBits, [](eng::World& w) {
+    if (UniversalHealthManger::Instance) UniversalHealthManger::Instance->AddCount();
+    if (auto* screen = ComponentOn<PauseScreen>(w, "LevelCompleted(Clone)")) screen->UpdateHealthBars();
+  });
+  PluginCallBackManager::SetGrant(R::SkipActivity, [](eng::World&) {
+    if (GameManagerScript::instance) GameManagerScript::instance->SkipActivityReward();
+  });
+  PluginCallBackManager::SetGrant(R::FreeBoost, GrantFreeBoost);
+  PluginCallBackManager::SetGrant(R::FreeGift, GrantFreeGift);
+}
+
 }  // namespace
 
 void RegisterAdsContent(eng::World& world, eng::Resources& resources) {
@@ -170,6 +225,7 @@ void RegisterAdsContent(eng::World& world, eng::Resources& resources) {
   AdConstants::Bind(&world);
   AdController::ResetForRun();
   PluginCallBackManager::ResetForRun();
+  InstallRewardGrants();
   AnalyticsManager::Bind(&world);
   resources.AddTemplate("Templates/AdController", eng::Template{"AdController", BuildAdController});
   resources.AddTemplate("Templates/NoVideoAlert", eng::Template{"NoVideoAlert", BuildNoVideoAlert});

@@ -190,7 +190,8 @@ void SimulatedAds::Present(SimulatedNetwork& network, AdKind kind, const std::st
   GameObject* body = Box(world_, *root, "AdBody", {0, 0}, {1, 1}, {0, 0}, {0, 0});
   auto* shade = body->AddComponent<Image>();
   shade->color = {0.05f, 0.05f, 0.1f, 0.97f};
-  body->AddComponent<Button>()->onClick.Add([this] { ClickAd(); });
+  auto* bodyButton = body->AddComponent<Button>();
+  bodyButton->onClick.Add(bodyButton, [this] { ClickAd(); });
   Caption(*Box(world_, *root, "AdNetwork", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {1000, 80}),
           NetworkTitle(network.name()), 44);
   const std::string what = kind == AdKind::Rewarded ? "Rewarded video"
@@ -201,7 +202,8 @@ void SimulatedAds::Present(SimulatedNetwork& network, AdKind kind, const std::st
       Caption(*Box(world_, *root, "AdCountdown", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -70}, {600, 60}), "", 34);
   GameObject* close = Box(world_, *root, "AdClose", {1, 1}, {1, 1}, {-60, -60}, {80, 80});
   close->AddComponent<Image>()->color = {0.85f, 0.3f, 0.3f, 1};
-  close->AddComponent<Button>()->onClick.Add([this] {
+  auto* closeButton = close->AddComponent<Button>();
+  closeButton->onClick.Add(closeButton, [this] {
     if (screen_) Close(screen_->finished ? AdEnd::Finish : AdEnd::Skip);
   });
   Caption(*Box(world_, *close, "Symbol", {0, 0}, {1, 1}, {0, 0}, {0, 0}), "X", 36);
@@ -258,7 +260,8 @@ void SimulatedAds::PresentBanner(SimulatedNetwork& network, BannerPosition posit
   GameObject* strip = Box(world_, *root, "AdBannerStrip", {0.5f, top ? 1.0f : 0.0f}, {0.5f, top ? 1.0f : 0.0f},
                           {0, top ? -30.0f : 30.0f}, {740, 60});
   strip->AddComponent<Image>()->color = {0.95f, 0.95f, 0.85f, 1};
-  strip->AddComponent<Button>()->onClick.Add([this, &network] {
+  auto* stripButton = strip->AddComponent<Button>();
+  stripButton->onClick.Add(stripButton, [this, &network] {
     Emit(network.name(), AdKind::Banner, "click");
     network.Deliver({AdEventType::Clicked, AdKind::Banner, "", ""});
   });

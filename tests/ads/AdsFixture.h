@@ -10,7 +10,7 @@
 #include "ads/AdController.h"
 #include "ads/PluginCallBackManager.h"
 #include "platform/ads/AdNetwork.h"
-#include "tests/core/MenuFixture.h"
+#include "tests/menu/MenuFixture.h"
 
 // A network that fills at once and reports only what the test tells it.
 class HandNetwork : public eng::AdNetwork {

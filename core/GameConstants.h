@@ -44,6 +44,10 @@ class GameConstants {
   static void updateSoundEffect(int a);
   static int getSoundEffectBG();
   static void updateSoundEffectBG(int a);
+  // Any stored value but 0 mutes (a worn store may hold 2); every reader
+  // asks these, so the settings panel shows what is heard.
+  static bool EffectsMuted() { return getSoundEffect() != 0; }
+  static bool MusicMuted() { return getSoundEffectBG() != 0; }
   static int GetBoost();
   static void SetBoost(int number);
   static int GetGifts();

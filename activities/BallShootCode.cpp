@@ -2,9 +2,9 @@
 
 #include "activities/PlayerHold.h"
 #include "activities/SwipeScreen.h"
-#include "core/CutScenesManager.h"
-#include "core/HUDScript.h"
-#include "core/LevelReach.h"
+#include "level/CutScenesManager.h"
+#include "level/HUDScript.h"
+#include "level/LevelReach.h"
 #include "platform/engine/World.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Widgets.h"

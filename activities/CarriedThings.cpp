@@ -3,7 +3,7 @@
 #include "activities/PicjInMouth.h"
 #include "activities/PlayerHold.h"
 #include "activities/Stats.h"
-#include "core/LevelReach.h"
+#include "level/LevelReach.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"

@@ -2,7 +2,7 @@
 
 #include "activities/BallLauncher.h"
 #include "activities/CatchCatchManager.h"
-#include "core/LevelReach.h"
+#include "level/LevelReach.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"

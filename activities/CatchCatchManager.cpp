@@ -2,9 +2,9 @@
 
 #include "activities/BallLauncher.h"
 #include "activities/CatchBall.h"
-#include "core/CutScenesManager.h"
-#include "core/HUDScript.h"
-#include "core/LevelReach.h"
+#include "level/CutScenesManager.h"
+#include "level/HUDScript.h"
+#include "level/LevelReach.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"

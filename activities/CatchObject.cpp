@@ -4,7 +4,7 @@
 #include "activities/FertilizersManager.h"
 #include "activities/PlayerHold.h"
 #include "activities/VegListStore.h"
-#include "core/LevelReach.h"
+#include "level/LevelReach.h"
 #include "platform/anim/Particles.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"

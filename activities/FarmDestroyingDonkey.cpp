@@ -1,6 +1,6 @@
 #include "activities/FarmDestroyingDonkey.h"
 
-#include "core/LevelReach.h"
+#include "level/LevelReach.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/NavAgent.h"

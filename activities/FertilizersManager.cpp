@@ -1,7 +1,7 @@
 #include "activities/FertilizersManager.h"
 
 #include "activities/PlayerHold.h"
-#include "core/LevelReach.h"
+#include "level/LevelReach.h"
 
 void FertilizersManager::Start() {
   ShowEmptyObjectiveBar();

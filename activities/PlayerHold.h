@@ -3,7 +3,7 @@
 // moving it.
 #pragma once
 
-#include "core/LevelReach.h"
+#include "level/LevelReach.h"
 #include "platform/kits/Rig.h"
 #include "platform/ui/Widgets.h"
 

@@ -1,8 +1,8 @@
 #include "activities/SceneTriggers.h"
 
 #include "activities/Stats.h"
-#include "core/CutScenesManager.h"
-#include "core/LevelReach.h"
+#include "level/CutScenesManager.h"
+#include "level/LevelReach.h"
 #include "economy/UniversalHealthManger.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/World.h"

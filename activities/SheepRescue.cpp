@@ -5,7 +5,7 @@
 #include "activities/Stats.h"
 #include "activities/sheepsaved.h"
 #include "activities/tubepick.h"
-#include "core/LevelReach.h"
+#include "level/LevelReach.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"

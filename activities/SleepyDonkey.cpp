@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "activities/PlayerHold.h"
-#include "core/CutScenesManager.h"
-#include "core/HUDScript.h"
-#include "core/LevelReach.h"
+#include "level/CutScenesManager.h"
+#include "level/HUDScript.h"
+#include "level/LevelReach.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/World.h"
 #include "platform/render/Render.h"

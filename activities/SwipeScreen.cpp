@@ -4,7 +4,7 @@
 
 #include "activities/BallShootCode.h"
 #include "core/GameConstants.h"
-#include "core/LevelReach.h"
+#include "level/LevelReach.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"

@@ -5,9 +5,9 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
-#include "platform/util/Log.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/util/Log.h"
 
 namespace {
 // How far over a target the apex goes when the set apex would not reach it.

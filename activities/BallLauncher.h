@@ -33,8 +33,8 @@ class BallLauncher : public eng::Component {
 
   eng::Ref<eng::RigidBody> ball;
   eng::Ref<eng::GameObject> target;
-  float h = 25;          // apex above the ball's start, metres
-  float gravity = -18;   // m/s², downwards
+  float h = 25;         // apex above the ball's start, metres
+  float gravity = -18;  // m/s², downwards
 
   void Start() override;
   // Fires `ball` at `target`; false (with a log line) when there is

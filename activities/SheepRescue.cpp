@@ -37,7 +37,8 @@ void SaveSheep::OnTriggerEnter(eng::Collider& other) {
   gm->pauseLock = true;
   eng::Transform& ring = stats->LifeGuard->transform();
   if (LifeguardPrefeb) {
-    Lifeguard = world().Instantiate(*LifeguardPrefeb, ring.position(), ring.rotation(), &gm->currentPlayer->transform());
+    Lifeguard =
+        world().Instantiate(*LifeguardPrefeb, ring.position(), ring.rotation(), &gm->currentPlayer->transform());
     if (Lifeguard) Lifeguard->transform().SetPosition(ring.position());
   }
   if (ballLauncher) {

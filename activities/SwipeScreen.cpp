@@ -8,10 +8,10 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
-#include "platform/util/Log.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Widgets.h"
+#include "platform/util/Log.h"
 
 namespace {
 constexpr const char* kTutKey = "TouchSwipeTut";
@@ -80,9 +80,9 @@ void SwipeScreen::ShootBall() {
   rb->kinematic = false;
   // The push is taken in the shooting spot's axes, so the ball flies toward
   // the targets however the activity is turned in the world.
-  const eng::Quat frame =
-      ballShootCode && ballShootCode->BallPosition ? ballShootCode->BallPosition->transform().rotation()
-                                                   : eng::Quat::Identity();
+  const eng::Quat frame = ballShootCode && ballShootCode->BallPosition
+                              ? ballShootCode->BallPosition->transform().rotation()
+                              : eng::Quat::Identity();
   rb->AddForce(frame * Push(), eng::ForceMode::Impulse);
   if (ballShootCode) ballShootCode->CallResetShoot();
 }
@@ -92,6 +92,4 @@ void SwipeScreen::SetAreaOn(bool on) {
 }
 
 // The driver reads whether the ball is ready for the next swipe.
-HB_OPS(SwipeScreen) {
-  ops.Add("Ready", &SwipeScreen::Ready);
-}
+HB_OPS(SwipeScreen) { ops.Add("Ready", &SwipeScreen::Ready); }

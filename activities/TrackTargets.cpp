@@ -5,14 +5,14 @@
 #include "activities/JumpCounter.h"
 #include "activities/PlayerHold.h"
 #include "activities/PopCount.h"
-#include "level/CutScenesManager.h"
 #include "core/GameConstants.h"
+#include "economy/CoinsCollectFxHeader.h"
+#include "economy/UniversalHealthManger.h"
+#include "level/CutScenesManager.h"
 #include "level/HUDScript.h"
 #include "level/Level.h"
 #include "level/LevelReach.h"
 #include "menu/MenuManagerScript.h"
-#include "economy/CoinsCollectFxHeader.h"
-#include "economy/UniversalHealthManger.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
@@ -45,7 +45,10 @@ void CompleteTracks::Start() {
   for (std::size_t i = 1; i < targets.size(); ++i) SetShown(targets[i], false);
   if (!targets.empty()) SetShown(targets[0], true);
   Level* level = gm ? gm->CurrentLevel() : nullptr;
-  if (level && level->canPop && kick) kick->onClick.Add(this, [this] { Pop1(); });
+  if (level && level->canPop && kick) {
+    kick->onClick.Add(this, [this] { Pop1(); });
+    kick->gameObject().SetActive(true);
+  }
 }
 
 void CompleteTracks::Pop1() {

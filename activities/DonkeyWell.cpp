@@ -52,6 +52,8 @@ eng::Seq DonkeyWell::StartSequence() {
   if (GameManagerScript* gm = LevelController()) SetShown(gm->currentPlayer, false);
   SetShown(Player, true);
   if (cs) cs->FadeOutScreen();
+  // The gauge comes once the fade has cleared, so the first press can land.
+  co_await eng::Wait(kFadeSeconds);
   ShowActStuff();
 }
 
@@ -112,7 +114,9 @@ void DonkeyWell::Update() {
   if (cfx_autoRotate) cfx_autoRotate->degPerSec = {0, RotateSpeed, 0};
   if (!WaterLevel) return;
   eng::Transform& water = WaterLevel->transform();
-  water.Translate(water.up() * (RiseSpeed * time().deltaTime()));
+  // Up its own axis, in its parent's units: the fill follows the local height.
+  water.SetLocalPosition(water.localPosition() +
+                         water.localRotation() * eng::Vec3::Up() * (RiseSpeed * time().deltaTime()));
   const float y = water.localPosition().y;
   if (objectiveBar) objectiveBar->SetFillAmount(y * kFillPerUnit + kFillOffset);
   if (y >= kTopY) End();

@@ -27,6 +27,7 @@ class DonkeyWell : public eng::Component {
   static constexpr float kFillOffset = 2.94f;
   static constexpr float kTopY = -0.33f;
   static constexpr float kBoostSeconds = 3;
+  static constexpr float kFadeSeconds = 0.5f;
 
   eng::Ref<eng::GameObject> WaterFallVFX1, WaterFallVFX2;
   eng::Ref<eng::GameObject> Player, VMCam;

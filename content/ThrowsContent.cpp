@@ -404,7 +404,7 @@ void BuildSwipeShoot(GameObject& root) {
   swipe->rb = body;
   swipe->ballShootCode = controller;
   swipe->HitVFX = sparkle;
-  swipe->throwForceInX = 1.35f;
+  swipe->throwForceInX = 2.5f;
   swipe->throwForceInY = 0.02f;
   swipe->throwForceInZ = 3.5f;
   swipe->syncTime = 0.3f;

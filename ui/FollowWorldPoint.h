@@ -19,5 +19,7 @@ class FollowWorldPoint : public eng::Component {
   eng::Ref<eng::GameObject> target;
   eng::Vec3 offset;  // world offset from the target's position
 
+  // Placed as soon as it shows, so a tap on its first frame lands on it.
+  void OnEnable() override { LateUpdate(); }
   void LateUpdate() override;
 };

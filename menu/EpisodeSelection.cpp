@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/AdController.h"
 #include "core/GameConstants.h"
 #include "core/SoundManager.h"
 #include "menu/Header.h"
@@ -34,9 +35,7 @@ bool EpisodeSelection::EpisodeOpen(int e) {
 
 int EpisodeSelection::Episodes() const { return std::max(1, static_cast<int>(Locks.size())); }
 
-void EpisodeSelection::OnEnable() {
-  // Ad service: AdController::instance->ShowBannerAd().
-}
+void EpisodeSelection::OnEnable() { AdController::ShowBanner(); }
 
 void EpisodeSelection::FirstFrame() {
   auto get = [](const std::string& key) { return GameConstants::getConstant(key); };

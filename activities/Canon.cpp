@@ -1,6 +1,6 @@
 #include "activities/Canon.h"
 
-#include "core/LevelReach.h"
+#include "level/LevelReach.h"
 #include "platform/engine/World.h"
 #include "platform/physics/RigidBody.h"
 

@@ -1,7 +1,7 @@
 #include "economy/BoxManager.h"
 
-#include "core/MenuManagerScript.h"
 #include "economy/TressureBoxmanager.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"

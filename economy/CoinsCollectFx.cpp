@@ -1,12 +1,12 @@
 #include "economy/CoinsCollectFx.h"
 
 #include "core/GameConstants.h"
-#include "core/GameManagerScript.h"
 #include "core/Saturating.h"
 #include "core/SoundManager.h"
 #include "core/Vibration.h"
 #include "economy/CoinsCollectFxHeader.h"
 #include "economy/UniversalHealthManger.h"
+#include "level/GameManagerScript.h"
 #include "menu/Header.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"

@@ -1,10 +1,10 @@
 #include "economy/CoinsCollectFxHeader.h"
 
 #include "core/GameConstants.h"
-#include "core/MenuManagerScript.h"
 #include "core/Saturating.h"
 #include "core/SoundManager.h"
 #include "core/Vibration.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/MenuManagerScript.h"
 #include "economy/FreeStufCardManager.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Ops.h"

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "core/GameConstants.h"
-#include "core/MenuManagerScript.h"
 #include "core/Saturating.h"
 #include "economy/HealthShopListener.h"
 #include "economy/RewardClock.h"
 #include "economy/RewardGrants.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"

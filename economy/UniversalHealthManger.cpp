@@ -1,11 +1,11 @@
 #include "economy/UniversalHealthManger.h"
 
 #include "core/GameConstants.h"
-#include "core/MenuManagerScript.h"
 #include "core/Saturating.h"
 #include "core/Session.h"
 #include "economy/BitManager.h"
 #include "economy/HealthShopListener.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"

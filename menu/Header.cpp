@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/GameConstants.h"
-#include "core/MenuManagerScript.h"
 #include "core/Saturating.h"
 #include "core/Session.h"
 #include "core/SoundManager.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"

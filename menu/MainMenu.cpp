@@ -1,10 +1,10 @@
 #include "menu/MainMenu.h"
 
 #include "core/GameConstants.h"
-#include "core/MenuManagerScript.h"
 #include "core/Session.h"
 #include "core/SoundManager.h"
 #include "menu/Header.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Ops.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Session.h"
+#include "level/LevelCompleteScreen.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -20,7 +21,7 @@ class Image;
 class Text;
 }  // namespace eng
 
-class PauseScreen : public eng::Component {
+class PauseScreen : public eng::Component, public LevelCompleteScreen {
   HB_COMPONENT(PauseScreen)
 
  public:
@@ -85,13 +86,16 @@ class PauseScreen : public eng::Component {
   void ClaimUnicornWithAdCall();
   void SkipReward();
   void ShowNotNow();
-  void FillBarForGift();
+  void FillBarForGift() override;
   void UpdateHealthBars();
   // The unicorn was granted by video.
-  void AfterHavingReward();
+  void AfterHavingReward() override;
 
   void ShowAd();
   void DisplayButtons();
+  // The end button of a finished episode: the next-episode offer when there
+  // is one, otherwise out to the episode panel or the menu.
+  void EndEpisode();
 
  private:
   void OpenAsComplete();
@@ -99,6 +103,8 @@ class PauseScreen : public eng::Component {
   void OpenAsPause();
   void CloseLevel();
   void ShowChoices(bool on);
+  // Next, replay and menu, or the end button once the episode is complete.
+  void ShowWayOut();
   void ShowLoadingScreen();
   // True when a scene load has already been asked for from this screen.
   bool LoadStarted();
@@ -109,4 +115,5 @@ class PauseScreen : public eng::Component {
 
   eng::SeqId progressSeq_ = 0;
   bool loading_ = false;
+  bool offersNextEpisode_ = false;
 };

@@ -2,7 +2,7 @@
 
 #include "activities/Canon.h"
 #include "content/CannonContent.h"
-#include "core/GameManagerScript.h"
+#include "level/GameManagerScript.h"
 #include "platform/physics/RigidBody.h"
 #include "tests/support/ActivityWorld.h"
 

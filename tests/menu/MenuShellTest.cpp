@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/MenuManagerScript.h"
 #include "core/Session.h"
 #include "menu/Header.h"
 #include "menu/MainMenu.h"
+#include "menu/MenuManagerScript.h"
 #include "tests/menu/MenuFixture.h"
 
 namespace {

@@ -1,19 +1,19 @@
-#include "core/GameManagerScript.h"
+#include "level/GameManagerScript.h"
 
 #include <algorithm>
 
-#include "core/ActivityManager.h"
-#include "core/CutScenesManager.h"
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
-#include "core/HUDScript.h"
-#include "core/MenuManagerScript.h"
-#include "core/ObjectiveScript.h"
 #include "core/Saturating.h"
 #include "core/Session.h"
 #include "core/SoundManager.h"
 #include "core/Vibration.h"
-#include "economy/UniversalHealthManger.h"
+#include "level/ActivityManager.h"
+#include "level/CutScenesManager.h"
+#include "level/HUDScript.h"
+#include "level/LevelCompleteScreen.h"
+#include "level/ObjectiveScript.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
@@ -29,7 +29,6 @@
 #include "player/SecondRigInput.h"
 #include "player/playerItems.h"
 #include "player/vThirdPersonCamera2.h"
-#include "ui/PauseScreen.h"
 
 namespace {
 
@@ -178,6 +177,10 @@ void GameManagerScript::SpawnPlayer(Level& level) {
     return;
   }
   currentPlayer = world().Instantiate(*tmpl, at, turn);
+  if (auto* input = currentPlayer->GetComponent<eng::RigInput>()) {
+    eng::Ref<GameManagerScript> self = this;
+    input->acceptsPlayerInput = [self] { return self && self->PlayerMayMove(); };
+  }
   SetUpRig(*currentPlayer, level.chooseoldplayer);
 }
 
@@ -262,6 +265,7 @@ void GameManagerScript::activityChanges() {
 // --- Controls, player and HUD ------------------------------------------------
 
 void GameManagerScript::StopPlayerControls() { SetActive(AllControls, false); }
+bool GameManagerScript::PlayerMayMove() { return !pauseLock && AllControls && AllControls->activeInHierarchy(); }
 void GameManagerScript::StartPlayerControls() { SetActive(AllControls, true); }
 
 void GameManagerScript::PlayPlayerAnimation(const std::string& animeName) {
@@ -575,7 +579,8 @@ void GameManagerScript::UnlockUnicornAward() {
   GameConstants::updateConstant(GameConstants::SkinKey(UnlockUnicornIndex), 1);
   PlayClip("gift");
   // Back from the stable boost the screen was made without a level.
-  if (auto* screen = pauseScreen ? pauseScreen->GetComponent<PauseScreen>() : nullptr) screen->AfterHavingReward();
+  if (auto* screen = pauseScreen ? pauseScreen->GetComponent<LevelCompleteScreen>() : nullptr)
+    screen->AfterHavingReward();
 }
 
 // --- Helpers -------------------------------------------------------------------
@@ -609,6 +614,7 @@ HB_OPS(GameManagerScript) {
   ops.Add("SkipActivityReward", &GameManagerScript::SkipActivityReward);
   ops.Add("StopPlayerControls", &GameManagerScript::StopPlayerControls);
   ops.Add("StartPlayerControls", &GameManagerScript::StartPlayerControls);
+  ops.Add("PlayerMayMove", &GameManagerScript::PlayerMayMove);
   ops.Add("playerjump", &GameManagerScript::playerjump);
   ops.Add("HideSwipeTut", &GameManagerScript::HideSwipeTut);
   ops.Add("GamePause", &GameManagerScript::GamePause);

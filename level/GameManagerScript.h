@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Level.h"
+#include "level/Level.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -119,6 +119,9 @@ class GameManagerScript : public eng::Component {
 
   // --- Controls, player and HUD ---
   void StopPlayerControls();
+  // The player's stick and jump key move the character only while the
+  // on-screen controls show and no activity holds them.
+  bool PlayerMayMove();
   void StartPlayerControls();
   void PlayPlayerAnimation(const std::string& animeName);
   void PlayPlayerAnimationShop(int a);

@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "core/MenuManagerScript.h"
 #include "economy/BoxManager.h"
 #include "economy/TressureBoxmanager.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "tests/menu/MenuFixture.h"
 #include "ui/PauseScreen.h"

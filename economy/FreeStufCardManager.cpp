@@ -1,5 +1,6 @@
 #include "economy/FreeStufCardManager.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "core/GameConstants.h"
@@ -62,7 +63,7 @@ void FreeStufCardManager::Create(const FreeStuff& definition, int id) {
   }
   gameObject().name = CardAttributes.PrefId + " " + std::to_string(ID);
   if (OwnedAlready()) MarkClaimed();
-  if (Required() == 0)
+  if (GameConstants::getConstant(RequiredKey(CardAttributes.PrefId)) == 0)
     GameConstants::updateConstant(RequiredKey(CardAttributes.PrefId), definition.NumberOfVideosToWatch);
 }
 
@@ -80,8 +81,15 @@ bool FreeStufCardManager::OwnedAlready() {
 
 // --- Stored counts -------------------------------------------------------------------
 
-int FreeStufCardManager::Watched() { return GameConstants::getConstant(CardAttributes.PrefId); }
-int FreeStufCardManager::Required() { return GameConstants::getConstant(RequiredKey(CardAttributes.PrefId)); }
+// Worn counts are read inside their range: a required number of 0 or
+// less is the definition's, and the watched number lies between 0 and it.
+int FreeStufCardManager::Required() {
+  const int stored = GameConstants::getConstant(RequiredKey(CardAttributes.PrefId));
+  return stored > 0 ? stored : CardAttributes.NumberOfVideosOrignal;
+}
+int FreeStufCardManager::Watched() {
+  return std::clamp(GameConstants::getConstant(CardAttributes.PrefId), 0, std::max(0, Required()));
+}
 bool FreeStufCardManager::IsClaimed() { return GameConstants::getConstant(ClaimedKey(CardAttributes.PrefId)) == 1; }
 bool FreeStufCardManager::IsBegun() { return Required() - Watched() != CardAttributes.NumberOfVideosOrignal; }
 

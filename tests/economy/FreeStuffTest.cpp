@@ -127,10 +127,11 @@ TEST_F(FreeStuffPanel, OneTimeCardsGrantTheirUnicornOrItemAndLeave) {
     ASSERT_TRUE(card) << c.id;
     WatchAll(*card);
     card->ClaimTheReward();
-    if (*c.category)
+    if (*c.category) {
       EXPECT_TRUE(CharaterCustomization::IsItemPurchased(c.category, c.number)) << c.id;
-    else
+    } else {
       EXPECT_EQ(prefs().GetInt("SKINS" + std::to_string(c.number)), 1) << c.id;
+    }
     EXPECT_TRUE(card->IsClaimed()) << c.id;
     EXPECT_FALSE(card->gameObject().activeSelf()) << c.id;
   }

@@ -161,7 +161,9 @@ void CharacterSelection::LetsStart() {
     energy->SubtractBit();
     return;
   }
+  if (starting) return;
   energy->SubtractBit();
+  starting = true;
   if (StartLevel) StartLevel->interactable = false;
   if (Tut) Tut->interactable = false;
   StartSeq(StarGamePlay());
@@ -177,10 +179,18 @@ eng::Seq CharacterSelection::StarGamePlay() {
 
 void CharacterSelection::LetsSwitch() {
   Play("win");
+  levelLoading = true;
   world().LoadSceneAsync(2);
 }
 
+void CharacterSelection::OnDestroy() {
+  if (!starting || levelLoading) return;
+  if (UniversalHealthManger* energy = UniversalHealthManger::Instance.get()) energy->AddBit();
+}
+
 void CharacterSelection::LetsBack() {
+  // The bit is spent: the level goes ahead.
+  if (starting) return;
   if (const eng::Template* panel = MenuManagerScript::TemplateFor(world(), "ActivitySelection_"))
     world().Instantiate(*panel);
   // The unicorn screen is the root this roster tab sits in.

@@ -88,7 +88,8 @@ void Shop::OnDestroy() {
 
 void Shop::UnlockEp2WithGems() {
   const int gems = GameConstants::getGems();
-  if (gems < kEp2Price) {
+  // Already open (bought elsewhere meanwhile): nothing to sell.
+  if (gems < kEp2Price || EpisodeSelection::EpisodeOpen(1)) {
     Close();
     return;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/GameConstants.h"
 #include "core/SoundManager.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
+#include "platform/util/Log.h"
 
 HB_OPS(EpisodeSelection) {
   ops.Add("GoToActivity", &EpisodeSelection::GoToActivity);
@@ -65,6 +67,8 @@ void EpisodeSelection::FirstFrame() {
   // episode bought with gems opens at once.
   for (int e = 0; e < static_cast<int>(Locks.size()); ++e)
     if (Locks[static_cast<std::size_t>(e)]) Locks[static_cast<std::size_t>(e)]->SetActive(!EpisodeOpen(e));
+  // The gem unlock sells the second episode; once it is open it is gone.
+  if (UnlockallEps && EpisodeOpen(1)) UnlockallEps->SetActive(false);
 }
 
 void EpisodeSelection::FirstTimeEpScroll(int a) {
@@ -87,6 +91,11 @@ void EpisodeSelection::Update() {
 }
 
 void EpisodeSelection::GoToActivity(int a) {
+  // A tap through a locked card's overlay lands here too.
+  if (!EpisodeOpen(a)) {
+    world().log().Info("episode " + std::to_string(a) + " is locked");
+    return;
+  }
   if (a == 1 || a == 2) {
     const std::string key = GameConstants::FirstTimeEpisodeKey(a);
     if (GameConstants::getConstant(key) == 0) GameConstants::updateConstant(key, 1);
@@ -118,7 +127,7 @@ void EpisodeSelection::BackScreen() {
 
 void EpisodeSelection::unlockallEpWithGems() {
   const int gems = GameConstants::getGems();
-  if (gems < kEpisodeUnlockPrice) return;
+  if (gems < kEpisodeUnlockPrice || EpisodeOpen(1)) return;
   if (auto* sm = SoundManager::Get()) sm->PlayButton();
   GameConstants::updateGems(gems - kEpisodeUnlockPrice);
   GameConstants::updateConstant(GameConstants::EpisodeLocksKey(1), 1);
@@ -129,7 +138,7 @@ void EpisodeSelection::unlockallEpWithGems() {
 
 void EpisodeSelection::TryEp2() {
   auto* shell = MenuManagerScript::instance.get();
-  if (!shell) return;
+  if (!shell || EpisodeOpen(1)) return;
   shell->iAPMode = IAPMode::Ep2;
   // Offer dialog (Shop): opens in iAPMode from the shell's IAPDialog template.
   shell->Create(shell->IAPDialog, "IAPDialog");

@@ -3,6 +3,7 @@
 #include "core/GameConstants.h"
 #include "core/Session.h"
 #include "core/SoundManager.h"
+#include "menu/EpisodeSelection.h"
 #include "menu/Header.h"
 #include "menu/MenuManagerScript.h"
 #include "platform/engine/GameObject.h"
@@ -51,6 +52,8 @@ void MainMenu::OnEnable() {
 
 void MainMenu::Start() {
   if (AdLabel) AdLabel->SetActive(true);
+  // Nothing left to sell once the episodes it opens are open.
+  if (UnlockAllLevels && EpisodeSelection::EpisodeOpen(1)) UnlockAllLevels->SetActive(false);
   if (Hand && GameConstants::getCurrentTut() == 0) Hand->SetActive(true);
 }
 
@@ -121,7 +124,7 @@ void MainMenu::checkGifts() {
 
 void MainMenu::unlockall() {
   const int gems = GameConstants::getGems();
-  if (gems < 100) return;
+  if (gems < 100 || EpisodeSelection::EpisodeOpen(1)) return;
   GameConstants::updateGems(gems - 100);
   GameConstants::updateConstant(GameConstants::EpisodeLocksKey(1), 17);
   GameConstants::updateTut(3);

@@ -184,9 +184,12 @@ void PauseScreen::startnextactivity() {
     world().log().Warning("no energy display: the next activity cannot be paid for");
     return;
   }
+  // As on the unicorn screen, the last bit still plays: what stops play is
+  // having none before the spend.
+  const bool empty = energy->GetHealthBits() <= 0;
   if (pause_ == kLevelComplete) energy->SubtractBit();
   FromRestart(world()) = true;
-  if (energy->GetHealthBits() <= 0) return;
+  if (empty) return;
   LoadStarted();
   ShowLoadingScreen();
   StartSeq(StarNextActivityWithDealy());

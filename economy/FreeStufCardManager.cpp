@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ads/PluginCallBackManager.h"
 #include "core/GameConstants.h"
 #include "economy/CharaterCustomization.h"
 #include "economy/RewardGrants.h"
@@ -124,16 +125,31 @@ void FreeStufCardManager::CardClikedListner() {
     ClaimTheReward();
     return;
   }
-  world().log().Info("FreeStuff: rewarded video requested for " + CardAttributes.PrefId + "; no ad service is running");
+  AwaitVideo();
+  PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FreeStruff);
+}
+
+void FreeStufCardManager::AwaitVideo() {
+  PluginCallBackManager::FreeStuffRewardCompleted.Remove(videoWait_);
+  videoWait_ = myWait_ = PluginCallBackManager::FreeStuffRewardCompleted.Add(this, [this] { SetNumberOfAdsWatched(); });
+}
+
+void FreeStufCardManager::EndWait() {
+  if (myWait_ != 0 && myWait_ == videoWait_) {
+    PluginCallBackManager::FreeStuffRewardCompleted.Remove(videoWait_);
+    videoWait_ = 0;
+  }
+  myWait_ = 0;
 }
 
 void FreeStufCardManager::SetNumberOfAdsWatched() {
+  EndWait();
   // A video past the count changes nothing.
   if (Watched() < Required()) GameConstants::updateConstant(CardAttributes.PrefId, Watched() + 1);
   SetUI();
 }
 
-void FreeStufCardManager::OnDestroy() {}
+void FreeStufCardManager::OnDestroy() { EndWait(); }
 
 void FreeStufCardManager::ClaimTheReward() {
   if (ID < 0 || IsClaimed() || Watched() != Required()) return;

@@ -1,5 +1,6 @@
 #include "menu/MainMenu.h"
 
+#include "ads/PluginCallBackManager.h"
 #include "core/GameConstants.h"
 #include "core/Session.h"
 #include "core/SoundManager.h"
@@ -111,11 +112,11 @@ void MainMenu::moreGamesButtonClicked() {
 }
 
 void MainMenu::WatchAdFor_Gift() {
-  // Reward dispatch and ad service: currentRewardType = FreeGift, then ChangeState at States::OnRewarded.
+  PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FreeGift);
 }
 
 void MainMenu::WatchAdFor_Boost() {
-  // Reward dispatch and ad service: currentRewardType = FreeBoost, then ChangeState at States::OnRewarded.
+  PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FreeBoost);
 }
 
 void MainMenu::checkGifts() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/PluginCallBackManager.h"
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
 #include "core/Session.h"
@@ -263,7 +264,7 @@ void PauseScreen::WatchAdFor_Gems() {
 
 void PauseScreen::WatchAdFor_Boost() {
   FromLC(world()) = true;
-  // Ad service (not built yet): reward kind FreeBoost (10), ad state OnRewarded (8), act on it.
+  PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FreeBoost);
 }
 
 void PauseScreen::Boost() {

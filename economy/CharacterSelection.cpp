@@ -3,6 +3,7 @@
 #include "ads/AdController.h"
 #include "analytics/UnicornAnalyticsManager.h"
 #include "core/GameConstants.h"
+#include "core/GameMultiLang.h"
 #include "core/Session.h"
 #include "core/SoundManager.h"
 #include "economy/CharaterCustomization.h"
@@ -25,10 +26,11 @@ T* At(const std::vector<T*>& list, int i) {
 void SetActive(eng::GameObject* o, bool on) {
   if (o) o->SetActive(on);
 }
-void ShowLabel(eng::Text* label, bool on, const char* text = nullptr) {
+// `key` names the state's text in the language table.
+void ShowLabel(eng::Text* label, bool on, const char* key = nullptr) {
   if (!label) return;
   label->gameObject().SetActive(on);
-  if (text) label->text = text;
+  if (key) label->text = GameMultiLang::GetDisplayText(label->world(), key);
 }
 void Play(const std::string& clip) {
   if (auto* sound = SoundManager::Get()) sound->PlaySound(clip);
@@ -119,7 +121,8 @@ void CharacterSelection::ChangeSkin(int a) {
   if (owned) {
     for (int i = 0; i < RosterSize(); ++i) {
       SetActive(At(SelectedButtons, i), i == a);
-      if (eng::Text* label = At(Unlocked, i)) label->text = i == a ? "SELECTED" : "UNLOCKED";
+      if (eng::Text* label = At(Unlocked, i))
+        ShowLabel(label, label->gameObject().activeSelf(), i == a ? "SELECTED" : "UNLOCKED");
     }
     SelectUnicorn(a);
   }

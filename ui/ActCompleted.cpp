@@ -1,15 +1,12 @@
 #include "ui/ActCompleted.h"
 
+#include "core/Pieces.h"
 #include "level/LevelReach.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
 
-namespace {
-void ShowButton(const eng::Ref<eng::Button>& b, bool on) {
-  if (b) b->gameObject().SetActive(on);
-}
-}  // namespace
+namespace {}  // namespace
 
 void ActCompleted::OnEnable() {
   if (GameManagerScript* gm = LevelController()) {
@@ -27,9 +24,9 @@ void ActCompleted::OnEnable() {
       "HeavyVibration", [] { HeavyPulse(); }, 1);
   // Ad service (not built yet): with no rewarded video to offer, only the
   // plain collect button is left.
-  ShowButton(DOUBLEREWARDCALL, false);
-  ShowButton(SKIP, false);
-  ShowButton(COLLECT, true);
+  SetShown(DOUBLEREWARDCALL, false);
+  SetShown(SKIP, false);
+  SetShown(COLLECT, true);
   SetShown(AdLabel, true);
 }
 

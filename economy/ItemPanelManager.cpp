@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analytics/UnicornAnalyticsManager.h"
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
 #include "core/Pieces.h"
@@ -92,6 +93,6 @@ void ItemPanelManager::BuyPreviewed(int n) {
   CharaterCustomization::PurchasedItem(Category(), n);
   CharaterCustomization::SetSelectedItem(Category(), n);
   if (auto* sound = SoundManager::Get()) sound->PlaySound("gift");
-  // Analytics: UnicornAnalyticsManager::fbaseInstance->FromGemsPurchased(Category(), n).
+  if (auto* analytics = UnicornAnalyticsManager::fbaseInstance.get()) analytics->FromGemsPurchased(Category(), n);
   Layout();
 }

@@ -17,8 +17,6 @@ HB_OPS(BoostTimer) {
   ops.Add("RemainingText", static_cast<std::string (BoostTimer::*)()>(&DayTimer::RemainingText));
 }
 
-namespace {}  // namespace
-
 bool BoostTimer::OutOfEnergy() {
   auto* energy = UniversalHealthManger::Instance.get();
   return energy && energy->GetHealthCount() <= 0;

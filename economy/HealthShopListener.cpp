@@ -9,8 +9,6 @@
 #include "platform/ui/Widgets.h"
 #include "platform/util/Log.h"
 
-namespace {}  // namespace
-
 void HealthShopListener::OnEnable() {
   Layout();
   auto* energy = UniversalHealthManger::Instance.get();

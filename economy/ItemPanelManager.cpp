@@ -14,8 +14,6 @@
 #include "platform/engine/Ops.h"
 #include "platform/ui/Widgets.h"
 
-namespace {}  // namespace
-
 HB_OPS(ItemPanelManager) {
   ops.Add("ItemClickListener", &ItemPanelManager::ItemClickListener);
   ops.Add("Setup", &ItemPanelManager::Setup);

@@ -19,11 +19,9 @@ HB_OPS(TressureBoxmanager) {
   ops.Add("GetReward", &TressureBoxmanager::GetReward);
 }
 
-namespace {}  // namespace
-
 void TressureBoxmanager::OnEnable() {
   if (auto* energy = UniversalHealthManger::Instance.get()) SetShown(energy->Coins, true);
-  if (GameConstants::getSoundEffect() == 0)
+  if (!GameConstants::EffectsMuted())
     for (auto& source : AS)
       if (source) {
         source->SetEnabled(true);

@@ -7,8 +7,6 @@
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
 
-namespace {}  // namespace
-
 void ActCompleted::OnEnable() {
   if (GameManagerScript* gm = LevelController()) {
     gm->RewardCallButton = DOUBLEREWARDCALL;

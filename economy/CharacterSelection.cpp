@@ -1,6 +1,9 @@
 #include "economy/CharacterSelection.h"
 
+#include "ads/AdController.h"
+#include "analytics/UnicornAnalyticsManager.h"
 #include "core/GameConstants.h"
+#include "core/Pieces.h"
 #include "core/Session.h"
 #include "core/SoundManager.h"
 #include "economy/CharaterCustomization.h"
@@ -16,13 +19,6 @@
 #include "platform/util/Log.h"
 
 namespace {
-template <class T>
-T* At(const std::vector<T*>& list, int i) {
-  return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)] : nullptr;
-}
-void SetActive(eng::GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
 void ShowLabel(eng::Text* label, bool on, const char* text = nullptr) {
   if (!label) return;
   label->gameObject().SetActive(on);
@@ -56,15 +52,15 @@ int CharacterSelection::SelectedUnicorn(int size) {
 
 void CharacterSelection::Start() {
   Session::Of(world()).FromLC = false;
-  // Ad service: AdController::instance->HideBanner().
+  AdController::HideBanner();
   if (GameConstants::getCurrentTut() != 0) {
     if (Tut) Tut->gameObject().SetActive(true);
-    SetActive(Pointer, false);
+    SetShown(Pointer, false);
   } else {
     if (StartLevel)
       if (auto* pulse = StartLevel->gameObject().GetComponent<eng::Animator>()) pulse->SetEnabled(true);
     if (Tut) Tut->gameObject().SetActive(false);
-    SetActive(Pointer, true);
+    SetShown(Pointer, true);
   }
   if (GameConstants::getConstant(GameConstants::SkinKey(0)) == 0)
     GameConstants::updateConstant(GameConstants::SkinKey(0), 1);
@@ -87,18 +83,18 @@ void CharacterSelection::LayoutRoster() {
   const int selected = SelectedUnicorn(RosterSize());
   for (int i = 0; i < RosterSize(); ++i) {
     if (i == selected) {
-      SetActive(At(SelectedButtons, i), true);
+      SetShown(At(SelectedButtons, i), true);
       ShowLabel(At(Unlocked, i), true, "SELECTED");
-      SetActive(StartGameLock, false);
-      SetActive(At(Gems, i), false);
+      SetShown(StartGameLock, false);
+      SetShown(At(Gems, i), false);
     } else {
-      SetActive(At(SelectedButtons, i), false);
+      SetShown(At(SelectedButtons, i), false);
       const bool owned = IsOwned(i);
       if (owned)
         ShowLabel(At(Unlocked, i), true, "UNLOCKED");
       else
         ShowLabel(At(Unlocked, i), false);
-      SetActive(At(Gems, i), !owned);
+      SetShown(At(Gems, i), !owned);
     }
     if (i < static_cast<int>(prices.size()))
       if (eng::Text* price = At(pricesText, i)) price->text = std::to_string(prices[static_cast<std::size_t>(i)]);
@@ -116,13 +112,12 @@ void CharacterSelection::ChangeSkin(int a) {
   const bool owned = IsOwned(a);
   if (owned) {
     for (int i = 0; i < RosterSize(); ++i) {
-      SetActive(At(SelectedButtons, i), i == a);
+      SetShown(At(SelectedButtons, i), i == a);
       if (eng::Text* label = At(Unlocked, i)) label->text = i == a ? "SELECTED" : "UNLOCKED";
     }
     SelectUnicorn(a);
   }
-  for (int i = 0; i < static_cast<int>(Buys.size()); ++i)
-    SetActive(Buys[static_cast<std::size_t>(i)], i == a && !owned);
+  for (int i = 0; i < static_cast<int>(Buys.size()); ++i) SetShown(Buys[static_cast<std::size_t>(i)], i == a && !owned);
 }
 
 void CharacterSelection::SelectUnicorn(int unicorn) {
@@ -140,13 +135,14 @@ void CharacterSelection::BuySkin() {
   GameConstants::updateConstant(GameConstants::SkinKey(current), 1);
   GameConstants::updateGems(gems - price);
   if (CoinsCollectFxHeader::Instance) CoinsCollectFxHeader::Instance->Detected();
-  SetActive(At(Buys, current), false);
-  SetActive(At(Gems, current), false);
+  SetShown(At(Buys, current), false);
+  SetShown(At(Gems, current), false);
   ShowLabel(At(Unlocked, current), true);
-  // Analytics: UnicornAnalyticsManager::fbaseInstance->FromGemsPurchased("Skins", current).
+  if (auto* analytics = UnicornAnalyticsManager::fbaseInstance.get()) analytics->FromGemsPurchased("Skins", current);
   Play("gift");
   LayoutRoster();
-  // Analytics: UnicornAnalyticsManager::fbaseInstance->UnlockUnicorns("GEMS", std::to_string(current)).
+  if (auto* analytics = UnicornAnalyticsManager::fbaseInstance.get())
+    analytics->UnlockUnicorns("GEMS", std::to_string(current));
   SetDonk();
 }
 
@@ -161,7 +157,9 @@ void CharacterSelection::LetsStart() {
     energy->SubtractBit();
     return;
   }
+  if (starting) return;
   energy->SubtractBit();
+  starting = true;
   if (StartLevel) StartLevel->interactable = false;
   if (Tut) Tut->interactable = false;
   StartSeq(StarGamePlay());
@@ -177,10 +175,18 @@ eng::Seq CharacterSelection::StarGamePlay() {
 
 void CharacterSelection::LetsSwitch() {
   Play("win");
+  levelLoading = true;
   world().LoadSceneAsync(2);
 }
 
+void CharacterSelection::OnDestroy() {
+  if (!starting || levelLoading) return;
+  if (UniversalHealthManger* energy = UniversalHealthManger::Instance.get()) energy->AddBit();
+}
+
 void CharacterSelection::LetsBack() {
+  // The bit is spent: the level goes ahead.
+  if (starting) return;
   if (const eng::Template* panel = MenuManagerScript::TemplateFor(world(), "ActivitySelection_"))
     world().Instantiate(*panel);
   // The unicorn screen is the root this roster tab sits in.

@@ -1,6 +1,8 @@
 #include "economy/UniversalHealthManger.h"
 
+#include "ads/PluginCallBackManager.h"
 #include "core/GameConstants.h"
+#include "core/Pieces.h"
 #include "core/Saturating.h"
 #include "core/Session.h"
 #include "economy/BitManager.h"
@@ -19,12 +21,6 @@ const std::string kCountKey = "Unicon_Health";
 const std::string kBitsKey = "Unicon_Health_Bits";
 const std::string kFirstTimeKey = "IsHealth_FirstTime";
 
-void ShowObject(const eng::Ref<eng::GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-void ShowButton(const eng::Ref<eng::Button>& b, bool on) {
-  if (b) b->gameObject().SetActive(on);
-}
 }  // namespace
 
 int UniversalHealthManger::GetHealthCount() {
@@ -38,10 +34,10 @@ void UniversalHealthManger::SetFirstTime(int v) { GameConstants::updateConstant(
 
 void UniversalHealthManger::OnEnable() {
   SetDonk();
-  ShowObject(Coins, true);
-  ShowObject(SettingsButton, ShowCoins(world()));
-  ShowButton(AddEnergy, ShowCoins(world()));
-  ShowButton(AddGems, ShowCoins(world()));
+  SetShown(Coins, true);
+  SetShown(SettingsButton, ShowCoins(world()));
+  SetShown(AddEnergy, ShowCoins(world()));
+  SetShown(AddGems, ShowCoins(world()));
   if (GetFirstTime() == 0) {
     // A new player starts with the energy number 3 and a full row.
     SetHealthCountValue(2);
@@ -156,7 +152,7 @@ void UniversalHealthManger::ShowBitsTillRemaining(int BitsRemaing) {
 }
 
 void UniversalHealthManger::ShowAdToIncreaseHealthBit() {
-  world().log().Info("ShowAdToIncreaseHealthBit: rewarded video requested, but no ad service is running");
+  PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::HealthBits);
 }
 
 void UniversalHealthManger::SetDonk() {

@@ -137,6 +137,8 @@ class GameManagerScript : public eng::Component {
   void HideAll();
   void OnGemCollected();
   void MultiCoin(int a);
+  // The reward panel's double-reward video: 5 more gems once watched.
+  void MoreCoins();
   void addGems2();
   void addGems5();
   void ShowNext();  // done, a second later
@@ -181,7 +183,6 @@ class GameManagerScript : public eng::Component {
   void ShowMinimap(bool on);
   // Raises the episode's unlocked activity to `next` when it is greater.
   void RaiseLocks(int next);
-  void SetActive(const eng::Ref<eng::GameObject>& o, bool on);
   void MediumPulse();
   void HeavyPulse();
   void PlayClip(const std::string& name);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "ads/AdController.h"
+#include "ads/PluginCallBackManager.h"
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
+#include "core/Pieces.h"
 #include "core/SoundManager.h"
 #include "menu/Header.h"
 #include "menu/MenuManagerScript.h"
@@ -29,15 +32,7 @@ constexpr int kUnlockAllPrice = 50;
 
 int Size(const auto& v) { return static_cast<int>(v.size()); }
 
-// Entry i of a list of scene values, or null when i is outside it.
-template <class T>
-T* At(const std::vector<T*>& list, int i) {
-  return i >= 0 && i < Size(list) ? list[static_cast<std::size_t>(i)] : nullptr;
-}
-
-void Show(const std::vector<eng::GameObject*>& list, int i, bool on) {
-  if (eng::GameObject* o = At(list, i)) o->SetActive(on);
-}
+void Show(const std::vector<eng::GameObject*>& list, int i, bool on) { SetShown(At(list, i), on); }
 }  // namespace
 
 int ActivitySelection::CurrentLock() { return std::clamp(GameConstants::CurrentActLocks(), 0, GameConstants::MaxActs); }
@@ -85,11 +80,10 @@ void ActivitySelection::Rebuild() {
 
   const int lock = CurrentLock();
   if (lock > 8 && UnlockAllLevels) UnlockAllLevels->SetActive(false);
-  // Ad service: AdController::instance->ShowBannerAd().
+  AdController::ShowBanner();
 
   const int tut = GameConstants::getCurrentTut();
-  // Ad service: AdController::instance && AdController::instance->isRewardedVideoAvailable().
-  const bool videoAvailable = false;
+  const bool videoAvailable = AdController::RewardedVideoReady();
   for (int i = 0; i < Size(levels); ++i) {
     const bool open = i <= lock;
     if (eng::Button* button = At(levels, i)) button->interactable = open;
@@ -171,8 +165,8 @@ void ActivitySelection::BackScreen() {
 
 void ActivitySelection::callunlock() {
   if (auto* v = MenuManagerScript::Haptics()) v->MediumVibration();
-  // Reward dispatch and ad service: currentRewardType = FromLevel, then ChangeState at States::OnRewarded;
-  // the watched video comes back as unlocknext.
+  // The watched video comes back as unlocknext.
+  PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FromLevel);
 }
 
 void ActivitySelection::unlocknext() {

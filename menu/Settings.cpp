@@ -1,5 +1,6 @@
 #include "menu/Settings.h"
 
+#include "ads/AdController.h"
 #include "core/GameConstants.h"
 #include "core/SoundManager.h"
 #include "platform/engine/GameObject.h"
@@ -14,9 +15,9 @@ void Show(const eng::Ref<eng::GameObject>& on, const eng::Ref<eng::GameObject>& 
 }  // namespace
 
 void Settings::Start() {
-  // The banner ad shows here once the ad service exists.
-  Show(soundon, soundoff, GameConstants::getSoundEffect() == 1);
-  Show(musicon, musicff, GameConstants::getSoundEffectBG() == 1);
+  AdController::ShowBanner();
+  Show(soundon, soundoff, GameConstants::EffectsMuted());
+  Show(musicon, musicff, GameConstants::MusicMuted());
   Show(Vibon, Viboff, GameConstants::getConstant("Vib") != 0);
 }
 
@@ -51,7 +52,7 @@ void Settings::OffVib() {
 }
 
 void Settings::backtomainmenu() {
-  // The banner ad hides here once the ad service exists.
+  AdController::HideBanner();
   if (auto* sm = SoundManager::Get()) sm->PlayButton();
   world().Destroy(&gameObject());
 }

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/AdController.h"
+#include "ads/PluginCallBackManager.h"
+#include "analytics/UnicornAnalyticsManager.h"
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
+#include "core/Pieces.h"
 #include "core/Session.h"
 #include "economy/CoinsCollectFxHeader.h"
 #include "economy/UniversalHealthManger.h"
@@ -22,10 +26,6 @@ namespace {
 
 constexpr int kLevelComplete = 0;
 constexpr int kPause = 1;
-
-void ShowButton(const eng::Ref<eng::Button>& b, bool on) {
-  if (b) b->gameObject().SetActive(on);
-}
 
 void StopTracks(std::initializer_list<const char*> names) {
   if (SoundManager* s = SoundManager::Get())
@@ -56,6 +56,7 @@ void PauseScreen::OnEnable() {
 }
 
 void PauseScreen::OpenAsComplete() {
+  backFromBoost_ = FromLC(world());
   PlayClip("win2");
   if (DoubleCoinsButton) DoubleCoinsButton->interactable = !FromLC(world());
   StopTracks({"surf", "wheel", "Cultivator"});
@@ -106,7 +107,7 @@ void PauseScreen::CloseLevel() {
     SetShown(gm->head, false);
   }
   StopTracks({"wheel", "surf", "Cultivator"});
-  // Ad service (not built yet): show the banner.
+  AdController::ShowBanner();
   const bool evenActivity = gm && gm->currentActivity % 2 == 0;
   if (StoredActivity() < GameConstants::MaxActs && (evenActivity || !gm || !gm->DontShowWinAd))
     Invoke(
@@ -122,12 +123,11 @@ void PauseScreen::OpenAsPause() {
     Story->text = GameMultiLang::GetDisplayText(world(), GameConstants::Activity +
                                                              std::to_string(GameConstants::CurrentEpisode()) +
                                                              std::to_string(level->statmentNumber));
-  // Ad service (not built yet): ad state OnPause (3), act on it, show the banner.
+  AdController::RequestMoment(AdConstants::States::OnPause);
+  AdController::ShowBanner();
 }
 
-void PauseScreen::OnDisable() {
-  // Ad service (not built yet): hide the banner.
-}
+void PauseScreen::OnDisable() { AdController::HideBanner(); }
 
 void PauseScreen::OnDestroy() { ResetGemFlyOrigin(); }
 
@@ -141,9 +141,9 @@ void PauseScreen::ShowAd() {
 }
 
 void PauseScreen::ShowChoices(bool on) {
-  ShowButton(NextLevelBUtton, on);
-  ShowButton(replay, on);
-  ShowButton(homeButton, on);
+  SetShown(NextLevelBUtton, on);
+  SetShown(replay, on);
+  SetShown(homeButton, on);
 }
 
 void PauseScreen::DisplayButtons() {
@@ -157,7 +157,7 @@ void PauseScreen::ShowWayOut() {
   // episode swaps the choices for its end button.
   const bool episodeGoesOn = pause_ != kLevelComplete || StoredActivity() < GameConstants::MaxActs;
   ShowChoices(episodeGoesOn);
-  ShowButton(EndButton, !episodeGoesOn);
+  SetShown(EndButton, !episodeGoesOn);
 }
 
 void PauseScreen::UpdateHealthBars() { ShowEnergy(); }
@@ -184,9 +184,12 @@ void PauseScreen::startnextactivity() {
     world().log().Warning("no energy display: the next activity cannot be paid for");
     return;
   }
+  // As on the unicorn screen, the last bit still plays: what stops play is
+  // having none before the spend.
+  const bool empty = energy->GetHealthBits() <= 0;
   if (pause_ == kLevelComplete) energy->SubtractBit();
   FromRestart(world()) = true;
-  if (energy->GetHealthBits() <= 0) return;
+  if (empty) return;
   LoadStarted();
   ShowLoadingScreen();
   StartSeq(StarNextActivityWithDealy());
@@ -194,7 +197,7 @@ void PauseScreen::startnextactivity() {
 }
 
 eng::Seq PauseScreen::StarNextActivityWithDealy() {
-  // Ad service (not built yet): hide the banner.
+  AdController::HideBanner();
   MediumPulse();
   ClickClip();
   co_await eng::Wait(0.5);
@@ -216,7 +219,7 @@ eng::Seq PauseScreen::RestartThisActivity() {
   StopTracks({"surf", "Cultivator", "wheel"});
   // Undo the completion's step; never below the first activity.
   GameConstants::updateCurrentAct(std::max(0, StoredActivity() - 1));
-  // Ad service (not built yet): hide the banner.
+  AdController::HideBanner();
   MediumPulse();
   co_await eng::Wait(0.5);
   ClickClip();
@@ -228,7 +231,7 @@ eng::Seq PauseScreen::RestartThisActivity() {
 void PauseScreen::backtomainmenu() {
   if (LoadStarted()) return;
   StopTracks({"surf", "Cultivator", "wheel"});
-  // Ad service (not built yet): hide the banner.
+  AdController::HideBanner();
   MediumPulse();
   ClickClip();
   world().time().SetTimeScale(1);
@@ -238,7 +241,7 @@ void PauseScreen::backtomainmenu() {
 }
 
 void PauseScreen::UnPauseGame() {
-  // Ad service (not built yet): hide the banner.
+  AdController::HideBanner();
   MediumPulse();
   ClickClip();
   world().time().SetTimeScale(1);
@@ -247,20 +250,21 @@ void PauseScreen::UnPauseGame() {
 }
 
 void PauseScreen::RateUsInEnd() {
-  // Ad service (not built yet): hide the banner; ad state OnMoreGames (5), act on it.
+  AdController::HideBanner();
   MediumPulse();
   ClickClip();
+  AdController::RequestMoment(AdConstants::States::OnMoreGames);
 }
 
 void PauseScreen::WatchAdFor_Gems() {
   ResetGemFlyOrigin();
   if (DoubleCoinsButton) DoubleCoinsButton->interactable = false;
-  // Ad service (not built yet): reward kind FromShop (1), ad state OnRewarded (8), act on it.
+  PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FromShop);
 }
 
 void PauseScreen::WatchAdFor_Boost() {
   FromLC(world()) = true;
-  // Ad service (not built yet): reward kind FreeBoost (10), ad state OnRewarded (8), act on it.
+  PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FreeBoost);
 }
 
 void PauseScreen::Boost() {
@@ -287,7 +291,7 @@ void PauseScreen::OnClickUnicorn1() {
 
 void PauseScreen::FillBarForGift() {
   ShowChoices(false);
-  ShowButton(EndButton, false);
+  SetShown(EndButton, false);
   PlayClip("barfill");
   const int c = StoredActivity();
   const bool full = c != 0 && c % 2 == 0;
@@ -338,8 +342,17 @@ void PauseScreen::ShowUnicornToUnlockWithAd() {
   if (Uni < 0 || Uni >= static_cast<int>(UnicornsPics.size()) || !UnicornsPics[Uni]) return;
   eng::Ref<eng::Image> picture = UnicornsPics[Uni];
   const std::string valueKey = GameConstants::CURRENTFILLUNICORNVALUE;
+  const bool sameUnicorn = GameConstants::getConstant(GameConstants::CURRENTFILLUNICORN) == Uni;
+  if (backFromBoost_) {
+    // The same completion seen again after the stable: the bar shows where
+    // it stands and moves only on a new completion.
+    const float stored = sameUnicorn ? GameConstants::getFloatConstant(valueKey) : 0;
+    picture->SetFillAmount(stored);
+    progressSeq_ = StartSeq(LoadUnicornUnlockProgress(picture, stored));
+    return;
+  }
   float target = 0.4f;
-  if (GameConstants::getConstant(GameConstants::CURRENTFILLUNICORN) == Uni) {
+  if (sameUnicorn) {
     const float stored = GameConstants::getFloatConstant(valueKey);
     picture->SetFillAmount(stored);
     target = stored + 0.3f;
@@ -352,7 +365,7 @@ void PauseScreen::ShowUnicornToUnlockWithAd() {
 }
 
 eng::Seq PauseScreen::LoadUnicornUnlockProgress(eng::Ref<eng::Image> picture, float target) {
-  ShowButton(EndButton, false);
+  SetShown(EndButton, false);
   ShowChoices(false);
   co_await eng::Wait(1);
   PlayClip("barfill");
@@ -373,10 +386,10 @@ eng::Seq PauseScreen::LoadUnicornUnlockProgress(eng::Ref<eng::Image> picture, fl
     PlayClip("gift");
     GameConstants::updateConstant(GameConstants::InterestedKey(Uni), 1);
     picture->material = ShineMaterial;
-    ShowButton(ClaimWithAd, true);
+    SetShown(ClaimWithAd, true);
     ShowChoices(false);
     co_await eng::Wait(2);
-    if (!skiplock) ShowButton(SkipRewardButton, true);
+    if (!skiplock) SetShown(SkipRewardButton, true);
     co_return;
   }
   ShowWayOut();
@@ -385,28 +398,29 @@ eng::Seq PauseScreen::LoadUnicornUnlockProgress(eng::Ref<eng::Image> picture, fl
 void PauseScreen::ClaimUnicornWithAdCall() {
   if (GameManagerScript* gm = LevelController()) gm->UnlockUnicornIndex = Uni;
   MediumPulse();
-  // Ad service (not built yet): reward kind FromUnicorn (4), ad state
-  // OnRewarded (8), act on it; the watched video calls UnlockUnicornAward.
+  // The watched video calls UnlockUnicornAward.
+  PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FromUnicorn);
 }
 
 void PauseScreen::AfterHavingReward() {
   skiplock = true;
   StopSeq(progressSeq_);
   for (auto& o : VFXBG_AFTER_REWARD) SetShown(o, true);
-  ShowButton(GoToChracter, true);
-  ShowButton(ClaimWithAd, false);
-  ShowButton(SkipRewardButton, false);
+  SetShown(GoToChracter, true);
+  SetShown(ClaimWithAd, false);
+  SetShown(SkipRewardButton, false);
   if (FillPercent) FillPercent->gameObject().SetActive(false);
-  // Analytics (not built yet): unlock by "REWARDED_VIDEO" with the skin index.
+  if (auto* analytics = UnicornAnalyticsManager::fbaseInstance.get())
+    analytics->UnlockUnicorns("REWARDED_VIDEO", std::to_string(Uni));
 }
 
 void PauseScreen::SkipReward() {
   ShowWayOut();
-  ShowButton(ClaimWithAd, false);
-  ShowButton(SkipRewardButton, false);
+  SetShown(ClaimWithAd, false);
+  SetShown(SkipRewardButton, false);
 }
 
-void PauseScreen::ShowNotNow() { ShowButton(SkipRewardButton, true); }
+void PauseScreen::ShowNotNow() { SetShown(SkipRewardButton, true); }
 
 HB_OPS(PauseScreen) {
   ops.Add("startnextactivity", &PauseScreen::startnextactivity);

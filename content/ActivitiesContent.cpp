@@ -16,6 +16,7 @@
 #include "content/EnergyBar.h"
 #include "content/GameplayUi.h"
 #include "content/RewardsContent.h"
+#include "content/ThrowsContent.h"
 #include "content/UnicornLook.h"
 #include "content/UnicornTemplates.h"
 #include "core/GameConstants.h"
@@ -50,7 +51,9 @@ const Color kWarn{0.9f, 0.35f, 0.35f, 1};
 const Color kGold{1, 0.85f, 0.3f, 1};
 const Color kBarBack{0.2f, 0.2f, 0.2f, 0.8f};
 const Color kMagic{0.75f, 0.45f, 1, 0.85f};
-constexpr int kSkins = 6;
+// One unlock-bar picture per roster unicorn: a skin without one could never
+// be earned there.
+constexpr int kSkins = kRosterSize;
 
 // The episode being built: the activity objects vary their looks with it.
 int Episode() { return GameConstants::CurrentEpisode(); }
@@ -521,10 +524,12 @@ void AddBattleRig(GameObject& fighter, const eng::Resources& resources) {
   stats->magicAttack = resources.LoadTemplate("Battle/MagicBall");
   stats->magicSpot = Mark(fighter, "magicSpot", {0, 1.6f, 1.6f});
   stats->magicForce = 500;
+  AddCarryPoints(fighter, *stats);
 }
 
 void RegisterActivitiesContent(eng::Resources& r) {
   RegisterCannonContent(r);
+  RegisterThrowsContent(r);
   r.AddTemplate("Battle/MagicBall", {"MagicBall", BuildMagicBall});
   r.AddTemplate("Battle/HitExplosion", {"HitExplosion", BuildHitExplosion});
   r.AddTemplate("Gameplay/Activity/Battle", {"Battle", BuildBattle});

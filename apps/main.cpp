@@ -223,5 +223,8 @@ int main(int argc, char** argv) {
   } else {
     RunRealTime(app);  // a headless session paced like the real game, until it quits
   }
+  // The printer goes before the app does; what the app says on its way out
+  // stays recorded only.
+  app.events().SetPrinter(nullptr);
   return 0;
 }

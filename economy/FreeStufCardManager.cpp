@@ -5,6 +5,7 @@
 
 #include "ads/PluginCallBackManager.h"
 #include "core/GameConstants.h"
+#include "core/Pieces.h"
 #include "economy/CharaterCustomization.h"
 #include "economy/RewardGrants.h"
 #include "platform/engine/GameObject.h"
@@ -23,10 +24,6 @@ HB_OPS(FreeStufCardManager) {
 
 namespace {
 using Items = CharaterCustomization::Items;
-
-void Show(const eng::Ref<eng::GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
 
 std::string RequiredKey(const std::string& pref) { return "NumberOfvideosToWatch" + pref; }
 std::string ClaimedKey(const std::string& pref) { return "IsClaimed_" + pref; }
@@ -100,7 +97,7 @@ void FreeStufCardManager::MarkClaimed() { GameConstants::updateConstant(ClaimedK
 // --- Display -------------------------------------------------------------------------
 
 void FreeStufCardManager::Start() {
-  Show(AdLabel, true);
+  SetShown(AdLabel, true);
   SetUI();
 }
 
@@ -114,8 +111,8 @@ void FreeStufCardManager::SetUI() {
     CardAttributes.NumberOfVideosToWatch->text =
         std::to_string(original + Watched() - Required()) + " / " + std::to_string(original);
   const bool complete = Watched() == Required();
-  Show(VideoBase, !complete);
-  Show(Claim, complete);
+  SetShown(VideoBase, !complete);
+  SetShown(Claim, complete);
 }
 
 // --- Videos and claims ------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "economy/RewardClock.h"
 #include "economy/RewardGrants.h"
 #include "menu/MenuManagerScript.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -30,6 +31,7 @@ HB_OPS(SpinningWheelController) {
   ops.Add("SetSpriner", &SpinningWheelController::SetSpriner);
   ops.Add("GetSpinners", &SpinningWheelController::GetSpinners);
   ops.Add("IsSpinning", &SpinningWheelController::IsSpinning);
+  ops.Add("RestsOnPaidPrize", &SpinningWheelController::RestsOnPaidPrize);
 }
 
 namespace {
@@ -73,6 +75,11 @@ int SpinningWheelController::SectorOf(const Prize& prize) {
   for (const PrizeRow& p : kPrizes)
     if (prize.rewardType == p.rewardType && prize.reward == p.reward) return p.sector;
   return -1;
+}
+
+bool SpinningWheelController::RestsOnPaidPrize() {
+  if (spinning_ || !spinningWheel || rewardType.empty()) return false;
+  return SectorAt(spinningWheel->transform().localEulerAngles().z) == SectorOf(Prize{rewardType, reward, 0});
 }
 
 // --- Set-up ------------------------------------------------------------------------
@@ -252,6 +259,7 @@ void SpinningWheelController::OnDestroy() {
 
 void SpinningWheelController::WatchVideoAdsClicked() {
   Report("WatchedVideo", "watch");
+  // A watched video calls ResetTimer on this wheel.
   PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FreeSpin, this);
 }
 
@@ -266,5 +274,5 @@ void SpinningWheelController::BackBtn() {
 }
 
 void SpinningWheelController::Report(const std::string& parameter, const std::string& value) {
-  world().log().Info("SpinningWheel " + parameter + "=" + value);
+  eng::AnalyticsOf(world()).Send("unity", "SpinningWheel", {{parameter, value}});
 }

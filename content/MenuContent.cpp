@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "content/AdsContent.h"
 #include "content/EnergyBar.h"
 #include "content/LevelPlan.h"
 #include "content/RewardsContent.h"
@@ -187,7 +188,7 @@ void BuildTopBar(GameObject& root) {
   Captioned(*tests, "UnlockLevels", "button_blue", "TEST_UNLOCK", {0, -80}, {240, 64}, [] {
     if (ActivitySelection::instance) ActivitySelection::instance->UnLockAllLevels();
   });
-  // The ad test panel joins these controls when the ad layer lands.
+  AddAdTestPanel(*tests);
   tests->SetActive(false);
   header->testButtons = tests;
 }

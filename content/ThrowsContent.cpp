@@ -490,6 +490,7 @@ void BuildSleepyDonkey(GameObject& root) {
                                 {1, 0.9f, 0.4f, 0.55f}, [d = eng::Ref<SleepyDonkey>(sleepy)] {
                                   if (d) d->DisPlayName();
                                 });
+  pinch->gameObject().GetComponent<eng::Image>()->sprite = "dot_pinch";  // a round glow over the head
   auto* follow = pinch->gameObject().AddComponent<FollowWorldPoint>();
   follow->target = head;
   pinch->gameObject().SetActive(false);

@@ -14,6 +14,7 @@
 #include "analytics/VeskAnalysisManager.h"
 #include "content/GameplayUi.h"
 #include "core/GameConstants.h"
+#include "core/Saturating.h"
 #include "economy/BoostTimer.h"
 #include "economy/ClaimRewardClicked.h"
 #include "economy/DailyRewards.h"
@@ -144,8 +145,7 @@ T* ComponentOn(eng::World& world, const std::string& objectName) {
 }
 
 void GrantFreeBoost(eng::World& w) {
-  eng::Prefs& prefs = w.prefs();
-  prefs.SetInt("Number_of_Boosts", prefs.GetInt("Number_of_Boosts", 0) - 1);
+  GameConstants::SetBoost(SatAdd(GameConstants::GetBoost(), -1));
   if (auto* menu = ComponentOn<MainMenu>(w, "MainMenu(Clone)")) {
     menu->HorseStableClicked();
     if (auto* timer = ComponentOn<BoostTimer>(w, "Horse Stable")) timer->playdailySpinButton();

@@ -60,7 +60,6 @@ void BuildOfferDialog(GameObject& root) {
   ui::Picture(root, "Dim", ui::Fill(), kDim);
   GameObject& box = ui::Picture(root, "Dialog", ui::Centered({0, 0}, {720, 420}), kPanel)->gameObject();
   shop->Heading = ui::Label(box, "Heading", ui::At({0.5f, 1}, {0, -70}, {660, 90}), "", 34);
-  shop->temp = "Are you having fun?";
   shop->CloseButton =
       &ui::Push(box, "CloseButton", ui::At({1, 1}, {-30, -30}, {50, 50}), "X", {0.85f, 0.3f, 0.3f, 1}, [s] {
          if (s) s->CloseShop();
@@ -136,6 +135,7 @@ void TabButton(GameObject& bar, int tab, CharaterCustomization* frame, Character
                               frame->OpenPanel(tab);
                               roster->buttonClicked(tab);
                             });
+  ui::Translate(b, CharaterCustomization::TabKey(static_cast<Items>(tab)));
   roster->HeaderButtons.push_back(b->gameObject().GetComponent<eng::Image>());
 }
 

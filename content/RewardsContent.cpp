@@ -182,11 +182,17 @@ void BuildWheelFace(GameObject& parent, SpinningWheelController& wheel) {
   face->Arrange();
 }
 
-void BuildSpinningWheel(GameObject& root) {
+// A panel that takes the main menu's place: its background and title,
+// clear of the top bar.
+void FullScreenPanel(GameObject& root, const char* titleKey) {
   ui::MakeCanvas(root, 0);
   root.AddComponent<eng::UIRect>()->Stretch();
   ui::Picture(root, "Background", ui::Fill(), {0.55f, 0.75f, 0.95f, 1}, "bg_menu");
-  ui::TranslatedLabel(root, "Title", ui::At({0.5f, 1}, {0, -135}, {700, 70}), "WHEEL", 52);
+  ui::TranslatedLabel(root, "Title", ui::At({0.5f, 1}, {0, -135}, {700, 70}), titleKey, 52);
+}
+
+void BuildSpinningWheel(GameObject& root) {
+  FullScreenPanel(root, "WHEEL");
   auto* wheel = root.AddComponent<SpinningWheelController>();
   eng::Ref<SpinningWheelController> ref = wheel;
   wheel->audioClips = {"wheelspin", "wheelprize", "wheelenergy"};
@@ -283,10 +289,7 @@ std::vector<FreeStuff> CardDefinitions(eng::World& world) {
 }
 
 void BuildFreeStuff(GameObject& root) {
-  ui::MakeCanvas(root, 0);
-  root.AddComponent<eng::UIRect>()->Stretch();
-  ui::Picture(root, "Background", ui::Fill(), {0.55f, 0.75f, 0.95f, 1}, "bg_menu");
-  ui::TranslatedLabel(root, "Title", ui::At({0.5f, 1}, {0, -135}, {700, 70}), "FREESTUFF", 52);
+  FullScreenPanel(root, "FREESTUFF");
   auto* panel = root.AddComponent<FreeStuffManager>();
   eng::Ref<FreeStuffManager> ref = panel;
   ui::TranslatedPush(root, "Back", ui::At({0, 1}, {130, -140}, {180, 70}), "BACK", kBack, [ref] {

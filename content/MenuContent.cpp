@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "content/AdsContent.h"
 #include "content/EnergyBar.h"
 #include "content/GameplayUi.h"
 #include "content/LevelPlan.h"
@@ -131,7 +132,7 @@ void BuildTopBar(GameObject& root) {
         if (ActivitySelection::instance) ActivitySelection::instance->UnLockAllLevels();
       },
       "button_blue", 30);
-  // The ad test panel joins these controls when the ad layer lands.
+  AddAdTestPanel(*tests);
   tests->SetActive(false);
   header->testButtons = tests;
 }

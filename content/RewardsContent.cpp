@@ -204,6 +204,9 @@ void BuildSpinningWheel(GameObject& root) {
   GameObject& spinObject = spin->gameObject();
   GameObject& cover = ui::Decoration(spinObject, "Price", ui::Fill(), {0.3f, 0.3f, 0.35f, 0.85f})->gameObject();
   ui::Label(cover, "Cost", ui::At({0.5f, 0}, {0, 22}, {280, 36}), "50 \u25C6", 28);
+  // Above the button: how long until the next spin is free.
+  TranslatedLabel(cover, "FreeIn", ui::At({0.5f, 1}, {-50, 22}, {180, 32}), "FREEIN", 22);
+  wheel->FreeSpinIn = ui::Label(cover, "Wait", ui::At({0.5f, 1}, {90, 22}, {120, 32}), "", 24);
   cover.SetActive(false);
   spinObject.AddComponent<eng::Button>()->onClick.Add(wheel, [wheel] { wheel->Spin(); });
   ui::TranslatedLabel(spinObject, "Caption", ui::At({0.5f, 0.5f}, {0, 12}, {280, 60}), "SPIN", 44);

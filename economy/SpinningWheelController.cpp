@@ -140,6 +140,7 @@ void SpinningWheelController::LateUpdate() {
   if (RemaininSpins) RemaininSpins->text = spins <= 0 ? (freeAvailable ? "1" : "0") : std::to_string(spins);
   newTime = rewardclock::Now(world());
   freeAvailable = spins > 0 || rewardclock::Elapsed(oldTime, newTime, kWait);
+  if (!freeAvailable && FreeSpinIn) FreeSpinIn->text = rewardclock::Countdown(newTime, nextTime);
   if (!spinning_) ShowSpinButton(freeAvailable);
 }
 

@@ -15,6 +15,7 @@
 #include "analytics/VeskAnalysisManager.h"
 #include "content/GameplayUi.h"
 #include "core/GameConstants.h"
+#include "core/Saturating.h"
 #include "economy/BoostTimer.h"
 #include "economy/ClaimRewardClicked.h"
 #include "economy/DailyRewards.h"
@@ -146,8 +147,7 @@ T* ComponentOn(eng::World& world, const std::string& objectName) {
 }
 
 void GrantFreeBoost(eng::World& w) {
-  eng::Prefs& prefs = w.prefs();
-  prefs.SetInt("Number_of_Boosts", prefs.GetInt("Number_of_Boosts", 0) - 1);
+  GameConstants::SetBoost(SatAdd(GameConstants::GetBoost(), -1));
   if (auto* menu = ComponentOn<MainMenu>(w, "MainMenu(Clone)")) {
     menu->HorseStableClicked();
     if (auto* timer = ComponentOn<BoostTimer>(w, "Horse Stable")) timer->playdailySpinButton();

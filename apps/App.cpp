@@ -67,6 +67,9 @@ void App::ConfigureServices() {
 }
 
 App::~App() {
+  // The printer belongs to the caller and may already be gone; what the
+  // teardown reports (a banner taken down) is not printed.
+  events_.SetPrinter(nullptr);
   ui_.reset();
   world_.reset();
   prefs_->Save();

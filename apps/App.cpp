@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/Game.h"
+#include "core/GameConstants.h"
 #include "platform/headless/HeadlessDevices.h"
 
 void AppEventSink::Emit(const eng::Event& e) {
@@ -44,6 +45,7 @@ App::~App() {
   ui_.reset();
   world_.reset();
   prefs_->Save();
+  GameConstants::Unbind(prefs_.get());
 }
 
 void App::SetAudio(eng::AudioDevice* audio) {

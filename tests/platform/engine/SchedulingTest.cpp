@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/engine/GameObject.h"
 #include "tests/support/TestWorld.h"
 
@@ -15,10 +17,7 @@ class Host : public eng::Component {
 
   eng::Seq Counter(double every, bool real) {
     for (;;) {
-      if (real)
-        co_await eng::WaitReal(every);
-      else
-        co_await eng::Wait(every);
+      co_await (real ? eng::WaitReal(every) : eng::Wait(every));
       ++steps;
     }
   }
@@ -30,6 +29,16 @@ class Host : public eng::Component {
     co_await Child();
     co_await Child();
     finished = true;
+  }
+  eng::Seq Throws() {
+    co_await eng::Wait(0.1);
+    throw std::runtime_error("the child gave up");
+  }
+  eng::Seq ParentOfAThrower() {
+    co_await Throws();
+    ++steps;  // a thrown child ends its whole sequence: never reached
+    co_await eng::NextFrame();
+    ++steps;
   }
   eng::Seq StopsEverything() {
     co_await eng::NextFrame();
@@ -87,6 +96,18 @@ TEST(Sequences, StopAllFromInsideOneOfTheOwnersSequencesIsSafe) {
   f.tw.Frames(3);
   EXPECT_EQ(f.tw.w().scheduler().SeqCount(), 0u);
   EXPECT_LE(f.host->steps, 2);
+}
+
+TEST(Sequences, AThrowingChildEndsItsParentAtOnceAndTheErrorIsLogged) {
+  Fixture f;
+  f.host->StartSeq(f.host->ParentOfAThrower());
+  f.tw.Seconds(0.5);
+  EXPECT_EQ(f.host->steps, 0);
+  EXPECT_EQ(f.tw.w().scheduler().SeqCount(), 0u);
+  bool logged = false;
+  for (auto& e : f.tw.events.OfType("log"))
+    logged = logged || e.GetString("text").find("the child gave up") != std::string::npos;
+  EXPECT_TRUE(logged);
 }
 
 struct SurvivalCase {

@@ -1,9 +1,9 @@
 #include "activities/GaugePressActivity.h"
 
 #include "activities/Speedometer.h"
-#include "core/ActivityManager.h"
-#include "core/GameManagerScript.h"
-#include "core/HUDScript.h"
+#include "level/ActivityManager.h"
+#include "level/GameManagerScript.h"
+#include "level/HUDScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/ui/Widgets.h"

@@ -12,15 +12,17 @@
 #include "activities/Stats.h"
 #include "activities/kick2tree.h"
 #include "activities/kicktree.h"
+#include "content/CannonContent.h"
 #include "content/EnergyBar.h"
 #include "content/GameplayUi.h"
+#include "content/RewardsContent.h"
 #include "content/UnicornLook.h"
 #include "content/UnicornTemplates.h"
 #include "core/GameConstants.h"
-#include "core/GameManagerScript.h"
-#include "core/MenuManagerScript.h"
 #include "economy/UniversalHealthManger.h"
+#include "level/GameManagerScript.h"
 #include "menu/Header.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -377,6 +379,7 @@ void LevelProgress(GameObject& panel, PauseScreen& s) {
   anim->AddTransition({"Half", "Full", "Full", eng::AnimCondition::IfTrue});
   anim->AddTransition({"Full", "Half", "Full", eng::AnimCondition::IfFalse});
   s.LevelFiller = anim;
+  AddGiftBarEvents(filler->gameObject(), *box);
   s.CurrentLevel = ui::Label(*box, "CurrentLevel", ui::At({0, 0.5f}, {25, 0}, {50, 50}), "1", 30);
   s.NextLevel = ui::Label(*box, "NextLevel", ui::At({1, 0.5f}, {-25, 0}, {50, 50}), "2", 30);
 }
@@ -446,16 +449,7 @@ void BuildLevelComplete(GameObject& root) {
       &ui::Label(s.DoubleCoinsButton->gameObject(), "Video", ui::At({1, 1}, {-30, 14}, {60, 24}), "VIDEO", 16)
            ->gameObject());
   ui::Translate(s.ADLabels.back()->GetComponent<eng::Text>(), "VIDEO");
-  GameObject* boost = ui::Rect(panel, "Boost", ui::At({0, 0.5f}, {120, -20}, {180, 120}));
-  ui::Translate(ui::Label(*boost, "Caption", ui::At({0.5f, 1}, {0, -15}, {180, 30}), "", 20), "STABLEBOOST");
-  s.WatchAdForBoost =
-      &ui::Translate(ui::Push(*boost, "WatchAdForBoost", ui::Centered({0, -15}, {160, 55}), "BOOST", kButton,
-                              [ref] {
-                                if (ref) ref->WatchAdFor_Boost();
-                              }),
-                     "BOOST")
-           ->gameObject();
-  s.BoostWedgit = boost;
+  AddLevelEndBoost(panel, s, ref);
   GameObject* dances = ui::Rect(panel, "Dances", ui::At({0, 0}, {120, 190}, {200, 60}));
   ui::Translate(ui::Label(*dances, "Caption", ui::At({0.5f, 1}, {0, 15}, {200, 30}), "", 20), "DANCE");
   for (int d = 0; d < 4; ++d)
@@ -535,6 +529,7 @@ void AddBattleRig(GameObject& fighter, const eng::Resources& resources) {
 }
 
 void RegisterActivitiesContent(eng::Resources& r) {
+  RegisterCannonContent(r);
   r.AddTemplate("Battle/MagicBall", {"MagicBall", BuildMagicBall});
   r.AddTemplate("Battle/HitExplosion", {"HitExplosion", BuildHitExplosion});
   r.AddTemplate("Gameplay/Activity/Battle", {"Battle", BuildBattle});

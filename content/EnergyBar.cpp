@@ -1,10 +1,10 @@
 #include "content/EnergyBar.h"
 
 #include "content/GameplayUi.h"
-#include "core/MenuManagerScript.h"
 #include "economy/BitManager.h"
 #include "economy/HealthShopListener.h"
 #include "economy/UniversalHealthManger.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 

@@ -4,6 +4,7 @@
 #include "content/EconomyContent.h"
 #include "content/GameplayContent.h"
 #include "content/MenuContent.h"
+#include "content/RewardsContent.h"
 #include "content/SoundContent.h"
 #include "content/StableContent.h"
 #include "core/GameConstants.h"
@@ -36,6 +37,7 @@ void RegisterGame(eng::World& world, eng::Resources& resources, eng::ClipCatalog
   RegisterActivitiesContent(resources);
   RegisterEconomyContent(resources);
   RegisterStableContent(world, resources);
+  RegisterRewardsContent(resources, clips);
 
   // Last: it wraps every scene registered above.
   BringSoundManagers(world);

@@ -9,9 +9,9 @@
 
 #include "content/EnergyBar.h"
 #include "content/LevelPlan.h"
+#include "content/RewardsContent.h"
 #include "core/GameMultiLang.h"
 #include "core/Initializer.h"
-#include "core/MenuManagerScript.h"
 #include "core/RichTextTranslator.h"
 #include "core/TextTranslator.h"
 #include "core/Vibration.h"
@@ -22,6 +22,7 @@
 #include "menu/LangDropDown.h"
 #include "menu/LoadingBar.h"
 #include "menu/MainMenu.h"
+#include "menu/MenuManagerScript.h"
 #include "menu/Settings.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -209,8 +210,7 @@ void BuildMainMenu(GameObject& root) {
   menu->Hand = hand;
 
   Captioned(root, "Episodes", "button_blue", "EPISODES", {0, -90}, {300, 90}, [menu] { menu->CallEpisodeSelection(); });
-  Captioned(root, "Horse Stable", "button_blue", "STABLE", {-420, -90}, {260, 90},
-            [menu] { menu->HorseStableClicked(); });
+  eng::Button* stable = Captioned(root, "Horse Stable", "button_blue", "STABLE", {-420, -90}, {260, 90}, nullptr);
   Captioned(root, "FreeStuff", "button_blue", "FREESTUFF", {420, -90}, {260, 90},
             [menu] { menu->FreeStuffListener(); });
   Captioned(root, "Wheel", "button_blue", "WHEEL", {-420, -200}, {260, 90}, [menu] { menu->SpinningWheelClicked(); });
@@ -224,7 +224,7 @@ void BuildMainMenu(GameObject& root) {
                                [menu] { menu->unlockall(); }, {0.5f, 0.5f}, 22)
                                ->gameObject();
 
-  // The boost offer; the boost timer fills in its count when it lands.
+  // The boost's video offer; the stable button carries the boost timer.
   GameObject* boost = Node(root, "BoostButton", {-500, 150}, {200, 160});
   Picture(*boost, "panel");
   Translated(*boost, "BOOST", {0, 50}, {190, 50}, 26);
@@ -239,11 +239,13 @@ void BuildMainMenu(GameObject& root) {
   menu->AdLabel = adLabel;
 
   GameObject* gifts = &Captioned(
-                           root, "WatchAdForGifts", "button_green", "GIFTVIDEO", {520, 150}, {220, 90},
+                           root, "WatchAdForGifts", "button_green", "GIFTVIDEO", {500, 25}, {220, 70},
                            [menu] { menu->WatchAdFor_Gift(); }, {0.5f, 0.5f}, 24)
                            ->gameObject();
   gifts->SetActive(false);
   menu->WatchAdForGifts = gifts;
+  AddDailyReward(root, *menu);
+  AddMenuBoost(*stable, *menu);
 }
 
 void BuildLoadingScreen(GameObject& root) {
@@ -406,7 +408,7 @@ std::string ActivitySprite(const LevelSlot& s) {
 }
 
 // The episode whose activities the panel shows.
-int ShownEpisode() { return std::clamp(GameConstants::CurrentEpisode(), 0, kEpisodes - 1); }
+int ShownEpisode() { return GameConstants::CurrentEpisode(); }
 
 // An activity card's number and picture; the picture composes its scene
 // from the sprite the panel gives it.

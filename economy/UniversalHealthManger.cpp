@@ -1,10 +1,11 @@
 #include "economy/UniversalHealthManger.h"
 
 #include "core/GameConstants.h"
-#include "core/MenuManagerScript.h"
+#include "core/Saturating.h"
 #include "core/Session.h"
 #include "economy/BitManager.h"
 #include "economy/HealthShopListener.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
@@ -56,22 +57,22 @@ void UniversalHealthManger::OnEnable() {
 void UniversalHealthManger::SetHealthBits() { SetHealthBitsValue(MaxHealthBitsAllowedPerCount); }
 
 void UniversalHealthManger::AddBit() {
-  SetHealthBitsValue(GetHealthBits() + 1);
+  SetHealthBitsValue(SatAdd(GetHealthBits(), 1));
   UpDateHealth();
 }
 
 void UniversalHealthManger::AddCount() {
-  SetHealthCountValue(GetHealthCount() + 1);
+  SetHealthCountValue(SatAdd(GetHealthCount(), 1));
   UpDateHealth();
 }
 
 void UniversalHealthManger::SubtractCount() {
-  SetHealthCountValue(GetHealthCount() - 1);
+  SetHealthCountValue(SatAdd(GetHealthCount(), -1));
   UpDateHealth();
 }
 
 void UniversalHealthManger::SubtractBit() {
-  const int b = GetHealthBits() - 1;
+  const int b = SatAdd(GetHealthBits(), -1);
   SetHealthBitsValue(b);
   if (b >= 0 && b < static_cast<int>(Bits.size()) && Bits[static_cast<std::size_t>(b)] && Effect) {
     // The pop shows where the bit just spent sat.
@@ -101,14 +102,14 @@ void UniversalHealthManger::UpDateHealth() {
   }
   if (b > M) {
     // Carry: a full unit's worth of bits goes into the reserve.
-    SetHealthCountValue(c + 1);
+    SetHealthCountValue(SatAdd(c, 1));
     SetHealthBitsValue(1);
     ShowBitsTillRemaining(1);
-    ShowLabels("1", std::to_string(c + 2));
+    ShowLabels("1", std::to_string(SatAdd(c, 2)));
     return;
   }
   if (b >= 1) {
-    ShowLabels(std::to_string(b), std::to_string(c + 1));
+    ShowLabels(std::to_string(b), std::to_string(SatAdd(c, 1)));
     ShowBitsTillRemaining(b);
     return;
   }

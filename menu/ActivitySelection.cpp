@@ -4,9 +4,9 @@
 
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
-#include "core/MenuManagerScript.h"
 #include "core/SoundManager.h"
 #include "menu/Header.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"

@@ -1,7 +1,7 @@
 #include "menu/EpisodeManager.h"
 
-#include "core/MenuManagerScript.h"
 #include "core/Session.h"
+#include "menu/MenuManagerScript.h"
 
 void EpisodeManager::Start() {
   Session::Of(world()).ShowCoins = false;

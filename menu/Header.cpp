@@ -3,9 +3,10 @@
 #include <string>
 
 #include "core/GameConstants.h"
-#include "core/MenuManagerScript.h"
+#include "core/Saturating.h"
 #include "core/Session.h"
 #include "core/SoundManager.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
@@ -33,7 +34,7 @@ void Header::UpdateHeader() {
 }
 
 void Header::addGems5() {
-  gemsNow = GameConstants::getGems() + 10;
+  gemsNow = SatAdd(GameConstants::getGems(), 10);
   ShowGems();
 }
 

@@ -1,10 +1,10 @@
 #include "menu/MainMenu.h"
 
 #include "core/GameConstants.h"
-#include "core/MenuManagerScript.h"
 #include "core/Session.h"
 #include "core/SoundManager.h"
 #include "menu/Header.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Ops.h"
@@ -132,6 +132,6 @@ void MainMenu::unlockall() {
 void MainMenu::LEVELReset() { GameConstants::updateGems(500); }
 
 void MainMenu::moregems() {
-  GameConstants::updateGems(GameConstants::getGems() + 500);
+  GameConstants::AddGems(500);
   RefreshTopBar();
 }

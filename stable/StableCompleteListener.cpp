@@ -1,8 +1,8 @@
 #include "stable/StableCompleteListener.h"
 
-#include "core/MenuManagerScript.h"
 #include "core/Session.h"
 #include "economy/UniversalHealthManger.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"

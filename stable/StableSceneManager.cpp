@@ -1,9 +1,9 @@
 #include "stable/StableSceneManager.h"
 
 #include "core/GameConstants.h"
-#include "core/MenuManagerScript.h"
 #include "core/Session.h"
 #include "economy/UniversalHealthManger.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"

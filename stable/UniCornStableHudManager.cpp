@@ -1,8 +1,8 @@
 #include "stable/UniCornStableHudManager.h"
 
-#include "core/MenuManagerScript.h"
 #include "core/Session.h"
 #include "economy/UniversalHealthManger.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"

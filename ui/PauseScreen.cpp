@@ -5,12 +5,12 @@
 
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
-#include "core/LevelReach.h"
-#include "core/MenuManagerScript.h"
-#include "core/ObjectiveScript.h"
 #include "core/Session.h"
 #include "economy/CoinsCollectFxHeader.h"
 #include "economy/UniversalHealthManger.h"
+#include "level/LevelReach.h"
+#include "level/ObjectiveScript.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
@@ -63,7 +63,7 @@ void PauseScreen::OpenAsComplete() {
   if (!FromLC(world())) {
     CoinsCollectFxHeader* fly = CoinsCollectFxHeader::Instance.get();
     if (fly && DoubleCoinSpot) fly->origin = DoubleCoinSpot;
-    GameConstants::updateGems(GameConstants::getGems() + 5);
+    GameConstants::AddGems(5);
     if (fly) fly->ButtonPressed();
   }
   if (StoredActivity() >= GameConstants::MaxActs) {

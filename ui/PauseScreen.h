@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Session.h"
+#include "level/LevelCompleteScreen.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -20,7 +21,7 @@ class Image;
 class Text;
 }  // namespace eng
 
-class PauseScreen : public eng::Component {
+class PauseScreen : public eng::Component, public LevelCompleteScreen {
   HB_COMPONENT(PauseScreen)
 
  public:
@@ -85,10 +86,10 @@ class PauseScreen : public eng::Component {
   void ClaimUnicornWithAdCall();
   void SkipReward();
   void ShowNotNow();
-  void FillBarForGift();
+  void FillBarForGift() override;
   void UpdateHealthBars();
   // The unicorn was granted by video.
-  void AfterHavingReward();
+  void AfterHavingReward() override;
 
   void ShowAd();
   void DisplayButtons();

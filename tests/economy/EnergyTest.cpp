@@ -4,9 +4,9 @@
 
 #include "content/EnergyBar.h"
 #include "content/GameplayUi.h"
-#include "core/MenuManagerScript.h"
 #include "economy/HealthShopListener.h"
 #include "economy/UniversalHealthManger.h"
+#include "menu/MenuManagerScript.h"
 #include "tests/support/GameplayWorld.h"
 
 namespace {

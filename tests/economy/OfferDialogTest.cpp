@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/MenuManagerScript.h"
 #include "core/Session.h"
 #include "economy/Shop.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/text/Rtl.h"
 #include "tests/menu/MenuFixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/MenuManagerScript.h"
+#include "menu/MenuManagerScript.h"
 #include "tests/menu/MenuFixture.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/MenuManagerScript.h"
 #include "core/Session.h"
 #include "menu/Header.h"
 #include "menu/MainMenu.h"
+#include "menu/MenuManagerScript.h"
 #include "tests/menu/MenuFixture.h"
 
 namespace {
@@ -120,6 +120,7 @@ TEST_F(MenuShell, MainMenuUnlockAllNeedsOneHundredGems) {
 
 TEST_F(MenuShell, PanelsWithoutTemplatesKeepTheMainMenu) {
   Boot();
+  MenuManagerScript::instance->SpiningWheel = nullptr;
   Click("MainMenu(Clone)/Wheel");
   EXPECT_TRUE(Find("MainMenu(Clone)"));
   EXPECT_EQ(CountErrors("the menu shell has no template 'SpiningWheel'"), 1);

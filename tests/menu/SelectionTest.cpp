@@ -4,10 +4,10 @@
 
 #include "content/LevelPlan.h"
 #include "core/GameMultiLang.h"
-#include "core/MenuManagerScript.h"
 #include "core/Session.h"
 #include "menu/ActivitySelection.h"
 #include "menu/EpisodeSelection.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Resources.h"
 #include "tests/menu/MenuFixture.h"

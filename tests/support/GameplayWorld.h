@@ -6,7 +6,7 @@
 
 #include "content/Game.h"
 #include "core/GameConstants.h"
-#include "core/GameManagerScript.h"
+#include "level/GameManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Widgets.h"

@@ -1,18 +1,19 @@
-#include "core/GameManagerScript.h"
+#include "level/GameManagerScript.h"
 
 #include <algorithm>
 
-#include "core/ActivityManager.h"
-#include "core/CutScenesManager.h"
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
-#include "core/HUDScript.h"
-#include "core/MenuManagerScript.h"
-#include "core/ObjectiveScript.h"
+#include "core/Saturating.h"
 #include "core/Session.h"
 #include "core/SoundManager.h"
 #include "core/Vibration.h"
-#include "economy/UniversalHealthManger.h"
+#include "level/ActivityManager.h"
+#include "level/CutScenesManager.h"
+#include "level/HUDScript.h"
+#include "level/LevelCompleteScreen.h"
+#include "level/ObjectiveScript.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
@@ -28,7 +29,6 @@
 #include "player/SecondRigInput.h"
 #include "player/playerItems.h"
 #include "player/vThirdPersonCamera2.h"
-#include "ui/PauseScreen.h"
 
 namespace {
 
@@ -341,7 +341,7 @@ void GameManagerScript::OnGemCollected() { PlayClip("win3"); }
 
 void GameManagerScript::MultiCoin(int a) {
   // The bonus is 2a - 5; a small a must not take the balance below 0.
-  GameConstants::updateGems(std::max(0, GameConstants::getGems() + 2 * a - 5));
+  GameConstants::AddGems(SatAdd(SatAdd(a, a), -5));
   if (GemReward) GemReward->text = GameMultiLang::GetDisplayText(world(), "GEMS10");
   SetActive(Gem5Reward, false);
   SetActive(Gem25Reward, true);
@@ -574,7 +574,8 @@ void GameManagerScript::UnlockUnicornAward() {
   GameConstants::updateConstant(GameConstants::SkinKey(UnlockUnicornIndex), 1);
   PlayClip("gift");
   // Back from the stable boost the screen was made without a level.
-  if (auto* screen = pauseScreen ? pauseScreen->GetComponent<PauseScreen>() : nullptr) screen->AfterHavingReward();
+  if (auto* screen = pauseScreen ? pauseScreen->GetComponent<LevelCompleteScreen>() : nullptr)
+    screen->AfterHavingReward();
 }
 
 // --- Helpers -------------------------------------------------------------------

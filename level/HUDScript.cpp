@@ -1,7 +1,7 @@
-#include "core/HUDScript.h"
+#include "level/HUDScript.h"
 
 #include "core/GameConstants.h"
-#include "core/GameManagerScript.h"
+#include "level/GameManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/kits/Rig.h"

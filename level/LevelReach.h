@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "core/GameManagerScript.h"
 #include "core/SoundManager.h"
 #include "core/Vibration.h"
+#include "level/GameManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/kits/CharacterKit.h"

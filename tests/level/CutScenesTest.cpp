@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/CutScenesManager.h"
 #include "core/FadePanel.h"
+#include "level/CutScenesManager.h"
 #include "platform/kits/FollowCam.h"
 #include "tests/support/GameplayWorld.h"
 

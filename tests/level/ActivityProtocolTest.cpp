@@ -3,8 +3,8 @@
 #include <map>
 
 #include "activities/GaugePressActivity.h"
-#include "core/ActivityManager.h"
-#include "core/HUDScript.h"
+#include "level/ActivityManager.h"
+#include "level/HUDScript.h"
 #include "tests/support/GameplayWorld.h"
 
 namespace {

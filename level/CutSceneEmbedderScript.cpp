@@ -1,7 +1,7 @@
-#include "core/CutSceneEmbedderScript.h"
+#include "level/CutSceneEmbedderScript.h"
 
-#include "core/CutScenesManager.h"
-#include "core/GameManagerScript.h"
+#include "level/CutScenesManager.h"
+#include "level/GameManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/util/Log.h"

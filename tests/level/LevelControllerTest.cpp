@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/CutScenesManager.h"
 #include "core/GameMultiLang.h"
-#include "core/HUDScript.h"
-#include "core/ObjectiveScript.h"
+#include "level/CutScenesManager.h"
+#include "level/HUDScript.h"
+#include "level/ObjectiveScript.h"
 #include "platform/kits/FollowCam.h"
 #include "platform/kits/Rig.h"
 #include "platform/render/Render.h"

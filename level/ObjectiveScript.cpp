@@ -1,9 +1,9 @@
-#include "core/ObjectiveScript.h"
+#include "level/ObjectiveScript.h"
 
 #include "core/GameConstants.h"
-#include "core/GameManagerScript.h"
 #include "core/Session.h"
 #include "core/SoundManager.h"
+#include "level/GameManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Level.h"
+#include "level/Level.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 

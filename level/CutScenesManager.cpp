@@ -1,9 +1,9 @@
-#include "core/CutScenesManager.h"
+#include "level/CutScenesManager.h"
 
 #include <cmath>
 
 #include "core/FadePanel.h"
-#include "core/GameManagerScript.h"
+#include "level/GameManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"

@@ -1,8 +1,8 @@
-#include "core/ActivityManager.h"
+#include "level/ActivityManager.h"
 
 #include <algorithm>
 
-#include "core/GameManagerScript.h"
+#include "level/GameManagerScript.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"

@@ -1,4 +1,4 @@
-#include "core/MenuManagerScript.h"
+#include "menu/MenuManagerScript.h"
 
 #include "core/GameConstants.h"
 #include "core/Session.h"

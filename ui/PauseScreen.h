@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Session.h"
+#include "economy/EnergyMirror.h"
 #include "level/LevelCompleteScreen.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -21,7 +22,7 @@ class Image;
 class Text;
 }  // namespace eng
 
-class PauseScreen : public eng::Component, public LevelCompleteScreen {
+class PauseScreen : public eng::Component, public LevelCompleteScreen, public EnergyMirror {
   HB_COMPONENT(PauseScreen)
 
  public:
@@ -41,11 +42,6 @@ class PauseScreen : public eng::Component, public LevelCompleteScreen {
   eng::Ref<eng::GameObject> ClaimAdLabel;  // optional
   eng::Ref<eng::Button> DoubleCoinsButton;
   eng::Ref<eng::GameObject> DoubleCoinSpot;
-  // Energy mirror.
-  eng::Ref<eng::Text> HealthCount;
-  eng::Ref<eng::Text> HealthBits;
-  eng::Ref<eng::Image> HealthBitsRemaing;
-  std::vector<eng::Ref<eng::GameObject>> Bits;
   eng::Ref<eng::GameObject> BoostWedgit;
   eng::Ref<eng::GameObject> WatchAdForBoost;
   // Two-level progress bar.
@@ -93,6 +89,9 @@ class PauseScreen : public eng::Component, public LevelCompleteScreen {
 
   void ShowAd();
   void DisplayButtons();
+  // The end button of a finished episode: the next-episode offer when there
+  // is one, otherwise out to the episode panel or the menu.
+  void EndEpisode();
 
  private:
   void OpenAsComplete();
@@ -100,6 +99,8 @@ class PauseScreen : public eng::Component, public LevelCompleteScreen {
   void OpenAsPause();
   void CloseLevel();
   void ShowChoices(bool on);
+  // Next, replay and menu, or the end button once the episode is complete.
+  void ShowWayOut();
   void ShowLoadingScreen();
   // True when a scene load has already been asked for from this screen.
   bool LoadStarted();
@@ -110,4 +111,5 @@ class PauseScreen : public eng::Component, public LevelCompleteScreen {
 
   eng::SeqId progressSeq_ = 0;
   bool loading_ = false;
+  bool offersNextEpisode_ = false;
 };

@@ -173,7 +173,9 @@ TEST_F(WheelDialog, ASpinThatCostsGemsNeedsFifty) {
     EXPECT_EQ(wheel->IsSpinning(), c.spins) << c.gems;
     EXPECT_EQ(GameConstants::getGems(), c.left) << c.gems;
     EXPECT_EQ(Find("Health Shop(Clone)") != nullptr, !c.spins) << c.gems;
-    if (!c.spins) EXPECT_TRUE(Find("Health Shop(Clone)/Dialog/DimondsDialog")) << "the gems panel";
+    if (!c.spins) {
+      EXPECT_TRUE(Find("Health Shop(Clone)/Dialog/DimondsDialog")) << "the gems panel";
+    }
     world().LoadScene(1);
     Frames(1);
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "platform/engine/GameObject.h"
@@ -52,6 +53,8 @@ struct FloatCase {
   const char* text;
   std::optional<float> value;
 };
+
+void PrintTo(const FloatCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class FloatArgs : public ::testing::TestWithParam<FloatCase> {};
 

@@ -175,6 +175,39 @@ TEST(DelayedCalls, FreezeAtScaleZeroAndAreNotDueInTheFrameThatArmedThem) {
   EXPECT_FALSE(f.host->IsInvoking("Later"));
 }
 
+TEST(DelayedCalls, ARepeatingCallFiresOnEveryPeriodUntilCancelled) {
+  Fixture f;
+  f.host->InvokeRepeating(
+      "Tick", [h = f.host] { ++h->calls; }, 0.05f, 0.1f);
+  f.tw.Frames(61);  // calls due at 0.05, 0.15, ... 0.95
+  EXPECT_EQ(f.host->calls, 10);
+  f.host->CancelInvoke("Tick");
+  f.tw.Seconds(1);
+  EXPECT_EQ(f.host->calls, 10);
+}
+
+// Arms a delayed call of no delay from its Update, once.
+class Armer : public eng::Component {
+  HB_COMPONENT(Armer)
+
+ public:
+  std::uint64_t armedIn = 0, firedIn = 0;
+  void Update() override {
+    if (armedIn) return;
+    armedIn = time().frameCount();
+    Invoke(
+        "Now", [this] { firedIn = time().frameCount(); }, 0);
+  }
+};
+
+TEST(DelayedCalls, ACallArmedDuringAFrameIsFirstDueOnTheNextOne) {
+  TestWorld tw;
+  auto* a = tw.w().CreateObject("A")->AddComponent<Armer>();
+  tw.Frames(3);
+  ASSERT_NE(a->armedIn, 0u);
+  EXPECT_EQ(a->firedIn, a->armedIn + 1);
+}
+
 class Stepper : public eng::Component {
   HB_COMPONENT(Stepper)
 

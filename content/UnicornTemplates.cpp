@@ -80,8 +80,9 @@ eng::Animator* Rig(eng::GameObject& root) {
   anim->AddTransition({"Run", "Idle", "InputMagnitude", eng::AnimCondition::Less, 0.1f});
   anim->AddState("For_the_buck", 1.2f, false).next = "Idle";
   for (const char* dance : {"Dance1", "Dance2", "Dance3", "Dance4"}) anim->AddState(dance, 2);
-  // The short moves the activities play: the tree kick and the horn magic.
-  for (const char* move : {"Kick", "MagicStart", "MagicCharge", "MagicStop"})
+  // The short moves the activities play: the tree kick, the horn magic,
+  // eating, the throwing jump and the balloon burst.
+  for (const char* move : {"Kick", "MagicStart", "MagicCharge", "MagicStop", "Eat", "Jump", "baloon_blast_"})
     anim->AddState(move, 0.6f, false).next = "Idle";
   return anim;
 }

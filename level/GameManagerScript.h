@@ -24,6 +24,7 @@ struct Template;
 }  // namespace eng
 
 class HUDScript;
+class VegListStore;
 class Vibration;
 
 class GameManagerScript : public eng::Component {
@@ -51,6 +52,7 @@ class GameManagerScript : public eng::Component {
   float currentStamina = 100;
   float maxStamina = 100;
   eng::Ref<eng::GameObject> ActCompleted_;
+  eng::Ref<VegListStore> vegListStore;  // the farm's crop rows, when the level has them
 
   // --- Handles copied from the HUD ---
   eng::Ref<HUDScript> HUD;
@@ -135,6 +137,8 @@ class GameManagerScript : public eng::Component {
   void HideAll();
   void OnGemCollected();
   void MultiCoin(int a);
+  // The reward panel's double-reward video: 5 more gems once watched.
+  void MoreCoins();
   void addGems2();
   void addGems5();
   void ShowNext();  // done, a second later

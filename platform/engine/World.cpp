@@ -403,13 +403,11 @@ void World::ProcessDestroys() {
   while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
     auto comps = std::move(componentDestroyQueue_);
     componentDestroyQueue_.clear();
-    std::vector<Ref<Component>> crefs(comps.begin(), comps.end());
-    for (auto& r : crefs)
+    for (auto& r : comps)
       if (r) TearDown(*r);
     auto objs = std::move(destroyQueue_);
     destroyQueue_.clear();
-    std::vector<Ref<GameObject>> orefs(objs.begin(), objs.end());
-    for (auto& r : orefs)
+    for (auto& r : objs)
       if (r) TearDown(*r);
   }
 }

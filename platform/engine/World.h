@@ -189,8 +189,9 @@ class World {
     double at;
   };
   std::vector<DelayedDestroy> delayedDestroys_;
-  std::vector<GameObject*> destroyQueue_;
-  std::vector<Component*> componentDestroyQueue_;
+  // Weak: a scene switch may free a queued object before the frame's end.
+  std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<Ref<Component>> componentDestroyQueue_;
   bool needsReap_ = false;
 
   std::vector<SceneBuilder> scenes_;

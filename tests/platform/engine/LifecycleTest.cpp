@@ -206,6 +206,19 @@ class Adder : public eng::Component {
   }
 };
 
+TEST_F(Lifecycle, DestroysQueuedBeforeASceneSwitchAreForgottenWithTheScene) {
+  tw.w().RegisterScene(0, [](eng::World& w) { w.CreateObject("Queued")->AddComponent<Probe>(); });
+  tw.w().RegisterScene(1, [](eng::World&) {});
+  tw.w().LoadSceneNow(0);
+  eng::GameObject* queued = tw.w().Find("Queued");
+  tw.w().Destroy(queued->GetComponent<Probe>());
+  tw.w().Destroy(queued);
+  tw.w().LoadSceneNow(1);  // frees both before the frame that would process the queue
+  log.clear();
+  tw.Frames(1);
+  EXPECT_TRUE(log.empty());
+}
+
 TEST_F(Lifecycle, NothingJoinsAnObjectThatIsAlreadyTornDown) {
   eng::GameObject* o = tw.w().CreateObject("Dying");
   o->AddComponent<Adder>();

@@ -39,15 +39,6 @@ const Color kGem{0.3f, 0.8f, 1, 1};
 const Color kMark{1, 0.85f, 0.3f, 1};
 const Color kDim{0, 0, 0, 0.6f};
 
-// A button whose caption is the translation of `key`.
-eng::Button* Translated(GameObject& parent, const std::string& name, const ui::Place& place, const std::string& key,
-                        Color color, std::function<void()> onClick) {
-  eng::Button* b = ui::Push(parent, name, place, key, color, std::move(onClick));
-  if (eng::Transform* caption = b->transform().Find("Caption"))
-    caption->gameObject().AddComponent<TextTranslator>()->key = key;
-  return b;
-}
-
 // A picture that never catches a tap meant for what is under it.
 eng::Image* Decor(GameObject& parent, const std::string& name, const ui::Place& place, Color color,
                   const std::string& sprite = "") {
@@ -77,7 +68,6 @@ void BuildOfferDialog(GameObject& root) {
   ui::Picture(root, "Dim", ui::Fill(), kDim);
   GameObject& box = ui::Picture(root, "Dialog", ui::Centered({0, 0}, {720, 420}), kPanel)->gameObject();
   shop->Heading = ui::Label(box, "Heading", ui::At({0.5f, 1}, {0, -70}, {660, 90}), "", 34);
-  shop->temp = "Are you having fun?";
   shop->CloseButton =
       &ui::Push(box, "CloseButton", ui::At({1, 1}, {-30, -30}, {50, 50}), "X", {0.85f, 0.3f, 0.3f, 1}, [s] {
          if (s) s->CloseShop();
@@ -85,22 +75,22 @@ void BuildOfferDialog(GameObject& root) {
 
   shop->Buttons.assign(12, nullptr);
   GameObject* ep2 = ui::Rect(box, "Ep2Offer", ui::Centered({0, -60}, {660, 200}));
-  Translated(*ep2, "UnlockEp2", ui::Centered({0, 0}, {360, 90}), "IAPBUY100", kBuy, [s] {
+  ui::TranslatedPush(*ep2, "UnlockEp2", ui::Centered({0, 0}, {360, 90}), "IAPBUY100", kBuy, [s] {
     if (s) s->UnlockEp2WithGems();
   });
   shop->Buttons[3] = ep2;
 
   GameObject* next = ui::Rect(box, "NextEpisodeOffer", ui::Centered({0, -60}, {660, 200}));
-  Translated(*next, "GoToNextEpisode", ui::Centered({0, 0}, {360, 90}), "NEXTEPISODE", kBuy, [s] {
+  ui::TranslatedPush(*next, "GoToNextEpisode", ui::Centered({0, 0}, {360, 90}), "NEXTEPISODE", kBuy, [s] {
     if (s) s->GoToNextEpisode();
   });
   shop->Buttons[5] = next;
 
   GameObject* rate = ui::Rect(box, "RateOffer", ui::Centered({0, -60}, {660, 200}));
-  Translated(*rate, "Yes", ui::Centered({-150, 0}, {240, 90}), "RATEYES", kBuy, [s] {
+  ui::TranslatedPush(*rate, "Yes", ui::Centered({-150, 0}, {240, 90}), "RATEYES", kBuy, [s] {
     if (s) s->havingFunYes();
   });
-  Translated(*rate, "No", ui::Centered({150, 0}, {240, 90}), "RATENO", kButton, [s] {
+  ui::TranslatedPush(*rate, "No", ui::Centered({150, 0}, {240, 90}), "RATENO", kButton, [s] {
     if (s) s->havingFunNo();
   });
   shop->Buttons[11] = rate;
@@ -153,6 +143,7 @@ void TabButton(GameObject& bar, int tab, CharaterCustomization* frame, Character
                               frame->OpenPanel(tab);
                               roster->buttonClicked(tab);
                             });
+  ui::Translate(b, CharaterCustomization::TabKey(static_cast<Items>(tab)));
   roster->HeaderButtons.push_back(b->gameObject().GetComponent<eng::Image>());
 }
 
@@ -183,8 +174,8 @@ void BuildRosterPanel(GameObject& panel, CharacterSelection* roster) {
     Decor(*tag, "Gem", ui::At({0, 0.5f}, {70, 0}, {30, 30}), kGem, "Gem");
     roster->pricesText.push_back(ui::Label(*tag, "Price", ui::At({0, 0.5f}, {140, 0}, {100, 36}), "", 24));
     roster->Gems.push_back(tag);
-    eng::Button* buy =
-        Translated(c, "Buy", ui::At({0.5f, 0}, {0, 28}, {200, 44}), "BUY", kBuy, [roster] { roster->BuySkin(); });
+    eng::Button* buy = ui::TranslatedPush(c, "Buy", ui::At({0.5f, 0}, {0, 28}, {200, 44}), "BUY", kBuy,
+                                          [roster] { roster->BuySkin(); });
     buy->gameObject().SetActive(false);
     roster->Buys.push_back(&buy->gameObject());
     roster->prices.push_back(u.price);
@@ -211,8 +202,8 @@ void BuildItemPanel(GameObject& panel, int category, const Preview& preview, Ite
     translator->key = "UNLOCKED";
     translator->SetEnabled(false);  // enabled once the item is owned
     tab->ItemPrice.push_back(price);
-    eng::Button* buy = Translated(c, "Buy", ui::At({0.5f, 0}, {0, 30}, {200, 44}), "BUY", kBuy,
-                                  [tab, n] { tab->ItemClickListener(n); });
+    eng::Button* buy = ui::TranslatedPush(c, "Buy", ui::At({0.5f, 0}, {0, 30}, {200, 44}), "BUY", kBuy,
+                                          [tab, n] { tab->ItemClickListener(n); });
     buy->gameObject().SetActive(false);
     tab->Buy.push_back(&buy->gameObject());
   }
@@ -258,19 +249,20 @@ void BuildUnicornScreen(GameObject& root) {
   // The two start buttons share a place: the first during the first
   // tutorial, which pulses, and the one afterwards on top of it.
   const ui::Place start = ui::At({1, 0}, {-180, 70}, {280, 100});
-  eng::Button* first = Translated(root, "StartLevel", start, "START", kBuy, [selection] { selection->LetsStart(); });
+  eng::Button* first =
+      ui::TranslatedPush(root, "StartLevel", start, "START", kBuy, [selection] { selection->LetsStart(); });
   eng::Animator* pulse = first->gameObject().AddComponent<eng::Animator>();
   pulse->AddState("pulse", 1);
   pulse->defaultState = "pulse";
   pulse->SetEnabled(false);
   selection->StartLevel = first;
-  selection->Tut = Translated(root, "Tut", start, "START", kBuy, [selection] { selection->LetsStart(); });
+  selection->Tut = ui::TranslatedPush(root, "Tut", start, "START", kBuy, [selection] { selection->LetsStart(); });
   selection->Tut->gameObject().SetActive(false);
   selection->StartGameLock = &Decor(root, "StartGameLock", start, kDim)->gameObject();
   selection->Pointer =
       &Decor(root, "Pointer", ui::At({1, 0}, {-60, 170}, {80, 80}), eng::Color::White(), "hand")->gameObject();
-  Translated(root, "Back", ui::At({1, 0}, {-440, 70}, {180, 70}), "BACK", kButton,
-             [selection] { selection->LetsBack(); });
+  ui::TranslatedPush(root, "Back", ui::At({1, 0}, {-440, 70}, {180, 70}), "BACK", kButton,
+                     [selection] { selection->LetsBack(); });
   selection->vfx = root.world().resources().LoadTemplate("Gameplay/Confetti");
 }
 

@@ -45,13 +45,17 @@ const std::array<const char*, 6> kGiftSprites = {"DailyGift0", "DailyGift1", "Da
                                                  "DailyGift3", "DailyGift4", "DailyGift5"};
 const char* const kGiftDone = "DailyGiftDone";
 
+// Labels read the player's language from the start, also those that
+// first show long after the panel was built.
+std::string TextOf(GameObject& parent, const char* key) { return GameMultiLang::GetDisplayText(parent.world(), key); }
+
 eng::Text* TranslatedLabel(GameObject& parent, const char* name, const ui::Place& place, const char* key, int size) {
-  return ui::Translate(ui::Label(parent, name, place, "", size), key);
+  return ui::Translate(ui::Label(parent, name, place, TextOf(parent, key), size), key);
 }
 
 eng::Button* TranslatedButton(GameObject& parent, const char* name, const ui::Place& place, const char* key,
                               Color color, std::function<void()> onClick) {
-  return ui::Translate(ui::Push(parent, name, place, key, color, std::move(onClick)), key);
+  return ui::Translate(ui::Push(parent, name, place, TextOf(parent, key), color, std::move(onClick)), key);
 }
 
 // A picture that never catches a tap meant for the button under it.
@@ -182,7 +186,8 @@ void BuildWheelFace(GameObject& parent, SpinningWheelController& wheel) {
     // White pegs mark the sector edges.
     eng::Image* peg = Decoration(*disc, "Peg", ui::Centered({0, 0}, {16, 16}), Color::White(), "dot");
     face->marks.push_back({peg->gameObject().GetComponent<eng::UIRect>(), start, kRadius - 8});
-    eng::Text* name = ui::Label(*disc, "Prize", ui::Centered({0, 0}, {110, 44}), look.label, look.translated ? 18 : 34);
+    eng::Text* name = ui::Label(*disc, "Prize", ui::Centered({0, 0}, {110, 44}),
+                                look.translated ? TextOf(*disc, look.label) : look.label, look.translated ? 18 : 34);
     name->color = Color::White();
     name->bold = true;
     if (look.translated) {
@@ -199,11 +204,17 @@ void BuildWheelFace(GameObject& parent, SpinningWheelController& wheel) {
   face->Arrange();
 }
 
-void BuildSpinningWheel(GameObject& root) {
+// A panel that takes the main menu's place: its background and title,
+// clear of the top bar.
+void FullScreenPanel(GameObject& root, const char* titleKey) {
   ui::MakeCanvas(root, 0);
   root.AddComponent<eng::UIRect>()->Stretch();
   ui::Picture(root, "Background", ui::Fill(), {0.55f, 0.75f, 0.95f, 1}, "bg_menu");
-  TranslatedLabel(root, "Title", ui::At({0.5f, 1}, {0, -135}, {700, 70}), "WHEEL", 52);
+  TranslatedLabel(root, "Title", ui::At({0.5f, 1}, {0, -135}, {700, 70}), titleKey, 52);
+}
+
+void BuildSpinningWheel(GameObject& root) {
+  FullScreenPanel(root, "WHEEL");
   auto* wheel = root.AddComponent<SpinningWheelController>();
   eng::Ref<SpinningWheelController> ref = wheel;
   wheel->audioClips = {"wheelspin", "wheelprize", "wheelenergy"};
@@ -299,10 +310,7 @@ std::vector<FreeStuff> CardDefinitions(eng::World& world) {
 }
 
 void BuildFreeStuff(GameObject& root) {
-  ui::MakeCanvas(root, 0);
-  root.AddComponent<eng::UIRect>()->Stretch();
-  ui::Picture(root, "Background", ui::Fill(), {0.55f, 0.75f, 0.95f, 1}, "bg_menu");
-  TranslatedLabel(root, "Title", ui::At({0.5f, 1}, {0, -135}, {700, 70}), "FREESTUFF", 52);
+  FullScreenPanel(root, "FREESTUFF");
   auto* panel = root.AddComponent<FreeStuffManager>();
   eng::Ref<FreeStuffManager> ref = panel;
   TranslatedButton(root, "Back", ui::At({0, 1}, {130, -140}, {180, 70}), "BACK", kBack, [ref] {

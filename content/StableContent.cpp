@@ -226,18 +226,6 @@ eng::Text* Translated(GameObject& parent, const std::string& name, const ui::Pla
   return t;
 }
 
-eng::Button* TranslatedButton(GameObject& parent, const std::string& name, const ui::Place& place,
-                              const std::string& key, Color color, std::function<void()> onClick) {
-  eng::Button* b = ui::Push(parent, name, place, key, color, std::move(onClick));
-  // Blank until the translator's first frame, so the key never flashes up
-  // on a button that appears later.
-  if (eng::Transform* caption = b->transform().Find("Caption")) {
-    caption->gameObject().GetComponent<eng::Text>()->text.clear();
-    caption->gameObject().AddComponent<TextTranslator>()->key = key;
-  }
-  return b;
-}
-
 GameObject* Hint(GameObject& parent, const ui::Place& place) {
   eng::Image* hand = ui::Picture(parent, "Hint", place, kHint, "hand");
   hand->raycastTarget = false;
@@ -265,13 +253,13 @@ void BuildStableHud(GameObject& root) {
   eng::Ref<UniCornStableHudManager> h = hud;
 
   hud->WaterButton =
-      TranslatedButton(root, "WaterButton", ui::At({1, 0}, {-180, 120}, {240, 110}), "STABLEWATER", kButtonBlue, [h] {
+      ui::TranslatedPush(root, "WaterButton", ui::At({1, 0}, {-180, 120}, {240, 110}), "STABLEWATER", kButtonBlue, [h] {
         if (h) h->WaterClickListener();
       });
   hud->ButtonTutorail = Hint(hud->WaterButton->gameObject(), ui::Centered({-70, -60}, {80, 80}));
 
   hud->FoodButton =
-      TranslatedButton(root, "FoodButton", ui::At({1, 0}, {-180, 120}, {240, 110}), "STABLEFEED", kButtonGold, [h] {
+      ui::TranslatedPush(root, "FoodButton", ui::At({1, 0}, {-180, 120}, {240, 110}), "STABLEFEED", kButtonGold, [h] {
         if (h) h->PointerUpFood();
       });
   GameObject& track =
@@ -308,7 +296,7 @@ void BuildStableHud(GameObject& root) {
   mark->gameObject().SetActive(false);
   hud->AdLabel = &mark->gameObject();
 
-  TranslatedButton(root, "BacktoHome", ui::At({0, 1}, {110, -150}, {180, 70}), "BACK", {0.4f, 0.4f, 0.6f, 1}, [h] {
+  ui::TranslatedPush(root, "BacktoHome", ui::At({0, 1}, {110, -150}, {180, 70}), "BACK", {0.4f, 0.4f, 0.6f, 1}, [h] {
     if (h) h->BacktoHome();
   });
 }
@@ -339,7 +327,7 @@ void BuildStableCompleted(GameObject& root) {
   });
   screen->ButtonIcon = ui::Picture(leave->gameObject(), "Icon", ui::Centered({0, 0}, {64, 64}), Color::White(), "home");
   screen->ButtonIcon->raycastTarget = false;
-  TranslatedButton(box, "Boost", ui::At({0.5f, 0}, {140, 80}, {200, 90}), "BOOST", kButtonGold, [s] {
+  ui::TranslatedPush(box, "Boost", ui::At({0.5f, 0}, {140, 80}, {200, 90}), "BOOST", kButtonGold, [s] {
     if (s) s->Boost();
   });
 }

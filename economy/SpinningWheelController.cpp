@@ -4,14 +4,15 @@
 
 #include "ads/PluginCallBackManager.h"
 #include "core/GameConstants.h"
+#include "core/Pieces.h"
 #include "core/Saturating.h"
 #include "economy/HealthShopListener.h"
 #include "economy/RewardClock.h"
 #include "economy/RewardGrants.h"
 #include "menu/MenuManagerScript.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Input.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
 #include "platform/store/Prefs.h"
@@ -29,14 +30,11 @@ HB_OPS(SpinningWheelController) {
   ops.Add("SetSpriner", &SpinningWheelController::SetSpriner);
   ops.Add("GetSpinners", &SpinningWheelController::GetSpinners);
   ops.Add("IsSpinning", &SpinningWheelController::IsSpinning);
+  ops.Add("RestsOnPaidPrize", &SpinningWheelController::RestsOnPaidPrize);
 }
 
 namespace {
 constexpr std::int64_t kWait = SpinningWheelController::WAITINGTIME * 60;
-
-void Show(const eng::Ref<eng::GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
 
 eng::Button* ButtonOf(const eng::Ref<eng::GameObject>& o) { return o ? o->GetComponent<eng::Button>() : nullptr; }
 
@@ -78,24 +76,29 @@ int SpinningWheelController::SectorOf(const Prize& prize) {
   return -1;
 }
 
+bool SpinningWheelController::RestsOnPaidPrize() {
+  if (spinning_ || !spinningWheel || rewardType.empty()) return false;
+  return SectorAt(spinningWheel->transform().localEulerAngles().z) == SectorOf(Prize{rewardType, reward, 0});
+}
+
 // --- Set-up ------------------------------------------------------------------------
 
 void SpinningWheelController::Awake() {
-  Show(adLable, true);
+  SetShown(adLable, true);
   audioSource = gameObject().GetComponent<eng::AudioSource>();
-  Show(RemainingSpins, !(watchAdbtn && watchAdbtn->activeSelf()));
+  SetShown(RemainingSpins, !(watchAdbtn && watchAdbtn->activeSelf()));
 }
 
 void SpinningWheelController::Start() {
   Report("Entered", "entery");
-  Show(dialogueBox, false);
+  SetShown(dialogueBox, false);
   LoadTimes();
   if (GameConstants::getConstant(kFirstSpin) == 0) {
-    Show(spinBtn, true);
+    SetShown(spinBtn, true);
     Invoke(
         "FirstReset", [this] { FirstReset(); }, 0.2f);
   }
-  if (GetSpinners() <= 0) Show(spinBtn, false);
+  if (GetSpinners() <= 0) SetShown(spinBtn, false);
 }
 
 void SpinningWheelController::FirstReset() {
@@ -122,17 +125,14 @@ void SpinningWheelController::ResetTimer() {
   oldTime = newTime.AddMinutes(-WAITINGTIME);
   rewardclock::StoreDate(world(), kPlayTime, oldTime);
   SetSpriner(1);
-  Show(spinBtn, true);
+  SetShown(spinBtn, true);
 }
 
 // --- Every frame -------------------------------------------------------------------
 
 void SpinningWheelController::Update() {
-  // The back key leaves like the back button, unless a dialog of its own is open.
-  const eng::Input* input = world().services().input;
-  if (!input || !input->GetKeyDown(eng::Key::Back)) return;
-  if (world().Find("Health Shop(Clone)") || world().Find("Settings(Clone)")) return;
-  BackBtn();
+  // The back key leaves like the back button.
+  if (MenuManagerScript::BackKeyOnPanel(world())) BackBtn();
 }
 
 void SpinningWheelController::LateUpdate() {
@@ -147,17 +147,17 @@ void SpinningWheelController::ShowSpinButton(bool free) {
   if (!spinBtn) return;
   // A spin that costs gems stays on offer, its price over the button,
   // beside the video offer.
-  Show(spinBtn, true);
+  SetShown(spinBtn, true);
   if (auto* img = spinBtn->GetComponent<eng::Image>())
     img->color = free ? eng::Color::White() : eng::Color{0.7f, 0.7f, 0.7f, 1};
   if (eng::Transform* cover = spinBtn->transform().GetChild(0)) cover->gameObject().SetActive(!free);
-  Show(watchAdbtn, !free);
-  Show(RemainingSpins, free);
+  SetShown(watchAdbtn, !free);
+  SetShown(RemainingSpins, free);
 }
 
 // --- Spinning ----------------------------------------------------------------------
 
-bool SpinningWheelController::EffectsOff() { return GameConstants::getSoundEffect() != 0; }
+bool SpinningWheelController::EffectsOff() { return GameConstants::EffectsMuted(); }
 
 void SpinningWheelController::Spin() {
   if (spinning_) return;
@@ -173,8 +173,8 @@ void SpinningWheelController::Spin() {
   if (!free) grants::SpendGems(kSpinPrice);
   spinning_ = true;
   if (backBtn) backBtn->interactable = false;
-  Show(watchAdbtn, false);
-  Show(RemainingSpins, true);
+  SetShown(watchAdbtn, false);
+  SetShown(RemainingSpins, true);
   if (auto* b = ButtonOf(spinBtn)) b->interactable = false;
 
   eng::Random& random = world().random();
@@ -219,11 +219,11 @@ void SpinningWheelController::DistributeReward() {
   spinning_ = false;
   if (audioSource) audioSource->Stop();
   if (backBtn) backBtn->interactable = true;
-  Show(watchAdbtn, true);
-  Show(spinBtn, false);
+  SetShown(watchAdbtn, true);
+  SetShown(spinBtn, false);
   if (auto* b = ButtonOf(spinBtn)) b->interactable = true;
-  Show(RemainingSpins, false);
-  Show(dialogueBox, true);
+  SetShown(RemainingSpins, false);
+  SetShown(dialogueBox, true);
   GrantPrize();
   const int picture = rewardType == "coins" ? 0 : rewardType == "retry" ? 1 : 2;
   const int sound = rewardType == "energy" ? 2 : 1;
@@ -256,19 +256,17 @@ void SpinningWheelController::OnDestroy() {
 
 void SpinningWheelController::WatchVideoAdsClicked() {
   Report("WatchedVideo", "watch");
+  // A watched video calls ResetTimer on this wheel.
   PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FreeSpin, this);
 }
 
-void SpinningWheelController::CloseDialogueBox() { Show(dialogueBox, false); }
+void SpinningWheelController::CloseDialogueBox() { SetShown(dialogueBox, false); }
 
 void SpinningWheelController::BackBtn() {
   // Mid-turn the prize is still to come; the back button is locked then too.
-  if (spinning_) return;
-  auto* shell = MenuManagerScript::instance.get();
-  if (!shell || !shell->Create(shell->MainMenu_, "MainMenu_")) return;
-  world().Destroy(&gameObject());
+  if (!spinning_) MenuManagerScript::BackToMainMenu(gameObject());
 }
 
 void SpinningWheelController::Report(const std::string& parameter, const std::string& value) {
-  world().log().Info("SpinningWheel " + parameter + "=" + value);
+  eng::AnalyticsOf(world()).Send("unity", "SpinningWheel", {{parameter, value}});
 }

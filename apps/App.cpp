@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/Game.h"
+#include "core/GameConstants.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/HttpBatchSink.h"
 #include "platform/headless/HeadlessDevices.h"
@@ -73,6 +74,7 @@ App::~App() {
   ui_.reset();
   world_.reset();
   prefs_->Save();
+  GameConstants::Unbind(prefs_.get());
 }
 
 void App::SetAudio(eng::AudioDevice* audio) {

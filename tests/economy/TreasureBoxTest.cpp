@@ -47,10 +47,11 @@ TEST_F(TreasureBox, OpensOnATapAndPaysItsGemsOnceOnClaim) {
   ASSERT_TRUE(Find("TressureBox(Clone)/Panel/Claim"));
   EXPECT_EQ(TextAt("TressureBox(Clone)/Panel/Reward"), std::to_string(box->reward));
   const int gems = GameConstants::getGems();
+  const int reward = box->reward;
   box->Claim();
   box->Claim();
-  Frames(1);
-  EXPECT_EQ(GameConstants::getGems(), gems + box->reward);
+  Frames(1);  // the box is gone after this frame
+  EXPECT_EQ(GameConstants::getGems(), gems + reward);
   EXPECT_FALSE(Find("TressureBox(Clone)"));
 }
 

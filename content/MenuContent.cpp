@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "content/AdsContent.h"
 #include "content/EnergyBar.h"
@@ -250,7 +251,8 @@ void BuildSettings(GameObject& root) {
     b->onClick.Add(b, std::move(fn));
   };
 
-  auto [soundon, soundoff] = pair("SOUND", 150, "soundon", "soundoff");
+  GameObject *soundon, *soundoff;
+  std::tie(soundon, soundoff) = pair("SOUND", 150, "soundon", "soundoff");
   onClick(soundon, [=] {
     settings->OffSound();
     swapTo(soundoff, soundon);
@@ -259,7 +261,8 @@ void BuildSettings(GameObject& root) {
     settings->OnSound();
     swapTo(soundon, soundoff);
   });
-  auto [musicon, musicff] = pair("MUSIC", 60, "musicon", "musicff");
+  GameObject *musicon, *musicff;
+  std::tie(musicon, musicff) = pair("MUSIC", 60, "musicon", "musicff");
   onClick(musicon, [=] {
     settings->OnSBGound();
     swapTo(musicff, musicon);

@@ -18,6 +18,7 @@ std::string SelectedKey(const std::string& category) { return "Item_" + category
 }  // namespace
 
 HB_OPS(CharaterCustomization) {
+  ops.Shared(CharaterCustomization::Instance);
   ops.Add("OpenPanel", &CharaterCustomization::OpenPanel);
   ops.Add("Next", &CharaterCustomization::Next);
   ops.Add("Previous", &CharaterCustomization::Previous);

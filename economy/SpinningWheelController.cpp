@@ -199,8 +199,9 @@ void SpinningWheelController::Spin() {
                    : "";
   const int turns = random.Range(10, 15);
   if (spinningWheel) {
-    eng::tween::RotateEulerTo(*spinningWheel, {0, 0, static_cast<float>(prize.angle + 360 * turns)}, duration,
-                              {.ease = eng::Ease::OutCirc, .onComplete = [this] { DistributeReward(); }});
+    eng::tween::RotateEulerTo(
+        *spinningWheel, {0, 0, static_cast<float>(prize.angle + 360 * turns)}, duration,
+        {.ease = eng::Ease::OutCirc, .onComplete = [this] { DistributeReward(); }, .owner = this});
   } else {
     DistributeReward();
   }

@@ -11,6 +11,7 @@
 #include "platform/util/Log.h"
 
 HB_OPS(MenuManagerScript) {
+  ops.Shared(MenuManagerScript::instance);
   ops.Add("gamestart", &MenuManagerScript::gamestart);
   ops.Add("opensettings", &MenuManagerScript::opensettings);
   ops.Add("openshop", &MenuManagerScript::openshop);

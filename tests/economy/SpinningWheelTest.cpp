@@ -66,7 +66,7 @@ TEST(WheelPrizes, ManySeededSpinsFollowTheWeights) {
 class WheelDialog : public RewardsFixture {
  protected:
   Wheel* Open() {
-    Menu();
+    if (!Find("MainMenu(Clone)")) Menu();
     Click("MainMenu(Clone)/Wheel");
     Frames(1);
     return world().FindOfType<Wheel>();
@@ -182,8 +182,7 @@ TEST_F(WheelDialog, ASpinThatCostsGemsNeedsFifty) {
     if (!c.spins) {
       EXPECT_TRUE(Find("Health Shop(Clone)/Dialog/DimondsDialog")) << "the gems panel";
     }
-    world().LoadScene(1);
-    Frames(1);
+    ReopenMenu();
   }
 }
 

@@ -8,12 +8,14 @@
 #include "ads/AdloadPlistJsonData.h"
 #include "ads/CrossPromoScript.h"
 #include "ads/PluginCallBackManager.h"
+#include "ads/TESTING.h"
 #include "ads/VeskDeviceSettings.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/UnicornAnalyticsManager.h"
 #include "analytics/VeskAnalysisManager.h"
 #include "content/GameplayUi.h"
 #include "core/GameConstants.h"
+#include "core/Saturating.h"
 #include "economy/BoostTimer.h"
 #include "economy/ClaimRewardClicked.h"
 #include "economy/DailyRewards.h"
@@ -26,6 +28,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "platform/store/Prefs.h"
+#include "platform/system/System.h"
 #include "platform/ui/Widgets.h"
 #include "ui/PauseScreen.h"
 
@@ -144,8 +147,7 @@ T* ComponentOn(eng::World& world, const std::string& objectName) {
 }
 
 void GrantFreeBoost(eng::World& w) {
-  eng::Prefs& prefs = w.prefs();
-  prefs.SetInt("Number_of_Boosts", prefs.GetInt("Number_of_Boosts", 0) - 1);
+  GameConstants::SetBoost(SatAdd(GameConstants::GetBoost(), -1));
   if (auto* menu = ComponentOn<MainMenu>(w, "MainMenu(Clone)")) {
     menu->HorseStableClicked();
     if (auto* timer = ComponentOn<BoostTimer>(w, "Horse Stable")) timer->playdailySpinButton();
@@ -202,6 +204,42 @@ void RegisterAdsContent(eng::World& world, eng::Resources& resources) {
     w.CreateObject("VeskDeviceSettings")->AddComponent<VeskDeviceSettings>();
     w.CreateObject("AdloadPlistJsonData")->AddComponent<AdloadPlistJsonData>();
   });
+}
+
+void AddAdTestPanel(GameObject& testButtons) {
+  eng::World& w = testButtons.world();
+  if (eng::SystemOf(w).Setting("dev") != "1") return;
+  GameObject* panel = ui::Rect(testButtons, "TESTING", ui::Centered({-420, -160}, {560, 600}));
+  ui::Paint(*panel, {0.1f, 0.1f, 0.2f, 0.95f}, "panel");
+  auto* t = panel->AddComponent<TESTING>();
+  using Op = void (TESTING::*)();
+  const std::pair<const char*, Op> buttons[] = {
+      {"GameOver", &TESTING::OnGameOverState},
+      {"MainMenu", &TESTING::OnMainMenuState},
+      {"Pause", &TESTING::OnPauseMenuState},
+      {"BecomeActive", &TESTING::OnBecomeActiveState},
+      {"HalfSummary", &TESTING::HalfSummaryState},
+      {"Rewarded", &TESTING::OnRewardedState},
+      {"MoreGames", &TESTING::MoreGames},
+      {"CrossPromo", &TESTING::showCrossPromotion},
+      {"BannerShow", &TESTING::AdmobBannerShow},
+      {"BannerHide", &TESTING::AdmobBannerHide},
+      {"BannerPriority", &TESTING::OtherBannerShow},
+      {"BannerType", &TESTING::OtherBannerHide},
+      {"RateMenu", &TESTING::promptRateMenu},
+      {"LevelStart", &TESTING::sendLevelAnalyticsOnStart},
+      {"LevelEnd", &TESTING::sendLevelAnalyticsOnEnd},
+      {"NextScene", &TESTING::nextScene},
+      {"BackScene", &TESTING::backScene},
+      {"ShiftScene", &TESTING::shiftScene},
+  };
+  int i = 0;
+  for (const auto& [name, op] : buttons) {
+    const Vec2 pos{i % 2 == 0 ? -135.0f : 135.0f, 255.0f - 57.0f * static_cast<float>(i / 2)};
+    ui::Push(*panel, name, ui::Centered(pos, {260, 48}), name, {0.25f, 0.45f, 0.85f, 1}, nullptr, "button_blue")
+        ->onClick.Add(t, [t, fn = op] { (t->*fn)(); });
+    ++i;
+  }
 }
 
 void AddRunServices(eng::World& world) {

@@ -39,14 +39,6 @@ const Color kGem{0.3f, 0.8f, 1, 1};
 const Color kMark{1, 0.85f, 0.3f, 1};
 const Color kDim{0, 0, 0, 0.6f};
 
-// A picture that never catches a tap meant for what is under it.
-eng::Image* Decor(GameObject& parent, const std::string& name, const ui::Place& place, Color color,
-                  const std::string& sprite = "") {
-  eng::Image* img = ui::Picture(parent, name, place, color, sprite);
-  img->raycastTarget = false;
-  return img;
-}
-
 // --- The flying gem ----------------------------------------------------------
 
 void BuildCoin(GameObject& root) {
@@ -68,7 +60,6 @@ void BuildOfferDialog(GameObject& root) {
   ui::Picture(root, "Dim", ui::Fill(), kDim);
   GameObject& box = ui::Picture(root, "Dialog", ui::Centered({0, 0}, {720, 420}), kPanel)->gameObject();
   shop->Heading = ui::Label(box, "Heading", ui::At({0.5f, 1}, {0, -70}, {660, 90}), "", 34);
-  shop->temp = "Are you having fun?";
   shop->CloseButton =
       &ui::Push(box, "CloseButton", ui::At({1, 1}, {-30, -30}, {50, 50}), "X", {0.85f, 0.3f, 0.3f, 1}, [s] {
          if (s) s->CloseShop();
@@ -100,8 +91,8 @@ void BuildOfferDialog(GameObject& root) {
 
   GameObject* party = ui::Rect(root, "Celebration", ui::Fill());
   for (int i = 0; i < 12; ++i)
-    Decor(*party, "Confetti", ui::Centered({-330.0f + 60 * i, 230.0f - 25 * (i % 3)}, {24, 24}),
-          ItemSwatch(1 + i % 5, i % 4));
+    ui::Decoration(*party, "Confetti", ui::Centered({-330.0f + 60 * i, 230.0f - 25 * (i % 3)}, {24, 24}),
+                   ItemSwatch(1 + i % 5, i % 4));
   party->SetActive(false);
   shop->Celebration = party;
 }
@@ -144,6 +135,7 @@ void TabButton(GameObject& bar, int tab, CharaterCustomization* frame, Character
                               frame->OpenPanel(tab);
                               roster->buttonClicked(tab);
                             });
+  ui::Translate(b, CharaterCustomization::TabKey(static_cast<Items>(tab)));
   roster->HeaderButtons.push_back(b->gameObject().GetComponent<eng::Image>());
 }
 
@@ -166,12 +158,12 @@ void BuildRosterPanel(GameObject& panel, CharacterSelection* roster) {
     eng::Button* cell = ui::Push(*content, "Unicorn" + std::to_string(i), ui::At({0, 1}, at, {260, 185}), "", kCell,
                                  [roster, i] { roster->ChangeSkin(i); });
     GameObject& c = cell->gameObject();
-    Decor(c, "Swatch", ui::Centered({0, 25}, {110, 110}), u.swatch, "Unicorn" + std::to_string(i));
-    GameObject* mark = &Decor(c, "Selected", ui::At({1, 1}, {-22, -22}, {30, 30}), kMark)->gameObject();
+    ui::Decoration(c, "Swatch", ui::Centered({0, 25}, {110, 110}), u.swatch, "Unicorn" + std::to_string(i));
+    GameObject* mark = &ui::Decoration(c, "Selected", ui::At({1, 1}, {-22, -22}, {30, 30}), kMark)->gameObject();
     roster->SelectedButtons.push_back(mark);
     roster->Unlocked.push_back(ui::Label(c, "State", ui::At({0.5f, 0}, {0, 28}, {240, 40}), "", 22));
     GameObject* tag = ui::Rect(c, "PriceTag", ui::At({0.5f, 0}, {0, 28}, {240, 40}));
-    Decor(*tag, "Gem", ui::At({0, 0.5f}, {70, 0}, {30, 30}), kGem, "Gem");
+    ui::Decoration(*tag, "Gem", ui::At({0, 0.5f}, {70, 0}, {30, 30}), kGem, "Gem");
     roster->pricesText.push_back(ui::Label(*tag, "Price", ui::At({0, 0.5f}, {140, 0}, {100, 36}), "", 24));
     roster->Gems.push_back(tag);
     eng::Button* buy = ui::TranslatedPush(c, "Buy", ui::At({0.5f, 0}, {0, 28}, {200, 44}), "BUY", kBuy,
@@ -194,9 +186,11 @@ void BuildItemPanel(GameObject& panel, int category, const Preview& preview, Ite
     eng::Button* cell = ui::Push(panel, "Item" + std::to_string(n), ui::Centered(at, {260, 190}), "", kCell,
                                  [tab, n] { tab->ItemClickListener(n); });
     GameObject& c = cell->gameObject();
-    Decor(c, "Swatch", ui::Centered({0, 25}, {100, 100}), ItemSwatch(category, n));
-    tab->SelectedItem.push_back(&Decor(c, "Selected", ui::At({1, 1}, {-22, -22}, {30, 30}), kMark)->gameObject());
-    tab->CoinsObject.push_back(&Decor(c, "Gem", ui::At({0, 0}, {40, 30}, {30, 30}), kGem, "Gem")->gameObject());
+    ui::Decoration(c, "Swatch", ui::Centered({0, 25}, {100, 100}), ItemSwatch(category, n));
+    tab->SelectedItem.push_back(
+        &ui::Decoration(c, "Selected", ui::At({1, 1}, {-22, -22}, {30, 30}), kMark)->gameObject());
+    tab->CoinsObject.push_back(
+        &ui::Decoration(c, "Gem", ui::At({0, 0}, {40, 30}, {30, 30}), kGem, "Gem")->gameObject());
     eng::Text* price = ui::Label(c, "Price", ui::At({0.5f, 0}, {10, 30}, {180, 40}), "", 24);
     auto* translator = price->gameObject().AddComponent<TextTranslator>();
     translator->key = "UNLOCKED";
@@ -215,7 +209,7 @@ void BuildUnicornScreen(GameObject& root) {
   auto* frame = root.AddComponent<CharaterCustomization>();
   const Preview preview = BuildPreview(root);
 
-  Decor(root, "Backdrop", ui::At({0, 0.5f}, {330, -45}, {640, 630}), kSolidPanel);
+  ui::Decoration(root, "Backdrop", ui::At({0, 0.5f}, {330, -45}, {640, 630}), kSolidPanel);
 
   // The roster lives on the screen itself: its start button works from
   // every tab, while the roster's own panel may be hidden.
@@ -238,8 +232,8 @@ void BuildUnicornScreen(GameObject& root) {
 
   // Nothing clips a scrolled strip: the frame is drawn over what scrolls
   // out of the view, and the tabs and heading over that.
-  Decor(root, "FrameTop", ui::At({0, 1}, {330, -160}, {640, 140}), kSolidPanel);
-  Decor(root, "FrameBottom", ui::At({0, 0}, {330, 35}, {640, 70}), kSolidPanel);
+  ui::Decoration(root, "FrameTop", ui::At({0, 1}, {330, -160}, {640, 140}), kSolidPanel);
+  ui::Decoration(root, "FrameBottom", ui::At({0, 0}, {330, 35}, {640, 70}), kSolidPanel);
   frame->HeaderText = ui::Label(root, "HeaderText", ui::At({0, 1}, {330, -185}, {400, 50}), "", 34);
   ui::Push(root, "Previous", ui::At({0, 1}, {80, -185}, {60, 50}), "<", kButton, [frame] { frame->Previous(); });
   ui::Push(root, "Next", ui::At({0, 1}, {580, -185}, {60, 50}), ">", kButton, [frame] { frame->Next(); });
@@ -258,9 +252,9 @@ void BuildUnicornScreen(GameObject& root) {
   selection->StartLevel = first;
   selection->Tut = ui::TranslatedPush(root, "Tut", start, "START", kBuy, [selection] { selection->LetsStart(); });
   selection->Tut->gameObject().SetActive(false);
-  selection->StartGameLock = &Decor(root, "StartGameLock", start, kDim)->gameObject();
+  selection->StartGameLock = &ui::Decoration(root, "StartGameLock", start, kDim)->gameObject();
   selection->Pointer =
-      &Decor(root, "Pointer", ui::At({1, 0}, {-60, 170}, {80, 80}), eng::Color::White(), "hand")->gameObject();
+      &ui::Decoration(root, "Pointer", ui::At({1, 0}, {-60, 170}, {80, 80}), eng::Color::White(), "hand")->gameObject();
   ui::TranslatedPush(root, "Back", ui::At({1, 0}, {-440, 70}, {180, 70}), "BACK", kButton,
                      [selection] { selection->LetsBack(); });
   selection->vfx = root.world().resources().LoadTemplate("Gameplay/Confetti");

@@ -41,6 +41,13 @@ eng::Image* Picture(eng::GameObject& parent, const std::string& name, const Plac
   return Paint(*Rect(parent, name, place), color, sprite);
 }
 
+eng::Image* Decoration(eng::GameObject& parent, const std::string& name, const Place& place, eng::Color color,
+                       const std::string& sprite) {
+  eng::Image* img = Picture(parent, name, place, color, sprite);
+  img->raycastTarget = false;
+  return img;
+}
+
 eng::Image* FillBar(eng::GameObject& parent, const std::string& name, const Place& place, eng::Color color,
                     float fill) {
   eng::Image* img = Picture(parent, name, place, color);
@@ -74,6 +81,11 @@ eng::Text* Translate(eng::Text* label, const std::string& key) {
 eng::Button* Translate(eng::Button* button, const std::string& key) {
   Translate(button->gameObject().GetComponentInChildren<eng::Text>(true), key);
   return button;
+}
+
+eng::Text* TranslatedLabel(eng::GameObject& parent, const std::string& name, const Place& place, const std::string& key,
+                           int fontSize) {
+  return Translate(Label(parent, name, place, "", fontSize), key);
 }
 
 eng::Button* TranslatedPush(eng::GameObject& parent, const std::string& name, const Place& place,

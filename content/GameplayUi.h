@@ -30,6 +30,9 @@ eng::Image* Paint(eng::GameObject& rect, eng::Color color, const std::string& sp
 eng::Text* Write(eng::GameObject& rect, const std::string& text, int fontSize);
 eng::Image* Picture(eng::GameObject& parent, const std::string& name, const Place& place, eng::Color color,
                     const std::string& sprite = "");
+// A picture that never catches a tap meant for what is under it.
+eng::Image* Decoration(eng::GameObject& parent, const std::string& name, const Place& place, eng::Color color,
+                       const std::string& sprite = "");
 // A horizontal fill bar starting at `fill`.
 eng::Image* FillBar(eng::GameObject& parent, const std::string& name, const Place& place, eng::Color color, float fill);
 eng::Text* Label(eng::GameObject& parent, const std::string& name, const Place& place, const std::string& text,
@@ -42,6 +45,9 @@ eng::Button* Push(eng::GameObject& parent, const std::string& name, const Place&
 // key nor the English it was built with ever shows on a later screen.
 eng::Text* Translate(eng::Text* label, const std::string& key);
 eng::Button* Translate(eng::Button* button, const std::string& key);
+// A label showing the text of `key` in the player's language.
+eng::Text* TranslatedLabel(eng::GameObject& parent, const std::string& name, const Place& place, const std::string& key,
+                           int fontSize = 28);
 // A button whose caption is the text of `key` in the player's language.
 eng::Button* TranslatedPush(eng::GameObject& parent, const std::string& name, const Place& place,
                             const std::string& key, eng::Color color, std::function<void()> onClick,

@@ -5,7 +5,9 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <tuple>
 
+#include "content/AdsContent.h"
 #include "content/EnergyBar.h"
 #include "content/GameplayUi.h"
 #include "content/LevelPlan.h"
@@ -131,7 +133,7 @@ void BuildTopBar(GameObject& root) {
         if (ActivitySelection::instance) ActivitySelection::instance->UnLockAllLevels();
       },
       "button_blue", 30);
-  // The ad test panel joins these controls when the ad layer lands.
+  AddAdTestPanel(*tests);
   tests->SetActive(false);
   header->testButtons = tests;
 }
@@ -249,7 +251,8 @@ void BuildSettings(GameObject& root) {
     b->onClick.Add(b, std::move(fn));
   };
 
-  auto [soundon, soundoff] = pair("SOUND", 150, "soundon", "soundoff");
+  GameObject *soundon, *soundoff;
+  std::tie(soundon, soundoff) = pair("SOUND", 150, "soundon", "soundoff");
   onClick(soundon, [=] {
     settings->OffSound();
     swapTo(soundoff, soundon);
@@ -258,7 +261,8 @@ void BuildSettings(GameObject& root) {
     settings->OnSound();
     swapTo(soundon, soundoff);
   });
-  auto [musicon, musicff] = pair("MUSIC", 60, "musicon", "musicff");
+  GameObject *musicon, *musicff;
+  std::tie(musicon, musicff) = pair("MUSIC", 60, "musicon", "musicff");
   onClick(musicon, [=] {
     settings->OnSBGound();
     swapTo(musicff, musicon);

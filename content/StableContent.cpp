@@ -7,7 +7,6 @@
 #include "content/MenuContent.h"
 #include "content/UnicornLook.h"
 #include "content/UnicornTemplates.h"
-#include "core/TextTranslator.h"
 #include "economy/CharacterCustomizationListenerPlayerAndAI.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Particles.h"
@@ -219,17 +218,8 @@ void BuildStableScene(eng::World& w) {
 
 // --- Screens -------------------------------------------------------------------
 
-eng::Text* Translated(GameObject& parent, const std::string& name, const ui::Place& place, const std::string& key,
-                      int fontSize) {
-  eng::Text* t = ui::Label(parent, name, place, "", fontSize);
-  t->gameObject().AddComponent<TextTranslator>()->key = key;
-  return t;
-}
-
 GameObject* Hint(GameObject& parent, const ui::Place& place) {
-  eng::Image* hand = ui::Picture(parent, "Hint", place, kHint, "hand");
-  hand->raycastTarget = false;
-  return &hand->gameObject();
+  return &ui::Decoration(parent, "Hint", place, kHint, "hand")->gameObject();
 }
 
 // Fills the progress bar's picture along its state: half for the drink,
@@ -271,7 +261,7 @@ void BuildStableHud(GameObject& root) {
     if (h) h->SliderListener(v);
   });
   hud->FoodSlider = slider;
-  Translated(track, "Label", ui::Fill(), "STABLEPUSH", 24);
+  ui::TranslatedLabel(track, "Label", ui::Fill(), "STABLEPUSH", 24);
   hud->SliderTutorial = Hint(hud->FoodButton->gameObject(), ui::Centered({-70, -60}, {80, 80}));
 
   // The drink and the meal fill this bar; hidden until the unicorn eats.
@@ -308,7 +298,7 @@ void BuildStableCompleted(GameObject& root) {
   eng::Ref<StableCompleteListener> s = screen;
   ui::Picture(root, "Dim", ui::Fill(), kDim);
   GameObject& box = ui::Picture(root, "Dialog", ui::Centered({0, 0}, {720, 440}), kPanel)->gameObject();
-  Translated(box, "Heading", ui::At({0.5f, 1}, {0, -60}, {660, 80}), "STABLEDONE", 34);
+  ui::TranslatedLabel(box, "Heading", ui::At({0.5f, 1}, {0, -60}, {660, 80}), "STABLEDONE", 34);
 
   screen->HealthCount = ui::Label(box, "HealthCount", ui::At({0.5f, 0.5f}, {-260, 40}, {90, 90}), "", 52);
   screen->HealthBits = ui::Label(box, "HealthBits", ui::At({0.5f, 0.5f}, {260, 40}, {90, 60}), "", 34);

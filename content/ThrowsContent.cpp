@@ -20,6 +20,7 @@
 #include "activities/PopCount.h"
 #include "activities/RewardHit.h"
 #include "activities/SaveSheep.h"
+#include "activities/SceneTriggers.h"
 #include "activities/SleepyDonkey.h"
 #include "activities/Stats.h"
 #include "activities/SwipeScreen.h"
@@ -315,6 +316,10 @@ void BuildFarmThrow(GameObject& root) {
     target->CropsGrow = true;
     target->FieldNum = i;
     target->hitvfx = w.resources().LoadTemplate("Throws/Sparkle");
+    // A puff wherever something lands in the field.
+    auto* puff = field->AddComponent<CollissionDetector>();
+    puff->ParticlesPrefab01 = w.resources().LoadTemplate("Throws/Sparkle");
+    puff->destroyTime = 0.6f;
     thrower->Target = field;
 
     if (s.donkey && i == 0) {
@@ -513,6 +518,10 @@ void BuildSheepRescue(GameObject& root) {
   const SheepSettings& s = SheepFor(Episode());
   eng::World& w = root.world();
   MeshPart(root, "Pond", Primitive::Cylinder, {0, 0.03f, s.sheepAt}, {7, 0.03f, 5}, kWater);
+  // The lapping water is heard from the shore on.
+  GameObject* shore = Spot(root, "PondSound", {0, 1.5f, s.sheepAt});
+  Trigger<eng::BoxCollider>(*shore)->size = {9, 3, 2 * (s.sheepAt - s.spotAt) + 2};
+  shore->AddComponent<makesound>()->soundName = "water";
 
   GameObject* launcherObj = Spot(root, "RingLauncher", {});
   auto* launcher = launcherObj->AddComponent<BallLauncher>();

@@ -1,0 +1,42 @@
+#include "activities/surfjump.h"
+
+#include "core/GameConstants.h"
+#include "core/LevelReach.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/Ops.h"
+#include "platform/engine/Time.h"
+
+void surfjump::Start() {
+  GameManagerScript* gm = LevelController();
+  if (gm && gm->currentPlayer) UnicornAnimator = gm->currentPlayer->GetComponentInChildren<eng::Animator>();
+  if (gm) gm->pauseLock = true;
+  if (SoundManager* s = SoundManager::Get()) s->PLayBGSound("surf");
+}
+
+void surfjump::Jump() {
+  if (GameConstants::getConstant("TouchSurfTut") == 0) GameConstants::updateConstant("TouchSurfTut", 1);
+  PlayClip("happyhorsevoice ");
+  if (UnicornAnimator) UnicornAnimator->Play("Jump");
+  if (SurfBoardAnimator) SurfBoardAnimator->Play("SurfRise");
+  goup = true;
+  godown = true;
+}
+
+void surfjump::Update() {
+  if (jumpon && !godown) Jump();
+  eng::Vec3 p = transform().localPosition();
+  const float step = m_JumpSpeed * time().deltaTime();
+  if (p.y < yMax && goup) {
+    p.y += step;
+  } else if (p.y >= 0 && godown) {
+    jumpon = false;
+    goup = false;
+    p.y -= step;
+  } else {
+    goup = false;
+    godown = false;
+  }
+  transform().SetLocalPosition(p);
+}
+
+HB_OPS(surfjump) { ops.Add("jumpstarter", &surfjump::jumpstarter); }

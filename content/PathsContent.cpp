@@ -346,7 +346,7 @@ void BuildObstacleRun(GameObject& root) {
   rider->SetActive(false);
   start->Player = rider;
   start->Obstacle = logs;
-  start->tut = Hint(*Layer(*rider, "Tut", 4), "RunHint", {0, 320}, "HINTRUN");
+  start->tut = Hint(*Layer(*rider, "Tut", 4), "RunHint", {0, 470}, "HINTRUN");
 }
 
 // --- Tap races ---------------------------------------------------------------------------
@@ -550,9 +550,11 @@ GameObject* SurfJumpButton(GameObject& course, surfjump& jump, GameObject* hint)
 void BuildSurf(GameObject& root) {
   const SurfSettings& s = AtLevel(kSurf, PlayedLevel("SurfBoard"));
   const eng::Template* hit = root.world().resources().LoadTemplate("Paths/HitSparks");
-  auto* start = root.AddComponent<TriggerActivity>();
-  root.AddComponent<SurfStarter>();
-  StartVolume(root);
+  // The start trigger goes once it has fired, so it is an object of its own.
+  GameObject* starter = Mark(root, "SurfStart", {});
+  auto* start = starter->AddComponent<TriggerActivity>();
+  starter->AddComponent<SurfStarter>();
+  StartVolume(*starter);
   start->VFX = Ring(root, "vfx", {0, 0, -3});
 
   std::vector<Vec3> points;
@@ -572,7 +574,7 @@ void BuildSurf(GameObject& root) {
     Fence(*course, points[static_cast<std::size_t>(n)], points[static_cast<std::size_t>(n + 1)], hit, n);
 
   GameObject* board = Mark(*course, "SurfBoard", {0, 0.05f, 0});
-  MeshPart(*board, "Board", Primitive::Capsule, {0, 0.08f, 0}, {0.9f, 0.06f, 1.6f}, {1, 0.85f, 0.3f, 1}, {90, 0, 0});
+  MeshPart(*board, "Wake", Primitive::Box, {0, 0.02f, -1.8f}, {1.2f, 0.02f, 1.6f}, {0.85f, 0.95f, 1, 1});
   auto* agent = board->AddComponent<eng::NavAgent>();
   agent->speed = s.boardSpeed;
   auto* ride = board->AddComponent<SurfBoard>();
@@ -580,15 +582,17 @@ void BuildSurf(GameObject& root) {
   ride->pointDistance = 0.5f;
   for (const Vec3& p : points) ride->paths.emplace_back(Mark(*course, "Waypoint", p + Vec3{0, 0.05f, 0}));
   GameObject* lift = Mark(*board, "JumpPart", {});
+  MeshPart(*lift, "Board", Primitive::Box, {0, 0.08f, 0}, {1.3f, 0.12f, 3}, {1, 0.85f, 0.3f, 1});
+  MeshPart(*lift, "Stripe", Primitive::Box, {0, 0.15f, 0}, {0.25f, 0.02f, 2.8f}, {0.9f, 0.3f, 0.4f, 1});
   auto* jump = lift->AddComponent<surfjump>();
   jump->yMax = 3.5f;
   ride->Parent = lift;
-  ride->PlayeStandPosition = Mark(*lift, "Stand", {0, 0.15f, 0});
-  ride->Vcam = LookingAt(*board, "Vcam", {0, 4.5f, -8}, {0, 1, 4});
+  ride->PlayeStandPosition = Mark(*lift, "Stand", {0, 0.16f, 0});
+  ride->Vcam = LookingAt(*board, "Vcam", {2, 5.5f, -9}, {0, 1, 4});
   ride->Vcam->AddComponent<eng::VirtualCamera>();
 
   GameObject* tutLayer = Layer(root, "SurfTut", 4);
-  GameObject* hint = Hint(*tutLayer, "SurfHint", {0, 320}, "HINTSURF");
+  GameObject* hint = Hint(*tutLayer, "SurfHint", {0, 470}, "HINTSURF");
   hint->SetActive(false);
   start->tut = hint;
   ride->SurfControls = SurfJumpButton(*course, *jump, hint);

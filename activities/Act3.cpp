@@ -4,11 +4,11 @@
 #include "activities/Glide.h"
 #include "activities/Speedometer.h"
 #include "activities/Stats.h"
-#include "core/ActivityManager.h"
 #include "core/GameConstants.h"
-#include "core/HUDScript.h"
-#include "core/LevelReach.h"
 #include "economy/UniversalHealthManger.h"
+#include "level/ActivityManager.h"
+#include "level/HUDScript.h"
+#include "level/LevelReach.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
@@ -79,7 +79,7 @@ void Act3::CasteSpell() {
   }
   if (kickButton) {
     kickButton->gameObject().SetActive(true);
-    kickButton->onClick.Add([gauge = speedometer] {
+    kickButton->onClick.Add(this, [gauge = speedometer] {
       if (gauge) gauge->tap();
     });
   }

@@ -6,11 +6,11 @@
 #include "activities/Speedometer.h"
 #include "activities/Stats.h"
 #include "activities/TapBarLoss.h"
-#include "core/ActivityManager.h"
-#include "core/CutScenesManager.h"
-#include "core/HUDScript.h"
-#include "core/LevelReach.h"
 #include "economy/UniversalHealthManger.h"
+#include "level/ActivityManager.h"
+#include "level/CutScenesManager.h"
+#include "level/HUDScript.h"
+#include "level/LevelReach.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
 #include "platform/kits/Rig.h"
@@ -68,9 +68,9 @@ eng::Seq Act5::Placing() {
 void Act5::ShowActStuff() {
   if (kickButton) {
     kickButton->gameObject().SetActive(true);
-    kickButton->onClick.Add([this] { kick(); });
+    kickButton->onClick.Add(this, [this] { kick(); });
     // Every press also makes the unicorn jump.
-    kickButton->onClick.Add([who = player] {
+    kickButton->onClick.Add(this, [who = player] {
       if (auto* input = who ? who->GetComponent<eng::RigInput>() : nullptr) JumpOnTrampoline(*input);
     });
   }
@@ -126,7 +126,7 @@ void Act5::FixedUpdate() {
   } else if (StaminaFill->fillAmount() <= 0) {
     HideActStuff();
     am->ActivityFailed = true;
-    if (kickButton) kickButton->onClick.RemoveAll();
+    if (kickButton) kickButton->onClick.RemoveOwner(this);
     StartSeq(LoseAndReportFailure(*this, LoseStatement));
   }
 }

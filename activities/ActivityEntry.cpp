@@ -1,7 +1,7 @@
 #include "activities/ActivityEntry.h"
 
-#include "core/CutScenesManager.h"
-#include "core/LevelReach.h"
+#include "level/CutScenesManager.h"
+#include "level/LevelReach.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 

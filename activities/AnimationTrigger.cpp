@@ -1,7 +1,7 @@
 #include "activities/AnimationTrigger.h"
 
 #include "activities/AutoTrackTarget.h"
-#include "core/LevelReach.h"
+#include "level/LevelReach.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "activities/ChasePathToAccel.h"
-#include "core/LevelReach.h"
+#include "level/LevelReach.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Widgets.h"

@@ -1,7 +1,7 @@
 #include "activities/AutoTrackTarget.h"
 
 #include "activities/ChasePathToAccel.h"
-#include "core/LevelReach.h"
+#include "level/LevelReach.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/ui/Widgets.h"

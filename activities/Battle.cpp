@@ -7,9 +7,9 @@
 #include "activities/EnemyMethods.h"
 #include "activities/Speedometer.h"
 #include "activities/Stats.h"
-#include "core/CutScenesManager.h"
-#include "core/HUDScript.h"
-#include "core/LevelReach.h"
+#include "level/CutScenesManager.h"
+#include "level/HUDScript.h"
+#include "level/LevelReach.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
@@ -51,7 +51,7 @@ eng::Seq Battle::Intro() {
   co_await eng::Wait(0.5);
   if (speedometer) speedometer->gameObject().SetActive(true);
   if (kickButton)
-    kickButton->onClick.Add([stats = eng::Ref<Stats>(PlayerStats())] {
+    kickButton->onClick.Add(this, [stats = eng::Ref<Stats>(PlayerStats())] {
       if (stats) stats->StartAttack();
     });
   NextMove();
@@ -72,7 +72,7 @@ void Battle::NextMove() {
 
 void Battle::endturn() {
   if (!kickButton) return;
-  kickButton->onClick.RemoveAll();
+  kickButton->onClick.RemoveOwner(this);
   kickButton->gameObject().SetActive(false);
 }
 

@@ -1,6 +1,6 @@
 #include "activities/EatFruit.h"
 
-#include "core/LevelReach.h"
+#include "level/LevelReach.h"
 #include "platform/engine/World.h"
 #include "platform/kits/CharacterKit.h"
 #include "platform/physics/Collider.h"

@@ -1,8 +1,8 @@
 #include "activities/FinishLine.h"
 
 #include "activities/ChasePath.h"
-#include "core/CutScenesManager.h"
-#include "core/LevelReach.h"
+#include "level/CutScenesManager.h"
+#include "level/LevelReach.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"

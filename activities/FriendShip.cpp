@@ -1,6 +1,6 @@
 #include "activities/FriendShip.h"
 
-#include "core/LevelReach.h"
+#include "level/LevelReach.h"
 #include "platform/anim/Animator.h"
 #include "platform/kits/Rig.h"
 #include "platform/physics/Collider.h"

@@ -1,9 +1,9 @@
 #include "activities/GaugePressActivity.h"
 
 #include "activities/Speedometer.h"
-#include "core/ActivityManager.h"
-#include "core/GameManagerScript.h"
-#include "core/HUDScript.h"
+#include "level/ActivityManager.h"
+#include "level/GameManagerScript.h"
+#include "level/HUDScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/ui/Widgets.h"
@@ -22,7 +22,7 @@ void GaugePressActivity::OnEnable() {
   }
   if (eng::Button* b = gm->HUD->speedometerButton.get()) {
     b->gameObject().SetActive(true);
-    listener_ = b->onClick.Add([this] { Press(); });
+    listener_ = b->onClick.Add(this, [this] { Press(); });
   }
 }
 

@@ -1,6 +1,6 @@
 #include "activities/InActiveHurdles.h"
 
-#include "core/LevelReach.h"
+#include "level/LevelReach.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 

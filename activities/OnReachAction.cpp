@@ -2,7 +2,7 @@
 
 #include "activities/DistanceBar.h"
 #include "activities/ReachBar.h"
-#include "core/LevelReach.h"
+#include "level/LevelReach.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Widgets.h"
 

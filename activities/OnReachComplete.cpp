@@ -3,7 +3,7 @@
 #include "activities/DistanceBar.h"
 #include "activities/ReachBar.h"
 #include "activities/Stats.h"
-#include "core/LevelReach.h"
+#include "level/LevelReach.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Widgets.h"

@@ -2,7 +2,7 @@
 
 #include "activities/ChasePath.h"
 #include "activities/Glide.h"
-#include "core/LevelReach.h"
+#include "level/LevelReach.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"

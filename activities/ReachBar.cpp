@@ -1,7 +1,7 @@
 #include "activities/ReachBar.h"
 
 #include "core/GameConstants.h"
-#include "core/LevelReach.h"
+#include "level/LevelReach.h"
 #include "platform/ui/Widgets.h"
 
 float PlayerDistanceTo(const eng::GameObject* target) {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/GameConstants.h"
-#include "core/GameManagerScript.h"
 #include "core/Vibration.h"
+#include "level/GameManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"

@@ -1,7 +1,7 @@
 #include "activities/StartFight.h"
 
 #include "activities/Battle.h"
-#include "core/LevelReach.h"
+#include "level/LevelReach.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 

@@ -1,8 +1,8 @@
 #include "activities/SurfBoard.h"
 
 #include "activities/Stats.h"
-#include "core/CutScenesManager.h"
-#include "core/LevelReach.h"
+#include "level/CutScenesManager.h"
+#include "level/LevelReach.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"

@@ -1,9 +1,9 @@
 #include "activities/TapBarActivity.h"
 
 #include "activities/GoodPress.h"
-#include "core/ActivityManager.h"
-#include "core/LevelReach.h"
 #include "economy/UniversalHealthManger.h"
+#include "level/ActivityManager.h"
+#include "level/LevelReach.h"
 
 void TapBarActivity::AddBar(float points) {
   if (UniversalHealthManger* energy = UniversalHealthManger::Instance.get()) energy->SubtractBit();

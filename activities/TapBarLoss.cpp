@@ -1,7 +1,7 @@
 #include "activities/TapBarLoss.h"
 
 #include "activities/Stats.h"
-#include "core/LevelReach.h"
+#include "level/LevelReach.h"
 #include "platform/engine/GameObject.h"
 
 // The sequence runs on `activity` and dies with it, so the reference holds.

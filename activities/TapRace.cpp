@@ -3,9 +3,9 @@
 #include "activities/ChasePathToAccel.h"
 #include "activities/GoodPress.h"
 #include "activities/Speedometer.h"
-#include "core/CutScenesManager.h"
-#include "core/HUDScript.h"
-#include "core/LevelReach.h"
+#include "level/CutScenesManager.h"
+#include "level/HUDScript.h"
+#include "level/LevelReach.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
 
@@ -45,7 +45,7 @@ void TapRace::ArmGauge() {
   if (kickButton) {
     kickButton->onClick.RemoveAll();
     kickButton->gameObject().SetActive(true);
-    kickButton->onClick.Add([this] { accelmore(); });
+    kickButton->onClick.Add(this, [this] { accelmore(); });
   }
   if (speedometer) {
     speedometer->gameObject().SetActive(true);

@@ -1,8 +1,8 @@
 #include "activities/TriggerActivity.h"
 
-#include "core/CutScenesManager.h"
 #include "core/GameConstants.h"
-#include "core/LevelReach.h"
+#include "level/CutScenesManager.h"
+#include "level/LevelReach.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 

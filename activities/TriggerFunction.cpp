@@ -1,7 +1,7 @@
 #include "activities/TriggerFunction.h"
 
 #include "core/GameConstants.h"
-#include "core/GameManagerScript.h"
+#include "level/GameManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"

@@ -8,11 +8,11 @@
 #include "activities/Speedometer.h"
 #include "activities/Stats.h"
 #include "activities/TapBarLoss.h"
-#include "core/ActivityManager.h"
 #include "core/GameConstants.h"
-#include "core/HUDScript.h"
-#include "core/LevelReach.h"
 #include "economy/UniversalHealthManger.h"
+#include "level/ActivityManager.h"
+#include "level/HUDScript.h"
+#include "level/LevelReach.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
@@ -59,7 +59,7 @@ eng::Seq kicktree::Placing() {
 void kicktree::ShowActStuff() {
   if (kickButton) {
     kickButton->gameObject().SetActive(true);
-    kickButton->onClick.Add([this] { kick(); });
+    kickButton->onClick.Add(this, [this] { kick(); });
   }
   if (speedometer) speedometer->gameObject().SetActive(true);
   SetShown(ObjectiveBG, true);
@@ -122,7 +122,7 @@ void kicktree::FixedUpdate() {
     SetShown(applegone, false);
     SetShown(applefall, true);
     ObjectiveFill->SetFillAmount(0);
-    if (kickButton) kickButton->onClick.RemoveAll();
+    if (kickButton) kickButton->onClick.RemoveOwner(this);
     // The level goes on with the player back in control: the fallen apples
     // are the next thing to reach.
     if (player)
@@ -136,7 +136,7 @@ void kicktree::FixedUpdate() {
     GiveStaminaBack();
     HideActStuff();
     am->ActivityFailed = true;
-    if (kickButton) kickButton->onClick.RemoveAll();
+    if (kickButton) kickButton->onClick.RemoveOwner(this);
     StartSeq(LoseAndReportFailure(*this, LoseStatement));
   }
 }

@@ -1,7 +1,7 @@
 #include "activities/surfjump.h"
 
 #include "core/GameConstants.h"
-#include "core/LevelReach.h"
+#include "level/LevelReach.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/Time.h"

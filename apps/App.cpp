@@ -7,7 +7,15 @@
 
 void AppEventSink::Emit(const eng::Event& e) {
   recorded_.push_back(e);
-  if (printer_) printer_->Emit(e);
+  if (!printer_) return;
+  printer_->Emit(e);
+  printed_ = recorded_.size();
+}
+
+void AppEventSink::SetPrinter(eng::EventSink* printer) {
+  printer_ = printer;
+  if (!printer_) return;
+  for (; printed_ < recorded_.size(); ++printed_) printer_->Emit(recorded_[printed_]);
 }
 
 App::App(AppOptions options) : options_(std::move(options)), random_(options_.seed) {

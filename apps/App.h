@@ -32,17 +32,24 @@ struct AppOptions {
 };
 
 // Fans events out to the printer (if any) and keeps them for `expect`.
+// Events from before a printer is attached (a store set aside while the
+// app starts) are printed when one is, so none is lost; each is printed
+// once.
 class AppEventSink : public eng::EventSink {
  public:
   using eng::EventSink::Emit;
   void Emit(const eng::Event& e) override;
-  void SetPrinter(eng::EventSink* printer) { printer_ = printer; }
+  void SetPrinter(eng::EventSink* printer);
   const std::vector<eng::Event>& recorded() const { return recorded_; }
-  void ClearRecorded() { recorded_.clear(); }
+  void ClearRecorded() {
+    recorded_.clear();
+    printed_ = 0;
+  }
 
  private:
   eng::EventSink* printer_ = nullptr;
   std::vector<eng::Event> recorded_;
+  std::size_t printed_ = 0;  // recorded_[0, printed_) went to a printer
 };
 
 class App {

@@ -120,6 +120,9 @@ void Driver::Report(bool ok, const std::string& command, const std::string& deta
   e.fields.emplace_back("ok", ok);
   if (!detail.empty()) e.fields.emplace_back("detail", detail);
   out_ << eng::EventToJson(e) << '\n';
+  // A program on the other end of a pipe sees each command's output as
+  // soon as it is done.
+  out_.flush();
 }
 
 int Driver::RunScript(std::istream& script, const std::string& name) {
@@ -201,7 +204,18 @@ std::string PrefText(const eng::Prefs& p, const std::string& key) {
   return std::get<std::string>(it->second);
 }
 
-void DumpTree(eng::GameObject& o, const std::string& prefix, std::ostream& out) {
+// What stops a press on the button at `o`: the name of the graphic drawn
+// over its centre, "nothing" when no graphic takes the press there, or ""
+// when a finger there reaches the button.
+std::string Cover(eng::UiEvents& ui, eng::GameObject& o) {
+  auto* r = o.GetComponent<eng::UIRect>();
+  if (!r) return "nothing";
+  eng::UiHit hit = ui.HitTest(r->ScreenRect().center());
+  if (hit.handler && &hit.handler->gameObject() == &o) return "";
+  return hit.graphic ? hit.graphic->gameObject().name : "nothing";
+}
+
+void DumpTree(eng::GameObject& o, const std::string& prefix, eng::UiEvents& ui, std::ostream& out) {
   if (!o.activeInHierarchy()) return;
   const std::string path = prefix.empty() ? o.name : prefix + "/" + o.name;
   eng::Event e{"object", {{"path", path}}};
@@ -212,8 +226,15 @@ void DumpTree(eng::GameObject& o, const std::string& prefix, std::ostream& out) 
   }
   e.fields.emplace_back("components", kinds);
   if (auto* t = o.GetComponent<eng::Text>()) e.fields.emplace_back("text", t->text);
+  if (auto* b = o.GetComponent<eng::Button>()) {
+    // Whether a player could press it: `tap` refuses exactly these cases.
+    e.fields.emplace_back("interactable", b->interactable);
+    const std::string cover = Cover(ui, o);
+    e.fields.emplace_back("covered", !cover.empty());
+    if (!cover.empty()) e.fields.emplace_back("covered_by", cover);
+  }
   out << eng::EventToJson(e) << '\n';
-  for (eng::Transform* ch : o.transform().children()) DumpTree(ch->gameObject(), path, out);
+  for (eng::Transform* ch : o.transform().children()) DumpTree(ch->gameObject(), path, ui, out);
 }
 }  // namespace
 
@@ -342,12 +363,11 @@ bool Driver::Tap(const std::string& path, std::string& error) {
     return false;
   }
   const eng::Vec2 at = r->ScreenRect().center();
-  eng::UiHit hit = app_.ui().HitTest(at);
-  if (!hit.handler || &hit.handler->gameObject() != o) {
-    error = path + " is covered at its centre by " + (hit.graphic ? hit.graphic->gameObject().name : "nothing");
+  if (const std::string cover = Cover(app_.ui(), *o); !cover.empty()) {
+    error = path + " is covered at its centre by " + cover;
     return false;
   }
-  if (auto* b = dynamic_cast<eng::Button*>(hit.handler); b && !b->interactable) {
+  if (!o->GetComponent<eng::Button>()->interactable) {
     error = path + " is not interactable";
     return false;
   }
@@ -500,7 +520,7 @@ bool Driver::Dispatch(const std::vector<std::string>& a, std::string& error, boo
     return true;
   }
   if (cmd == "dump") {
-    for (eng::GameObject* r : w.roots()) DumpTree(*r, "", out_);
+    for (eng::GameObject* r : w.roots()) DumpTree(*r, "", app_.ui(), out_);
     return true;
   }
   if (cmd == "touch") {

@@ -22,11 +22,60 @@
 
 namespace {
 
-void Usage() {
-  std::fprintf(stderr,
-               "usage: hoofbeat [--headless] [--script FILE|-] [--seconds S] [--data-dir DIR]\n"
-               "                [--seed N] [--clock \"MM/dd/yyyy HH:mm:ss\"] [--scene N] [--log]\n");
-}
+constexpr const char* kUsage =
+    "usage: hoofbeat [--headless] [--script FILE|-] [--seconds S] [--data-dir DIR]\n"
+    "                [--seed N] [--clock \"MM/dd/yyyy HH:mm:ss\"] [--scene N] [--log]\n";
+
+constexpr const char* kHelp =
+    "\n"
+    "Plays Hoofbeat in a window, or without one (--headless), printing what the\n"
+    "game does as one JSON event per line on stdout.\n"
+    "\n"
+    "Options:\n"
+    "  --headless           run without a window\n"
+    "  --script FILE|-      run a driver script (- reads commands from stdin)\n"
+    "  --seconds S          stop after S seconds of game time (headless: as fast as\n"
+    "                       it goes; without a script or --seconds it runs in real\n"
+    "                       time until the game quits)\n"
+    "  --data-dir DIR       where progress is stored (default $XDG_DATA_HOME/hoofbeat,\n"
+    "                       else ~/.local/share/hoofbeat)\n"
+    "  --seed N             fix the random numbers\n"
+    "  --clock \"MM/dd/yyyy HH:mm:ss\"  fix \"now\" for the timed rewards\n"
+    "  --scene N            start in scene N (0 start, 1 menu, 2 level, 3 stable)\n"
+    "  --log                also print every log line on stderr (errors always are)\n"
+    "  --help, -h           this text\n"
+    "\n"
+    "Driver commands (one per line; # starts a comment; \"quotes\" keep spaces):\n"
+    "  wait S | frames N             advance S seconds or N frames (60 a second)\n"
+    "  tap NAME|PATH                 press a button where it is drawn (fails when\n"
+    "                                it is covered or not interactable)\n"
+    "  touch X Y | touch down|move|up X Y    a tap, or one finger step (pixels)\n"
+    "  swipe X1 Y1 X2 Y2 S           draw a finger across over S seconds\n"
+    "  key NAME | key down|up|press NAME     back, space, jump, action, left,\n"
+    "                                right, up, down\n"
+    "  axis X Y                      hold the movement stick (-1..1 each)\n"
+    "  call Class.Method [ARG]       call an operation; its result is the detail\n"
+    "  set KEY int|float|string V    write a stored value (pref set KIND KEY V;\n"
+    "                                pref save writes the store now)\n"
+    "  get KEY                       a stored value, as the detail\n"
+    "  dump                          every active object: path, components, text,\n"
+    "                                and for buttons interactable and covered\n"
+    "  clock set \"MM/dd/yyyy HH:mm:ss\" | clock advance S   (needs --clock)\n"
+    "  load N                        load scene N\n"
+    "  mark                          expect event looks only after the last mark\n"
+    "  expect COND | waitfor COND [timeout S]   check now, or advance until true\n"
+    "  resume | echo TEXT | quit\n"
+    "  shot FILE.png                 (window only) save the current frame\n"
+    "\n"
+    "Conditions: scene N; active|inactive|exists|missing PATH; text PATH \"TEXT\";\n"
+    "  interactable PATH true|false; pref KEY V; pref int|float|string KEY V;\n"
+    "  event TYPE [key=value ...]; noevent TYPE [key=value ...]; timescale V;\n"
+    "  value Class.Method [ARG] V\n"
+    "\n"
+    "Exit codes: 0 every expectation held, 1 an expectation failed, 2 the script\n"
+    "or the command line was wrong. README.md has the details.\n";
+
+void Usage() { std::fputs(kUsage, stderr); }
 
 class StdoutPrinter : public eng::EventSink {
  public:
@@ -89,7 +138,8 @@ int main(int argc, char** argv) {
       } else if (a == "--log") {
         options.echoLog = true;
       } else if (a == "--help" || a == "-h") {
-        Usage();
+        std::fputs(kUsage, stdout);
+        std::fputs(kHelp, stdout);
         return 0;
       } else {
         std::fprintf(stderr, "hoofbeat: unknown option '%s'\n", a.c_str());

@@ -12,15 +12,17 @@
 #include "activities/Stats.h"
 #include "activities/kick2tree.h"
 #include "activities/kicktree.h"
+#include "content/CannonContent.h"
 #include "content/EnergyBar.h"
 #include "content/GameplayUi.h"
+#include "content/RewardsContent.h"
 #include "content/UnicornLook.h"
 #include "content/UnicornTemplates.h"
 #include "core/GameConstants.h"
-#include "core/GameManagerScript.h"
-#include "core/Header.h"
-#include "core/MenuManagerScript.h"
 #include "economy/UniversalHealthManger.h"
+#include "level/GameManagerScript.h"
+#include "menu/Header.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -228,7 +230,7 @@ void BuildTrampoline(GameObject& root) {
   auto* bed = frame->AddComponent<eng::BoxCollider>();
   bed->size = {1, 2, 1};
   // Each press and each landing shakes the mat.
-  act->m_MyEvent.Add([m = eng::Ref<GameObject>(mat), base = mat->transform().localScale()] {
+  act->m_MyEvent.Add(mat, [m = eng::Ref<GameObject>(mat), base = mat->transform().localScale()] {
     if (m) Wobble(*m, base, 0.15f);
   });
   act->standingPostion = Mark(root, "StandingPoint", {0, 0.5f, 0});
@@ -281,7 +283,7 @@ void BuildKickTree(GameObject& root) {
   eat->winStatement = "TREEWON";
   fallen->SetActive(false);
   act->applefall = fallen;
-  act->m_MyEvent.Add([c = eng::Ref<GameObject>(crown), base = crown->transform().localScale()] {
+  act->m_MyEvent.Add(crown, [c = eng::Ref<GameObject>(crown), base = crown->transform().localScale()] {
     if (c) Wobble(*c, base, 0.08f);
   });
   act->standingPostion = Mark(root, "StandingPoint", {0, 0, -0.5f}, {0, 180, 0});
@@ -377,6 +379,7 @@ void LevelProgress(GameObject& panel, PauseScreen& s) {
   anim->AddTransition({"Half", "Full", "Full", eng::AnimCondition::IfTrue});
   anim->AddTransition({"Full", "Half", "Full", eng::AnimCondition::IfFalse});
   s.LevelFiller = anim;
+  AddGiftBarEvents(filler->gameObject(), *box);
   s.CurrentLevel = ui::Label(*box, "CurrentLevel", ui::At({0, 0.5f}, {25, 0}, {50, 50}), "1", 30);
   s.NextLevel = ui::Label(*box, "NextLevel", ui::At({1, 0.5f}, {-25, 0}, {50, 50}), "2", 30);
 }
@@ -419,7 +422,7 @@ void UnicornUnlock(GameObject& panel, PauseScreen& s, eng::Ref<PauseScreen> ref)
   // The unlock bar fills once the screen has popped in.
   auto* pop = bg->AddComponent<BouncyWords>();
   pop->delay = 0.8f;
-  pop->onCompleteCallBack.Add([ref] {
+  pop->onCompleteCallBack.Add(ref, [ref] {
     if (!ref) return;
     ref->CheckWhatToDoWithUnicorn();
     if (ref->UnicornsBG && ref->UnicornsBG->activeSelf()) ref->ShowUnicornToUnlockWithAd();
@@ -446,16 +449,7 @@ void BuildLevelComplete(GameObject& root) {
       &ui::Label(s.DoubleCoinsButton->gameObject(), "Video", ui::At({1, 1}, {-30, 14}, {60, 24}), "VIDEO", 16)
            ->gameObject());
   ui::Translate(s.ADLabels.back()->GetComponent<eng::Text>(), "VIDEO");
-  GameObject* boost = ui::Rect(panel, "Boost", ui::At({0, 0.5f}, {120, -20}, {180, 120}));
-  ui::Translate(ui::Label(*boost, "Caption", ui::At({0.5f, 1}, {0, -15}, {180, 30}), "", 20), "STABLEBOOST");
-  s.WatchAdForBoost =
-      &ui::Translate(ui::Push(*boost, "WatchAdForBoost", ui::Centered({0, -15}, {160, 55}), "BOOST", kButton,
-                              [ref] {
-                                if (ref) ref->WatchAdFor_Boost();
-                              }),
-                     "BOOST")
-           ->gameObject();
-  s.BoostWedgit = boost;
+  AddLevelEndBoost(panel, s, ref);
   GameObject* dances = ui::Rect(panel, "Dances", ui::At({0, 0}, {120, 190}, {200, 60}));
   ui::Translate(ui::Label(*dances, "Caption", ui::At({0.5f, 1}, {0, 15}, {200, 30}), "", 20), "DANCE");
   for (int d = 0; d < 4; ++d)
@@ -483,7 +477,7 @@ void BuildLevelComplete(GameObject& root) {
   for (auto* b : {s.NextLevelBUtton.get(), s.replay.get(), s.homeButton.get(), s.EndButton.get()})
     b->gameObject().SetActive(false);
   auto* pop = panel.AddComponent<BouncyWords>();
-  pop->onCompleteCallBack.Add([ref] {
+  pop->onCompleteCallBack.Add(ref, [ref] {
     if (ref) ref->FillBarForGift();
   });
 }
@@ -535,6 +529,7 @@ void AddBattleRig(GameObject& fighter, const eng::Resources& resources) {
 }
 
 void RegisterActivitiesContent(eng::Resources& r) {
+  RegisterCannonContent(r);
   r.AddTemplate("Battle/MagicBall", {"MagicBall", BuildMagicBall});
   r.AddTemplate("Battle/HitExplosion", {"HitExplosion", BuildHitExplosion});
   r.AddTemplate("Gameplay/Activity/Battle", {"Battle", BuildBattle});

@@ -1,7 +1,7 @@
 #include "content/CutSceneShot.h"
 
-#include "core/CutScenesManager.h"
-#include "core/GameManagerScript.h"
+#include "level/CutScenesManager.h"
+#include "level/GameManagerScript.h"
 #include "platform/engine/GameObject.h"
 
 void CutSceneShot::Start() {

@@ -1,10 +1,10 @@
 #include "content/EnergyBar.h"
 
 #include "content/GameplayUi.h"
-#include "core/MenuManagerScript.h"
 #include "economy/BitManager.h"
 #include "economy/HealthShopListener.h"
 #include "economy/UniversalHealthManger.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 
@@ -16,7 +16,7 @@ const eng::Color kAdd{0.95f, 0.75f, 0.2f, 1};
 // The add buttons open the health shop on their panel, replacing one open.
 void OpenShop(eng::World& w, HealthShopListener::State state) {
   if (eng::GameObject* open = w.Find("Health Shop(Clone)")) w.Destroy(open);
-  HealthShopListener::CurrentState = state;
+  HealthShopListener::CurrentState(w) = state;
   if (const eng::Template* t = MenuManagerScript::TemplateFor(w, "HealthShop")) w.Instantiate(*t);
 }
 }  // namespace

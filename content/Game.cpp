@@ -5,6 +5,7 @@
 #include "content/GameplayContent.h"
 #include "content/MenuContent.h"
 #include "content/PathsContent.h"
+#include "content/RewardsContent.h"
 #include "content/SoundContent.h"
 #include "content/StableContent.h"
 #include "core/GameConstants.h"
@@ -38,6 +39,7 @@ void RegisterGame(eng::World& world, eng::Resources& resources, eng::ClipCatalog
   RegisterPathsContent(resources);
   RegisterEconomyContent(resources);
   RegisterStableContent(world, resources);
+  RegisterRewardsContent(resources, clips);
 
   // Last: it wraps every scene registered above.
   BringSoundManagers(world);

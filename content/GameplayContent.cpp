@@ -7,14 +7,14 @@
 #include "content/GameplayTemplates.h"
 #include "content/MenuContent.h"
 #include "content/UnicornTemplates.h"
-#include "core/ActivityManager.h"
-#include "core/CutSceneEmbedderScript.h"
-#include "core/CutScenesManager.h"
 #include "core/FadePanel.h"
 #include "core/GameConstants.h"
-#include "core/GameManagerScript.h"
 #include "core/GameMultiLang.h"
 #include "core/Vibration.h"
+#include "level/ActivityManager.h"
+#include "level/CutSceneEmbedderScript.h"
+#include "level/CutScenesManager.h"
+#include "level/GameManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
@@ -68,10 +68,10 @@ eng::GameObject* MakeCamera(eng::World& w, const char* name, bool main) {
 }
 
 int StoredEpisode(eng::World& w) {
+  const int stored = GameConstants::getConstant(GameConstants::Episode);
   const int e = GameConstants::CurrentEpisode();
-  if (e >= 0 && e <= 2) return e;
-  w.log().Error("EPISODE is " + std::to_string(e) + "; laying out episode 0");
-  return 0;
+  if (stored != e) w.log().Error("EPISODE is " + std::to_string(stored) + "; playing episode " + std::to_string(e));
+  return e;
 }
 
 void BuildGameplayScene(eng::World& w) {

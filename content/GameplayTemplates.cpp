@@ -5,11 +5,11 @@
 #include "content/GameplayUi.h"
 #include "content/GaugeDial.h"
 #include "core/FadePanel.h"
-#include "core/HUDScript.h"
-#include "core/Header.h"
-#include "core/ObjectiveScript.h"
 #include "economy/HealthShopListener.h"
 #include "economy/UniversalHealthManger.h"
+#include "level/HUDScript.h"
+#include "level/ObjectiveScript.h"
+#include "menu/Header.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "platform/kits/CharacterKit.h"
@@ -83,7 +83,7 @@ void BuildHud(eng::GameObject& root) {
   hud->JoyStick = &touch.joystick->gameObject();
   // The HUD's jump is the level controller's: trampoline or second-rig jump.
   touch.jump->gameObject().GetComponent<eng::TouchKeyButton>()->SetEnabled(false);
-  touch.jump->onClick.Add([h] {
+  touch.jump->onClick.Add(h, [h] {
     if (h) h->jumpcall();
   });
   hud->Jump = &touch.jump->gameObject();
@@ -142,7 +142,7 @@ void BuildHud(eng::GameObject& root) {
   slider->minValue = 2;
   slider->maxValue = 10;
   slider->SetValueWithoutNotify(6);
-  slider->onValueChanged.Add([h](float v) {
+  slider->onValueChanged.Add(h, [h](float v) {
     if (h) h->PlayerSpeed(v);
   });
   ui::Picture(speed, "Track", ui::Fill(), kBarBack);

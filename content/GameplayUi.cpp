@@ -52,7 +52,7 @@ eng::Button* Push(eng::GameObject& parent, const std::string& name, const Place&
                   eng::Color color, std::function<void()> onClick) {
   eng::Image* face = Picture(parent, name, place, color);
   auto* b = face->gameObject().AddComponent<eng::Button>();
-  if (onClick) b->onClick.Add(std::move(onClick));
+  if (onClick) b->onClick.Add(b, std::move(onClick));  // a build-time wire lives with its button
   if (!caption.empty()) Label(face->gameObject(), "Caption", Fill(), caption, 24);
   return b;
 }

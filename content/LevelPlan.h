@@ -33,7 +33,7 @@ struct LevelSlot {
   int name;
 };
 
-inline constexpr int kEpisodes = 3;
+inline constexpr int kEpisodes = GameConstants::Episodes;
 
 // clang-format off
 inline constexpr std::array<LevelSlot, kEpisodes * GameConstants::MaxActs> kLevelPlan = {{
@@ -100,7 +100,7 @@ inline constexpr std::array<LevelSlot, kEpisodes * GameConstants::MaxActs> kLeve
 // The slot of (episode, index); out-of-range values fall back to the
 // nearest slot, so a corrupt store never reads outside the table.
 inline const LevelSlot& PlanSlot(int episode, int index) {
-  const int e = episode < 0 ? 0 : episode >= kEpisodes ? kEpisodes - 1 : episode;
+  const int e = GameConstants::ClampEpisode(episode);
   const int i = index < 0 ? 0 : index >= GameConstants::MaxActs ? GameConstants::MaxActs - 1 : index;
   return kLevelPlan[static_cast<std::size_t>(e * GameConstants::MaxActs + i)];
 }

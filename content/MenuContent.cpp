@@ -8,20 +8,21 @@
 
 #include "content/EnergyBar.h"
 #include "content/LevelPlan.h"
-#include "core/ActivitySelection.h"
-#include "core/EpisodeSelection.h"
+#include "content/RewardsContent.h"
 #include "core/GameMultiLang.h"
-#include "core/Header.h"
 #include "core/Initializer.h"
-#include "core/LangDropDown.h"
-#include "core/LoadingBar.h"
-#include "core/MainMenu.h"
-#include "core/MenuManagerScript.h"
 #include "core/RichTextTranslator.h"
-#include "core/Settings.h"
 #include "core/TextTranslator.h"
 #include "core/Vibration.h"
 #include "economy/UniversalHealthManger.h"
+#include "menu/ActivitySelection.h"
+#include "menu/EpisodeSelection.h"
+#include "menu/Header.h"
+#include "menu/LangDropDown.h"
+#include "menu/LoadingBar.h"
+#include "menu/MainMenu.h"
+#include "menu/MenuManagerScript.h"
+#include "menu/Settings.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -116,7 +117,7 @@ eng::Button* MakeButton(GameObject& parent, const std::string& name, const std::
   GameObject* o = Node(parent, name, pos, size, anchor);
   Picture(*o, sprite);
   auto* b = o->AddComponent<eng::Button>();
-  if (onClick) b->onClick.Add(std::move(onClick));
+  if (onClick) b->onClick.Add(b, std::move(onClick));  // a build-time wire lives with its button
   return b;
 }
 
@@ -159,9 +160,9 @@ void BuildTopBar(GameObject& root) {
   header->gemsTxt1 = coins->transform().Find("Gems")->gameObject().GetComponent<eng::Text>();
   header->GemImage = &coins->transform().Find("GemImage")->gameObject();
   energy->AddEnergy->onClick.RemoveAll();
-  energy->AddEnergy->onClick.Add([header] { header->AddHealthClickListener(); });
+  energy->AddEnergy->onClick.Add(header, [header] { header->AddHealthClickListener(); });
   energy->AddGems->onClick.RemoveAll();
-  energy->AddGems->onClick.Add([header] { header->AddCoinsClickListener(); });
+  energy->AddGems->onClick.Add(header, [header] { header->AddCoinsClickListener(); });
 
   eng::Button* settingsButton = MakeButton(*bar, "SettingsButton", "icon_settings", {600, 0}, {70, 70},
                                            [header] { header->SettingButtonClickListener(); });
@@ -208,8 +209,7 @@ void BuildMainMenu(GameObject& root) {
   menu->Hand = hand;
 
   Captioned(root, "Episodes", "button_blue", "EPISODES", {0, -90}, {300, 90}, [menu] { menu->CallEpisodeSelection(); });
-  Captioned(root, "Horse Stable", "button_blue", "STABLE", {-420, -90}, {260, 90},
-            [menu] { menu->HorseStableClicked(); });
+  eng::Button* stable = Captioned(root, "Horse Stable", "button_blue", "STABLE", {-420, -90}, {260, 90}, nullptr);
   Captioned(root, "FreeStuff", "button_blue", "FREESTUFF", {420, -90}, {260, 90},
             [menu] { menu->FreeStuffListener(); });
   Captioned(root, "Wheel", "button_blue", "WHEEL", {-420, -200}, {260, 90}, [menu] { menu->SpinningWheelClicked(); });
@@ -223,7 +223,7 @@ void BuildMainMenu(GameObject& root) {
                                [menu] { menu->unlockall(); }, {0.5f, 0.5f}, 22)
                                ->gameObject();
 
-  // The boost offer; the boost timer fills in its count when it lands.
+  // The boost's video offer; the stable button carries the boost timer.
   GameObject* boost = Node(root, "BoostButton", {-500, 150}, {200, 160});
   Picture(*boost, "panel");
   Translated(*boost, "BOOST", {0, 50}, {190, 50}, 26);
@@ -238,11 +238,13 @@ void BuildMainMenu(GameObject& root) {
   menu->AdLabel = adLabel;
 
   GameObject* gifts = &Captioned(
-                           root, "WatchAdForGifts", "button_green", "GIFTVIDEO", {520, 150}, {220, 90},
+                           root, "WatchAdForGifts", "button_green", "GIFTVIDEO", {500, 25}, {220, 70},
                            [menu] { menu->WatchAdFor_Gift(); }, {0.5f, 0.5f}, 24)
                            ->gameObject();
   gifts->SetActive(false);
   menu->WatchAdForGifts = gifts;
+  AddDailyReward(root, *menu);
+  AddMenuBoost(*stable, *menu);
 }
 
 void BuildLoadingScreen(GameObject& root) {
@@ -284,7 +286,8 @@ void BuildSettings(GameObject& root) {
     show->SetActive(true);
   };
   auto onClick = [](GameObject* o, std::function<void()> fn) {
-    o->GetComponent<eng::Button>()->onClick.Add(std::move(fn));
+    auto* b = o->GetComponent<eng::Button>();
+    b->onClick.Add(b, std::move(fn));
   };
 
   auto [soundon, soundoff] = pair("SOUND", 150, "soundon", "soundoff");
@@ -361,14 +364,14 @@ void BuildEpisodeSelection(GameObject& root) {
                             {kView.x - 60, kView.y - 20}, {0, 1});
     Picture(*card, EpisodeSprite(e));
     card->AddComponent<ActivityPicture>()->episode = e;
-    card->AddComponent<eng::Button>()->onClick.Add([panel, e] { panel->GoToActivity(e); });
+    card->AddComponent<eng::Button>()->onClick.Add(panel, [panel, e] { panel->GoToActivity(e); });
     // A band behind the name keeps it readable on every episode's ground.
     Picture(*Node(*card, "NameBack", {0, -120}, {600, 60}), "", kDim)->raycastTarget = false;
     Translated(*card, "EPNAME" + std::to_string(e), {0, -120}, {600, 60}, 40);
     GameObject* lock = Node(*card, "Lock", {0, 0}, {kView.x - 60, kView.y - 20});
     Picture(*lock, "lock_overlay", kDim);
     Translated(*lock, e == 2 ? "LOCKEDEP2" : "LOCKEDEP", {0, 0}, {600, 120}, 32);
-    if (e == 2) lock->AddComponent<eng::Button>()->onClick.Add([panel] { panel->TryEp2(); });
+    if (e == 2) lock->AddComponent<eng::Button>()->onClick.Add(panel, [panel] { panel->TryEp2(); });
     panel->Locks.push_back(lock);
   }
 
@@ -402,7 +405,7 @@ std::string ActivitySprite(const LevelSlot& s) {
 }
 
 // The episode whose activities the panel shows.
-int ShownEpisode() { return std::clamp(GameConstants::CurrentEpisode(), 0, kEpisodes - 1); }
+int ShownEpisode() { return GameConstants::CurrentEpisode(); }
 
 // An activity card's number and picture; the picture composes its scene
 // from the sprite the panel gives it.

@@ -253,10 +253,10 @@ GameObject* RunControl(GameObject& rider, ChasePath& runner) {
   ui::Translate(ui::Label(pad->gameObject(), "Caption", ui::Fill(), "HOLD TO RUN", 26), "HOLDTORUN");
   auto* area = pad->gameObject().AddComponent<eng::PointerArea>();
   eng::Ref<ChasePath> r = &runner;
-  area->onPointerDown.Add([r](eng::Vec2) {
+  area->onPointerDown.Add(&runner, [r](eng::Vec2) {
     if (r) r->ContinueRunCall();
   });
-  area->onPointerUp.Add([r](eng::Vec2) {
+  area->onPointerUp.Add(&runner, [r](eng::Vec2) {
     if (r) r->StopContinueRunCall();
   });
   return layer;

@@ -278,7 +278,7 @@ void BuildStableHud(GameObject& root) {
       ui::Picture(root, "FoodSlider", ui::At({0.5f, 0}, {0, 70}, {520, 60}), {0.1f, 0.08f, 0.2f, 1})->gameObject();
   eng::Image* fill = ui::FillBar(track, "Fill", ui::Fill(), kOats, 0);
   auto* slider = track.AddComponent<eng::Slider>();
-  slider->onValueChanged.Add([h, fill](float v) {
+  slider->onValueChanged.Add(h, [h, fill](float v) {
     fill->SetFillAmount(v);
     if (h) h->SliderListener(v);
   });

@@ -1,5 +1,8 @@
 #include "core/GameConstants.h"
 
+#include <algorithm>
+
+#include "core/Saturating.h"
 #include "platform/store/Prefs.h"
 
 int GameConstants::GetInt(const std::string& key, int def) { return store_ ? store_->GetInt(key, def) : def; }
@@ -12,6 +15,11 @@ void GameConstants::SetInt(const std::string& key, int v, bool flush) {
 
 int GameConstants::getGems() { return GetInt("GEMS_KEY", 1); }
 void GameConstants::updateGems(int gems) { SetInt("GEMS_KEY", gems, false); }
+void GameConstants::AddGems(int delta) {
+  const int now = getGems();
+  updateGems(std::max(std::min(now, 0), SatAdd(now, delta)));
+}
+int GameConstants::ClampEpisode(int stored) { return std::clamp(stored, 0, Episodes - 1); }
 int GameConstants::getCurrentAct() { return GetInt("CurrentActivity", 0); }
 void GameConstants::updateCurrentAct(int acts) { SetInt("CurrentActivity", acts, true); }
 int GameConstants::getCurrentTut() { return GetInt("CurrentTut", 0); }

@@ -18,6 +18,7 @@ class GameConstants {
   static eng::Prefs* store() { return store_; }
 
   static constexpr int MaxActs = 18;
+  static constexpr int Episodes = 3;
   static inline const std::string Activity = "ACT";
   static inline const std::string Episode = "EPISODE";
   static inline const std::string Locks = "LOCKS";
@@ -27,11 +28,12 @@ class GameConstants {
   static inline const std::string INTRESTED = "INTRESTED";
   static inline const std::string CURRENTFILLUNICORN = "CURRENTFILLUNICORN";
   static inline const std::string CURRENTFILLUNICORNVALUE = "CURRENTFILLUNICORNVALUE";
-  // Run time only: 1 opens the episode panel on the next menu scene.
-  static inline int NEXTEPISODEMODE = 0;
 
   static int getGems();
   static void updateGems(int gems);
+  // Grants (delta > 0) and spends (delta < 0) saturate: the balance never
+  // wraps past the int limit and a spend never takes it below 0.
+  static void AddGems(int delta);
   static int getCurrentAct();
   static void updateCurrentAct(int acts);
   static int getCurrentTut();
@@ -73,8 +75,11 @@ class GameConstants {
   static std::string SkinKey(int n) { return SKINS + std::to_string(n); }
   static std::string InterestedKey(int n) { return INTRESTED + std::to_string(n); }
 
-  // The current episode and its furthest unlocked activity.
-  static int CurrentEpisode() { return getConstant(Episode); }
+  // The current episode and its furthest unlocked activity. A stored
+  // episode outside 0..2 (a worn or tampered store) reads as the nearest
+  // real one; every reader of "EPISODE" goes through here.
+  static int ClampEpisode(int stored);
+  static int CurrentEpisode() { return ClampEpisode(getConstant(Episode)); }
   static int CurrentActLocks() { return getConstant(ActLocksKey(CurrentEpisode())); }
   // Level number counted across episodes, as analytics reports it.
   static int GlobalLevelNumber(int episode, int act) { return act + MaxActs * episode + 1; }

@@ -1,19 +1,19 @@
 #include "economy/CharacterSelection.h"
 
 #include "core/GameConstants.h"
-#include "core/MenuManagerScript.h"
+#include "core/Session.h"
 #include "core/SoundManager.h"
 #include "economy/CharaterCustomization.h"
 #include "economy/CoinsCollectFxHeader.h"
 #include "economy/ItemPanelManager.h"
 #include "economy/UniversalHealthManger.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/render/Render.h"
 #include "platform/ui/Widgets.h"
 #include "platform/util/Log.h"
-#include "ui/PauseScreen.h"
 
 namespace {
 template <class T>
@@ -55,7 +55,7 @@ int CharacterSelection::SelectedUnicorn(int size) {
 }
 
 void CharacterSelection::Start() {
-  PauseScreen::FromLC = false;
+  Session::Of(world()).FromLC = false;
   // Ad service: AdController::instance->HideBanner().
   if (GameConstants::getCurrentTut() != 0) {
     if (Tut) Tut->gameObject().SetActive(true);

@@ -1,12 +1,13 @@
 #include "economy/CoinsCollectFx.h"
 
 #include "core/GameConstants.h"
-#include "core/GameManagerScript.h"
-#include "core/Header.h"
+#include "core/Saturating.h"
 #include "core/SoundManager.h"
 #include "core/Vibration.h"
 #include "economy/CoinsCollectFxHeader.h"
 #include "economy/UniversalHealthManger.h"
+#include "level/GameManagerScript.h"
+#include "menu/Header.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/ui/Widgets.h"
@@ -28,7 +29,7 @@ void CoinsCollectFx::Start() {
     if (energy->Coins) energy->Coins->SetActive(true);
   if (CoinsCollectFxHeader::Instance) HeadGems = CoinsCollectFxHeader::Instance->Gems;
   if (Header::Instance) destination = Header::Instance->GemImage;
-  gemsNow = GameConstants::getGems() - 5;
+  gemsNow = SatAdd(GameConstants::getGems(), -5);
   ShowNumber(HeadGems, gemsNow);
 }
 
@@ -37,7 +38,7 @@ void CoinsCollectFx::ButtonPressed() { StartSeq(SpawnCoins(1)); }
 void CoinsCollectFx::ButtonPressed25() { StartSeq(SpawnCoins(2)); }
 
 void CoinsCollectFx::addGems2() {
-  gemsNow += 1;
+  gemsNow = SatAdd(gemsNow, 1);
   ShowNumber(HeadGems, gemsNow);
 }
 

@@ -1,9 +1,10 @@
 #include "economy/CoinsCollectFxHeader.h"
 
 #include "core/GameConstants.h"
-#include "core/MenuManagerScript.h"
+#include "core/Saturating.h"
 #include "core/SoundManager.h"
 #include "core/Vibration.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
@@ -61,7 +62,7 @@ eng::Seq CoinsCollectFxHeader::SpawnCoins() {
   Play("win3");
   for (int i = 0; i <= amount; ++i) {
     if (coin && Origin() && destination) Flight().Fly(*coin, *Origin(), *destination, time);
-    ShowNumber(Gems, LabelNumber(Gems) + 1);
+    ShowNumber(Gems, SatAdd(LabelNumber(Gems), 1));
     co_await eng::Wait(rate);
   }
   Finish();
@@ -83,7 +84,7 @@ eng::Seq CoinsCollectFxHeader::SpawnSingleCoin(int a) {
   for (int i = 0; i <= a; ++i) {
     Play("singlecoin");
     if (coin && Origin() && destination) Flight().Fly(*coin, *Origin(), *destination, time);
-    ShowNumber(Gems, LabelNumber(Gems) + 1);
+    ShowNumber(Gems, SatAdd(LabelNumber(Gems), 1));
     co_await eng::Wait(rate);
   }
   Finish();

@@ -20,7 +20,7 @@ void HealthShopListener::OnEnable() {
 }
 
 void HealthShopListener::Layout() {
-  const bool gems = CurrentState == State::Dimonds;
+  const bool gems = CurrentState(world()) == State::Dimonds;
   Show(DimondsDialog, gems);
   Show(EnergyDialog, !gems);
   if (EnergyButton) EnergyButton->sprite = gems ? Normal : Selected;
@@ -30,12 +30,12 @@ void HealthShopListener::Layout() {
 }
 
 void HealthShopListener::EnergyButtonClicked() {
-  CurrentState = State::Energy;
+  CurrentState(world()) = State::Energy;
   Layout();
 }
 
 void HealthShopListener::DimondsButtonClicked() {
-  CurrentState = State::Dimonds;
+  CurrentState(world()) = State::Dimonds;
   Layout();
 }
 

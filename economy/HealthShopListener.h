@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/Session.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -16,8 +17,9 @@ class HealthShopListener : public eng::Component {
   HB_COMPONENT(HealthShopListener)
 
  public:
-  enum class State { Energy = 0, Dimonds = 1 };
-  static inline State CurrentState = State::Energy;
+  using State = HealthShopPanel;
+  // The panel the next opening shows (see Session).
+  static State& CurrentState(eng::World& world) { return Session::Of(world).CurrentState; }
 
   eng::Ref<eng::GameObject> EnergyDialog;
   eng::Ref<eng::GameObject> DimondsDialog;
@@ -30,7 +32,7 @@ class HealthShopListener : public eng::Component {
   eng::Ref<eng::GameObject> Tutorial;
 
   void OnEnable() override;
-  void OnDisable() override { CurrentState = State::Dimonds; }
+  void OnDisable() override { CurrentState(world()) = State::Dimonds; }
 
   void EnergyButtonClicked();
   void DimondsButtonClicked();

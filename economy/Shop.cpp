@@ -1,18 +1,19 @@
 #include "economy/Shop.h"
 
-#include "core/EpisodeSelection.h"
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
-#include "core/Header.h"
-#include "core/MenuManagerScript.h"
+#include "core/Session.h"
 #include "core/SoundManager.h"
+#include "level/LevelCompleteScreen.h"
+#include "menu/EpisodeSelection.h"
+#include "menu/Header.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
 #include "platform/text/Rtl.h"
 #include "platform/ui/Widgets.h"
 #include "platform/util/Log.h"
-#include "ui/PauseScreen.h"
 
 namespace {
 void Play(const std::string& clip) {
@@ -81,7 +82,7 @@ void Shop::OnDestroy() {
   // goes too, with the scene).
   eng::GameObject* levelEnd = world().Find("LevelCompleted(Clone)");
   if (levelEnd && !levelEnd->IsDestroying())
-    if (auto* screen = levelEnd->GetComponent<PauseScreen>()) screen->FillBarForGift();
+    if (auto* screen = levelEnd->GetComponent<LevelCompleteScreen>()) screen->FillBarForGift();
   world().time().SetTimeScale(1);
 }
 
@@ -106,7 +107,7 @@ void Shop::UnlockEp2WithGems() {
 }
 
 void Shop::GoToNextEpisode() {
-  GameConstants::NEXTEPISODEMODE = 1;
+  Session::Of(world()).NEXTEPISODEMODE = 1;
   if (auto* shell = MenuManagerScript::instance.get()) shell->ShowLoadingScreen();
   world().LoadSceneAsync(1);
 }

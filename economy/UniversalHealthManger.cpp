@@ -1,16 +1,17 @@
 #include "economy/UniversalHealthManger.h"
 
 #include "core/GameConstants.h"
-#include "core/MenuManagerScript.h"
+#include "core/Saturating.h"
+#include "core/Session.h"
 #include "economy/BitManager.h"
 #include "economy/HealthShopListener.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Widgets.h"
 #include "platform/util/Log.h"
-#include "ui/PauseScreen.h"
 
 namespace {
 constexpr int kGameplayScene = 2;
@@ -38,9 +39,9 @@ void UniversalHealthManger::SetFirstTime(int v) { GameConstants::updateConstant(
 void UniversalHealthManger::OnEnable() {
   SetDonk();
   ShowObject(Coins, true);
-  ShowObject(SettingsButton, ShowCoins);
-  ShowButton(AddEnergy, ShowCoins);
-  ShowButton(AddGems, ShowCoins);
+  ShowObject(SettingsButton, ShowCoins(world()));
+  ShowButton(AddEnergy, ShowCoins(world()));
+  ShowButton(AddGems, ShowCoins(world()));
   if (GetFirstTime() == 0) {
     // A new player starts with the energy number 3 and a full row.
     SetHealthCountValue(2);
@@ -56,22 +57,22 @@ void UniversalHealthManger::OnEnable() {
 void UniversalHealthManger::SetHealthBits() { SetHealthBitsValue(MaxHealthBitsAllowedPerCount); }
 
 void UniversalHealthManger::AddBit() {
-  SetHealthBitsValue(GetHealthBits() + 1);
+  SetHealthBitsValue(SatAdd(GetHealthBits(), 1));
   UpDateHealth();
 }
 
 void UniversalHealthManger::AddCount() {
-  SetHealthCountValue(GetHealthCount() + 1);
+  SetHealthCountValue(SatAdd(GetHealthCount(), 1));
   UpDateHealth();
 }
 
 void UniversalHealthManger::SubtractCount() {
-  SetHealthCountValue(GetHealthCount() - 1);
+  SetHealthCountValue(SatAdd(GetHealthCount(), -1));
   UpDateHealth();
 }
 
 void UniversalHealthManger::SubtractBit() {
-  const int b = GetHealthBits() - 1;
+  const int b = SatAdd(GetHealthBits(), -1);
   SetHealthBitsValue(b);
   if (b >= 0 && b < static_cast<int>(Bits.size()) && Bits[static_cast<std::size_t>(b)] && Effect) {
     // The pop shows where the bit just spent sat.
@@ -101,23 +102,23 @@ void UniversalHealthManger::UpDateHealth() {
   }
   if (b > M) {
     // Carry: a full unit's worth of bits goes into the reserve.
-    SetHealthCountValue(c + 1);
+    SetHealthCountValue(SatAdd(c, 1));
     SetHealthBitsValue(1);
     ShowBitsTillRemaining(1);
-    ShowLabels("1", std::to_string(c + 2));
+    ShowLabels("1", std::to_string(SatAdd(c, 2)));
     return;
   }
   if (b >= 1) {
-    ShowLabels(std::to_string(b), std::to_string(c + 1));
+    ShowLabels(std::to_string(b), std::to_string(SatAdd(c, 1)));
     ShowBitsTillRemaining(b);
     return;
   }
   if (b < 0) {
     // Spent past empty: offer energy where the caller can act on it.
-    if (world().activeSceneIndex() != kGameplayScene || PauseScreen::FromRestart) {
-      HealthShopListener::CurrentState = HealthShopListener::State::Energy;
+    if (world().activeSceneIndex() != kGameplayScene || Session::Of(world()).FromRestart) {
+      Session::Of(world()).CurrentState = HealthShopListener::State::Energy;
       OpenHealthShop();
-      PauseScreen::FromRestart = false;
+      Session::Of(world()).FromRestart = false;
     }
     SetHealthBitsValue(0);
     SetHealthCountValue(0);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Session.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -27,8 +28,8 @@ class UniversalHealthManger : public eng::Component {
  public:
   // The most recently enabled top bar.
   static inline eng::Ref<UniversalHealthManger> Instance;
-  // Whether the settings, add-energy and add-gems buttons show (menu only).
-  static inline bool ShowCoins = true;
+  // Whether the settings, add-energy and add-gems buttons show (see Session).
+  static bool& ShowCoins(eng::World& world) { return Session::Of(world).ShowCoins; }
 
   eng::Ref<eng::Button> AddGems;
   eng::Ref<eng::Button> AddEnergy;
@@ -44,7 +45,7 @@ class UniversalHealthManger : public eng::Component {
 
   void OnEnable() override;
   void Start() override { UpDateHealth(); }
-  void OnDisable() override { ShowCoins = false; }
+  void OnDisable() override { ShowCoins(world()) = false; }
 
   int GetHealthCount();
   int GetHealthBits();

@@ -1,12 +1,12 @@
 #include "stable/StableCompleteListener.h"
 
-#include "core/MenuManagerScript.h"
+#include "core/Session.h"
 #include "economy/UniversalHealthManger.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
-#include "ui/PauseScreen.h"
 
 HB_OPS(StableCompleteListener) {
   ops.Add("Home", &StableCompleteListener::Home);
@@ -23,7 +23,7 @@ void Create(eng::World& world, const char* field) {
 }  // namespace
 
 void StableCompleteListener::Awake() {
-  if (ButtonIcon) ButtonIcon->sprite = PauseScreen::FromLC ? Next : home;
+  if (ButtonIcon) ButtonIcon->sprite = Session::Of(world()).FromLC ? Next : home;
   ShowEnergy();
 }
 
@@ -43,7 +43,7 @@ void StableCompleteListener::ShowEnergy() {
 void StableCompleteListener::Home() {
   Create(world(), "LoadingScreen");
   // Back to the level-complete screen the boost was taken from.
-  if (PauseScreen::FromLC)
+  if (Session::Of(world()).FromLC)
     world().LoadSceneAsync(kGameplayScene);
   else
     world().LoadScene(kMenuScene);

@@ -1,8 +1,9 @@
 #include "stable/StableSceneManager.h"
 
 #include "core/GameConstants.h"
-#include "core/MenuManagerScript.h"
+#include "core/Session.h"
 #include "economy/UniversalHealthManger.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
@@ -39,7 +40,7 @@ void StableSceneManager::Awake() {
   Instance = this;
   Create(world(), "UniornStableHud");
   // Before the top bar, which reads it when it is enabled.
-  UniversalHealthManger::ShowCoins = false;
+  Session::Of(world()).ShowCoins = false;
   Create(world(), "TopBar");
 }
 

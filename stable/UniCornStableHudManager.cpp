@@ -1,7 +1,8 @@
 #include "stable/UniCornStableHudManager.h"
 
-#include "core/MenuManagerScript.h"
+#include "core/Session.h"
 #include "economy/UniversalHealthManger.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -9,7 +10,6 @@
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
 #include "stable/StableSceneManager.h"
-#include "ui/PauseScreen.h"
 
 HB_OPS(UniCornStableHudManager) {
   ops.Add("WaterClickListener", &UniCornStableHudManager::WaterClickListener);
@@ -92,7 +92,7 @@ void UniCornStableHudManager::StaminaAD() {
 }
 
 void UniCornStableHudManager::BacktoHome() {
-  PauseScreen::FromLC = false;
+  Session::Of(world()).FromLC = false;
   Create(world(), "LoadingScreen");
   world().LoadScene(1);
 }

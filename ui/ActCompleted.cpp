@@ -1,6 +1,6 @@
 #include "ui/ActCompleted.h"
 
-#include "core/LevelReach.h"
+#include "level/LevelReach.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"

@@ -5,11 +5,12 @@
 
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
-#include "core/LevelReach.h"
-#include "core/MenuManagerScript.h"
-#include "core/ObjectiveScript.h"
+#include "core/Session.h"
 #include "economy/CoinsCollectFxHeader.h"
 #include "economy/UniversalHealthManger.h"
+#include "level/LevelReach.h"
+#include "level/ObjectiveScript.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
@@ -42,8 +43,8 @@ int StoredActivity() { return GameConstants::getCurrentAct(); }
 
 void PauseScreen::OnEnable() {
   for (auto& label : ADLabels) SetShown(label, true);
-  FromRestart = false;
-  if (Renderer_) Renderer_->sprite = ObjectiveScript::CurrentImageRenderer;
+  FromRestart(world()) = false;
+  if (Renderer_) Renderer_->sprite = Session::Of(world()).CurrentImageRenderer;
   if (pause_ == kLevelComplete) OpenAsComplete();
   SetShown(ClaimAdLabel, true);
   maxlevel = GameConstants::MaxActs;
@@ -55,14 +56,14 @@ void PauseScreen::OnEnable() {
 
 void PauseScreen::OpenAsComplete() {
   PlayClip("win2");
-  if (DoubleCoinsButton) DoubleCoinsButton->interactable = !FromLC;
+  if (DoubleCoinsButton) DoubleCoinsButton->interactable = !FromLC(world());
   StopTracks({"surf", "wheel", "Cultivator"});
   UpdateHealthBars();
   SetShown(BoostWedgit, false);
-  if (!FromLC) {
+  if (!FromLC(world())) {
     CoinsCollectFxHeader* fly = CoinsCollectFxHeader::Instance.get();
     if (fly && DoubleCoinSpot) fly->origin = DoubleCoinSpot;
-    GameConstants::updateGems(GameConstants::getGems() + 5);
+    GameConstants::AddGems(5);
     if (fly) fly->ButtonPressed();
   }
   if (StoredActivity() >= GameConstants::MaxActs) {
@@ -149,7 +150,7 @@ bool PauseScreen::LoadStarted() {
   if (loading_) return true;
   loading_ = true;
   // Whatever the way out, the boost's return trip is over.
-  FromLC = false;
+  FromLC(world()) = false;
   return false;
 }
 
@@ -165,7 +166,7 @@ void PauseScreen::startnextactivity() {
     return;
   }
   if (pause_ == kLevelComplete) energy->SubtractBit();
-  FromRestart = true;
+  FromRestart(world()) = true;
   if (energy->GetHealthBits() <= 0) return;
   LoadStarted();
   ShowLoadingScreen();
@@ -239,7 +240,7 @@ void PauseScreen::WatchAdFor_Gems() {
 }
 
 void PauseScreen::WatchAdFor_Boost() {
-  FromLC = true;
+  FromLC(world()) = true;
   // Ad service (not built yet): reward kind FreeBoost (10), ad state OnRewarded (8), act on it.
 }
 
@@ -248,7 +249,7 @@ void PauseScreen::Boost() {
   loading_ = true;
   ShowLoadingScreen();
   world().LoadScene(3);
-  FromLC = true;
+  FromLC(world()) = true;
 }
 
 void PauseScreen::OnClickUnicorn() {

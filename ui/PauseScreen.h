@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Session.h"
+#include "level/LevelCompleteScreen.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -19,16 +21,13 @@ class Image;
 class Text;
 }  // namespace eng
 
-class PauseScreen : public eng::Component {
+class PauseScreen : public eng::Component, public LevelCompleteScreen {
   HB_COMPONENT(PauseScreen)
 
  public:
-  // The player left a level-complete screen for the stable boost; the next
-  // gameplay scene shows that screen again, without granting gems again.
-  static inline bool FromLC = false;
-  // The player asked for the next activity; read and cleared by the energy
-  // display when the spend found the player empty.
-  static inline bool FromRestart = false;
+  // The run's flags for the screens of the next scene (see Session).
+  static bool& FromLC(eng::World& world) { return Session::Of(world).FromLC; }
+  static bool& FromRestart(eng::World& world) { return Session::Of(world).FromRestart; }
 
   int pause_ = 0;
   int maxlevel = 18;
@@ -87,10 +86,10 @@ class PauseScreen : public eng::Component {
   void ClaimUnicornWithAdCall();
   void SkipReward();
   void ShowNotNow();
-  void FillBarForGift();
+  void FillBarForGift() override;
   void UpdateHealthBars();
   // The unicorn was granted by video.
-  void AfterHavingReward();
+  void AfterHavingReward() override;
 
   void ShowAd();
   void DisplayButtons();

@@ -30,9 +30,9 @@ void TouchJoystick::Awake() {
   auto hold = [self](Vec2 px) {
     if (self) self->Hold(px);
   };
-  area->onPointerDown.Add(hold);
-  area->onDrag.Add(hold);
-  area->onPointerUp.Add([self](Vec2) {
+  area->onPointerDown.Add(this, hold);
+  area->onDrag.Add(this, hold);
+  area->onPointerUp.Add(this, [self](Vec2) {
     if (self) self->Release();
   });
 }
@@ -66,7 +66,7 @@ void TouchKeyButton::Awake() {
   auto* button = gameObject().GetComponent<Button>();
   if (!button) button = gameObject().AddComponent<Button>();
   Ref<TouchKeyButton> self(this);
-  button->onClick.Add([self] {
+  button->onClick.Add(this, [self] {
     if (!self || !self->isActiveAndEnabled()) return;
     if (Input* in = InputOf(*self)) {
       // Down and up in one go: the key reads as pressed for one frame.
@@ -80,10 +80,10 @@ void TouchLookPad::Awake() {
   auto* area = gameObject().GetComponent<PointerArea>();
   if (!area) area = gameObject().AddComponent<PointerArea>();
   Ref<TouchLookPad> self(this);
-  area->onPointerDown.Add([self](Vec2 px) {
+  area->onPointerDown.Add(this, [self](Vec2 px) {
     if (self) self->last_ = px;
   });
-  area->onDrag.Add([self](Vec2 px) {
+  area->onDrag.Add(this, [self](Vec2 px) {
     if (!self || !self->isActiveAndEnabled()) return;
     Input* in = InputOf(*self);
     const Screen* screen = self->world().services().screen;

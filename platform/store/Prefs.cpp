@@ -5,9 +5,11 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -33,9 +35,29 @@ std::optional<Prefs::Value> FromJson(const json& j) {
     if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
     return Prefs::Value{static_cast<int>(v)};
   }
-  if (j.contains("f") && j["f"].is_number()) return Prefs::Value{j["f"].get<float>()};
+  if (j.contains("f") && j["f"].is_number()) {
+    // A value beyond float's range would load as infinity.
+    const double d = j["f"].get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+    return Prefs::Value{static_cast<float>(d)};
+  }
   if (j.contains("s") && j["s"].is_string()) return Prefs::Value{j["s"].get<std::string>()};
   return std::nullopt;
+}
+
+// A name beside `file` that no earlier aside copy holds yet.
+fs::path FreeAsideName(const fs::path& file) {
+  const auto stamp =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  fs::path base = file;
+  base += ".corrupt-" + std::to_string(stamp);
+  fs::path candidate = base;
+  std::error_code ec;
+  for (int n = 1; fs::exists(candidate, ec); ++n) {
+    candidate = base;
+    candidate += "-" + std::to_string(n);
+  }
+  return candidate;
 }
 
 bool WriteAll(int fd, const std::string& data) {
@@ -69,7 +91,11 @@ fs::path DefaultDataDir() {
 
 Prefs::Prefs(fs::path file, Log* log) : file_(std::move(file)), log_(log) { Load(); }
 
-Prefs::~Prefs() { Save(); }
+Prefs::~Prefs() {
+  // A last attempt on the way out, whatever the back-off says.
+  nextAttempt_ = {};
+  Save();
+}
 
 void Prefs::Load() {
   std::error_code ec;
@@ -78,31 +104,32 @@ void Prefs::Load() {
   std::stringstream buf;
   buf << in.rdbuf();
   json doc = json::parse(buf.str(), nullptr, false);
-  bool ok = doc.is_object();
-  std::map<std::string, Value> loaded;
-  if (ok) {
+  std::vector<std::string> dropped;
+  if (doc.is_object()) {
     for (auto& [k, v] : doc.items()) {
-      auto value = FromJson(v);
-      if (!value) {
-        ok = false;
-        break;
-      }
-      loaded.emplace(k, std::move(*value));
+      if (auto value = FromJson(v))
+        values_.emplace(k, std::move(*value));
+      else
+        dropped.push_back(k);
     }
+    if (dropped.empty()) return;
   }
-  if (ok) {
-    values_ = std::move(loaded);
+  // Keep the file as it was for inspection; the entries that read well are
+  // written back on the next save.
+  const fs::path aside = FreeAsideName(file_);
+  fs::rename(file_, aside, ec);
+  dirty_ = !values_.empty();
+  if (!log_) return;
+  const std::string name = "settings store '" + file_.filename().string() + "'";
+  const std::string kept = "the original is kept as '" + aside.filename().string() + "'";
+  if (!doc.is_object()) {
+    log_->Error(name + " is unreadable; " + kept + ", starting from defaults");
     return;
   }
-  // Keep the unreadable file for inspection; never overwrite it.
-  auto stamp =
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-  fs::path aside = file_;
-  aside += ".corrupt-" + std::to_string(stamp);
-  fs::rename(file_, aside, ec);
-  if (log_)
-    log_->Error("settings store '" + file_.filename().string() + "' is unreadable; moved aside as '" +
-                aside.filename().string() + "', starting from defaults");
+  std::string keys;
+  for (auto& k : dropped) keys += (keys.empty() ? "" : ", ") + k;
+  log_->Error(name + " had " + std::to_string(dropped.size()) + " unreadable entr" +
+              (dropped.size() == 1 ? "y" : "ies") + " (" + keys + "), read as their defaults; " + kept);
 }
 
 int Prefs::GetInt(const std::string& key, int def) const {
@@ -134,7 +161,15 @@ void Prefs::Set(const std::string& key, Value v) {
 }
 
 void Prefs::SetInt(const std::string& key, int v) { Set(key, v); }
-void Prefs::SetFloat(const std::string& key, float v) { Set(key, v); }
+void Prefs::SetFloat(const std::string& key, float v) {
+  // The file could not hold it; the key reads as its default instead.
+  if (!std::isfinite(v)) {
+    if (log_) log_->Warning("settings store: " + key + " is not a finite number; cleared");
+    DeleteKey(key);
+    return;
+  }
+  Set(key, v);
+}
 void Prefs::SetString(const std::string& key, const std::string& v) { Set(key, v); }
 
 void Prefs::DeleteKey(const std::string& key) {
@@ -149,6 +184,8 @@ void Prefs::DeleteAll() {
 
 bool Prefs::Save() {
   if (file_.empty() || !dirty_) return true;
+  using Clock = std::chrono::steady_clock;
+  if (failures_ > 0 && Clock::now() < nextAttempt_) return false;
   json doc = json::object();
   for (auto& [k, v] : values_) doc[k] = ToJson(v);
   const std::string data = doc.dump(1, '\t', false, json::error_handler_t::replace);
@@ -164,10 +201,18 @@ bool Prefs::Save() {
   if (!ok) {
     const std::string why = std::strerror(errno);
     ::unlink(tmp.c_str());
-    if (log_) log_->Error("could not save the settings store: " + why);
+    // Retry later, waiting longer each time, and say so once per run of
+    // failures rather than on every frame.
+    const int wait = 1 << std::min(failures_, 6);  // 1 s up to 64 s
+    nextAttempt_ = Clock::now() + std::chrono::seconds(wait);
+    if (failures_++ == 0 && log_)
+      log_->Error("progress is not being saved: could not write '" + file_.string() + "': " + why + "; retrying");
     return false;
   }
   SyncDir(file_.parent_path());
+  if (failures_ > 0 && log_)
+    log_->Info("settings store saved again after " + std::to_string(failures_) + " failed attempts");
+  failures_ = 0;
   dirty_ = false;
   return true;
 }

@@ -2,14 +2,19 @@
 // per read. With a file it persists as JSON, written atomically (temporary
 // file, fsync, rename), so a crash mid-save leaves the old or the new
 // store, never a torn one. A file that cannot be read is moved aside with
-// a log line and the game starts from defaults instead of losing it.
+// a log line (never over an earlier aside copy); every well-formed entry
+// of it is kept, and a whole-file failure starts from defaults. A save
+// that fails is retried with a growing back-off and logged once per run
+// of failures.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace eng {
 
@@ -34,7 +39,8 @@ class Prefs {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
-  // Writes the file if anything changed since the last save.
+  // Writes the file if anything changed since the last save. After a
+  // failure it waits out a back-off (false until then).
   bool Save();
   bool dirty() const { return dirty_; }
   const std::filesystem::path& file() const { return file_; }
@@ -50,6 +56,8 @@ class Prefs {
   Log* log_ = nullptr;
   std::map<std::string, Value> values_;
   bool dirty_ = false;
+  int failures_ = 0;  // failed saves in a row
+  std::chrono::steady_clock::time_point nextAttempt_;
 };
 
 // Where the player's data lives: $XDG_DATA_HOME/hoofbeat, else

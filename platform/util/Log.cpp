@@ -20,7 +20,9 @@ const char* LogLevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, const std::string& text) {
   events_.Emit("log", {{"level", LogLevelName(level)}, {"text", text}});
-  if (echo_) std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), text.c_str());
+  // Errors reach a person even without --log: a player must learn that,
+  // say, progress is not being saved.
+  if (echo_ || level == LogLevel::Error) std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), text.c_str());
 }
 
 }  // namespace eng

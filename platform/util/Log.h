@@ -1,4 +1,5 @@
-// Log lines with a level. Each line also goes to the event stream.
+// Log lines with a level. Each line also goes to the event stream; errors
+// (and, when echoing, every line) also go to stderr.
 #pragma once
 
 #include <string>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "activities/Speedometer.h"
-#include "core/HUDScript.h"
+#include "level/HUDScript.h"
 #include "tests/support/GameplayWorld.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "activities/Act3.h"
 #include "activities/Act5.h"
 #include "activities/kicktree.h"
-#include "core/ActivityManager.h"
+#include "level/ActivityManager.h"
 #include "tests/support/ActivityWorld.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -70,7 +72,7 @@ struct DriverFixture {
       button->AddComponent<eng::Image>();
       auto* b = button->AddComponent<eng::Button>();
       auto* c = button->AddComponent<Counter>();
-      b->onClick.Add([c] { ++c->clicks; });
+      b->onClick.Add(c, [c] { ++c->clicks; });
       eng::GameObject* cover = w.CreateObject("Cover", &canvas->transform());
       cover->AddComponent<eng::UIRect>()->sizeDelta = {50, 50};
       cover->AddComponent<eng::Image>();
@@ -111,6 +113,26 @@ TEST(Driver, WaitforGivesUpAtItsTimeout) {
   DriverFixture f;
   EXPECT_EQ(f.Run("waitfor scene 1 timeout 0.5\n"), 1);
   EXPECT_NEAR(f.app.world().time().time(), 0.5, 0.05);
+}
+
+TEST(Driver, DumpSaysWhatAPlayerCouldPress) {
+  DriverFixture f;
+  f.app.world().Find("Canvas")->transform().Find("Cover")->gameObject().SetActive(true);
+  f.app.world().Find("Canvas")->transform().Find("Button")->gameObject().GetComponent<eng::Button>()->interactable =
+      false;
+  ASSERT_EQ(f.Run("dump\n"), 0) << f.out.str();
+  const std::string out = f.out.str();
+  const auto line = out.substr(out.find("\"path\":\"Canvas/Button\""));
+  const std::string buttonLine = line.substr(0, line.find('\n'));
+  EXPECT_NE(buttonLine.find("\"interactable\":false"), std::string::npos) << buttonLine;
+  EXPECT_NE(buttonLine.find("\"covered_by\":\"Cover\""), std::string::npos) << buttonLine;
+
+  DriverFixture g;
+  ASSERT_EQ(g.Run("dump\n"), 0);
+  const std::string free = g.out.str().substr(g.out.str().find("\"path\":\"Canvas/Button\""));
+  const std::string freeLine = free.substr(0, free.find('\n'));
+  EXPECT_NE(freeLine.find("\"interactable\":true"), std::string::npos) << freeLine;
+  EXPECT_NE(freeLine.find("\"covered\":false"), std::string::npos) << freeLine;
 }
 
 // Runs the built executable on a script; returns the exit code and output.
@@ -158,6 +180,106 @@ TEST(Driver, TheExecutableRunsAScriptFromStdin) {
   EXPECT_NE(out.find("{\"event\":\"scene\",\"index\":0}"), std::string::npos) << out;
   EXPECT_NE(out.find("\"event\":\"script_end\""), std::string::npos) << out;
   std::filesystem::remove_all(dataDir);
+}
+
+}  // namespace
+
+namespace {
+
+std::string TempPath(const std::string& tag) {
+  return (std::filesystem::temp_directory_path() / ("hb_" + tag + "_" + std::to_string(::getpid()))).string();
+}
+
+// Reads what the child wrote until `want` shows up or two seconds pass.
+std::string ReadUntil(int fd, const std::string& want) {
+  std::string got;
+  for (int tries = 0; tries < 40 && got.find(want) == std::string::npos; ++tries) {
+    pollfd pfd{fd, POLLIN, 0};
+    if (::poll(&pfd, 1, 50) <= 0) continue;
+    char buf[4096];
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n <= 0) break;
+    got.append(buf, static_cast<std::size_t>(n));
+  }
+  return got;
+}
+
+TEST(Driver, APipedConversationSeesEachCommandsOutputAtOnce) {
+  const std::string dataDir = TempPath("pipe");
+  int toChild[2], fromChild[2];
+  ASSERT_EQ(::pipe(toChild), 0);
+  ASSERT_EQ(::pipe(fromChild), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::dup2(toChild[0], 0);
+    ::dup2(fromChild[1], 1);
+    for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) ::close(fd);
+    ::execl(HB_BINARY, HB_BINARY, "--headless", "--data-dir", dataDir.c_str(), "--script", "-", nullptr);
+    ::_exit(127);
+  }
+  ::close(toChild[0]);
+  ::close(fromChild[1]);
+  const std::string ask = "echo are-you-there\n";
+  ASSERT_EQ(::write(toChild[1], ask.data(), ask.size()), static_cast<ssize_t>(ask.size()));
+  // The answer arrives while the driver still waits for the next command.
+  const std::string answer = ReadUntil(fromChild[0], "are-you-there");
+  EXPECT_NE(answer.find("\"detail\":\"are-you-there\""), std::string::npos) << answer;
+  ::close(toChild[1]);
+  ReadUntil(fromChild[0], "script_end");
+  ::close(fromChild[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  std::filesystem::remove_all(dataDir);
+}
+
+TEST(Driver, ASetAsideStoreIsReportedOnTheEventStreamAndOnStderr) {
+  const std::string dataDir = TempPath("aside");
+  std::filesystem::create_directories(dataDir);
+  { std::ofstream(dataDir + "/prefs.json") << "{\"GEMS_KEY\":{\"i\":40},\"EPISODE\":\"two\"}"; }
+  const std::string errFile = dataDir + ".err";
+  const std::string cmd = std::string("printf 'expect pref GEMS_KEY 40\\n' | ") + HB_BINARY +
+                          " --headless --data-dir " + dataDir + " --script - 2>" + errFile;
+  FILE* p = ::popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string out;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, p)) out += buf;
+  const int status = ::pclose(p);
+  std::ifstream errIn(errFile);
+  const std::string err((std::istreambuf_iterator<char>(errIn)), {});
+  EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+  EXPECT_NE(out.find("\"event\":\"log\",\"level\":\"error\""), std::string::npos) << out;
+  EXPECT_NE(out.find("EPISODE"), std::string::npos) << out;
+  EXPECT_NE(err.find("prefs.json.corrupt-"), std::string::npos) << err;
+  std::filesystem::remove_all(dataDir);
+  std::filesystem::remove(errFile);
+}
+
+TEST(Driver, AnUnwritableDataFolderIsReportedOnceNotEveryFrame) {
+  const std::string blocker = TempPath("blocker");
+  { std::ofstream(blocker) << "a file, not a folder"; }
+  auto run = RunBinary("set GEMS_KEY int 5\nwait 11\nset GEMS_KEY int 6\nwait 1\n", blocker);
+  EXPECT_EQ(run.first, 0) << run.second;
+  std::size_t lines = 0;
+  for (std::size_t at = run.second.find("not being saved"); at != std::string::npos;
+       at = run.second.find("not being saved", at + 1))
+    ++lines;
+  // One on the event stream, one on stderr.
+  EXPECT_EQ(lines, 2u) << run.second;
+  std::filesystem::remove(blocker);
+}
+
+TEST(Driver, HelpListsTheOptionsAndTheScriptCommands) {
+  FILE* p = ::popen((std::string(HB_BINARY) + " --help 2>&1").c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string out;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, p)) out += buf;
+  EXPECT_EQ(WEXITSTATUS(::pclose(p)), 0);
+  for (const char* word : {"--headless", "--script", "--data-dir", "--clock", "--log", "waitfor", "tap", "dump",
+                           "expect", "axis", "clock advance", "interactable"})
+    EXPECT_NE(out.find(word), std::string::npos) << word << "\n" << out;
 }
 
 }  // namespace

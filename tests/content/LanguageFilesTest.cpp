@@ -9,7 +9,7 @@
 #include "core/GameMultiLang.h"
 #include "core/TextTranslator.h"
 #include "platform/engine/Resources.h"
-#include "tests/core/MenuFixture.h"
+#include "tests/menu/MenuFixture.h"
 
 namespace {
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "core/GameConstants.h"
+#include "core/Saturating.h"
 #include "platform/store/Prefs.h"
 
 namespace {
@@ -52,6 +55,38 @@ TEST_F(Store, AccessorsWriteTheirOwnKeys) {
   EXPECT_EQ(prefs.GetInt("My_FirstTime"), 1);
   EXPECT_FLOAT_EQ(prefs.GetFloat("CURRENTFILLUNICORNVALUE"), 0.7f);
   EXPECT_EQ(GameConstants::GlobalLevelNumber(1, 0), 19);
+}
+
+TEST_F(Store, AStoredEpisodeOutsideTheGameReadsAsTheNearestRealOne) {
+  const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}, {7, 2}, {-1, 0}, {INT_MIN, 0}, {INT_MAX, 2}};
+  for (auto [stored, read] : cases) {
+    prefs.SetInt("EPISODE", stored);
+    EXPECT_EQ(GameConstants::CurrentEpisode(), read) << stored;
+    EXPECT_EQ(GameConstants::CurrentActLocks(), prefs.GetInt("ACTLOCKS" + std::to_string(read))) << stored;
+  }
+}
+
+TEST_F(Store, GemArithmeticSaturates) {
+  struct Case {
+    int balance, delta, after;
+  };
+  const Case cases[] = {
+      {2147483645, 5, INT_MAX},
+      {INT_MAX, 1, INT_MAX},
+      {10, 5, 15},
+      {100, -100, 0},
+      {3, -50, 0},
+      {-4, 10, 6},
+      {-4, -1, -4},
+      {0, INT_MIN, 0},
+  };
+  for (auto c : cases) {
+    GameConstants::updateGems(c.balance);
+    GameConstants::AddGems(c.delta);
+    EXPECT_EQ(GameConstants::getGems(), c.after) << c.balance << " + " << c.delta;
+  }
+  EXPECT_EQ(SatAdd(INT_MIN, -1), INT_MIN);
+  EXPECT_EQ(SatAdd(INT_MAX, INT_MAX), INT_MAX);
 }
 
 }  // namespace

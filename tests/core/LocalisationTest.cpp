@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/GameMultiLang.h"
-#include "core/LangDropDown.h"
 #include "core/TextTranslator.h"
+#include "menu/LangDropDown.h"
 #include "platform/text/Rtl.h"
-#include "tests/core/MenuFixture.h"
+#include "tests/menu/MenuFixture.h"
 
 namespace {
 

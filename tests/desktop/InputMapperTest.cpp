@@ -169,7 +169,8 @@ TEST(MouseClick, PressesTheButtonUnderThePointer) {
   rect->sizeDelta = {80, 40};
   button->AddComponent<eng::Image>();
   int clicks = 0;
-  button->AddComponent<eng::Button>()->onClick.Add([&] { ++clicks; });
+  auto* b = button->AddComponent<eng::Button>();
+  b->onClick.Add(b, [&] { ++clicks; });
 
   eng::desktop::InputMapper mapper;
   auto click = [&](int x, int y) {

@@ -4,7 +4,9 @@
 
 #include "content/EnergyBar.h"
 #include "content/GameplayUi.h"
-#include "core/MenuManagerScript.h"
+#include "economy/HealthShopListener.h"
+#include "economy/UniversalHealthManger.h"
+#include "menu/MenuManagerScript.h"
 #include "tests/support/GameplayWorld.h"
 
 namespace {
@@ -55,7 +57,7 @@ TEST_P(EnergyPair, NormalisesStoresAndShows) {
   Energy e(p.scene);
   e.g.prefs.SetInt("Unicon_Health", p.c);
   e.g.prefs.SetInt("Unicon_Health_Bits", p.b);
-  PauseScreen::FromRestart = p.fromRestart;
+  PauseScreen::FromRestart(e.g.w()) = p.fromRestart;
   p.op(e.bar());
   e.g.Frames(2);
   EXPECT_EQ(e.g.prefs.GetInt("Unicon_Health"), p.wantC);
@@ -67,9 +69,9 @@ TEST_P(EnergyPair, NormalisesStoresAndShows) {
   }
   EXPECT_EQ(e.ShopOpen(), p.shop);
   if (p.shop) {
-    EXPECT_EQ(HealthShopListener::CurrentState, HealthShopListener::State::Energy);
+    EXPECT_EQ(HealthShopListener::CurrentState(e.g.w()), HealthShopListener::State::Energy);
     EXPECT_TRUE(e.g.Below("Health Shop(Clone)", "Dialog/EnergyDialog")->activeSelf());
-    EXPECT_FALSE(PauseScreen::FromRestart);
+    EXPECT_FALSE(PauseScreen::FromRestart(e.g.w()));
   }
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/MenuManagerScript.h"
 #include "economy/CoinsCollectFxHeader.h"
+#include "menu/MenuManagerScript.h"
 #include "tests/support/GameplayWorld.h"
 #include "ui/PauseScreen.h"
 

@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "core/MenuManagerScript.h"
+#include "core/Session.h"
 #include "economy/Shop.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/text/Rtl.h"
-#include "tests/core/MenuFixture.h"
+#include "tests/menu/MenuFixture.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(OfferDialog, TheNextEpisodeOfferCelebratesAfterASecondAndLeadsToTheEpisod
   Frames(3);
   EXPECT_TRUE(Find("EpisodeSelection(Clone)"));
   EXPECT_FALSE(Find("MainMenu(Clone)"));
-  EXPECT_EQ(GameConstants::NEXTEPISODEMODE, 0);
+  EXPECT_EQ(Session::Of(world()).NEXTEPISODEMODE, 0);
 }
 
 struct UnlockCase {

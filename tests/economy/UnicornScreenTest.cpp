@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/MenuManagerScript.h"
-#include "tests/core/MenuFixture.h"
+#include "menu/MenuManagerScript.h"
+#include "tests/menu/MenuFixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/HUDScript.h"
+#include "level/HUDScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/kits/Rig.h"

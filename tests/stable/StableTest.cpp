@@ -62,7 +62,7 @@ TEST(StableScene, OpensWithTheHudHiddenButtonsAndATopBarWithoutItsMenuButtons) {
   Stable s;
   EXPECT_NE(s.Find("Unicorn Stable HUD(Clone)"), nullptr);
   EXPECT_NE(s.Find("Header(Clone)"), nullptr);
-  EXPECT_FALSE(UniversalHealthManger::ShowCoins);
+  EXPECT_FALSE(UniversalHealthManger::ShowCoins(s.w()));
   EXPECT_FALSE(s.hud().WaterButton->gameObject().activeSelf());
   EXPECT_FALSE(s.hud().FoodButton->gameObject().activeSelf());
   EXPECT_FALSE(s.hud().FoodSlider->gameObject().activeSelf());
@@ -213,7 +213,7 @@ class Leaving : public ::testing::TestWithParam<LeaveCase> {};
 TEST_P(Leaving, TheCompletionScreenLeadsBackWhereTheStableWasEnteredFrom) {
   const LeaveCase& c = GetParam();
   Stable s;
-  PauseScreen::FromLC = c.fromLevelComplete;
+  PauseScreen::FromLC(s.w()) = c.fromLevelComplete;
   s.hud().Complete();
   s.Frames(1);
   auto* done = s.Find("StableCompleted(Clone)")->GetComponent<StableCompleteListener>();
@@ -234,10 +234,10 @@ INSTANTIATE_TEST_SUITE_P(Stable, Leaving,
 
 TEST(StableScene, TheHudsLeaveButtonForgetsTheLevelCompleteAndGoesHome) {
   Stable s;
-  PauseScreen::FromLC = true;
+  PauseScreen::FromLC(s.w()) = true;
   s.hud().BacktoHome();
   s.Frames(2);
-  EXPECT_FALSE(PauseScreen::FromLC);
+  EXPECT_FALSE(PauseScreen::FromLC(s.w()));
   EXPECT_EQ(s.w().activeSceneIndex(), 1);
 }
 

@@ -8,7 +8,7 @@
 
 #include "activities/Speedometer.h"
 #include "content/ActivitiesContent.h"
-#include "core/HUDScript.h"
+#include "level/HUDScript.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "tests/support/GameplayWorld.h"

@@ -6,9 +6,7 @@
 
 #include "content/Game.h"
 #include "core/GameConstants.h"
-#include "core/GameManagerScript.h"
-#include "economy/HealthShopListener.h"
-#include "economy/UniversalHealthManger.h"
+#include "level/GameManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Widgets.h"
@@ -18,11 +16,6 @@
 struct GameplayWorld : TestWorld {
   GameplayWorld() {
     GameConstants::Bind(&prefs);
-    // Class-wide flags outlive a world; every test starts from launch values.
-    PauseScreen::FromLC = false;
-    PauseScreen::FromRestart = false;
-    UniversalHealthManger::ShowCoins = true;
-    HealthShopListener::CurrentState = HealthShopListener::State::Energy;
     RegisterGame(w(), resources, clips);
   }
   ~GameplayWorld() { GameConstants::Bind(nullptr); }

@@ -41,7 +41,7 @@ TEST(LevelEndScreen, NextWithTheLastBitSpentLoadsNothing) {
   EXPECT_FALSE(f.w().IsSceneLoadPending());
   EXPECT_EQ(f.w().activeSceneIndex(), 2);
   EXPECT_EQ(f.prefs.GetInt("Unicon_Health_Bits"), 0);
-  EXPECT_TRUE(PauseScreen::FromRestart);
+  EXPECT_TRUE(PauseScreen::FromRestart(f.w()));
 }
 
 TEST(LevelEndScreen, NextSpendsOneBitOnceAndLoadsTheNextActivity) {
@@ -87,11 +87,11 @@ TEST(LevelEndScreen, OpeningGrantsFiveGemsButNotAgainBackFromTheBoost) {
     EXPECT_EQ(f.prefs.GetInt("GEMS_KEY"), 15);
     EXPECT_TRUE(s.DoubleCoinsButton->interactable);
     s.Boost();
-    EXPECT_TRUE(PauseScreen::FromLC);
+    EXPECT_TRUE(PauseScreen::FromLC(f.w()));
   }
   // Back from the stable the gameplay scene shows the screen again.
   ActivityWorld a;
-  PauseScreen::FromLC = true;
+  PauseScreen::FromLC(a.w()) = true;
   a.prefs.SetInt("GEMS_KEY", 15);
   a.Open(0, 6, 5);
   a.Seconds(2.5);
@@ -102,7 +102,7 @@ TEST(LevelEndScreen, OpeningGrantsFiveGemsButNotAgainBackFromTheBoost) {
   EXPECT_FALSE(s.DoubleCoinsButton->interactable);
   // Next plays the next activity instead of this screen again.
   s.NextLevelBUtton->Click();
-  EXPECT_FALSE(PauseScreen::FromLC);
+  EXPECT_FALSE(PauseScreen::FromLC(a.w()));
   a.Seconds(1);
   EXPECT_EQ(a.w().activeSceneIndex(), 2);
   EXPECT_EQ(a.Find("LevelCompleted(Clone)"), nullptr);
@@ -201,7 +201,7 @@ namespace {
 
 TEST(LevelEndScreen, AUnicornWonByVideoIsGrantedEvenBackFromTheBoost) {
   ActivityWorld a;
-  PauseScreen::FromLC = true;
+  PauseScreen::FromLC(a.w()) = true;
   GameManagerScript& gm = a.Open(0, 6, 5);
   ASSERT_TRUE(gm.pauseScreen);
   PauseScreen& s = *gm.pauseScreen->GetComponent<PauseScreen>();

@@ -127,7 +127,7 @@ TEST_F(KitTest, LookPadDragsBecomeTheCameraAxis) {
 TEST_F(KitTest, HealthStaysWithinItsRangeAndReportsChanges) {
   auto* health = Make("Unicorn")->AddComponent<CharHealth>();
   std::vector<float> seen;
-  health->onChanged.Add([&](float h) { seen.push_back(h); });
+  health->onChanged.Add(health, [&](float h) { seen.push_back(h); });
   struct Case {
     float add, expected;
   };

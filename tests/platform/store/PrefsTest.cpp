@@ -4,7 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "platform/store/Prefs.h"
 #include "platform/util/Events.h"
@@ -64,6 +68,92 @@ TEST_F(PrefsFile, ACorruptFileIsMovedAsideLoggedAndNeverOverwritten) {
     for (auto& e : fs::directory_iterator(dir)) fs::remove(e.path());
     events.Clear();
   }
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+std::vector<fs::path> AsideCopies(const fs::path& dir) {
+  std::vector<fs::path> out;
+  for (auto& e : fs::directory_iterator(dir))
+    if (e.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0) out.push_back(e.path());
+  return out;
+}
+
+TEST_F(PrefsFile, OneBadEntryDropsOnlyThatKeyAndTheRestIsKept) {
+  const std::string original = R"({"GEMS_KEY":{"i":500},"PlayDate":{"s":"01/01/2000 00:00:00"},)"
+                               R"("FILL":{"f":0.4},"untagged":5,"wrongTag":{"x":1},"huge":{"i":9999999999},)"
+                               R"("tooBigFloat":{"f":1e39},"nullFloat":{"f":null},"mixed":{"i":"7"}})";
+  { std::ofstream(file) << original; }
+  {
+    eng::Prefs p(file, &log);
+    EXPECT_EQ(p.GetInt("GEMS_KEY", 1), 500);
+    EXPECT_EQ(p.GetString("PlayDate"), "01/01/2000 00:00:00");
+    EXPECT_FLOAT_EQ(p.GetFloat("FILL"), 0.4f);
+    for (const char* bad : {"untagged", "wrongTag", "huge", "tooBigFloat", "nullFloat", "mixed"}) {
+      EXPECT_FALSE(p.HasKey(bad)) << bad;
+      EXPECT_FLOAT_EQ(p.GetFloat(bad, 2.5f), 2.5f) << bad;
+    }
+    auto logs = events.OfType("log");
+    ASSERT_EQ(logs.size(), 1u);
+    const std::string line = logs[0].GetString("text");
+    for (const char* bad : {"untagged", "wrongTag", "huge", "tooBigFloat", "nullFloat", "mixed"})
+      EXPECT_NE(line.find(bad), std::string::npos) << line;
+    EXPECT_EQ(line.find("GEMS_KEY"), std::string::npos) << line;
+    auto aside = AsideCopies(dir);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0]), original);
+  }
+  // The salvaged entries were written back and read cleanly next launch.
+  events.Clear();
+  eng::Prefs again(file, &log);
+  EXPECT_EQ(again.GetInt("GEMS_KEY", 1), 500);
+  EXPECT_TRUE(events.OfType("log").empty());
+}
+
+TEST_F(PrefsFile, ANonFiniteFloatIsNeverWrittenAndReadsAsTheDefault) {
+  {
+    eng::Prefs p(file, &log);
+    p.SetInt("GEMS_KEY", 9);
+    p.SetFloat("FILL", 0.7f);
+    p.SetFloat("FILL", std::numeric_limits<float>::infinity());
+    p.SetFloat("NAN", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(p.GetFloat("FILL", 0.25f), 0.25f);
+    ASSERT_TRUE(p.Save());
+  }
+  events.Clear();
+  eng::Prefs again(file, &log);
+  EXPECT_EQ(again.GetInt("GEMS_KEY"), 9);
+  EXPECT_FALSE(again.HasKey("FILL"));
+  EXPECT_FALSE(again.HasKey("NAN"));
+  EXPECT_TRUE(events.OfType("log").empty());
+  EXPECT_TRUE(AsideCopies(dir).empty());
+}
+
+TEST_F(PrefsFile, AsideCopiesFromTheSameSecondNeverOverwriteEachOther) {
+  for (const char* junk : {"{first", "{second", "{third"}) {
+    { std::ofstream(file) << junk; }
+    eng::Prefs p(file, &log);
+  }
+  std::set<std::string> bodies;
+  for (auto& a : AsideCopies(dir)) bodies.insert(ReadFile(a));
+  EXPECT_EQ(bodies, (std::set<std::string>{"{first", "{second", "{third"}));
+}
+
+TEST_F(PrefsFile, AFailingSaveIsLoggedOncePerRunOfFailuresAndRetriedLater) {
+  // The data folder names a plain file: nothing can be written below it.
+  const fs::path blocker = dir / "not-a-folder";
+  { std::ofstream(blocker) << "x"; }
+  eng::Prefs p(blocker / "prefs.json", &log);
+  p.SetInt("GEMS_KEY", 3);
+  for (int frame = 0; frame < 600; ++frame) EXPECT_FALSE(p.Save());
+  auto logs = events.OfType("log");
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_EQ(logs[0].GetString("level"), "error");
+  EXPECT_NE(logs[0].GetString("text").find("progress is not being saved"), std::string::npos);
+  EXPECT_TRUE(p.dirty());
 }
 
 TEST_F(PrefsFile, AWriterKilledAtRandomMomentsAlwaysLeavesAWholeStore) {

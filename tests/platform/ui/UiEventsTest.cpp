@@ -22,10 +22,10 @@ struct Screen {
   Screen() {
     canvas->AddComponent<eng::Canvas>();
     jump = Widget<eng::Button>("Jump", {1100, 200}, {160, 160});
-    jump->onClick.Add([this] { ++jumps; });
+    jump->onClick.Add(jump, [this] { ++jumps; });
     stick = Widget<eng::PointerArea>("Stick", {200, 200}, {300, 300});
-    stick->onPointerDown.Add([this](eng::Vec2) { ++stickDowns; });
-    stick->onPointerUp.Add([this](eng::Vec2) { ++stickUps; });
+    stick->onPointerDown.Add(stick, [this](eng::Vec2) { ++stickDowns; });
+    stick->onPointerUp.Add(stick, [this](eng::Vec2) { ++stickUps; });
 
     strip = Widget<eng::ScrollStrip>("Strip", {640, 600}, {400, 100});
     eng::GameObject* content = tw.w().CreateObject("Content", &strip->transform());
@@ -40,7 +40,7 @@ struct Screen {
     ir->sizeDelta = {180, 90};
     item->AddComponent<eng::Image>();
     inStrip = item->AddComponent<eng::Button>();
-    inStrip->onClick.Add([this] { ++stripClicks; });
+    inStrip->onClick.Add(inStrip, [this] { ++stripClicks; });
     tw.w().time().SetTimeScale(1);
   }
 

@@ -1,0 +1,5 @@
+#include "activities/CanonBall.h"
+
+#include "platform/engine/World.h"
+
+void CanonBall::Awake() { world().Destroy(&gameObject(), kLifetime); }

@@ -1,0 +1,97 @@
+#include "economy/BoostTimer.h"
+
+#include "core/GameConstants.h"
+#include "core/Saturating.h"
+#include "core/TextTranslator.h"
+#include "economy/RewardClock.h"
+#include "economy/RewardGrants.h"
+#include "economy/UniversalHealthManger.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ops.h"
+#include "platform/ui/Widgets.h"
+
+HB_OPS(BoostTimer) {
+  ops.Add("playdailySpinButton", &BoostTimer::playdailySpinButton);
+  ops.Add("IsAvailable", static_cast<bool (BoostTimer::*)()>(&DayTimer::IsAvailable));
+  ops.Add("RemainingText", static_cast<std::string (BoostTimer::*)()>(&DayTimer::RemainingText));
+}
+
+namespace {
+void Show(const eng::Ref<eng::GameObject>& o, bool on) {
+  if (o) o->SetActive(on);
+}
+}  // namespace
+
+bool BoostTimer::OutOfEnergy() {
+  auto* energy = UniversalHealthManger::Instance.get();
+  return energy && energy->GetHealthCount() <= 0;
+}
+
+void BoostTimer::ShowOffer(bool video, const char* remaining) {
+  Show(WatchadButton, video);
+  Show(RemaingBoosts, !video);
+  if (remaining && RewardRemaining) RewardRemaining->text = remaining;
+}
+
+void BoostTimer::Start() {
+  counter = false;
+  SetUsable(false);
+  LoadDates(kPlayDate, kNextDate);
+  switch (GameConstants::GetBoost()) {
+    case 2:
+      ShowOffer(false, "1");
+      break;
+    case 1:
+      ShowOffer(true, "0");
+      if (OutOfEnergy()) {
+        Show(Tutorial, true);
+        counter = true;
+      }
+      break;
+    default:
+      ShowOffer(false, nullptr);
+      break;
+  }
+}
+
+void BoostTimer::LateUpdate() {
+  newDate = rewardclock::Now(world());
+  difference = newDate - oldDate;
+  if (WholeDayPassed())
+    ShowAvailable();
+  else
+    ShowWaiting();
+}
+
+void BoostTimer::ShowWaiting() {
+  SetUsable(false);
+  if (Bar) Bar->interactable = false;
+  ShowCountdown();
+  if (RewardRemaining) RewardRemaining->text = "0";
+  if (OutOfEnergy())
+    counter = true;
+  else
+    Show(Tutorial, false);
+}
+
+void BoostTimer::ShowAvailable() {
+  SetUsable(true);
+  if (Bar) Bar->interactable = true;
+  if (GameConstants::GetBoost() <= 0) {
+    GameConstants::SetBoost(0);
+    ShowText("Boost");
+    if (remainingTime)
+      if (auto* translator = remainingTime->gameObject().GetComponent<TextTranslator>()) translator->Start();
+    if (RewardRemaining) RewardRemaining->text = "1";
+    if (WatchadButton) ShowOffer(false, nullptr);
+  }
+  Show(Tutorial, OutOfEnergy());
+}
+
+void BoostTimer::playdailySpinButton() {
+  GameConstants::SetBoost(SatAdd(GameConstants::GetBoost(), -1));
+  newDate = rewardclock::Now(world());
+  rewardclock::StoreDate(world(), kPlayDate, newDate);
+  LoadDates(kPlayDate, kNextDate);
+  SetUsable(false);
+}

@@ -1,0 +1,29 @@
+#include "economy/BoxManager.h"
+
+#include "economy/TressureBoxmanager.h"
+#include "menu/MenuManagerScript.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ops.h"
+#include "platform/engine/World.h"
+#include "ui/PauseScreen.h"
+
+HB_OPS(BoxManager) {
+  ops.Add("FillCompleted", &BoxManager::FillCompleted);
+  ops.Add("FillHalf", &BoxManager::FillHalf);
+  ops.Add("AnimationCompleteEvent", &BoxManager::AnimationCompleteEvent);
+}
+
+void BoxManager::FillCompleted() {
+  // The box belongs to the completion: the screen shown again after the
+  // stable boost, or a second fill while one box is open, brings none.
+  if (PauseScreen::FromLC(world()) || world().Find("TressureBox(Clone)")) return;
+  if (const eng::Template* box = MenuManagerScript::TemplateFor(world(), "TressureBox")) world().Instantiate(*box);
+}
+
+void BoxManager::FillHalf() {
+  if (Object) Object->SetActive(true);
+}
+
+void BoxManager::AnimationCompleteEvent() {
+  if (TB_Manager) TB_Manager->ShowReward();
+}

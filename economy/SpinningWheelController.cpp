@@ -1,0 +1,272 @@
+#include "economy/SpinningWheelController.h"
+
+#include <cmath>
+
+#include "core/GameConstants.h"
+#include "core/Saturating.h"
+#include "economy/HealthShopListener.h"
+#include "economy/RewardClock.h"
+#include "economy/RewardGrants.h"
+#include "menu/MenuManagerScript.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Ops.h"
+#include "platform/engine/World.h"
+#include "platform/store/Prefs.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Widgets.h"
+#include "platform/util/Log.h"
+#include "platform/util/Random.h"
+
+HB_OPS(SpinningWheelController) {
+  ops.Add("Spin", &SpinningWheelController::Spin);
+  ops.Add("WatchVideoAdsClicked", &SpinningWheelController::WatchVideoAdsClicked);
+  ops.Add("CloseDialogueBox", &SpinningWheelController::CloseDialogueBox);
+  ops.Add("BackBtn", &SpinningWheelController::BackBtn);
+  ops.Add("ResetTimer", &SpinningWheelController::ResetTimer);
+  ops.Add("SetSpriner", &SpinningWheelController::SetSpriner);
+  ops.Add("GetSpinners", &SpinningWheelController::GetSpinners);
+  ops.Add("IsSpinning", &SpinningWheelController::IsSpinning);
+}
+
+namespace {
+constexpr std::int64_t kWait = SpinningWheelController::WAITINGTIME * 60;
+
+void Show(const eng::Ref<eng::GameObject>& o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+eng::Button* ButtonOf(const eng::Ref<eng::GameObject>& o) { return o ? o->GetComponent<eng::Button>() : nullptr; }
+
+// One row of the prize table: rolls from `upTo` down to the previous row's.
+struct PrizeRow {
+  int upTo;
+  const char* rewardType;
+  int reward;
+  int sector;
+};
+constexpr PrizeRow kPrizes[] = {
+    {29, "coins", 25, 0}, {34, "energy", 0, 1}, {59, "coins", 50, 2}, {69, "coins", 75, 4}, {99, "retry", 0, 3},
+};
+}  // namespace
+
+// --- Prizes ------------------------------------------------------------------------
+
+SpinningWheelController::Prize SpinningWheelController::RollPrize(int r, eng::Random& random) {
+  const PrizeRow* row = &kPrizes[std::size(kPrizes) - 1];
+  for (const PrizeRow& p : kPrizes)
+    if (r <= p.upTo) {
+      row = &p;
+      break;
+    }
+  const int low = row->sector * kSectorDegrees + kEdgeMargin;
+  const int high = (row->sector + 1) * kSectorDegrees - kEdgeMargin;  // exclusive
+  return Prize{row->rewardType, row->reward, random.Range(low, high)};
+}
+
+int SpinningWheelController::SectorAt(float angle) {
+  float a = std::fmod(angle, 360.0f);
+  if (a < 0) a += 360.0f;
+  return static_cast<int>(a / kSectorDegrees) % kSectors;
+}
+
+int SpinningWheelController::SectorOf(const Prize& prize) {
+  for (const PrizeRow& p : kPrizes)
+    if (prize.rewardType == p.rewardType && prize.reward == p.reward) return p.sector;
+  return -1;
+}
+
+// --- Set-up ------------------------------------------------------------------------
+
+void SpinningWheelController::Awake() {
+  Show(adLable, true);
+  audioSource = gameObject().GetComponent<eng::AudioSource>();
+  Show(RemainingSpins, !(watchAdbtn && watchAdbtn->activeSelf()));
+}
+
+void SpinningWheelController::Start() {
+  Report("Entered", "entery");
+  Show(dialogueBox, false);
+  LoadTimes();
+  if (GameConstants::getConstant(kFirstSpin) == 0) {
+    Show(spinBtn, true);
+    Invoke(
+        "FirstReset", [this] { FirstReset(); }, 0.2f);
+  }
+  if (GetSpinners() <= 0) Show(spinBtn, false);
+}
+
+void SpinningWheelController::FirstReset() {
+  GameConstants::updateConstant(kFirstSpin, 1);
+  world().prefs().Save();
+  ResetTimer();
+}
+
+void SpinningWheelController::LoadTimes() {
+  stringTime = world().prefs().GetString(kPlayTime, rewardclock::kDefaultDate);
+  oldTime = rewardclock::StoredDate(world(), kPlayTime);
+  nextTime = oldTime.AddMinutes(WAITINGTIME);
+  stringNextTime = nextTime.Format();
+}
+
+int SpinningWheelController::GetSpinners() { return GameConstants::getConstant(kFreeSpins); }
+
+void SpinningWheelController::SetSpriner(int number) {
+  GameConstants::updateConstant(kFreeSpins, SatAdd(GetSpinners(), number));
+}
+
+void SpinningWheelController::ResetTimer() {
+  newTime = rewardclock::Now(world());
+  oldTime = newTime.AddMinutes(-WAITINGTIME);
+  rewardclock::StoreDate(world(), kPlayTime, oldTime);
+  SetSpriner(1);
+  Show(spinBtn, true);
+}
+
+// --- Every frame -------------------------------------------------------------------
+
+void SpinningWheelController::Update() {
+  // The back key leaves like the back button, unless a dialog of its own is open.
+  const eng::Input* input = world().services().input;
+  if (!input || !input->GetKeyDown(eng::Key::Back)) return;
+  if (world().Find("Health Shop(Clone)") || world().Find("Settings(Clone)")) return;
+  BackBtn();
+}
+
+void SpinningWheelController::LateUpdate() {
+  const int spins = GetSpinners();
+  if (RemaininSpins) RemaininSpins->text = spins <= 0 ? (freeAvailable ? "1" : "0") : std::to_string(spins);
+  newTime = rewardclock::Now(world());
+  freeAvailable = spins > 0 || rewardclock::Elapsed(oldTime, newTime, kWait);
+  if (!spinning_) ShowSpinButton(freeAvailable);
+}
+
+void SpinningWheelController::ShowSpinButton(bool free) {
+  if (!spinBtn) return;
+  // A spin that costs gems stays on offer, its price over the button,
+  // beside the video offer.
+  Show(spinBtn, true);
+  if (auto* img = spinBtn->GetComponent<eng::Image>())
+    img->color = free ? eng::Color::White() : eng::Color{0.7f, 0.7f, 0.7f, 1};
+  if (eng::Transform* cover = spinBtn->transform().GetChild(0)) cover->gameObject().SetActive(!free);
+  Show(watchAdbtn, !free);
+  Show(RemainingSpins, free);
+}
+
+// --- Spinning ----------------------------------------------------------------------
+
+bool SpinningWheelController::EffectsOff() { return GameConstants::getSoundEffect() != 0; }
+
+void SpinningWheelController::Spin() {
+  if (spinning_) return;
+  newTime = rewardclock::Now(world());
+  const bool free = GetSpinners() > 0 || rewardclock::Elapsed(oldTime, newTime, kWait);
+  if (GetSpinners() > 0) SetSpriner(-1);
+  if (!free && GameConstants::getGems() < kSpinPrice) {
+    HealthShopListener::CurrentState(world()) = HealthShopListener::State::Dimonds;
+    if (const eng::Template* shop = MenuManagerScript::TemplateFor(world(), "HealthShop")) world().Instantiate(*shop);
+    return;
+  }
+  Report("SpinWheel", "spined");
+  if (!free) grants::SpendGems(kSpinPrice);
+  spinning_ = true;
+  if (backBtn) backBtn->interactable = false;
+  Show(watchAdbtn, false);
+  Show(RemainingSpins, true);
+  if (auto* b = ButtonOf(spinBtn)) b->interactable = false;
+
+  eng::Random& random = world().random();
+  const float duration = static_cast<float>(random.Range(5, 10));
+  if (audioSource) {
+    if (EffectsOff()) {
+      audioSource->Stop();
+    } else {
+      if (!audioClips.empty()) audioSource->clip = audioClips[0];
+      audioSource->SetPitch(1.5f);
+      audioSource->Play();
+    }
+  }
+  const Prize prize = RollPrize(random.Range(0, 100), random);
+  rewardType = prize.rewardType;
+  reward = prize.reward;
+  const int nameEntry = rewardType == "energy" ? 0 : 1;
+  RewardName = rewardType == "coins" ? std::to_string(reward)
+               : static_cast<std::size_t>(nameEntry) < RewardText.size() && RewardText[nameEntry]
+                   ? RewardText[static_cast<std::size_t>(nameEntry)]->text
+                   : "";
+  const int turns = random.Range(10, 15);
+  if (spinningWheel) {
+    eng::tween::RotateEulerTo(*spinningWheel, {0, 0, static_cast<float>(prize.angle + 360 * turns)}, duration,
+                              {.ease = eng::Ease::OutCirc, .onComplete = [this] { DistributeReward(); }});
+  } else {
+    DistributeReward();
+  }
+  eng::Ref<eng::AudioSource> source = audioSource;
+  eng::tween::Value(gameObject(), 1, 0.8f, duration,
+                    [source](float pitch) {
+                      if (source && !EffectsOff()) source->SetPitch(pitch);
+                    },
+                    {.ease = eng::Ease::InOutQuad});
+  rewardclock::StoreDate(world(), kPlayTime, newTime);
+  LoadTimes();
+}
+
+void SpinningWheelController::DistributeReward() {
+  if (!spinning_) return;
+  spinning_ = false;
+  if (audioSource) audioSource->Stop();
+  if (backBtn) backBtn->interactable = true;
+  Show(watchAdbtn, true);
+  Show(spinBtn, false);
+  if (auto* b = ButtonOf(spinBtn)) b->interactable = true;
+  Show(RemainingSpins, false);
+  Show(dialogueBox, true);
+  GrantPrize();
+  const int picture = rewardType == "coins" ? 0 : rewardType == "retry" ? 1 : 2;
+  const int sound = rewardType == "energy" ? 2 : 1;
+  if (rewardImage && static_cast<std::size_t>(picture) < rewardImages.size())
+    rewardImage->sprite = rewardImages[static_cast<std::size_t>(picture)];
+  if (rewardText) rewardText->text = RewardName;
+  if (audioSource && !EffectsOff() && static_cast<std::size_t>(sound) < audioClips.size()) {
+    audioSource->SetPitch(1);
+    audioSource->PlayOneShot(audioClips[static_cast<std::size_t>(sound)]);
+  }
+}
+
+void SpinningWheelController::GrantPrize() {
+  if (rewardType == "coins")
+    grants::Gems(reward);
+  else if (rewardType == "retry")
+    ResetTimer();
+  else
+    grants::EnergyUnit();
+}
+
+void SpinningWheelController::OnDestroy() {
+  // Leaving mid-turn (a scene change) still pays what the spin has cost.
+  if (!spinning_) return;
+  spinning_ = false;
+  GrantPrize();
+}
+
+// --- Buttons -----------------------------------------------------------------------
+
+void SpinningWheelController::WatchVideoAdsClicked() {
+  Report("WatchedVideo", "watch");
+  world().log().Info("SpinningWheel: rewarded video for a spin requested; no ad service is running");
+}
+
+void SpinningWheelController::CloseDialogueBox() { Show(dialogueBox, false); }
+
+void SpinningWheelController::BackBtn() {
+  // Mid-turn the prize is still to come; the back button is locked then too.
+  if (spinning_) return;
+  auto* shell = MenuManagerScript::instance.get();
+  if (!shell || !shell->Create(shell->MainMenu_, "MainMenu_")) return;
+  world().Destroy(&gameObject());
+}
+
+void SpinningWheelController::Report(const std::string& parameter, const std::string& value) {
+  world().log().Info("SpinningWheel " + parameter + "=" + value);
+}

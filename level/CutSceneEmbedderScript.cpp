@@ -1,0 +1,30 @@
+#include "level/CutSceneEmbedderScript.h"
+
+#include "level/CutScenesManager.h"
+#include "level/GameManagerScript.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "platform/util/Log.h"
+
+eng::Seq CutSceneEmbedderScript::ActDone() {
+  GameManagerScript* gm = GameManagerScript::instance.get();
+  Level* level = gm ? gm->CurrentLevel() : nullptr;
+  if (!gm || !level) co_return;
+  gm->StopPlayerControls();
+  CutScenesManager* csm = CutScenesManager::instance.get();
+  if (csm) csm->StandardFollowCamera(false);
+  eng::Ref<eng::GameObject> scene;
+  if (level->CutScenePrefeb)
+    scene = world().Instantiate(*level->CutScenePrefeb);
+  else
+    world().log().Warning("CutSceneEmbedderScript: the level has no cut scene");
+  co_await eng::Wait(3);
+  if (csm) csm->FadeInScreen();
+  co_await eng::Wait(1);
+  if (csm) {
+    csm->FadeOutScreen();
+    csm->StandardFollowCamera(true);
+  }
+  if (auto* g = GameManagerScript::instance.get()) g->ActStart();
+  if (scene) world().Destroy(scene.get());
+}

@@ -1,0 +1,624 @@
+#include "level/GameManagerScript.h"
+
+#include <algorithm>
+
+#include "core/GameConstants.h"
+#include "core/GameMultiLang.h"
+#include "core/Saturating.h"
+#include "core/Session.h"
+#include "core/SoundManager.h"
+#include "core/Vibration.h"
+#include "level/ActivityManager.h"
+#include "level/CutScenesManager.h"
+#include "level/HUDScript.h"
+#include "level/LevelCompleteScreen.h"
+#include "level/ObjectiveScript.h"
+#include "menu/MenuManagerScript.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ops.h"
+#include "platform/engine/World.h"
+#include "platform/kits/CharacterKit.h"
+#include "platform/kits/FollowCam.h"
+#include "platform/kits/Rig.h"
+#include "platform/render/Render.h"
+#include "platform/text/RtlText.h"
+#include "platform/ui/Widgets.h"
+#include "platform/util/Log.h"
+#include "player/JumpOnTrampoline.h"
+#include "player/SecondRigInput.h"
+#include "player/playerItems.h"
+#include "player/vThirdPersonCamera2.h"
+
+namespace {
+
+constexpr int kGameplayScene = 2;
+
+// Length in bytes of the UTF-8 character that starts with byte c.
+std::size_t Utf8Length(unsigned char c) {
+  if (c >= 0xF0) return 4;
+  if (c >= 0xE0) return 3;
+  if (c >= 0xC0) return 2;
+  return 1;
+}
+
+}  // namespace
+
+void GameManagerScript::Awake() {
+  instance = this;
+  world().time().SetTargetFrameRate(60);
+}
+
+// --- Level start ---------------------------------------------------------
+
+void GameManagerScript::Start() {
+  if (Session::Of(world()).FromLC) {
+    // Back from the stable boost: the level-complete screen again, no level.
+    if (const eng::Template* t = Template("ActivityCompleted")) pauseScreen = world().Instantiate(*t);
+    return;
+  }
+  if (EpID == 0 || EpID == 2)
+    Invoke(
+        "ShowCrowd1", [this] { ShowCrowd1(); }, 2);
+
+  const eng::Template* hudTemplate = Template("HUD_Main");
+  const eng::Template* panelTemplate = Template("ObjectivePanel");
+  if (!hudTemplate || !panelTemplate) {
+    world().log().Error("GameManagerScript: the HUD or objective panel template is missing; the level cannot start");
+    return;
+  }
+  HUD = world().Instantiate(*hudTemplate)->GetComponent<HUDScript>();
+  if (!HUD) {
+    world().log().Error("GameManagerScript: the HUD template has no HUDScript");
+    return;
+  }
+  gemsTxt2 = HUD->Gems;
+
+  activitydisplayer = world().Instantiate(*panelTemplate);
+  auto* panel = activitydisplayer->GetComponent<ObjectiveScript>();
+  if (panel && panel->Story) {
+    statementLabel_ = panel->Story;
+    currentActivityStatement = panel->Story->gameObject().GetComponent<eng::RtlText>();
+  }
+  if (currentActivityStatement) currentActivityStatement->SetEnabled(GameMultiLang::IsRightToLeft(world()));
+
+  const int stored = GameConstants::getCurrentAct();
+  if (stored < 0) {
+    world().log().Error("CurrentActivity is " + std::to_string(stored) + "; playing activity 0");
+    currentActivity = 0;
+  } else {
+    currentActivity = stored % GameConstants::MaxActs;
+  }
+  if (Level* level = CurrentLevel(); level && panel && panel->ObjectiveRender)
+    panel->ObjectiveRender->sprite = level->ActPics;
+  GameStart();
+}
+
+Level* GameManagerScript::CurrentLevel() const {
+  if (currentActivity < 0 || currentActivity >= static_cast<int>(levels.size()) ||
+      !levels[static_cast<std::size_t>(currentActivity)]) {
+    world().log().Error("GameManagerScript: no level for activity " + std::to_string(currentActivity));
+    return nullptr;
+  }
+  return levels[static_cast<std::size_t>(currentActivity)].get();
+}
+
+void GameManagerScript::GameStart() {
+  InitializeHUD();
+  EpisodeNum = GameConstants::CurrentEpisode();
+  if (startLevel) startLevel->text = std::to_string(currentActivity + 1);
+  if (targetLevel) targetLevel->text = std::to_string(currentActivity + 2);
+  Level* level = CurrentLevel();
+  Cam2Enabled = level && level->Cam2;
+
+  if (GameConstants::getConstant(GameConstants::EpisodeLocksKey(1)) == 0 && GameConstants::getCurrentTut() == 0) {
+    // First play-through: walk first, the jump comes with its hint.
+    SetActive(JumpButton, false);
+    SetActive(JoyStick, true);
+    SetActive(Swipetut, true);
+    ShowMinimap(true);
+    SetActive(MiniMaptut, true);
+  }
+  if (SoundManager* sm = SoundManager::Get()) {
+    sm->StopBGSound("menumusic");
+    sm->PLayBGSound("gameplay");
+  }
+  SetActive(AllControls, false);
+  if (level) SpawnPlayer(*level);
+  if (minimap && currentPlayer) minimap->SetTarget(currentPlayer.get());
+  checkactivity();
+}
+
+void GameManagerScript::InitializeHUD() {
+  HUDScript& h = *HUD;
+  tapBar = h.taptapspeedometer;
+  tapTapPercentage = h.Speedometertxt;
+  Laketut = h.Kicktut;
+  KickTut2 = h.Kicktut;
+  jumptut = h.jumptut;
+  Swipetut = h.joysticktut;
+  MiniMaptut = h.MiniMaptut;
+  startLevel = h.StartActNumber;
+  targetLevel = h.EndActNumber;
+  ObjectiveBar = h.Objectivebar;
+  ObjectiveBarBG = h.ObjectiveBG;
+  head = h.Header_;
+  StaminaFill = h.StaminaBar;
+  StaminaBG = h.StaminaBar ? &h.StaminaBar->gameObject() : nullptr;
+  HealthFill = h.HealthBar;
+  HealthBG = h.HealthBar ? &h.HealthBar->gameObject() : nullptr;
+  CFC = h.AllControls;
+  AllControls = h.AllControls;
+  Avatar = h.Avatar;
+  JumpButton = h.Jump;
+  minimap = h.MiniMap ? h.MiniMap->GetComponent<eng::MiniMap>() : nullptr;
+  Legs = h.JoyStick;
+  JoyStick = h.JoyStick;
+  PauseButton = h.RightPause;
+  BattlePauseButton = h.CenterPause;
+  // The gauge comes with the HUD, so the shared activity state gets it here.
+  if (auto* am = ActivityManager::instance.get()) am->speedometer = h.speedometer;
+}
+
+void GameManagerScript::SpawnPlayer(Level& level) {
+  eng::GameObject* spot = level.ActPosition.get();
+  const eng::Vec3 at = spot ? spot->transform().position() : transform().position();
+  const eng::Quat turn = spot ? spot->transform().rotation() : eng::Quat::Identity();
+  const eng::Template* tmpl = playerPrefeb;
+  if (level.chooseoldplayer) {
+    SetActive(cam, false);
+    SetActive(oldcam, true);
+    SetActive(JumpButton, false);
+    tmpl = oldunicron;
+    if (auto* csm = CutScenesManager::instance.get()) csm->mainCamera = oldcam;
+  }
+  if (!tmpl) {
+    world().log().Error("GameManagerScript: no player template for activity " + std::to_string(currentActivity));
+    return;
+  }
+  currentPlayer = world().Instantiate(*tmpl, at, turn);
+  SetUpRig(*currentPlayer, level.chooseoldplayer);
+}
+
+void GameManagerScript::SetUpRig(eng::GameObject& player, bool oldPlayer) {
+  // The old horse has its own camera; the unicorn is followed by the
+  // camera of the level's rig, and the other one stays off.
+  eng::GameObject* camObj = oldPlayer ? oldcam.get() : cam.get();
+  auto* follow = camObj ? camObj->GetComponent<eng::FollowCam>() : nullptr;
+  auto* second = camObj ? camObj->GetComponent<vThirdPersonCamera2>() : nullptr;
+  const bool secondRig = Cam2Enabled && second && !oldPlayer;
+  if (follow) {
+    follow->target = secondRig ? nullptr : &player;
+    follow->SetEnabled(!secondRig);
+    if (!secondRig) follow->SnapToTarget();
+  }
+  if (second) second->SetEnabled(secondRig);
+  if (auto* input = player.GetComponent<SecondRigInput>()) input->SetEnabled(secondRig);
+}
+
+void GameManagerScript::ShowMinimap(bool on) {
+  if (minimap) minimap->gameObject().SetActive(on);
+}
+
+void GameManagerScript::checkactivity() {
+  auto* panel = activitydisplayer ? activitydisplayer->GetComponent<ObjectiveScript>() : nullptr;
+  if (!panel) return;
+  PlayActivity = panel->PlayButton;
+  if (panel->Story) panel->Story->text.clear();
+  if (currentActivityStatement) currentActivityStatement->SetText("");
+  activitydisplayer->SetActive(true);
+  StartSeq(PlayText());
+}
+
+eng::Seq GameManagerScript::PlayText() {
+  Level* level = CurrentLevel();
+  const std::string key =
+      GameConstants::Activity + std::to_string(EpID) + std::to_string(level ? level->statmentNumber : 0);
+  const std::string text = GameMultiLang::GetTraduction(world(), key);
+  const bool rightToLeft = GameMultiLang::IsRightToLeft(world());
+  for (std::size_t i = 0; i < text.size();) {
+    // One letter at a time, a letter being one UTF-8 character.
+    const std::size_t n = std::min(Utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
+    const std::string letter = text.substr(i, n);
+    if (rightToLeft && currentActivityStatement)
+      currentActivityStatement->Append(letter);
+    else if (statementLabel_)
+      statementLabel_->text += letter;
+    i += n;
+    co_await eng::Wait(0.06);
+  }
+  SetActive(PlayActivity, true);
+
+  auto* panel = activitydisplayer ? activitydisplayer->GetComponent<ObjectiveScript>() : nullptr;
+  if (!panel || !panel->SkipButton) co_return;
+  const int act = GameConstants::getCurrentAct();
+  if (GameConstants::CurrentEpisode() != 0) {
+    if (act != GameConstants::MaxActs - 1) panel->SkipButton->SetActive(true);
+  } else if (act < GameConstants::getConstant(GameConstants::ActLocksKey(0)))
+    panel->SkipButton->SetActive(false);
+}
+
+void GameManagerScript::ActStart() {
+  MediumPulse();
+  SetActive(AllControls, true);
+  SetActive(head, true);
+  Invoke(
+      "activityChanges", [this] { activityChanges(); }, 0.2f);
+  if (GameConstants::getCurrentTut() == 0) SetActive(TutJumpPosition, true);
+}
+
+void GameManagerScript::activityChanges() {
+  // On the first play-through the jump tutorial spawns the activity.
+  if (GameConstants::getCurrentTut() == 0) return;
+  Level* level = CurrentLevel();
+  if (!level || !level->ActObject) return;
+  if (TempCanInstentiate)
+    world().Instantiate(*level->ActObject)->SetActive(true);
+  else
+    level->ActObject->SetActive(true);
+}
+
+// --- Controls, player and HUD ------------------------------------------------
+
+void GameManagerScript::StopPlayerControls() { SetActive(AllControls, false); }
+void GameManagerScript::StartPlayerControls() { SetActive(AllControls, true); }
+
+void GameManagerScript::PlayPlayerAnimation(const std::string& animeName) {
+  if (auto* anim = currentPlayer ? currentPlayer->GetComponentInChildren<eng::Animator>(true) : nullptr)
+    anim->Play(animeName);
+}
+
+void GameManagerScript::PlayPlayerAnimationShop(int a) {
+  if (a >= 0 && a < static_cast<int>(DanceArrayNames.size()))
+    PlayPlayerAnimation(DanceArrayNames[static_cast<std::size_t>(a)]);
+}
+
+void GameManagerScript::showTapBar() {
+  SetActive(tapBar, true);
+  SetActive(ObjectiveBarBG, true);
+}
+
+void GameManagerScript::playerjump() {
+  MediumPulse();
+  if (eng::GameObject* player = currentPlayer.get()) {
+    Level* level = CurrentLevel();
+    if (level && level->Cam2) {
+      if (auto* controller = player->GetComponent<eng::RigController>()) controller->Jump(false);
+    } else if (auto* input = player->GetComponent<eng::RigInput>()) {
+      JumpOnTrampoline(*input);
+    }
+  }
+  PlayClip("happyhorsevoice ");
+  if (GameConstants::getCurrentTut() == 0 && jumptut && jumptut->activeSelf()) {
+    jumptut->SetActive(false);
+    // The copy of the activity object is what starts the activity here, so
+    // it wakes even though the scene's object waits inactive.
+    if (Level* level = CurrentLevel(); level && level->ActObject)
+      world().Instantiate(*level->ActObject)->SetActive(true);
+    Invoke(
+        "HideSwipeTut2", [this] { HideSwipeTut2(); }, 2);
+  }
+}
+
+void GameManagerScript::HideSwipeTut() {
+  SetActive(MiniMaptut, false);
+  SetActive(Swipetut, false);
+  SetActive(JumpButton, true);
+  SetActive(jumptut, true);
+}
+
+void GameManagerScript::HideOnlySwipeTut() { SetActive(Swipetut, false); }
+void GameManagerScript::HideSwipeTut2() { SetActive(MiniMaptut, true); }
+
+void GameManagerScript::GamePause() {
+  if (SoundManager* sm = SoundManager::Get()) sm->PlayButton();
+  const eng::Template* t = Template("PauseScreen_");
+  if (!t) {
+    // Without a screen nothing could unpause the game again.
+    world().log().Error("GameManagerScript: no pause screen; the game is not paused");
+    return;
+  }
+  world().Instantiate(*t);
+  SetActive(Events, false);
+  SetActive(AllControls, false);
+  world().time().SetTimeScale(0);
+}
+
+void GameManagerScript::GameUnPause() {
+  if (SoundManager* sm = SoundManager::Get()) sm->PlayButton();
+  SetActive(Events, true);
+  if (!pauseLock) SetActive(AllControls, true);
+  world().time().SetTimeScale(1);
+}
+
+void GameManagerScript::HideAll() {
+  SetActive(Events, false);
+  SetActive(ActivityUIs, false);
+  SetActive(AllControls, false);
+}
+
+void GameManagerScript::OnGemCollected() { PlayClip("win3"); }
+
+void GameManagerScript::MultiCoin(int a) {
+  // The bonus is 2a - 5; a small a must not take the balance below 0.
+  GameConstants::AddGems(SatAdd(SatAdd(a, a), -5));
+  if (GemReward) GemReward->text = GameMultiLang::GetDisplayText(world(), "GEMS10");
+  SetActive(Gem5Reward, false);
+  SetActive(Gem25Reward, true);
+  DontShowWinAd = true;
+}
+
+void GameManagerScript::addGems2() {
+  gemsNow += 1;
+  if (gemsTxt2) gemsTxt2->text = std::to_string(gemsNow);
+}
+
+void GameManagerScript::addGems5() {
+  gemsNow += 2;
+  if (gemsTxt2) gemsTxt2->text = std::to_string(gemsNow);
+}
+
+void GameManagerScript::ShowNext() {
+  Invoke(
+      "done", [this] { done(); }, 1);
+}
+
+void GameManagerScript::done() {
+  SetActive(ActCompleted_, false);
+  if (eng::GameObject* header = world().Find("Header(Clone)")) world().Destroy(header);
+  Session::Of(world()).ShowCoins = false;
+  // The top bar first: the level-complete screen reads it as it opens.
+  if (const eng::Template* bar = Template("TopBar")) world().Instantiate(*bar);
+  if (const eng::Template* t = Template("ActivityCompleted")) pauseScreen = world().Instantiate(*t);
+}
+
+void GameManagerScript::backtomainmenu() {
+  if (SoundManager* sm = SoundManager::Get()) sm->PlayButton();
+  world().time().SetTimeScale(1);
+  if (const eng::Template* t = Template("LoadingScreen")) world().Instantiate(*t);
+  world().LoadScene(1);
+}
+
+void GameManagerScript::startnextactivity() {
+  MediumPulse();
+  world().time().SetTimeScale(1);
+  world().LoadScene(kGameplayScene);
+}
+
+void GameManagerScript::resetall(int a) {
+  if (a < 0) {
+    world().log().Error("resetall: activity " + std::to_string(a) + " refused");
+    return;
+  }
+  GameConstants::updateCurrentAct(a);
+  startnextactivity();
+}
+
+void GameManagerScript::SetFogColor(const std::string& a) {
+  const std::optional<eng::Color> c = eng::ParseHtmlColor(a);
+  if (c) eng::RenderSettings::Get(world()).fogColor = *c;
+  if (eng::Camera* main = eng::Camera::main(world())) main->backgroundColor = c ? *c : eng::Color::Clear();
+}
+
+void GameManagerScript::ShowCrowd1() {
+  if (Crowd1) world().Instantiate(*Crowd1);
+}
+
+// --- Activity protocol -------------------------------------------------------
+
+void GameManagerScript::ObjectiveUpdate(int a) {
+  if (a <= 0) {
+    world().log().Error("ObjectiveUpdate: an objective of " + std::to_string(a) + " steps is ignored");
+    return;
+  }
+  ++CurrentObjective;
+  StartSeq(RecoverBar(ObjectiveBar, static_cast<float>(CurrentObjective), static_cast<float>(a)));
+}
+
+eng::Seq GameManagerScript::RecoverBar(eng::Ref<eng::Image> bar, float target, float max) {
+  const float goal = target / max;
+  while (bar && bar->fillAmount() <= goal) {
+    bar->SetFillAmount(bar->fillAmount() + time().deltaTime());
+    co_await eng::Wait(0.02);
+  }
+  if (bar && bar->fillAmount() >= 1) {
+    // Still full from an earlier objective: start this one empty.
+    bar->SetFillAmount(0);
+    SetActive(ObjectiveBarBG, false);
+  }
+}
+
+void GameManagerScript::OnlevelComplitionBE() {
+  if (completionSaved_) {
+    world().log().Warning("OnlevelComplitionBE: success already saved in this level; ignored");
+    return;
+  }
+  completionSaved_ = true;
+  ShowMinimap(false);
+  SetActive(PauseButton, false);
+  SetActive(BattlePauseButton, false);
+
+  const int i = currentActivity;
+  currentActivity = i + 1;
+  RaiseLocks(i + 1);
+  GameConstants::updateCurrentAct(i + 1);
+}
+
+void GameManagerScript::OnlevelComplitionFE(const std::string&) {
+  if (eng::GameObject* player = currentPlayer.get()) {
+    auto* csm = CutScenesManager::instance.get();
+    eng::GameObject* camObj = csm ? csm->mainCamera.get() : nullptr;
+    if (camObj) {
+      const eng::Vec3 c = camObj->transform().position();
+      player->transform().LookAt({c.x, player->transform().position().y, c.z});
+    }
+  }
+  SetActive(ObjectiveBarBG, false);
+  HeavyPulse();
+  SetActive(head, false);
+  SetActive(CFC, false);
+  PlayClip("happyhorsevoice ");
+  PlayPlayerAnimation("For_the_buck");
+  CelebrationStart();
+}
+
+void GameManagerScript::OnlevelComplitionFECine(const std::string&) { CelebrateWithoutTurning(false); }
+void GameManagerScript::OnlevelComplitionFEVcam(const std::string&) { CelebrateWithoutTurning(true); }
+
+void GameManagerScript::CelebrateWithoutTurning(bool onlyWhenPlayerActive) {
+  SetActive(ObjectiveBarBG, false);
+  MediumPulse();
+  SetActive(head, false);
+  SetActive(CFC, false);
+  StartSeq(CelebrationStoryNoDance());
+  if (onlyWhenPlayerActive) {
+    if (currentPlayer && currentPlayer->activeInHierarchy()) PlayPlayerAnimation("For_the_buck");
+    PlayClip("happyhorsevoice ");
+  } else {
+    PlayClip("happyhorsevoice ");
+    PlayPlayerAnimation("For_the_buck");
+  }
+}
+
+void GameManagerScript::OnlevelFailedFE(const std::string&) {
+  StopPlayerControls();
+  StartSeq(FailedScreenAfterDelay());
+}
+
+eng::Seq GameManagerScript::FailedScreenAfterDelay() {
+  co_await eng::Wait(0.5);
+  if (const eng::Template* t = Template("ActivityFailed")) pauseScreen = world().Instantiate(*t);
+}
+
+void GameManagerScript::SkipActivityReward() {
+  const int next = currentActivity + 1;
+  currentActivity = next;
+  RaiseLocks(next);
+  GameConstants::updateCurrentAct(next);
+  world().LoadScene(world().activeSceneIndex());
+}
+
+void GameManagerScript::RaiseLocks(int next) {
+  const int episode = GameConstants::CurrentEpisode();
+  const std::string lockKey = GameConstants::ActLocksKey(episode);
+  if (GameConstants::getConstant(lockKey) >= next) return;
+  GameConstants::updateConstant(lockKey, next);
+  // Only the first pass of the last activity opens the next episode.
+  if (next > GameConstants::MaxActs - 1 && (episode == 0 || episode == 1))
+    GameConstants::updateConstant(GameConstants::EpisodeLocksKey(episode + 1), 1);
+}
+
+// --- Celebration ---------------------------------------------------------------
+
+void GameManagerScript::CelebrationStart() {
+  StartSeq(CelebrationStoryNoDance());
+  CamTwist();
+}
+
+void GameManagerScript::CamTwist() { StartSeq(CelebrationCamStory()); }
+
+eng::Seq GameManagerScript::CelebrationStoryNoDance() {
+  co_await eng::Wait(2);
+  if (const eng::Template* t = Template("LevelCompletedVFX")) world().Instantiate(*t);
+  PlayClip("lvlcomplete");
+  MediumPulse();
+  co_await eng::Wait(4);
+  // The prompt holds the game at time scale 0; the screen opens once it
+  // has closed and restored the scale.
+  if (PaceRatingPrompt()) co_await eng::Wait(1);
+  GoToReward();
+}
+
+bool GameManagerScript::PaceRatingPrompt() {
+  // A corrupt count outside 0..2 is read as the nearest of them.
+  const int turn = std::clamp(GameConstants::getConstant("levelTurn"), 0, 2) + 1;
+  GameConstants::updateConstant("levelTurn", turn);
+  // Turns 1 and 2 are the ad service's interstitial moments.
+  if (turn < 3) return false;
+  GameConstants::updateConstant("levelTurn", 0);
+  if (GameConstants::getConstant("NOT_INTRESTED") != 0) return false;
+  if (auto* shell = MenuManagerScript::instance.get()) shell->iAPMode = IAPMode::RateDonkey;
+  const eng::Template* dialog = Template("IAPDialog");
+  // Without the dialog nothing would restore the time scale.
+  if (!dialog) return false;
+  world().Instantiate(*dialog);
+  world().time().SetTimeScale(0);
+  return true;
+}
+
+eng::Seq GameManagerScript::CelebrationCamStory() {
+  for (int sway = 3;; sway = -sway) {
+    if (auto* csm = CutScenesManager::instance.get()) csm->rotatecamAfterCustomization(0, sway, 0);
+    co_await eng::Wait(2);
+  }
+}
+
+void GameManagerScript::GoToReward() {
+  if (const eng::Template* t = Template("ActivityCompleted")) pauseScreen = world().Instantiate(*t);
+  MediumPulse();
+  StopAllSeqs();
+}
+
+void GameManagerScript::DanceChange(int a) {
+  GameConstants::updateDance(a);
+  PlayPlayerAnimationShop(a);
+  if (auto* items = currentPlayer ? currentPlayer->GetComponent<playerItems>() : nullptr) items->HappyHorseSound();
+  MediumPulse();
+  if (confetti && currentPlayer)
+    world().Instantiate(*confetti, currentPlayer->transform().position(), eng::Quat::Identity());
+  PlayClip("pop");
+}
+
+void GameManagerScript::UnlockUnicornAward() {
+  GameConstants::updateConstant(GameConstants::CharacterLock, UnlockUnicornIndex);
+  GameConstants::updateConstant(GameConstants::SkinKey(UnlockUnicornIndex), 1);
+  PlayClip("gift");
+  // Back from the stable boost the screen was made without a level.
+  if (auto* screen = pauseScreen ? pauseScreen->GetComponent<LevelCompleteScreen>() : nullptr)
+    screen->AfterHavingReward();
+}
+
+// --- Helpers -------------------------------------------------------------------
+
+void GameManagerScript::SetActive(const eng::Ref<eng::GameObject>& o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+void GameManagerScript::MediumPulse() {
+  if (Viberation) Viberation->MediumVibration();
+}
+
+void GameManagerScript::HeavyPulse() {
+  if (Viberation) Viberation->HeavyVibration();
+}
+
+void GameManagerScript::PlayClip(const std::string& name) {
+  if (SoundManager* sm = SoundManager::Get()) sm->PlaySound(name);
+}
+
+const eng::Template* GameManagerScript::Template(const std::string& field) {
+  return MenuManagerScript::TemplateFor(world(), field);
+}
+
+HB_OPS(GameManagerScript) {
+  ops.Add("ActStart", &GameManagerScript::ActStart);
+  ops.Add("ObjectiveUpdate", &GameManagerScript::ObjectiveUpdate);
+  ops.Add("OnlevelComplitionBE", &GameManagerScript::OnlevelComplitionBE);
+  ops.Add("OnlevelComplitionFE", &GameManagerScript::OnlevelComplitionFE);
+  ops.Add("OnlevelFailedFE", &GameManagerScript::OnlevelFailedFE);
+  ops.Add("SkipActivityReward", &GameManagerScript::SkipActivityReward);
+  ops.Add("StopPlayerControls", &GameManagerScript::StopPlayerControls);
+  ops.Add("StartPlayerControls", &GameManagerScript::StartPlayerControls);
+  ops.Add("playerjump", &GameManagerScript::playerjump);
+  ops.Add("HideSwipeTut", &GameManagerScript::HideSwipeTut);
+  ops.Add("GamePause", &GameManagerScript::GamePause);
+  ops.Add("GameUnPause", &GameManagerScript::GameUnPause);
+  ops.Add("backtomainmenu", &GameManagerScript::backtomainmenu);
+  ops.Add("startnextactivity", &GameManagerScript::startnextactivity);
+  ops.Add("resetall", &GameManagerScript::resetall);
+  ops.Add("ShowNext", &GameManagerScript::ShowNext);
+  ops.Add("DanceChange", &GameManagerScript::DanceChange);
+  ops.Add("UnlockUnicornAward", &GameManagerScript::UnlockUnicornAward);
+  ops.Add("MultiCoin", &GameManagerScript::MultiCoin);
+  ops.Add("SetFogColor", &GameManagerScript::SetFogColor);
+}

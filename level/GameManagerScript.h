@@ -1,0 +1,195 @@
+// The controller of the gameplay scene. One scene serves every episode and
+// activity: it holds a Level per activity, builds the HUD and the objective
+// panel, spawns the player at the chosen level's spot, types the statement
+// and, on play, wakes the activity object. From then on the activity drives
+// the level and reports back through the entry points below.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "level/Level.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+
+namespace eng {
+class Button;
+class GameObject;
+class Image;
+class MiniMap;
+class RtlText;
+class Text;
+struct Template;
+}  // namespace eng
+
+class HUDScript;
+class Vibration;
+
+class GameManagerScript : public eng::Component {
+  HB_COMPONENT(GameManagerScript)
+
+ public:
+  static inline eng::Ref<GameManagerScript> instance;
+
+  // --- Scene values ---
+  std::vector<eng::Ref<Level>> levels;  // by activity index
+  const eng::Template* playerPrefeb = nullptr;
+  const eng::Template* oldunicron = nullptr;
+  eng::Ref<eng::GameObject> oldcam;
+  eng::Ref<eng::GameObject> cam;
+  int EpID = 0;  // text family of the statements
+  bool TempCanInstentiate = false;
+  std::array<std::string, 4> DanceArrayNames{};
+  const eng::Template* confetti = nullptr;
+  const eng::Template* Crowd1 = nullptr;
+  eng::Ref<Vibration> Viberation;
+  eng::Ref<eng::GameObject> CutSceneMaker;
+  eng::Ref<eng::GameObject> Events;
+  eng::Ref<eng::GameObject> ActivityUIs;
+  eng::Ref<eng::GameObject> TutJumpPosition;
+  float currentStamina = 100;
+  float maxStamina = 100;
+  eng::Ref<eng::GameObject> ActCompleted_;
+
+  // --- Handles copied from the HUD ---
+  eng::Ref<HUDScript> HUD;
+  eng::Ref<eng::GameObject> tapBar;
+  eng::Ref<eng::Text> tapTapPercentage;
+  eng::Ref<eng::Image> ObjectiveBar;
+  eng::Ref<eng::GameObject> ObjectiveBarBG;
+  eng::Ref<eng::GameObject> head;
+  eng::Ref<eng::Image> StaminaFill;
+  eng::Ref<eng::GameObject> StaminaBG;
+  eng::Ref<eng::Image> HealthFill;
+  eng::Ref<eng::GameObject> HealthBG;
+  eng::Ref<eng::GameObject> CFC;
+  eng::Ref<eng::GameObject> AllControls;
+  eng::Ref<eng::GameObject> JoyStick;
+  eng::Ref<eng::GameObject> Legs;
+  eng::Ref<eng::GameObject> JumpButton;
+  eng::Ref<eng::GameObject> Avatar;
+  eng::Ref<eng::MiniMap> minimap;
+  eng::Ref<eng::GameObject> PauseButton;
+  eng::Ref<eng::GameObject> BattlePauseButton;
+  eng::Ref<eng::Text> startLevel;
+  eng::Ref<eng::Text> targetLevel;
+  eng::Ref<eng::Text> gemsTxt2;
+  eng::Ref<eng::GameObject> jumptut;
+  eng::Ref<eng::GameObject> Swipetut;
+  eng::Ref<eng::GameObject> MiniMaptut;
+  eng::Ref<eng::GameObject> KickTut2;
+  eng::Ref<eng::GameObject> Laketut;
+
+  // --- Run-time state ---
+  int currentActivity = 0;
+  int EpisodeNum = 0;
+  eng::Ref<eng::GameObject> currentPlayer;
+  bool Cam2Enabled = false;
+  eng::Ref<eng::GameObject> activitydisplayer;
+  eng::Ref<eng::RtlText> currentActivityStatement;
+  eng::Ref<eng::GameObject> PlayActivity;
+  int CurrentObjective = 0;
+  bool pauseLock = false;  // an activity holds the controls
+  bool AttackOn = false;
+  int counter = 0;
+  eng::Ref<eng::GameObject> pauseScreen;
+  int UnlockUnicornIndex = 0;
+  bool DontShowWinAd = false;
+  int gemsNow = 0;
+  // Filled by the reward panel when it shows.
+  eng::Ref<eng::Button> RewardCallButton;
+  eng::Ref<eng::GameObject> Gem5Reward;
+  eng::Ref<eng::GameObject> Gem25Reward;
+  eng::Ref<eng::GameObject> SKIP;
+  eng::Ref<eng::Text> GemReward;
+
+  void Awake() override;
+  void Start() override;
+
+  // --- Level start ---
+  void GameStart();
+  void InitializeHUD();
+  void checkactivity();
+  void ActStart();
+  void activityChanges();
+  // The level being played, or null (with a log line) when the scene has
+  // no level for the current activity.
+  Level* CurrentLevel() const;
+
+  // --- Controls, player and HUD ---
+  void StopPlayerControls();
+  void StartPlayerControls();
+  void PlayPlayerAnimation(const std::string& animeName);
+  void PlayPlayerAnimationShop(int a);
+  void showTapBar();
+  void playerjump();
+  void HideSwipeTut();
+  void HideOnlySwipeTut();
+  void HideSwipeTut2();
+  void GamePause();
+  void GameUnPause();
+  void HideAll();
+  void OnGemCollected();
+  void MultiCoin(int a);
+  void addGems2();
+  void addGems5();
+  void ShowNext();  // done, a second later
+  void done();      // the reward panel closes and the level-complete screen opens
+  void backtomainmenu();
+  void startnextactivity();
+  void resetall(int a);
+  void SetFogColor(const std::string& a);
+  void ShowCrowd1();
+  // Accepted and ignored: activities call them at their start and end.
+  void SetPointer(eng::GameObject*) {}
+  void ShowPointer() {}
+  void HidePointer() {}
+  void StopNavigation() {}
+  void DisplayControls() {}
+  void HideControls() {}
+  void ondead() {}
+
+  // --- Activity protocol ---
+  void ObjectiveUpdate(int a);
+  void OnlevelComplitionBE();
+  void OnlevelComplitionFE(const std::string& display = "");
+  void OnlevelComplitionFECine(const std::string& display = "");
+  void OnlevelComplitionFEVcam(const std::string& display = "");
+  void OnlevelFailedFE(const std::string& display = "");
+  // The skip that a watched rewarded video grants: on to the next activity.
+  void SkipActivityReward();
+
+  // --- Celebration ---
+  void CelebrationStart();
+  void CamTwist();
+  void GoToReward();
+  // A dance button of the level-complete screen (0 to 3).
+  void DanceChange(int a);
+  // The watched video of the unlock bar grants its unicorn.
+  void UnlockUnicornAward();
+
+ private:
+  void SpawnPlayer(Level& level);
+  // Hands the camera to the rig the level is played on.
+  void SetUpRig(eng::GameObject& player, bool oldPlayer);
+  void ShowMinimap(bool on);
+  // Raises the episode's unlocked activity to `next` when it is greater.
+  void RaiseLocks(int next);
+  void SetActive(const eng::Ref<eng::GameObject>& o, bool on);
+  void MediumPulse();
+  void HeavyPulse();
+  void PlayClip(const std::string& name);
+  const eng::Template* Template(const std::string& field);
+  void CelebrateWithoutTurning(bool onlyWhenPlayerActive);
+  eng::Seq PlayText();
+  eng::Ref<eng::Text> statementLabel_;  // the panel's plain label
+  eng::Seq RecoverBar(eng::Ref<eng::Image> bar, float target, float max);
+  eng::Seq FailedScreenAfterDelay();
+  eng::Seq CelebrationStoryNoDance();
+  // Counts completions towards the rating prompt; true when it opened.
+  bool PaceRatingPrompt();
+  eng::Seq CelebrationCamStory();
+
+  bool completionSaved_ = false;  // success is saved once per scene load
+};

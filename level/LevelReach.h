@@ -1,0 +1,42 @@
+// What the activities reach for in the running level, each optional: a
+// scene may leave a piece out, and a test may run an activity on its own.
+#pragma once
+
+#include <string>
+
+#include "core/SoundManager.h"
+#include "core/Vibration.h"
+#include "level/GameManagerScript.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/kits/CharacterKit.h"
+
+inline GameManagerScript* LevelController() { return GameManagerScript::instance.get(); }
+
+inline void SetShown(const eng::Ref<eng::GameObject>& o, bool on) {
+  if (o) o->SetActive(on);
+}
+// A component's object.
+template <class C>
+void SetShown(const eng::Ref<C>& c, bool on) {
+  if (c) c->gameObject().SetActive(on);
+}
+
+inline void PlayClip(const std::string& name) {
+  if (SoundManager* s = SoundManager::Get()) s->PlaySound(name);
+}
+
+// Haptic pulses go through the level controller's haptics component.
+inline Vibration* LevelHaptics() {
+  GameManagerScript* gm = LevelController();
+  return gm ? gm->Viberation.get() : nullptr;
+}
+inline void LightPulse() {
+  if (Vibration* v = LevelHaptics()) v->LightVibration();
+}
+inline void MediumPulse() {
+  if (Vibration* v = LevelHaptics()) v->MediumVibration();
+}
+inline void HeavyPulse() {
+  if (Vibration* v = LevelHaptics()) v->HeavyVibration();
+}

@@ -1,0 +1,144 @@
+#include "menu/EpisodeSelection.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/GameConstants.h"
+#include "core/SoundManager.h"
+#include "menu/Header.h"
+#include "menu/MenuManagerScript.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ops.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Widgets.h"
+
+HB_OPS(EpisodeSelection) {
+  ops.Add("GoToActivity", &EpisodeSelection::GoToActivity);
+  ops.Add("NextButtonClicked", &EpisodeSelection::NextButtonClicked);
+  ops.Add("PreviousButtonClicked", &EpisodeSelection::PreviousButtonClicked);
+  ops.Add("BackScreen", &EpisodeSelection::BackScreen);
+  ops.Add("unlockallEpWithGems", &EpisodeSelection::unlockallEpWithGems);
+  ops.Add("TryEp2", &EpisodeSelection::TryEp2);
+  ops.Add("unlockAllEp", &EpisodeSelection::unlockAllEp);
+  ops.Add("TryScene", &EpisodeSelection::TryScene);
+}
+
+namespace {
+constexpr int kEpisodeUnlockPrice = 50;
+}
+
+bool EpisodeSelection::EpisodeOpen(int e) {
+  return e == 0 || GameConstants::getConstant(GameConstants::EpisodeLocksKey(e)) != 0;
+}
+
+int EpisodeSelection::Episodes() const { return std::max(1, static_cast<int>(Locks.size())); }
+
+void EpisodeSelection::OnEnable() {
+  // Ad service: AdController::instance->ShowBannerAd().
+}
+
+void EpisodeSelection::FirstFrame() {
+  auto get = [](const std::string& key) { return GameConstants::getConstant(key); };
+  if (get(GameConstants::FirstTimeEpisodeKey(1)) != 0 || get(GameConstants::ActLocksKey(0)) < 10) {
+    const int episode = GameConstants::CurrentEpisode();
+    if (get(GameConstants::FirstTimeEpisodeKey(2)) == 0 && get(GameConstants::ActLocksKey(1)) >= 10)
+      FirstTimeEpScroll(2);
+    else if (episode == 1)
+      FirstTimeEpScroll(1);
+    else if (episode == 2)
+      FirstTimeEpScroll(2);
+  } else {
+    // Episode 1 was never entered, and episode 0 is well under way.
+    FirstTimeEpScroll(1);
+  }
+  if (GameConstants::getCurrentTut() != 0) {
+    if (auto* anim = UnlockallEps ? UnlockallEps->GetComponent<eng::Animator>() : nullptr) anim->SetEnabled(true);
+  } else {
+    if (EpTut) EpTut->SetActive(true);
+    if (Scroller) Scroller->gameObject().SetActive(false);
+    for (eng::GameObject* arrow : Arrows)
+      if (arrow) arrow->SetActive(false);
+    if (UnlockallEps) UnlockallEps->SetActive(false);
+  }
+  // An overlay stays only on an episode that is still locked, so an
+  // episode bought with gems opens at once.
+  for (int e = 0; e < static_cast<int>(Locks.size()); ++e)
+    if (Locks[static_cast<std::size_t>(e)]) Locks[static_cast<std::size_t>(e)]->SetActive(!EpisodeOpen(e));
+}
+
+void EpisodeSelection::FirstTimeEpScroll(int a) {
+  Scroll = true;
+  // Wrapped, so a stored scroll never aims past the last episode.
+  ScrollValue = ScrollValue < Episodes() - 1 ? (ScrollValue + a) % Episodes() : 0;
+}
+
+void EpisodeSelection::Update() {
+  if (!Scroll || !Scroller) return;
+  const float target = Episodes() > 1 ? static_cast<float>(ScrollValue) / static_cast<float>(Episodes() - 1) : 0;
+  const float pos = Scroller->horizontalNormalizedPosition();
+  const float t = std::clamp(3.0f * time().deltaTime(), 0.0f, 1.0f);
+  const float next = pos + (target - pos) * t;
+  Scroller->SetHorizontalNormalizedPosition(next);
+  if (std::fabs(next - target) <= 0.01f) {
+    Scroller->SetHorizontalNormalizedPosition(target);
+    Scroll = false;
+  }
+}
+
+void EpisodeSelection::GoToActivity(int a) {
+  if (a == 1 || a == 2) {
+    const std::string key = GameConstants::FirstTimeEpisodeKey(a);
+    if (GameConstants::getConstant(key) == 0) GameConstants::updateConstant(key, 1);
+  }
+  GameConstants::updateConstant(GameConstants::Episode, a);
+  if (auto* sm = SoundManager::Get()) sm->PlayButton();
+  auto* shell = MenuManagerScript::instance.get();
+  if (!shell || !shell->Create(shell->ActivitySelection_, "ActivitySelection_")) return;
+  world().Destroy(&gameObject());
+}
+
+void EpisodeSelection::NextButtonClicked() {
+  Scroll = true;
+  ScrollValue = ScrollValue >= Episodes() - 1 ? 0 : ScrollValue + 1;
+}
+
+void EpisodeSelection::PreviousButtonClicked() {
+  Scroll = true;
+  ScrollValue = ScrollValue <= 0 ? Episodes() - 1 : ScrollValue - 1;
+}
+
+void EpisodeSelection::BackScreen() {
+  if (auto* v = MenuManagerScript::Haptics()) v->MediumVibration();
+  if (auto* sm = SoundManager::Get()) sm->PlayButton();
+  auto* shell = MenuManagerScript::instance.get();
+  if (!shell || !shell->Create(shell->MainMenu_, "MainMenu_")) return;
+  world().Destroy(&gameObject());
+}
+
+void EpisodeSelection::unlockallEpWithGems() {
+  const int gems = GameConstants::getGems();
+  if (gems < kEpisodeUnlockPrice) return;
+  if (auto* sm = SoundManager::Get()) sm->PlayButton();
+  GameConstants::updateGems(gems - kEpisodeUnlockPrice);
+  GameConstants::updateConstant(GameConstants::EpisodeLocksKey(1), 1);
+  if (auto* sm = SoundManager::Get()) sm->PlaySound("win2");
+  FirstFrame();
+  if (Header::Instance) Header::Instance->Start();
+}
+
+void EpisodeSelection::TryEp2() {
+  auto* shell = MenuManagerScript::instance.get();
+  if (!shell) return;
+  shell->iAPMode = IAPMode::Ep2;
+  // Offer dialog (Shop): opens in iAPMode from the shell's IAPDialog template.
+  shell->Create(shell->IAPDialog, "IAPDialog");
+}
+
+void EpisodeSelection::unlockAllEp() {
+  GameConstants::updateConstant(GameConstants::EpisodeLocksKey(1), 1);
+  if (auto* sm = SoundManager::Get()) sm->PlaySound("win3");
+  FirstFrame();
+}
+
+void EpisodeSelection::TryScene(int a) { world().LoadSceneAsync(a); }

@@ -1,0 +1,70 @@
+#include "menu/Header.h"
+
+#include <string>
+
+#include "core/GameConstants.h"
+#include "core/Saturating.h"
+#include "core/Session.h"
+#include "core/SoundManager.h"
+#include "menu/MenuManagerScript.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ops.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Widgets.h"
+
+HB_OPS(Header) {
+  ops.Add("UpdateHeader", &Header::UpdateHeader);
+  ops.Add("addGems5", &Header::addGems5);
+  ops.Add("SettingButtonClickListener", &Header::SettingButtonClickListener);
+  ops.Add("AddHealthClickListener", &Header::AddHealthClickListener);
+  ops.Add("AddCoinsClickListener", &Header::AddCoinsClickListener);
+  ops.Add("testingbuttonListener", &Header::testingbuttonListener);
+}
+
+void Header::Start() {
+  Instance = this;
+  gemsNow = GameConstants::getGems();
+  ShowGems();
+}
+
+void Header::UpdateHeader() {
+  gemsNow = GameConstants::getGems();
+  ShowGems();
+}
+
+void Header::addGems5() {
+  gemsNow = SatAdd(GameConstants::getGems(), 10);
+  ShowGems();
+}
+
+void Header::ShowGems() {
+  if (gemsTxt1) gemsTxt1->text = std::to_string(gemsNow);
+}
+
+void Header::CloseDialog(const char* name) {
+  if (eng::GameObject* open = world().Find(name)) world().Destroy(open);
+}
+
+void Header::SettingButtonClickListener() {
+  if (auto* sm = SoundManager::Get()) sm->PlayButton();
+  CloseDialog("Health Shop(Clone)");
+  if (!world().Find("Settings(Clone)") && MenuManagerScript::instance) MenuManagerScript::instance->opensettings();
+}
+
+void Header::AddHealthClickListener() {
+  CloseDialog("Health Shop(Clone)");
+  CloseDialog("Settings(Clone)");
+  Session::Of(world()).CurrentState = HealthShopPanel::Energy;
+  if (auto* shell = MenuManagerScript::instance.get()) shell->Create(shell->HealthShop, "HealthShop");
+}
+
+void Header::AddCoinsClickListener() {
+  CloseDialog("Health Shop(Clone)");
+  CloseDialog("Settings(Clone)");
+  Session::Of(world()).CurrentState = HealthShopPanel::Dimonds;
+  if (auto* shell = MenuManagerScript::instance.get()) shell->Create(shell->HealthShop, "HealthShop");
+}
+
+void Header::testingbuttonListener() {
+  if (testButtons) testButtons->SetActive(!testButtons->activeSelf());
+}

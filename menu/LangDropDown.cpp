@@ -1,0 +1,49 @@
+#include "menu/LangDropDown.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ops.h"
+#include "platform/engine/World.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Widgets.h"
+
+HB_OPS(LangDropDown) {
+  ops.Add("LangChange", &LangDropDown::LangChange);
+  ops.Add("Nochange", &LangDropDown::Nochange);
+  ops.Add("ApplyLanguageChanges", &LangDropDown::ApplyLanguageChanges);
+}
+
+int LangDropDown::Step(int current, int step, int count) {
+  if (count <= 0) return 0;
+  if (step < 0 && current <= 0) return count - 1;
+  // A corrupt stored index must not make a negative remainder.
+  const int next = (current + step) % count;
+  return next < 0 ? next + count : next;
+}
+
+void LangDropDown::Awake() { ShowOnly(world().prefs().GetInt("_language_index", 0)); }
+
+void LangDropDown::LangChange(int a) {
+  eng::Prefs& prefs = world().prefs();
+  const int next = Step(prefs.GetInt("_language_index", 0), a, MaxLangs);
+  prefs.SetInt("_language_index", next);
+  if (next < static_cast<int>(myLangs.size())) prefs.SetString("_language", myLangs[static_cast<std::size_t>(next)]);
+  ShowOnly(next);
+}
+
+void LangDropDown::Nochange() {
+  if (index_ < 0 || index_ >= static_cast<int>(myLangs.size())) return;
+  eng::Prefs& prefs = world().prefs();
+  prefs.SetInt("_language_index", index_);
+  prefs.SetString("_language", myLangs[static_cast<std::size_t>(index_)]);
+  ShowOnly(index_);
+}
+
+void LangDropDown::ApplyLanguageChanges() { world().LoadScene(1); }
+
+void LangDropDown::ShowOnly(int index) {
+  for (std::size_t i = 0; i < lang.size(); ++i)
+    if (lang[i]) lang[i]->SetActive(static_cast<int>(i) == index);
+  // The flag follows the name shown, so the two never disagree.
+  if (currentFlags && index >= 0 && index < static_cast<int>(flags.size()))
+    currentFlags->sprite = flags[static_cast<std::size_t>(index)];
+}

@@ -1,0 +1,137 @@
+#include "menu/MainMenu.h"
+
+#include "core/GameConstants.h"
+#include "core/Session.h"
+#include "core/SoundManager.h"
+#include "menu/Header.h"
+#include "menu/MenuManagerScript.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Ops.h"
+#include "platform/engine/World.h"
+
+HB_OPS(MainMenu) {
+  ops.Add("Play", &MainMenu::Play);
+  ops.Add("CallEpisodeSelection", &MainMenu::CallEpisodeSelection);
+  ops.Add("HorseStableClicked", &MainMenu::HorseStableClicked);
+  ops.Add("FreeStuffListener", &MainMenu::FreeStuffListener);
+  ops.Add("SpinningWheelClicked", &MainMenu::SpinningWheelClicked);
+  ops.Add("openshop", &MainMenu::openshop);
+  ops.Add("opensettings", &MainMenu::opensettings);
+  ops.Add("moreGamesButtonClicked", &MainMenu::moreGamesButtonClicked);
+  ops.Add("WatchAdFor_Gift", &MainMenu::WatchAdFor_Gift);
+  ops.Add("WatchAdFor_Boost", &MainMenu::WatchAdFor_Boost);
+  ops.Add("checkGifts", &MainMenu::checkGifts);
+  ops.Add("unlockall", &MainMenu::unlockall);
+  ops.Add("LEVELReset", &MainMenu::LEVELReset);
+  ops.Add("moregems", &MainMenu::moregems);
+}
+
+namespace {
+void RefreshTopBar() {
+  if (Header::Instance) Header::Instance->Start();
+}
+}  // namespace
+
+void MainMenu::OnEnable() {
+  if (GameConstants::IsFirstTime() == 0) {
+    GameConstants::SetBoost(2);
+    GameConstants::SetGifts(1);
+    GameConstants::MyFirstTime();
+  }
+  checkGifts();
+  world().time().SetTargetFrameRate(60);
+  // Ad service: AdController::instance->ShowBannerAd().
+  if (GameConstants::getConstant(GameConstants::FirstTime) == 0) {
+    if (GameConstants::getGems() <= 9) GameConstants::updateGems(5);
+    GameConstants::updateConstant(GameConstants::FirstTime, 1);
+  }
+  // Ad service: clear AdController isfirstTime on the run's first main menu, else ChangeState at States::OnMainMenu.
+}
+
+void MainMenu::Start() {
+  if (AdLabel) AdLabel->SetActive(true);
+  if (Hand && GameConstants::getCurrentTut() == 0) Hand->SetActive(true);
+}
+
+void MainMenu::Update() {
+  const eng::Input* input = world().services().input;
+  if (!input || !input->GetKeyDown(eng::Key::Back)) return;
+  if (!world().Find("Settings(Clone)") && !world().Find("Health Shop(Clone)")) world().Quit();
+}
+
+void MainMenu::HandOver(const eng::Template* panel, const char* field) {
+  auto* shell = MenuManagerScript::instance.get();
+  // Without the panel the menu stays, so the player is never left with
+  // an empty screen.
+  if (!shell || !shell->Create(panel, field)) return;
+  world().Destroy(&gameObject());
+}
+
+void MainMenu::Play() {
+  if (auto* sm = SoundManager::Get()) sm->StopBGSound("water");
+  if (auto* sm = SoundManager::Get()) sm->PlayButton();
+  if (auto* shell = MenuManagerScript::instance.get()) HandOver(shell->ActivitySelection_, "ActivitySelection_");
+  if (auto* v = MenuManagerScript::Haptics()) v->HeavyVibration();
+}
+
+void MainMenu::CallEpisodeSelection() {
+  if (auto* shell = MenuManagerScript::instance.get()) HandOver(shell->EpisodeSelection_, "EpisodeSelection_");
+}
+
+void MainMenu::HorseStableClicked() {
+  if (auto* shell = MenuManagerScript::instance.get()) shell->ShowLoadingScreen();
+  world().LoadScene(3);
+}
+
+void MainMenu::FreeStuffListener() {
+  if (auto* shell = MenuManagerScript::instance.get()) HandOver(shell->FreeStuff_, "FreeStuff_");
+}
+
+void MainMenu::SpinningWheelClicked() {
+  if (auto* shell = MenuManagerScript::instance.get()) HandOver(shell->SpiningWheel, "SpiningWheel");
+}
+
+void MainMenu::openshop() {
+  Session::Of(world()).CurrentState = HealthShopPanel::Energy;
+  if (auto* shell = MenuManagerScript::instance.get()) shell->Create(shell->HealthShop, "HealthShop");
+}
+
+void MainMenu::opensettings() {
+  if (auto* sm = SoundManager::Get()) sm->PlayButton();
+  if (auto* shell = MenuManagerScript::instance.get()) shell->opensettings();
+}
+
+void MainMenu::moreGamesButtonClicked() {
+  if (auto* sm = SoundManager::Get()) sm->PlayButton();
+  // Ad service: ChangeState at States::OnMoreGames.
+}
+
+void MainMenu::WatchAdFor_Gift() {
+  // Reward dispatch and ad service: currentRewardType = FreeGift, then ChangeState at States::OnRewarded.
+}
+
+void MainMenu::WatchAdFor_Boost() {
+  // Reward dispatch and ad service: currentRewardType = FreeBoost, then ChangeState at States::OnRewarded.
+}
+
+void MainMenu::checkGifts() {
+  if (WatchAdForGifts) WatchAdForGifts->SetActive(GameConstants::GetGifts() == 0);
+}
+
+void MainMenu::unlockall() {
+  const int gems = GameConstants::getGems();
+  if (gems < 100) return;
+  GameConstants::updateGems(gems - 100);
+  GameConstants::updateConstant(GameConstants::EpisodeLocksKey(1), 17);
+  GameConstants::updateTut(3);
+  if (UnlockAllLevels) UnlockAllLevels->SetActive(false);
+  RefreshTopBar();
+}
+
+void MainMenu::LEVELReset() { GameConstants::updateGems(500); }
+
+void MainMenu::moregems() {
+  GameConstants::AddGems(500);
+  RefreshTopBar();
+}

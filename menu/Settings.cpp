@@ -1,0 +1,69 @@
+#include "menu/Settings.h"
+
+#include "core/GameConstants.h"
+#include "core/SoundManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ops.h"
+#include "platform/engine/World.h"
+
+namespace {
+void Show(const eng::Ref<eng::GameObject>& on, const eng::Ref<eng::GameObject>& off, bool showOff) {
+  if (on) on->SetActive(!showOff);
+  if (off) off->SetActive(showOff);
+}
+}  // namespace
+
+void Settings::Start() {
+  // The banner ad shows here once the ad service exists.
+  Show(soundon, soundoff, GameConstants::getSoundEffect() == 1);
+  Show(musicon, musicff, GameConstants::getSoundEffectBG() == 1);
+  Show(Vibon, Viboff, GameConstants::getConstant("Vib") != 0);
+}
+
+void Settings::OnSound() {
+  GameConstants::updateSoundEffect(0);
+  if (auto* sm = SoundManager::Get()) sm->OnSound();
+}
+
+void Settings::OffSound() {
+  GameConstants::updateSoundEffect(1);
+  if (auto* sm = SoundManager::Get()) sm->OffSound();
+}
+
+void Settings::OnSBGound() {
+  GameConstants::updateSoundEffectBG(1);
+  if (auto* sm = SoundManager::Get()) sm->OffBGSound();
+}
+
+void Settings::OffBGSound() {
+  GameConstants::updateSoundEffectBG(0);
+  if (auto* sm = SoundManager::Get()) sm->OnBGSound();
+}
+
+void Settings::OnVib() {
+  GameConstants::updateConstant("Vib", 1);
+  Show(Vibon, Viboff, true);
+}
+
+void Settings::OffVib() {
+  GameConstants::updateConstant("Vib", 0);
+  Show(Vibon, Viboff, false);
+}
+
+void Settings::backtomainmenu() {
+  // The banner ad hides here once the ad service exists.
+  if (auto* sm = SoundManager::Get()) sm->PlayButton();
+  world().Destroy(&gameObject());
+}
+
+void Settings::backtomainmenuWithLangChange() { world().LoadScene(1); }
+
+HB_OPS(Settings) {
+  ops.Add("OnSound", &Settings::OnSound);
+  ops.Add("OffSound", &Settings::OffSound);
+  ops.Add("OnSBGound", &Settings::OnSBGound);
+  ops.Add("OffBGSound", &Settings::OffBGSound);
+  ops.Add("OnVib", &Settings::OnVib);
+  ops.Add("OffVib", &Settings::OffVib);
+  ops.Add("backtomainmenu", &Settings::backtomainmenu);
+}

@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include "core/GameMultiLang.h"
+#include "level/CutScenesManager.h"
+#include "level/HUDScript.h"
+#include "level/ObjectiveScript.h"
+#include "platform/kits/FollowCam.h"
+#include "platform/kits/Rig.h"
+#include "platform/render/Render.h"
+#include "player/vThirdPersonCamera2.h"
+#include "tests/support/GameplayWorld.h"
+
+namespace {
+
+bool Active(const eng::Ref<eng::GameObject>& o) { return o && o->activeInHierarchy(); }
+
+TEST(LevelStart, BuildsTheLevelInOrderAndWakesTheActivityOnlyAfterPlay) {
+  GameplayWorld g;
+  GameManagerScript& gm = g.Open(1, 4, 3);
+  Level* level = gm.CurrentLevel();
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(gm.currentActivity, 4);
+  EXPECT_EQ(gm.EpisodeNum, 1);
+
+  // HUD and panel from the registry, player at the level's spot.
+  ASSERT_TRUE(gm.HUD);
+  ASSERT_TRUE(gm.currentPlayer);
+  EXPECT_EQ(gm.currentPlayer->transform().position(), level->ActPosition->transform().position());
+  EXPECT_EQ(gm.startLevel->text, "5");
+  EXPECT_EQ(gm.targetLevel->text, "6");
+  EXPECT_FALSE(Active(gm.AllControls));
+
+  // The statement types in one character every 0.06 s, then play shows.
+  const std::string statement = GameMultiLang::GetTraduction(g.w(), "ACT1" + std::to_string(level->statmentNumber));
+  ASSERT_GT(statement.size(), 10u);
+  eng::Text& story = *g.Below("ObjectivePanel(Clone)", "Panel/Story")->GetComponent<eng::Text>();
+  // Letter by letter, a prefix of the statement every frame, then play.
+  int frames = 0;
+  while (!Active(gm.PlayActivity) && frames < 100000) {
+    ASSERT_EQ(statement.compare(0, story.text.size(), story.text), 0) << story.text;
+    g.Frames(1);
+    ++frames;
+  }
+  EXPECT_EQ(story.text, statement);
+  EXPECT_GE(frames / 60.0, 0.06 * static_cast<double>(statement.size()) - 0.02);
+  EXPECT_TRUE(Active(gm.PlayActivity));
+  EXPECT_FALSE(level->ActObject->activeSelf());
+
+  g.Click("ObjectivePanel(Clone)", "PlayButton");
+  EXPECT_TRUE(Active(gm.AllControls));
+  g.Seconds(0.1);
+  EXPECT_FALSE(level->ActObject->activeSelf());
+  g.Seconds(0.15);
+  EXPECT_TRUE(level->ActObject->activeSelf());
+  EXPECT_EQ(g.Find("ObjectivePanel(Clone)"), nullptr);
+}
+
+struct StoredActivityCase {
+  const char* name;
+  int stored;
+  int played;
+  int errors;
+};
+
+class StoredActivity : public ::testing::TestWithParam<StoredActivityCase> {};
+
+TEST_P(StoredActivity, PicksTheLevelFromTheStoredIndex) {
+  GameplayWorld g;
+  GameManagerScript& gm = g.Open(0, GetParam().stored, 3);
+  EXPECT_EQ(gm.currentActivity, GetParam().played);
+  EXPECT_EQ(gm.CurrentLevel(), gm.levels[static_cast<std::size_t>(GetParam().played)].get());
+  EXPECT_EQ(g.Errors(), GetParam().errors);
+  // Reading never rewrites the player's stored value.
+  EXPECT_EQ(g.prefs.GetInt("CurrentActivity"), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StoredActivity,
+                         ::testing::Values(StoredActivityCase{"first", 0, 0, 0}, StoredActivityCase{"last", 17, 17, 0},
+                                           StoredActivityCase{"episode_complete", 18, 0, 0},
+                                           StoredActivityCase{"corrupt_negative", -1, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct TutorialCase {
+  const char* name;
+  int episodeLocks;
+  int tutorial;
+  bool firstRun;  // jump hidden, joystick and minimap hints shown
+};
+
+class TutorialStage : public ::testing::TestWithParam<TutorialCase> {};
+
+TEST_P(TutorialStage, FirstPlayThroughHintsAndTheJumpLesson) {
+  GameplayWorld g;
+  g.prefs.SetInt("EPISODELOCKS", GetParam().episodeLocks);
+  GameManagerScript& gm = g.Open(0, 0, GetParam().tutorial);
+  g.UseStandIn(gm);
+  const bool first = GetParam().firstRun;
+  EXPECT_EQ(gm.JumpButton->activeSelf(), !first);
+  EXPECT_EQ(gm.Swipetut->activeSelf(), first);
+  EXPECT_EQ(gm.MiniMaptut->activeSelf(), first);
+
+  Level* level = gm.CurrentLevel();
+  gm.ActStart();
+  g.Seconds(0.3);
+  // Stage 0 shows the jump marker and leaves the activity to the lesson.
+  const bool stage0 = GetParam().tutorial == 0;
+  EXPECT_EQ(gm.TutJumpPosition->activeSelf(), stage0);
+  EXPECT_EQ(level->ActObject->activeSelf(), !stage0);
+  if (!stage0) return;
+
+  gm.playerjump();  // the jump hint is not showing yet: nothing spawns
+  EXPECT_EQ(g.Find("GaugePressActivity(Clone)"), nullptr);
+  gm.HideSwipeTut();  // the first-run trigger on the way
+  EXPECT_TRUE(gm.jumptut->activeSelf());
+  EXPECT_TRUE(gm.JumpButton->activeSelf());
+  gm.playerjump();
+  EXPECT_FALSE(gm.jumptut->activeSelf());
+  eng::GameObject* copy = g.Find("GaugePressActivity(Clone)");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->activeInHierarchy());
+  EXPECT_FALSE(gm.MiniMaptut->activeSelf());
+  g.Seconds(2.05);
+  EXPECT_TRUE(gm.MiniMaptut->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TutorialStage,
+                         ::testing::Values(TutorialCase{"new_player", 0, 0, true},
+                                           TutorialCase{"episode_one_open", 1, 0, false},
+                                           TutorialCase{"lesson_done", 0, 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct SkipCase {
+  const char* name;
+  int episode;
+  int activity;
+  int lock0;
+  bool shown;
+};
+
+class SkipButton : public ::testing::TestWithParam<SkipCase> {};
+
+TEST_P(SkipButton, ShowsOnlyForActivitiesNotYetPassed) {
+  GameplayWorld g;
+  g.prefs.SetInt("ACTLOCKS0", GetParam().lock0);
+  GameManagerScript& gm = g.Open(GetParam().episode, GetParam().activity, 3);
+  eng::GameObject* skip = g.Below("ObjectivePanel(Clone)", "SkipButton");
+  ASSERT_NE(skip, nullptr);
+  skip->SetActive(false);  // as a template that starts it hidden
+  g.Seconds(12);
+  ASSERT_TRUE(gm.PlayActivity->activeSelf());
+  EXPECT_EQ(skip->activeSelf(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SkipButton,
+                         ::testing::Values(SkipCase{"later_episode", 1, 5, 0, true},
+                                           SkipCase{"later_episode_last_activity", 2, 17, 0, false},
+                                           SkipCase{"first_episode_passed", 0, 3, 6, false},
+                                           SkipCase{"first_episode_new", 0, 6, 6, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PauseCase {
+  const char* name;
+  bool pauseLock;
+  bool controlsAfter;
+};
+
+class PauseUnderLock : public ::testing::TestWithParam<PauseCase> {};
+
+TEST_P(PauseUnderLock, UnpauseGivesTheControlsBackOnlyWithoutTheLock) {
+  GameplayWorld g;
+  g.AddScreen("PauseScreen_");
+  GameManagerScript& gm = g.Open(0, 2, 3);
+  gm.ActStart();
+  g.Seconds(0.3);
+  gm.pauseLock = GetParam().pauseLock;
+  gm.GamePause();
+  EXPECT_EQ(g.w().time().timeScale(), 0);
+  EXPECT_NE(g.Find("PauseScreen_(Clone)"), nullptr);
+  EXPECT_FALSE(gm.AllControls->activeSelf());
+  EXPECT_FALSE(gm.Events->activeSelf());
+  gm.GameUnPause();
+  EXPECT_EQ(g.w().time().timeScale(), 1);
+  EXPECT_TRUE(gm.Events->activeSelf());
+  EXPECT_EQ(gm.AllControls->activeSelf(), GetParam().controlsAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PauseUnderLock,
+                         ::testing::Values(PauseCase{"free", false, true}, PauseCase{"locked", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Pause, WithoutAPauseScreenTheGameKeepsRunning) {
+  GameplayWorld g;
+  g.resources.RemoveTemplate("Templates/PauseScreen_");  // the screen may be part of the game
+  GameManagerScript& gm = g.Open(0, 2, 3);
+  gm.GamePause();
+  EXPECT_EQ(g.w().time().timeScale(), 1);
+  EXPECT_EQ(g.Errors(), 2);  // the missing template and the refusal
+}
+
+TEST(Pause, ThePauseScreenHoldsTheGameUntilResumed) {
+  GameplayWorld g;
+  GameManagerScript& gm = g.Open(0, 2, 3);
+  gm.GamePause();
+  EXPECT_EQ(g.w().time().timeScale(), 0);
+  ASSERT_NE(g.Find("PauseScreen(Clone)"), nullptr);
+  g.Click("PauseScreen(Clone)", "Panel/Resume");
+  EXPECT_EQ(g.w().time().timeScale(), 1);
+  g.Frames(5);
+  EXPECT_EQ(g.Find("PauseScreen(Clone)"), nullptr);
+}
+
+TEST(LevelStart, BackFromTheStableShowsTheLevelCompleteScreenAndNoLevel) {
+  GameplayWorld g;
+  g.AddScreen("ActivityCompleted");
+  PauseScreen::FromLC(g.w()) = true;
+  GameManagerScript& gm = g.Open(0, 5, 3);
+  EXPECT_TRUE(gm.pauseScreen);
+  EXPECT_FALSE(gm.HUD);
+  EXPECT_FALSE(gm.currentPlayer);
+  EXPECT_EQ(g.Find("ObjectivePanel(Clone)"), nullptr);
+}
+
+struct FogCase {
+  const char* name;
+  const char* text;
+  bool parses;
+};
+
+class FogColor : public ::testing::TestWithParam<FogCase> {};
+
+TEST_P(FogColor, PaintsFogAndSkyOrBlanksTheSky) {
+  GameplayWorld g;
+  GameManagerScript& gm = g.Open(0, 1, 3);
+  auto& fog = eng::RenderSettings::Get(g.w());
+  const eng::Color before = fog.fogColor;
+  gm.SetFogColor(GetParam().text);
+  const eng::Color sky = eng::Camera::main(g.w())->backgroundColor;
+  if (GetParam().parses) {
+    EXPECT_EQ(fog.fogColor, *eng::ParseHtmlColor(GetParam().text));
+    EXPECT_EQ(sky, fog.fogColor);
+  } else {
+    EXPECT_EQ(fog.fogColor, before);
+    EXPECT_EQ(sky, eng::Color::Clear());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FogColor,
+                         ::testing::Values(FogCase{"hex", "#FF8000", true}, FogCase{"junk", "not a colour", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+struct RigCase {
+  const char* name;
+  int activity;
+  bool cam2;
+  bool oldPlayer;
+};
+
+class RigChoice : public ::testing::TestWithParam<RigCase> {};
+
+TEST_P(RigChoice, TheLevelPicksThePlayerAndTheCameraThatFollowsIt) {
+  GameplayWorld g;
+  GameManagerScript& gm = g.Open(0, GetParam().activity, 3);
+  Level& level = *gm.CurrentLevel();
+  ASSERT_EQ(level.Cam2, GetParam().cam2);
+  ASSERT_EQ(level.chooseoldplayer, GetParam().oldPlayer);
+  g.Frames(2);
+  EXPECT_EQ(gm.Cam2Enabled, GetParam().cam2);
+  EXPECT_EQ(gm.currentPlayer->name, GetParam().oldPlayer ? "OldUnicorn(Clone)" : "Unicorn(Clone)");
+  EXPECT_EQ(gm.cam->activeSelf(), !GetParam().oldPlayer);
+  EXPECT_EQ(gm.oldcam->activeSelf(), GetParam().oldPlayer);
+  EXPECT_EQ(gm.JumpButton->activeSelf(), !GetParam().oldPlayer);
+  eng::GameObject* camObj = CutScenesManager::instance->mainCamera.get();
+  EXPECT_EQ(camObj, GetParam().oldPlayer ? gm.oldcam.get() : gm.cam.get());
+  auto* follow = camObj->GetComponent<eng::FollowCam>();
+  auto* second = gm.cam->GetComponent<vThirdPersonCamera2>();
+  EXPECT_EQ(second->enabled(), GetParam().cam2);
+  EXPECT_EQ(follow->enabled(), !GetParam().cam2);
+  eng::GameObject* followed = GetParam().cam2 ? second->target.get() : follow->target.get();
+  EXPECT_EQ(followed, gm.currentPlayer.get());
+  // The jump of the second rig costs no stamina; the trampoline jump does.
+  g.Seconds(1);
+  auto& controller = *gm.currentPlayer->GetComponent<eng::RigController>();
+  const float stamina = controller.stamina;
+  gm.playerjump();
+  EXPECT_EQ(controller.stamina < stamina, !GetParam().cam2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RigChoice,
+                         ::testing::Values(RigCase{"standard", 2, false, false}, RigCase{"second_rig", 5, true, false},
+                                           RigCase{"old_horse", 9, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

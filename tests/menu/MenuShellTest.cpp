@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "core/Session.h"
+#include "menu/Header.h"
+#include "menu/MainMenu.h"
+#include "menu/MenuManagerScript.h"
+#include "tests/menu/MenuFixture.h"
+
+namespace {
+
+class MenuShell : public MenuFixture {};
+
+TEST_F(MenuShell, FirstRunGrantsBoostsGiftAndGems) {
+  Boot();
+  EXPECT_EQ(GameConstants::GetBoost(), 2);
+  EXPECT_EQ(GameConstants::GetGifts(), 1);
+  EXPECT_EQ(GameConstants::getGems(), 5);
+  EXPECT_EQ(prefs().GetInt("FIRSTTIME"), 1);
+  EXPECT_EQ(prefs().GetInt("My_FirstTime"), 1);
+  // With a gift in hand the gift video is not offered.
+  EXPECT_FALSE(Find("MainMenu(Clone)/WatchAdForGifts"));
+  EXPECT_EQ(TextAt("Header(Clone)/Bar/Coins/Gems"), "5");
+}
+
+TEST_F(MenuShell, LaterMenusGrantNothingMore) {
+  prefs().SetInt("GEMS_KEY", 20);
+  Boot();
+  EXPECT_EQ(GameConstants::getGems(), 20);  // the top-up only lifts 9 or fewer
+  GameConstants::SetBoost(0);
+  GameConstants::SetGifts(0);
+  world().LoadScene(1);
+  Frames(2);
+  EXPECT_EQ(GameConstants::GetBoost(), 0);
+  EXPECT_TRUE(Find("MainMenu(Clone)/WatchAdForGifts"));
+}
+
+TEST_F(MenuShell, ReturningFromALevelRebuildsTheMenuOnTheKeptShell) {
+  Boot();
+  MenuManagerScript* shell = MenuManagerScript::instance.get();
+  ASSERT_NE(shell, nullptr);
+  world().LoadScene(2);
+  Frames(2);
+  EXPECT_EQ(MenuManagerScript::instance.get(), shell);
+  EXPECT_FALSE(Find("MainMenu(Clone)"));
+
+  world().LoadScene(1);
+  Frames(2);
+  EXPECT_EQ(MenuManagerScript::instance.get(), shell);
+  EXPECT_EQ(world().FindAllOfType<MenuManagerScript>().size(), 1u);
+  EXPECT_TRUE(Find("MainMenu(Clone)"));
+  EXPECT_EQ(world().FindAllOfType<Header>().size(), 1u);
+  EXPECT_EQ(shell->mainHeader.get(), world().FindOfType<Header>());
+  EXPECT_TRUE(shell->IsInvoking("PlayMenuMusic"));
+}
+
+TEST_F(MenuShell, NextEpisodeModeOpensTheEpisodePanelOnce) {
+  Session::Of(world()).NEXTEPISODEMODE = 1;
+  Boot();
+  EXPECT_TRUE(Find("EpisodeSelection(Clone)"));
+  EXPECT_FALSE(Find("MainMenu(Clone)"));
+  EXPECT_EQ(Session::Of(world()).NEXTEPISODEMODE, 0);
+}
+
+TEST_F(MenuShell, BackKeyQuitsOnlyWithNoSettingsOrHealthShopOpen) {
+  struct Case {
+    const char* open;
+    bool quits;
+  };
+  for (const Case c : {Case{nullptr, true}, Case{"Settings(Clone)", false}, Case{"Health Shop(Clone)", false}}) {
+    App fresh{AppOptions{}};
+    fresh.world().LoadSceneNow(1);
+    fresh.Step(fresh.frameDt());
+    if (c.open) fresh.world().CreateObject(c.open);
+    fresh.input().PressKey(eng::Key::Back);
+    fresh.Step(fresh.frameDt());
+    EXPECT_EQ(fresh.world().quitRequested(), c.quits) << (c.open ? c.open : "nothing open");
+  }
+}
+
+TEST_F(MenuShell, SettingsButtonOpensOnePanel) {
+  Boot();
+  Click("Header(Clone)/Bar/SettingsButton");
+  Click("Header(Clone)/Bar/SettingsButton");
+  int panels = 0;
+  world().VisitHierarchy([&](eng::GameObject& o) { panels += o.name == "Settings(Clone)"; });
+  EXPECT_EQ(panels, 1);
+}
+
+TEST_F(MenuShell, LoadingBarReachesOneHundredPercent) {
+  Boot();
+  MenuManagerScript::instance->ShowLoadingScreen();
+  Frames(1);
+  EXPECT_EQ(TextAt("LoadingScreen(Clone)/Progress"), "0%");
+  Seconds(1.0);
+  EXPECT_NE(TextAt("LoadingScreen(Clone)/Progress"), "100%");
+  // Waits end on frame boundaries, so at 60 frames a second the last step
+  // lands a little after 1.5 s.
+  Seconds(1.0);
+  EXPECT_EQ(TextAt("LoadingScreen(Clone)/Progress"), "100%");
+  auto* fill = Find("LoadingScreen(Clone)/Bar/Fill")->GetComponent<eng::Image>();
+  EXPECT_FLOAT_EQ(fill->fillAmount(), 1.0f);
+  Seconds(1.0);
+  EXPECT_EQ(TextAt("LoadingScreen(Clone)/Progress"), "100%");
+}
+
+TEST_F(MenuShell, MainMenuUnlockAllNeedsOneHundredGems) {
+  prefs().SetInt("GEMS_KEY", 99);
+  Boot();
+  Click("MainMenu(Clone)/UnlockAll");
+  EXPECT_EQ(GameConstants::getGems(), 99);
+  EXPECT_EQ(prefs().GetInt("EPISODELOCKS"), 0);
+  prefs().SetInt("GEMS_KEY", 100);
+  Click("MainMenu(Clone)/UnlockAll");
+  EXPECT_EQ(GameConstants::getGems(), 0);
+  EXPECT_EQ(prefs().GetInt("EPISODELOCKS"), 17);
+  EXPECT_EQ(GameConstants::getCurrentTut(), 3);
+  EXPECT_FALSE(Find("MainMenu(Clone)/UnlockAll"));
+  EXPECT_EQ(TextAt("Header(Clone)/Bar/Coins/Gems"), "0");
+}
+
+TEST_F(MenuShell, PanelsWithoutTemplatesKeepTheMainMenu) {
+  Boot();
+  MenuManagerScript::instance->SpiningWheel = nullptr;
+  Click("MainMenu(Clone)/Wheel");
+  EXPECT_TRUE(Find("MainMenu(Clone)"));
+  EXPECT_EQ(CountErrors("the menu shell has no template 'SpiningWheel'"), 1);
+}
+
+}  // namespace
+
+// The start scene's loaders, in their own suite: the ad configuration
+// loader is stood in for by a component of the same class name.
+namespace {
+class AdloadPlistJsonData : public eng::Component {
+  HB_COMPONENT(AdloadPlistJsonData)
+};
+
+class StartScene : public MenuFixture {};
+
+TEST_F(StartScene, InitializerLoadsTheMenuAfterAFifthOfASecond) {
+  Boot(0);
+  Seconds(0.15);
+  EXPECT_EQ(world().activeSceneIndex(), 0);
+  Seconds(0.15);
+  EXPECT_EQ(world().activeSceneIndex(), 1);
+}
+
+TEST_F(StartScene, InitializerLeavesTheLoadToTheAdConfigurationLoader) {
+  Boot(0);
+  world().CreateObject("AdsLoader")->AddComponent<AdloadPlistJsonData>();
+  Seconds(0.5);
+  EXPECT_EQ(world().activeSceneIndex(), 0);
+}
+}  // namespace

@@ -1,0 +1,63 @@
+#include "platform/ui/ActionList.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+class Host : public eng::Component {
+  HB_COMPONENT(Host)
+};
+
+struct Listeners : ::testing::Test {
+  TestWorld tw;
+  eng::GameObject* hud = tw.w().CreateObject("Hud");
+  eng::GameObject* activity = tw.w().CreateObject("Activity");
+  eng::Component* owner = activity->AddComponent<Host>();
+  eng::ActionList<> list;
+  std::vector<std::string> calls;
+};
+
+TEST_F(Listeners, ACallbackIsSkippedOnceItsOwnerIsDestroyed) {
+  list.Add(owner, [this] { calls.push_back("activity"); });
+  list.Add(hud, [this] { calls.push_back("hud"); });
+  list.Invoke();
+  tw.w().Destroy(activity);
+  tw.Frames(1);
+  list.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"activity", "hud", "hud"}));
+  EXPECT_EQ(list.size(), 1u);
+}
+
+TEST_F(Listeners, RemoveOwnerDropsOnlyThatOwnersCallbacks) {
+  list.Add(owner, [this] { calls.push_back("first"); });
+  list.Add(hud, [this] { calls.push_back("hud"); });
+  list.Add(owner, [this] { calls.push_back("second"); });
+  list.RemoveOwner(owner);
+  list.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"hud"}));
+}
+
+TEST_F(Listeners, ARaiseWalksTheListAsItWasWhenTheRaiseBegan) {
+  int later = 0;
+  int removedId = 0;
+  list.Add(hud, [&] {
+    calls.push_back("adds");
+    // Added mid-raise: first heard on the next raise.
+    for (int i = 0; i < 8; ++i) list.Add(hud, [&] { ++later; });
+    list.Remove(removedId);
+  });
+  removedId = list.Add(hud, [this] { calls.push_back("removed"); });
+  list.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"adds"}));
+  EXPECT_EQ(later, 0);
+  list.Invoke();
+  EXPECT_EQ(later, 8);
+}
+
+}  // namespace

@@ -461,17 +461,12 @@ void BuildLevelComplete(GameObject& root) {
   // Replay steps "CurrentActivity" back over the completion's step.
   s.replay = Choice(panel, "Replay", 0, "REPLAY", kButton, ref, &PauseScreen::TryActivityAgain);
   s.homeButton = Choice(panel, "Menu", -230, "MENU", kButton, ref, &PauseScreen::backtomainmenu);
-  // At the end of an episode the end button opens the offer dialog (its
-  // next-episode offer) when there is one, otherwise it goes to the menu.
+  // At the end of an episode the end button opens the next-episode offer
+  // when there is one, otherwise it leads out to the episode panel.
   // It stands above the row of choices, which the unicorn bar may bring
   // back beside it.
   s.EndButton = ui::Push(panel, "End", ui::At({0.5f, 0}, {0, 140}, {260, 70}), "EPISODEDONE", kGold, [ref] {
-    if (!ref) return;
-    eng::World& w = ref->world();
-    if (const eng::Template* offer = w.resources().LoadTemplate("Templates/IAPDialog"))
-      w.Instantiate(*offer);
-    else
-      ref->backtomainmenu();
+    if (ref) ref->EndEpisode();
   });
   ui::Translate(s.EndButton.get(), "EPISODEDONE");
   for (auto* b : {s.NextLevelBUtton.get(), s.replay.get(), s.homeButton.get(), s.EndButton.get()})

@@ -177,6 +177,10 @@ void GameManagerScript::SpawnPlayer(Level& level) {
     return;
   }
   currentPlayer = world().Instantiate(*tmpl, at, turn);
+  if (auto* input = currentPlayer->GetComponent<eng::RigInput>()) {
+    eng::Ref<GameManagerScript> self = this;
+    input->acceptsPlayerInput = [self] { return self && self->PlayerMayMove(); };
+  }
   SetUpRig(*currentPlayer, level.chooseoldplayer);
 }
 
@@ -261,6 +265,7 @@ void GameManagerScript::activityChanges() {
 // --- Controls, player and HUD ------------------------------------------------
 
 void GameManagerScript::StopPlayerControls() { SetActive(AllControls, false); }
+bool GameManagerScript::PlayerMayMove() { return !pauseLock && AllControls && AllControls->activeInHierarchy(); }
 void GameManagerScript::StartPlayerControls() { SetActive(AllControls, true); }
 
 void GameManagerScript::PlayPlayerAnimation(const std::string& animeName) {
@@ -609,6 +614,7 @@ HB_OPS(GameManagerScript) {
   ops.Add("SkipActivityReward", &GameManagerScript::SkipActivityReward);
   ops.Add("StopPlayerControls", &GameManagerScript::StopPlayerControls);
   ops.Add("StartPlayerControls", &GameManagerScript::StartPlayerControls);
+  ops.Add("PlayerMayMove", &GameManagerScript::PlayerMayMove);
   ops.Add("playerjump", &GameManagerScript::playerjump);
   ops.Add("HideSwipeTut", &GameManagerScript::HideSwipeTut);
   ops.Add("GamePause", &GameManagerScript::GamePause);

@@ -119,6 +119,9 @@ class GameManagerScript : public eng::Component {
 
   // --- Controls, player and HUD ---
   void StopPlayerControls();
+  // The player's stick and jump key move the character only while the
+  // on-screen controls show and no activity holds them.
+  bool PlayerMayMove();
   void StartPlayerControls();
   void PlayPlayerAnimation(const std::string& animeName);
   void PlayPlayerAnimationShop(int a);

@@ -13,6 +13,7 @@
 #include "menu/MenuManagerScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Ops.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
 #include "platform/util/Log.h"
@@ -71,10 +72,30 @@ void PauseScreen::OpenAsComplete() {
     const int episodeOne = GameConstants::getConstant(GameConstants::EpisodeLocksKey(1));
     if (gm && gm->EpisodeNum == episodeOne && episodeOne <= 0)
       GameConstants::updateConstant(GameConstants::EpisodeLocksKey(1), episodeOne + 1);
-    // The offer dialog's next opening offers the next episode.
-    if (GameConstants::getConstant(GameConstants::ActLocksKey(1)) <= 0)
+    // The offer dialog's next opening offers the next episode; the last
+    // episode has none to offer.
+    offersNextEpisode_ = GameConstants::getConstant(GameConstants::ActLocksKey(1)) <= 0 &&
+                         GameConstants::CurrentEpisode() < GameConstants::Episodes - 1;
+    if (offersNextEpisode_)
       if (MenuManagerScript* shell = MenuManagerScript::instance.get()) shell->iAPMode = IAPMode::NextEp;
   }
+}
+
+void PauseScreen::EndEpisode() {
+  if (loading_) return;
+  MenuManagerScript* shell = MenuManagerScript::instance.get();
+  const eng::Template* offer = world().resources().LoadTemplate("Templates/IAPDialog");
+  if (offersNextEpisode_ && shell && offer) {
+    // Whatever the dialog was last opened for (the rating prompt), this
+    // opening offers the next episode.
+    shell->iAPMode = IAPMode::NextEp;
+    world().Instantiate(*offer);
+    return;
+  }
+  // Nothing to offer: out to the episode panel, or the menu after the last
+  // episode.
+  if (GameConstants::CurrentEpisode() < GameConstants::Episodes - 1) Session::Of(world()).NEXTEPISODEMODE = 1;
+  backtomainmenu();
 }
 
 void PauseScreen::CloseLevel() {
@@ -127,7 +148,14 @@ void PauseScreen::ShowChoices(bool on) {
 
 void PauseScreen::DisplayButtons() {
   PlayClip("win");
-  const bool episodeGoesOn = StoredActivity() < GameConstants::MaxActs;
+  ShowWayOut();
+}
+
+void PauseScreen::ShowWayOut() {
+  // A failed screen always offers its retry and the menu, whatever
+  // "CurrentActivity" holds; only the complete screen of a finished
+  // episode swaps the choices for its end button.
+  const bool episodeGoesOn = pause_ != kLevelComplete || StoredActivity() < GameConstants::MaxActs;
   ShowChoices(episodeGoesOn);
   ShowButton(EndButton, !episodeGoesOn);
 }
@@ -306,14 +334,13 @@ void PauseScreen::ShowUnicornToUnlock() {
   if (chosen < 0) {
     // Every skin is owned: nothing left to earn.
     SetShown(UnicornsBG, false);
-    ShowChoices(true);
+    ShowWayOut();
     return;
   }
   Uni = chosen;
   // Ad service (not built yet): with a rewarded video ready and a bar still
   // to fill, the end button may stay.
-  ShowButton(EndButton, false);
-  ShowChoices(true);
+  ShowWayOut();
 }
 
 void PauseScreen::ShowUnicornToUnlockWithAd() {
@@ -361,7 +388,7 @@ eng::Seq PauseScreen::LoadUnicornUnlockProgress(eng::Ref<eng::Image> picture, fl
     if (!skiplock) ShowButton(SkipRewardButton, true);
     co_return;
   }
-  ShowChoices(true);
+  ShowWayOut();
 }
 
 void PauseScreen::ClaimUnicornWithAdCall() {
@@ -383,7 +410,7 @@ void PauseScreen::AfterHavingReward() {
 }
 
 void PauseScreen::SkipReward() {
-  ShowChoices(true);
+  ShowWayOut();
   ShowButton(ClaimWithAd, false);
   ShowButton(SkipRewardButton, false);
 }
@@ -394,6 +421,7 @@ HB_OPS(PauseScreen) {
   ops.Add("startnextactivity", &PauseScreen::startnextactivity);
   ops.Add("TryActivityAgain", &PauseScreen::TryActivityAgain);
   ops.Add("backtomainmenu", &PauseScreen::backtomainmenu);
+  ops.Add("EndEpisode", &PauseScreen::EndEpisode);
   ops.Add("UnPauseGame", &PauseScreen::UnPauseGame);
   ops.Add("Boost", &PauseScreen::Boost);
   ops.Add("FillBarForGift", &PauseScreen::FillBarForGift);

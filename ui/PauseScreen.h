@@ -93,6 +93,9 @@ class PauseScreen : public eng::Component, public LevelCompleteScreen {
 
   void ShowAd();
   void DisplayButtons();
+  // The end button of a finished episode: the next-episode offer when there
+  // is one, otherwise out to the episode panel or the menu.
+  void EndEpisode();
 
  private:
   void OpenAsComplete();
@@ -100,6 +103,8 @@ class PauseScreen : public eng::Component, public LevelCompleteScreen {
   void OpenAsPause();
   void CloseLevel();
   void ShowChoices(bool on);
+  // Next, replay and menu, or the end button once the episode is complete.
+  void ShowWayOut();
   void ShowLoadingScreen();
   // True when a scene load has already been asked for from this screen.
   bool LoadStarted();
@@ -110,4 +115,5 @@ class PauseScreen : public eng::Component, public LevelCompleteScreen {
 
   eng::SeqId progressSeq_ = 0;
   bool loading_ = false;
+  bool offersNextEpisode_ = false;
 };

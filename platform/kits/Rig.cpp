@@ -118,6 +118,10 @@ Vec2 RigInput::cameraAxis() const {
 void RigInput::Update() {
   const Input* in = InputOf(*this);
   if (!in) return;
+  if (acceptsPlayerInput && !acceptsPlayerInput()) {
+    if (RigMotor* m = motor()) m->Move({});
+    return;
+  }
   if (RigMotor* m = motor()) m->Move(in->moveAxis());
   if (in->GetKeyDown(Key::Jump) && CanJump()) controller()->Jump(true);
 }

@@ -17,6 +17,8 @@
 // disabled input reader or motor leaves the character standing.
 #pragma once
 
+#include <functional>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
@@ -76,6 +78,11 @@ class RigInput final : public Component {
   bool CanJump() const;
   // This frame's camera drag, for a camera that turns with the player.
   Vec2 cameraAxis() const;
+
+  // When set and false, the stick and the jump key are ignored and the
+  // character stands: the owner holds it (an activity took the controls,
+  // the on-screen controls are hidden). Scripted jumps still go.
+  std::function<bool()> acceptsPlayerInput;
 
   void Update() override;
   void OnDisable() override;

@@ -28,6 +28,7 @@
 #include "activities/surfHitFence.h"
 #include "activities/surfjump.h"
 #include "content/AttachToMainCamera.h"
+#include "content/CannonContent.h"
 #include "content/GameplayUi.h"
 #include "content/LevelPlan.h"
 #include "content/PathsSettings.h"
@@ -338,6 +339,14 @@ void BuildObstacleRun(GameObject& root) {
   GameObject* logs = Mark(root, "Obstacles", {});
   for (int k = 2, n = 0; k <= s.stretches && n < s.rollingLogs; ++k, ++n)
     RollingLog(*logs, points[static_cast<std::size_t>(k - 1)], points[static_cast<std::size_t>(k)], s.logLeg, n);
+  // Cannons beside the later stretches, each firing across the path.
+  for (int n = 0; n < s.cannons; ++n) {
+    const std::size_t k = points.size() - 1 - static_cast<std::size_t>(n);
+    const Vec3 mid = (points[k - 1] + points[k]) * 0.5f;
+    const float side = n % 2 ? 1.0f : -1.0f;
+    AddCannon(*logs, mid + Vec3{7 * side, 0, 0}, {0, -90 * side, 0},
+              {.FireTimeInterval = s.cannonInterval, .startTime = 1 + 0.7f * static_cast<float>(n)});
+  }
   logs->SetActive(false);
   auto* lookout = rider->AddComponent<RunLookout>();
   lookout->runner = run;

@@ -8,13 +8,15 @@
 #include <array>
 
 // The obstacle run: stretches of path between waypoints, with logs that
-// roll across it. The rider runs at `speed` while the control is held.
+// roll across it and, later, cannons that fire across it. The rider runs at `speed` while the control is held.
 struct ChaseSettings {
-  int stretches;        // waypoints after the start
-  float stretchLength;  // metres between waypoints
-  float speed;          // the rider's running speed
-  int rollingLogs;      // one per stretch from the second on, up to this
-  float logLeg;         // seconds for a log to roll across
+  int stretches;         // waypoints after the start
+  float stretchLength;   // metres between waypoints
+  float speed;           // the rider's running speed
+  int rollingLogs;       // one per stretch from the second on, up to this
+  float logLeg;          // seconds for a log to roll across
+  int cannons;           // beside the path, firing across it
+  float cannonInterval;  // seconds between shots
 };
 
 // The race against one rival: the rival's head start grows.
@@ -52,10 +54,10 @@ struct ReachSettings {
 inline constexpr int kPathLevels = 4;
 
 inline constexpr std::array<ChaseSettings, kPathLevels> kChase = {{
-    {3, 9, 6, 2, 2.4f},
-    {4, 9, 6, 3, 2.2f},
-    {4, 10, 6.5f, 3, 2.0f},
-    {5, 10, 7, 4, 1.8f},
+    {3, 9, 6, 2, 2.4f, 0, 0},
+    {4, 9, 6, 3, 2.2f, 1, 3.5f},
+    {4, 10, 6.5f, 3, 2.0f, 2, 3},
+    {5, 10, 7, 4, 1.8f, 2, 2.5f},
 }};
 inline constexpr std::array<TapRaceSettings, kPathLevels> kTapRace = {{
     {26, 0, 2},

@@ -1,6 +1,6 @@
 // What a rider on the obstacle run sees ahead: whether running the rest
-// of the current stretch now would meet a rolling log, and which stretch
-// it is on. The driver and the level tests play the run with it, as a
+// of the current stretch now would meet a rolling log or a cannon ball in
+// flight, and which stretch it is on. The driver and the level tests play the run with it, as a
 // player watching the logs would.
 #pragma once
 

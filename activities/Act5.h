@@ -23,15 +23,11 @@ class Act5 : public TapBarActivity {
 
   void OnEnable() override;
   void OnTriggerEnter(eng::Collider& other) override;
-  void FixedUpdate() override;
-
-  void kick();
-  void TreeJerk();
+  void TreeJerk() override;
 
  private:
-  void ShowActStuff();
-  void HideActStuff();
+  void OnKick() override;
+  void OnBarFull() override;
   eng::Seq Placing();
-  eng::Seq BarAnimation(float target) override;
   eng::Seq Success();
 };

@@ -1,9 +1,57 @@
 #include "activities/TapBarActivity.h"
 
 #include "activities/GoodPress.h"
+#include "activities/Speedometer.h"
+#include "activities/TapBarLoss.h"
 #include "economy/UniversalHealthManger.h"
 #include "level/ActivityManager.h"
+#include "level/HUDScript.h"
 #include "level/LevelReach.h"
+#include "platform/ui/Widgets.h"
+
+namespace {
+bool ActivityHasFailed() {
+  ActivityManager* am = ActivityManager::instance.get();
+  return am && am->ActivityFailed;
+}
+}  // namespace
+
+void TapBarActivity::TakeHudPieces() {
+  GameManagerScript* gm = LevelController();
+  if (!gm) return;
+  if (HUDScript* hud = gm->HUD.get()) {
+    speedometer = hud->speedometer;
+    kickButton = hud->speedometerButton;
+  }
+  ObjectiveFill = gm->ObjectiveBar;
+  ObjectiveBG = gm->ObjectiveBarBG;
+  StaminaFill = gm->StaminaFill;
+  StaminaBG = gm->StaminaBG;
+}
+
+void TapBarActivity::ShowActStuff() {
+  if (kickButton) {
+    kickButton->gameObject().SetActive(true);
+    kickButton->onClick.Add(this, [this] { kick(); });
+  }
+  if (speedometer) speedometer->gameObject().SetActive(true);
+  SetShown(ObjectiveBG, true);
+  SetShown(StaminaBG, true);
+}
+
+void TapBarActivity::HideActStuff() {
+  if (speedometer) speedometer->gameObject().SetActive(false);
+  SetShown(ObjectiveBG, false);
+  if (kickButton) kickButton->gameObject().SetActive(false);
+}
+
+void TapBarActivity::kick() {
+  OnKick();
+  Invoke(
+      "TreeJerk", [this] { TreeJerk(); }, syncTime);
+  if (speedometer) kickpower = speedometer->callstop();
+  if (kickButton) kickButton->gameObject().SetActive(false);
+}
 
 void TapBarActivity::AddBar(float points) {
   if (UniversalHealthManger* energy = UniversalHealthManger::Instance.get()) energy->SubtractBit();
@@ -15,3 +63,34 @@ void TapBarActivity::AddBar(float points) {
 }
 
 bool TapBarActivity::NeedleWithin(int degrees) { return NeedleNearUpright(speedometer.get(), degrees); }
+
+eng::Seq TapBarActivity::BarAnimation(float target) {
+  // A target of 1 or more holds the bar at 1; FixedUpdate ends it.
+  while (ObjectiveFill && ObjectiveFill->fillAmount() <= target) {
+    ObjectiveFill->SetFillAmount(ObjectiveFill->fillAmount() + time().deltaTime());
+    co_await eng::Wait(0.02);
+  }
+  if (!ObjectiveFill) co_return;
+  if (ObjectiveFill->fillAmount() < 1 && !ActivityHasFailed()) {
+    if (kickButton) kickButton->gameObject().SetActive(true);
+    if (speedometer) speedometer->callstart();
+  } else {
+    ObjectiveFill->SetFillAmount(0);
+  }
+}
+
+void TapBarActivity::FixedUpdate() {
+  ActivityManager* am = ActivityManager::instance.get();
+  if (!am || am->ActivityFailed || !ObjectiveFill || !StaminaFill) return;
+  if (ObjectiveFill->fillAmount() >= 1) {
+    HideActStuff();
+    ObjectiveFill->SetFillAmount(0);
+    OnBarFull();
+  } else if (StaminaFill->fillAmount() <= 0) {
+    OnStaminaEmpty();
+    HideActStuff();
+    am->ActivityFailed = true;
+    if (kickButton) kickButton->onClick.RemoveOwner(this);
+    StartSeq(LoseAndReportFailure(*this, LoseStatement));
+  }
+}

@@ -1,7 +1,9 @@
 // What the trampoline and the tree have in common: the player presses the
 // HUD action button against the swinging gauge, each press adds points to
-// the objective bar and costs stamina and an energy bit. The subclasses
-// decide the points, the bar's ending and what a full bar does.
+// the objective bar and costs stamina and an energy bit. The base runs that
+// loop: it shows and hides the gauge, arms the button, runs the bar and ends
+// the activity on a full bar or an empty stamina bar. The subclasses bring
+// the player in, score the impact and decide what a full bar does.
 #pragma once
 
 #include <string>
@@ -41,12 +43,34 @@ class TapBarActivity : public eng::Component {
   eng::Ref<eng::Image> StaminaFill;
   eng::Ref<eng::GameObject> StaminaBG;
 
+  // The press: the needle stops, the button hides and the impact follows
+  // `syncTime` later.
+  void kick();
   // One press landed: points on the bar, 20 stamina and an energy bit.
   void AddBar(float points);
   // The needle is within `degrees` of upright.
   bool NeedleWithin(int degrees);
+  // Ends the activity once the bar is full or the stamina is gone.
+  void FixedUpdate() override;
 
  protected:
-  // Runs the bar up to `target` (a fraction) and decides what comes next.
-  virtual eng::Seq BarAnimation(float target) = 0;
+  // Takes the gauge, the button and the two bars from the running level.
+  void TakeHudPieces();
+  // The player is in place: the gauge, the bars and the armed button show.
+  void ShowActStuff();
+  void HideActStuff();
+
+  // --- Hooks ---
+  // What a press does besides stopping the needle (a clip, an animation).
+  virtual void OnKick() = 0;
+  // The impact: score it with AddBar.
+  virtual void TreeJerk() = 0;
+  // The bar is full: the gauge is hidden and the bar emptied already.
+  virtual void OnBarFull() = 0;
+  // The stamina is gone, just before the shared losing end.
+  virtual void OnStaminaEmpty() {}
+
+ private:
+  // Runs the bar up to `target` (a fraction); below full it re-arms the press.
+  eng::Seq BarAnimation(float target);
 };

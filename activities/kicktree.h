@@ -25,15 +25,12 @@ class kicktree : public TapBarActivity {
 
   void OnEnable() override;
   void OnTriggerEnter(eng::Collider& other) override;
-  void FixedUpdate() override;
-
-  void kick();
-  void TreeJerk();
+  void TreeJerk() override;
 
  private:
-  void ShowActStuff();
-  void HideActStuff();
+  void OnKick() override;
+  void OnBarFull() override;
+  void OnStaminaEmpty() override { GiveStaminaBack(); }
   void GiveStaminaBack();
   eng::Seq Placing();
-  eng::Seq BarAnimation(float target) override;
 };

@@ -1,11 +1,11 @@
 #include "economy/BoxManager.h"
 
+#include "core/Session.h"
 #include "economy/TressureBoxmanager.h"
 #include "menu/MenuManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
-#include "ui/PauseScreen.h"
 
 HB_OPS(BoxManager) {
   ops.Add("FillCompleted", &BoxManager::FillCompleted);
@@ -16,7 +16,7 @@ HB_OPS(BoxManager) {
 void BoxManager::FillCompleted() {
   // The box belongs to the completion: the screen shown again after the
   // stable boost, or a second fill while one box is open, brings none.
-  if (PauseScreen::FromLC(world()) || world().Find("TressureBox(Clone)")) return;
+  if (Session::Of(world()).FromLC || world().Find("TressureBox(Clone)")) return;
   if (const eng::Template* box = MenuManagerScript::TemplateFor(world(), "TressureBox")) world().Instantiate(*box);
 }
 

@@ -1,7 +1,6 @@
 #include "stable/StableCompleteListener.h"
 
 #include "core/Session.h"
-#include "economy/UniversalHealthManger.h"
 #include "menu/MenuManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
@@ -25,19 +24,6 @@ void Create(eng::World& world, const char* field) {
 void StableCompleteListener::Awake() {
   if (ButtonIcon) ButtonIcon->sprite = Session::Of(world()).FromLC ? Next : home;
   ShowEnergy();
-}
-
-// The same mirror of the top bar as the level-end screen's.
-void StableCompleteListener::ShowEnergy() {
-  UniversalHealthManger* energy = UniversalHealthManger::Instance.get();
-  if (!energy) return;
-  const int bits = energy->GetHealthBits();
-  if (HealthBits) HealthBits->text = std::to_string(bits);
-  if (HealthCount && energy->HealthCount) HealthCount->text = energy->HealthCount->text;
-  const int perUnit = energy->MaxHealthBitsAllowedPerCount;
-  if (HealthBitsRemaing) HealthBitsRemaing->SetFillAmount(perUnit > 0 ? static_cast<float>(bits) / perUnit : 0);
-  for (std::size_t i = 0; i < Bits.size(); ++i)
-    if (Bits[i]) Bits[i]->SetActive(static_cast<int>(i) < bits);
 }
 
 void StableCompleteListener::Home() {

@@ -1,8 +1,10 @@
 // The screen at the end of the stable: the refilled energy and the way
 // out, home to the menu or, after a level-complete boost, back to it.
 #pragma once
+
 #include <string>
-#include <vector>
+
+#include "economy/EnergyMirror.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -12,15 +14,11 @@ class Image;
 class Text;
 }  // namespace eng
 
-class StableCompleteListener : public eng::Component {
+class StableCompleteListener : public eng::Component, public EnergyMirror {
   HB_COMPONENT(StableCompleteListener)
 
  public:
   // Scene values.
-  eng::Ref<eng::Text> HealthCount;
-  eng::Ref<eng::Text> HealthBits;
-  eng::Ref<eng::Image> HealthBitsRemaing;
-  std::vector<eng::Ref<eng::GameObject>> Bits;
   std::string home = "home";
   std::string Next = "next";
   eng::Ref<eng::Image> ButtonIcon;
@@ -29,7 +27,4 @@ class StableCompleteListener : public eng::Component {
 
   void Home();
   void Boost();
-
- private:
-  void ShowEnergy();
 };

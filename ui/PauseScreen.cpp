@@ -160,16 +160,7 @@ void PauseScreen::ShowWayOut() {
   ShowButton(EndButton, !episodeGoesOn);
 }
 
-void PauseScreen::UpdateHealthBars() {
-  UniversalHealthManger* energy = UniversalHealthManger::Instance.get();
-  if (!energy) return;
-  const int bits = energy->GetHealthBits();
-  if (HealthBits) HealthBits->text = std::to_string(bits);
-  if (HealthCount && energy->HealthCount) HealthCount->text = energy->HealthCount->text;
-  const int perUnit = energy->MaxHealthBitsAllowedPerCount;
-  if (HealthBitsRemaing) HealthBitsRemaing->SetFillAmount(perUnit > 0 ? static_cast<float>(bits) / perUnit : 0);
-  for (std::size_t i = 0; i < Bits.size(); ++i) SetShown(Bits[i], static_cast<int>(i) < bits);
-}
+void PauseScreen::UpdateHealthBars() { ShowEnergy(); }
 
 // --- Leaving -------------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Session.h"
+#include "economy/EnergyMirror.h"
 #include "level/LevelCompleteScreen.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -21,7 +22,7 @@ class Image;
 class Text;
 }  // namespace eng
 
-class PauseScreen : public eng::Component, public LevelCompleteScreen {
+class PauseScreen : public eng::Component, public LevelCompleteScreen, public EnergyMirror {
   HB_COMPONENT(PauseScreen)
 
  public:
@@ -41,11 +42,6 @@ class PauseScreen : public eng::Component, public LevelCompleteScreen {
   eng::Ref<eng::GameObject> ClaimAdLabel;  // optional
   eng::Ref<eng::Button> DoubleCoinsButton;
   eng::Ref<eng::GameObject> DoubleCoinSpot;
-  // Energy mirror.
-  eng::Ref<eng::Text> HealthCount;
-  eng::Ref<eng::Text> HealthBits;
-  eng::Ref<eng::Image> HealthBitsRemaing;
-  std::vector<eng::Ref<eng::GameObject>> Bits;
   eng::Ref<eng::GameObject> BoostWedgit;
   eng::Ref<eng::GameObject> WatchAdForBoost;
   // Two-level progress bar.

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "content/Game.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/headless/HeadlessDevices.h"
+#include "platform/system/System.h"
 
 void AppEventSink::Emit(const eng::Event& e) {
   recorded_.push_back(e);
@@ -46,6 +48,20 @@ App::App(AppOptions options) : options_(std::move(options)), random_(options_.se
   ui_ = std::make_unique<eng::UiEvents>(*world_);
   world_->AddInputHook([this] { ui_->Process(input_); });
   RegisterGame(*world_, resources_, clips_);
+  ConfigureServices();
+}
+
+void App::ConfigureServices() {
+  if (eng::LocalSystem* system = eng::LocalSystemOf(*world_)) {
+    system->SetSetting("ad-config-url", options_.adConfigUrl);
+    system->SetSetting("internet-check-url", options_.internetCheckUrl);
+    system->SetSetting("dev", options_.dev ? "1" : "");
+    system->SetInstalled({options_.installedApps.begin(), options_.installedApps.end()});
+  }
+  eng::AnalyticsPlatform& analytics = eng::AnalyticsOf(*world_);
+  if (!options_.dataDir.empty())
+    analytics.AddSink(
+        std::make_unique<eng::JsonLinesSink>(options_.dataDir / "analytics.jsonl", kAnalyticsFileCap, log_.get()));
 }
 
 App::~App() {

@@ -29,6 +29,15 @@ struct AppOptions {
   std::optional<std::string> clock;
   int firstScene = 0;
   bool echoLog = false;  // log lines also to stderr
+  // Addresses of the ad configuration document and of the page that tells
+  // whether the internet is reachable; empty uses the local document.
+  std::string adConfigUrl;
+  std::string internetCheckUrl = "https://www.google.com/generate_204";
+  // Where analytics batches are posted; empty posts nothing.
+  std::string analyticsUrl;
+  // Package ids the device reports as installed (cross promotion).
+  std::vector<std::string> installedApps;
+  bool dev = false;  // the developer's ad test panel
 };
 
 // Fans events out to the printer (if any) and keeps them for `expect`.
@@ -83,6 +92,9 @@ class App {
   eng::AudioDevice& audio() { return *services_.audio; }
 
  private:
+  // The run's settings, installed apps and analytics sinks.
+  void ConfigureServices();
+  static constexpr std::uintmax_t kAnalyticsFileCap = 512 * 1024;
   AppOptions options_;
   AppEventSink events_;
   std::unique_ptr<eng::Log> log_;

@@ -12,12 +12,15 @@
 #include "apps/App.h"
 #include "apps/Driver.h"
 #include "apps/Frontend.h"
+#include "platform/ads/SimulatedAds.h"
 #include "platform/desktop/Frame.h"
 #include "platform/desktop/InputMapper.h"
 #include "platform/desktop/MixerAudio.h"
 #include "platform/desktop/Renderer.h"
 #include "platform/desktop/SdlHaptics.h"
+#include "platform/desktop/SystemOpener.h"
 #include "platform/desktop/Window.h"
+#include "platform/system/System.h"
 #include "platform/util/Events.h"
 
 namespace {
@@ -101,8 +104,10 @@ class RealDevices {
     else
       app.log().Info("audio: no sound device (" + error + "); running silently");
     app.SetHaptics(&haptics_);
+    if (eng::LocalSystem* system = eng::LocalSystemOf(app.world())) system->SetOpener(desk::OpenWithSystem);
   }
   ~RealDevices() {
+    if (eng::LocalSystem* system = eng::LocalSystemOf(app_.world())) system->SetOpener({});
     app_.SetAudio(nullptr);
     app_.SetHaptics(nullptr);
   }
@@ -142,6 +147,8 @@ int PlayScript(App& app, DesktopLoop& loop, const std::string& path) {
 }
 
 void Play(App& app, DesktopLoop& loop, double seconds) {
+  // The player closes an ad; only a script lets ads close themselves.
+  if (auto* ads = dynamic_cast<eng::SimulatedAds*>(&eng::AdsOf(app.world()))) ads->SetAutoClose(false);
   app.Boot();
   auto last = Clock::now();
   const auto start = last;

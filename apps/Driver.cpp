@@ -4,7 +4,9 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/ads/SimulatedAds.h"
 #include "platform/engine/Ops.h"
+#include "platform/system/System.h"
 #include "platform/ui/Widgets.h"
 #include "platform/util/Events.h"
 
@@ -42,6 +44,11 @@ std::string ValueText(const eng::EventValue& v) {
     return o.str();
   }
   if (auto* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
+  if (auto* o = std::get_if<eng::EventObject>(&v)) {
+    std::string text;
+    for (const auto& [k, val] : *o) text += (text.empty() ? "" : ",") + k + ":" + val;
+    return text;
+  }
   return std::get<std::string>(v);
 }
 
@@ -63,8 +70,15 @@ bool EventMatches(const eng::Event& e, const std::string& type, const std::vecto
   for (auto& p : pairs) {
     auto eq = p.find('=');
     if (eq == std::string::npos) return false;
-    const eng::EventValue* v = e.Get(p.substr(0, eq));
-    if (!v || ValueText(*v) != p.substr(eq + 1)) return false;
+    const std::string key = p.substr(0, eq), want = p.substr(eq + 1);
+    // "params.Ads=..." looks inside a nested object field.
+    if (auto dot = key.find('.'); dot != std::string::npos) {
+      const std::string* m = e.GetMember(key.substr(0, dot), key.substr(dot + 1));
+      if (!m || *m != want) return false;
+      continue;
+    }
+    const eng::EventValue* v = e.Get(key);
+    if (!v || ValueText(*v) != want) return false;
   }
   return true;
 }
@@ -417,6 +431,40 @@ void Driver::Release() {
   Frames(1);
 }
 
+namespace {
+
+// `ad fill|latency|length NETWORK KIND VALUE`, `ad end finish|skip|fail`,
+// `ad autoclose on|off`: steer the simulated ad networks.
+bool AdCommand(eng::World& w, const std::vector<std::string>& a, std::string& error) {
+  auto* sim = dynamic_cast<eng::SimulatedAds*>(&eng::AdsOf(w));
+  if (!sim) return error = "this back end has real ad networks", false;
+  const std::string sub = a.size() > 1 ? a[1] : "";
+  if (sub == "end" && a.size() == 3) {
+    static const std::map<std::string, eng::AdEnd> kEnds = {
+        {"finish", eng::AdEnd::Finish}, {"skip", eng::AdEnd::Skip}, {"fail", eng::AdEnd::Fail}};
+    auto it = kEnds.find(a[2]);
+    if (it == kEnds.end()) return error = "ad end finish|skip|fail", false;
+    if (!sim->EndAd(it->second)) return error = "no ad is on screen", false;
+    return true;
+  }
+  if (sub == "autoclose" && a.size() == 3 && (a[2] == "on" || a[2] == "off")) {
+    sim->SetAutoClose(a[2] == "on");
+    return true;
+  }
+  if ((sub == "fill" || sub == "latency" || sub == "length") && a.size() == 5) {
+    const auto kind = eng::AdKindFromName(a[3]);
+    double v = 0;
+    if (!kind || !ParseDouble(a[4], v) || v < 0 || (sub == "fill" && v > 1))
+      return error = "ad " + sub + " NETWORK banner|interstitial|video|rewarded VALUE", false;
+    eng::SimulatedAdSettings& st = sim->Settings(a[2], *kind);
+    (sub == "fill" ? st.fillRate : sub == "latency" ? st.loadLatency : st.length) = v;
+    return true;
+  }
+  return error = "ad fill|latency|length NETWORK KIND VALUE | ad end finish|skip|fail | ad autoclose on|off", false;
+}
+
+}  // namespace
+
 bool Driver::Dispatch(const std::vector<std::string>& a, std::string& error, bool& expectFailed) {
   const std::string& cmd = a[0];
   eng::World& w = app_.world();
@@ -632,6 +680,14 @@ bool Driver::Dispatch(const std::vector<std::string>& a, std::string& error, boo
   if (cmd == "quit") {
     w.Quit();
     return true;
+  }
+  if (cmd == "ad") return AdCommand(w, a, error);
+  if (cmd == "installed") {
+    eng::LocalSystem* system = eng::LocalSystemOf(w);
+    if (!system) return error = "this back end has its own installed apps", false;
+    if (a.size() == 3 && a[1] == "add") return system->AddInstalled(a[2]), true;
+    if (a.size() == 2 && a[1] == "clear") return system->SetInstalled({}), true;
+    return error = "installed add PACKAGE | installed clear", false;
   }
   if (auto it = extra_.find(cmd); it != extra_.end()) return it->second(a, error);
   error = "unknown command '" + cmd + "'";

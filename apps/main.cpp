@@ -6,6 +6,8 @@
 //
 //   hoofbeat [--headless] [--script FILE|-] [--seconds S] [--data-dir DIR]
 //            [--seed N] [--clock "MM/dd/yyyy HH:mm:ss"] [--scene N] [--log]
+//            [--ad-config-url URL] [--internet-check-url URL] [--analytics-url URL]
+//            [--installed PACKAGE]... [--dev]
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -24,7 +26,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: hoofbeat [--headless] [--script FILE|-] [--seconds S] [--data-dir DIR]\n"
-    "                [--seed N] [--clock \"MM/dd/yyyy HH:mm:ss\"] [--scene N] [--log]\n";
+    "                [--seed N] [--clock \"MM/dd/yyyy HH:mm:ss\"] [--scene N] [--log]\n"
+    "                [--ad-config-url URL] [--internet-check-url URL] [--analytics-url URL]\n"
+    "                [--installed PACKAGE]... [--dev]\n";
 
 constexpr const char* kHelp =
     "\n"
@@ -43,6 +47,12 @@ constexpr const char* kHelp =
     "  --clock \"MM/dd/yyyy HH:mm:ss\"  fix \"now\" for the timed rewards\n"
     "  --scene N            start in scene N (0 start, 1 menu, 2 level, 3 stable)\n"
     "  --log                also print every log line on stderr (errors always are)\n"
+    "  --ad-config-url URL  fetch the ad configuration from URL (https, or http to\n"
+    "                       this machine); without it the local copy is used\n"
+    "  --internet-check-url URL  the page that tells whether the internet is up\n"
+    "  --analytics-url URL  post analytics batches to URL\n"
+    "  --installed PACKAGE  report PACKAGE as an installed app (repeatable)\n"
+    "  --dev                show the developer's ad test panel\n"
     "  --help, -h           this text\n"
     "\n"
     "Driver commands (one per line; # starts a comment; \"quotes\" keep spaces):\n"
@@ -65,6 +75,10 @@ constexpr const char* kHelp =
     "  mark                          expect event looks only after the last mark\n"
     "  expect COND | waitfor COND [timeout S]   check now, or advance until true\n"
     "  resume | echo TEXT | quit\n"
+    "  ad fill|latency|length NETWORK KIND V   tune a simulated ad network\n"
+    "  ad end finish|skip|fail       end the ad on screen\n"
+    "  ad autoclose on|off           whether ads close themselves at their end\n"
+    "  installed add PACKAGE | installed clear   the installed apps\n"
     "  shot FILE.png                 (window only) save the current frame\n"
     "\n"
     "Conditions: scene N; active|inactive|exists|missing PATH; text PATH \"TEXT\";\n"
@@ -135,6 +149,18 @@ int main(int argc, char** argv) {
         auto v = next();
         if (!v) return Usage(), 2;
         options.firstScene = std::stoi(*v);
+      } else if (a == "--ad-config-url" || a == "--internet-check-url" || a == "--analytics-url") {
+        auto v = next();
+        if (!v) return Usage(), 2;
+        (a == "--ad-config-url"        ? options.adConfigUrl
+         : a == "--internet-check-url" ? options.internetCheckUrl
+                                       : options.analyticsUrl) = *v;
+      } else if (a == "--installed") {
+        auto v = next();
+        if (!v) return Usage(), 2;
+        options.installedApps.push_back(*v);
+      } else if (a == "--dev") {
+        options.dev = true;
       } else if (a == "--log") {
         options.echoLog = true;
       } else if (a == "--help" || a == "-h") {

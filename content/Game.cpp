@@ -1,6 +1,7 @@
 #include "content/Game.h"
 
 #include "content/ActivitiesContent.h"
+#include "content/AdsContent.h"
 #include "content/EconomyContent.h"
 #include "content/GameplayContent.h"
 #include "content/MenuContent.h"
@@ -15,14 +16,16 @@
 void RegisterEmbeddedData(eng::Resources& r);
 
 namespace {
-// Every scene brings a sound manager first, so a run may start in any
-// scene; the first one survives and the others remove themselves.
+// Every scene brings a sound manager first and the run-long services
+// last, so a run may start in any scene; the first ones survive and the
+// others remove themselves.
 void BringSoundManagers(eng::World& world) {
   for (int i = 0; i < 4; ++i) {
     eng::SceneBuilder inner = world.SceneAt(i);
     world.RegisterScene(i, [inner](eng::World& w) {
       AddSoundManager(w);
       if (inner) inner(w);
+      AddRunServices(w);
     });
   }
 }
@@ -40,6 +43,7 @@ void RegisterGame(eng::World& world, eng::Resources& resources, eng::ClipCatalog
   RegisterEconomyContent(resources);
   RegisterStableContent(world, resources);
   RegisterRewardsContent(resources, clips);
+  RegisterAdsContent(world, resources);
 
   // Last: it wraps every scene registered above.
   BringSoundManagers(world);

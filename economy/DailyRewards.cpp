@@ -27,7 +27,8 @@ void DailyRewards::LateUpdate() {
 }
 
 void DailyRewards::playdailySpinButton() {
-  if (GameConstants::GetGifts() > 0) return;
+  // Past the last gift the timer is switched off and its label says so.
+  if (!enabled() || GameConstants::GetGifts() > 0) return;
   newDate = rewardclock::Now(world());
   rewardclock::StoreDate(world(), kPlayDate, newDate);
   ShowText(Translated("GIFTCOLLECTED"));

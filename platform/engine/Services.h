@@ -15,6 +15,9 @@ class AudioDevice;
 class HapticsDevice;
 class Input;
 struct Screen;
+class AdPlatform;
+class AnalyticsPlatform;
+class SystemPlatform;
 
 struct Services {
   EventSink* events = nullptr;
@@ -27,6 +30,11 @@ struct Services {
   HapticsDevice* haptics = nullptr;
   Input* input = nullptr;
   Screen* screen = nullptr;
+  // Optional: a back end that leaves these empty gets the simulated or
+  // local versions (AdsOf, AnalyticsOf, SystemOf).
+  AdPlatform* ads = nullptr;
+  AnalyticsPlatform* analytics = nullptr;
+  SystemPlatform* system = nullptr;
 };
 
 }  // namespace eng

@@ -5,13 +5,16 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace eng {
 
-using EventValue = std::variant<std::int64_t, double, std::string, bool>;
+// A nested object of text members (an analytics event's parameters).
+using EventObject = std::map<std::string, std::string>;
+using EventValue = std::variant<std::int64_t, double, std::string, bool, EventObject>;
 
 struct EventField {
   std::string key;
@@ -23,6 +26,7 @@ struct EventField {
   EventField(std::string k, bool v) : key(std::move(k)), value(v) {}
   EventField(std::string k, std::string v) : key(std::move(k)), value(std::move(v)) {}
   EventField(std::string k, const char* v) : key(std::move(k)), value(std::string(v)) {}
+  EventField(std::string k, EventObject v) : key(std::move(k)), value(std::move(v)) {}
 };
 
 struct Event {
@@ -33,6 +37,14 @@ struct Event {
     for (auto& f : fields)
       if (f.key == key) return &f.value;
     return nullptr;
+  }
+  // A member of a nested object field: "params.Ads".
+  const std::string* GetMember(const std::string& field, const std::string& member) const {
+    auto* v = Get(field);
+    auto* o = v ? std::get_if<EventObject>(v) : nullptr;
+    if (!o) return nullptr;
+    auto it = o->find(member);
+    return it == o->end() ? nullptr : &it->second;
   }
   std::string GetString(const std::string& key) const {
     auto* v = Get(key);

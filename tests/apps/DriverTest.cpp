@@ -168,7 +168,7 @@ TEST(Driver, TheExecutableRunsAScriptFromStdin) {
   // A throwaway data folder: tests never touch the player's own store.
   const std::string dataDir =
       (std::filesystem::temp_directory_path() / ("hb_driver_" + std::to_string(::getpid()))).string();
-  const std::string cmd = std::string("printf 'wait 0.5\\nexpect scene 1\\n' | ") + HB_BINARY +
+  const std::string cmd = std::string("printf 'waitfor scene 1 timeout 2\\nexpect scene 1\\n' | ") + HB_BINARY +
                           " --headless --data-dir " + dataDir + " --script - 2>&1";
   FILE* p = ::popen(cmd.c_str(), "r");
   ASSERT_NE(p, nullptr);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "apps/App.h"
 #include "core/GameConstants.h"
@@ -12,7 +13,7 @@
 
 class MenuFixture : public ::testing::Test {
  protected:
-  MenuFixture() : app(AppOptions{}) {}
+  explicit MenuFixture(AppOptions options = {}) : app(std::move(options)) {}
 
   // Boots into `scene` and lets its first frame run.
   void Boot(int scene = 1) {

@@ -137,8 +137,9 @@ class AdloadPlistJsonData : public eng::Component {
 
 class StartScene : public MenuFixture {};
 
-TEST_F(StartScene, InitializerLoadsTheMenuAfterAFifthOfASecond) {
+TEST_F(StartScene, InitializerLoadsTheMenuAfterAFifthOfASecondWithoutTheLoader) {
   Boot(0);
+  world().Destroy(world().Find("AdloadPlistJsonData"));
   Seconds(0.15);
   EXPECT_EQ(world().activeSceneIndex(), 0);
   Seconds(0.15);

@@ -1,0 +1,352 @@
+#include "ads/AdController.h"
+
+#include "ads/AdListeners.h"
+#include "ads/Ads.h"
+#include "ads/CrossPromoScript.h"
+#include "analytics/VeskAnalysisManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ops.h"
+#include "platform/engine/World.h"
+#include "platform/system/System.h"
+#include "platform/util/Log.h"
+
+using States = AdConstants::States;
+
+namespace {
+
+const char* const kGameOverOrders[3] = {"6+2+5+1+3+4+25+21", "2+5+1+25+6+3+4+21", "1+5+6+2+3+4+25+21"};
+const char* const kRewardedOrders[3] = {"9+11+10+8+12+20", "11+10+9+8+12+20", "10+9+11+8+12+20"};
+
+void SendAdEvent(const char* type) {
+  if (VeskAnalysisManager::Instance) VeskAnalysisManager::Instance->AdAnalysis(type);
+}
+
+}  // namespace
+
+std::vector<std::string> SplitCaseList(const std::string& list) {
+  std::vector<std::string> out;
+  std::string::size_type start = 0;
+  while (true) {
+    const auto plus = list.find('+', start);
+    out.push_back(list.substr(start, plus == std::string::npos ? std::string::npos : plus - start));
+    if (plus == std::string::npos) break;
+    start = plus + 1;
+  }
+  return out;
+}
+
+void AdController::ResetForRun() {
+  loadNextScene.RemoveAll();
+  gaveRewardMethod.RemoveAll();
+  noRewardedVideoMethod.RemoveAll();
+}
+
+void AdController::RequestMoment(States state) {
+  AdConstants::currentState = state;
+  if (instance) instance->ChangeState();
+}
+
+void AdController::ShowBanner() {
+  if (instance) instance->ShowBannerAd();
+}
+
+void AdController::HideBanner() {
+  if (instance) instance->HideBannerAd();
+}
+
+bool AdController::RewardedVideoReady() { return instance && instance->isRewardedVideoAvailable(); }
+
+void AdController::Awake() {
+  if (instance && instance.get() != this) {
+    world().Destroy(&gameObject());
+    return;
+  }
+  instance = this;
+  world().KeepAlive(&gameObject());
+  unityAds = gameObject().GetComponent<UnityAdListener>();
+  admobAds = gameObject().GetComponent<AdmobAdListener>();
+  fbAds = gameObject().GetComponent<FacebookAdListener>();
+  isAds = gameObject().GetComponent<IronSourceAdListener>();
+  alAds = gameObject().GetComponent<ApplovinAdListener>();
+
+  defaultBannerAdPriority = AdConstants::bannerPriority;
+  ChangeBannerAdsPriority();
+  if (AdConstants::limitAds) {
+    sequentialAds = false;
+    AdConstants::onMainMenuValues = AdConstants::onHalfSummaryMenuValues = AdConstants::onPauseValues =
+        AdConstants::onGameoverValues = "2+25+21";
+    AdConstants::onRewardedValues = "11+20";
+    AdConstants::onBecomeActiveValues = AdConstants::onPlayingValues = "0";
+    AdConstants::bannerPriority = "2+5";
+  }
+}
+
+void AdController::Start() {
+  // Only the start scene moves on by itself; a service made inside a later
+  // scene (a run started there) must not change the scene under the player.
+  if (world().activeSceneIndex() == 0)
+    Invoke(
+        "LoadScene", [this] { LoadScene(); }, 1.0f);
+}
+
+void AdController::OnDestroy() {
+  if (instance.get() == this) instance = nullptr;
+}
+
+void AdController::OnAppResume() { resumedAt_ = world().time().unscaledTimeD(); }
+
+double AdController::SecondsSinceResume() const { return world().time().unscaledTimeD() - resumedAt_; }
+
+void AdController::ChangeBannerAdsPriority() {
+  switch (bannerAdPriority) {
+    case BannerAdPriority::DEFAULT:
+      AdConstants::bannerPriority = defaultBannerAdPriority;
+      break;
+    case BannerAdPriority::FB_ADMOB:
+      AdConstants::bannerPriority = "2+1+5";
+      break;
+    case BannerAdPriority::FB_ONLY:
+      AdConstants::bannerPriority = "2+5";
+      break;
+    case BannerAdPriority::ADMOB_ONLY:
+      AdConstants::bannerPriority = "1+5";
+      break;
+    case BannerAdPriority::UNITY_ONLY:
+      AdConstants::bannerPriority = "4+5";
+      break;
+  }
+}
+
+void AdController::ShowFullScreenAd(States state) {
+  AdConstants::currentState = state;
+  ChangeState();
+}
+
+void AdController::ChangeState() {
+  if (AdConstants::adSwitch == 0) return;
+  const States state = AdConstants::currentState;
+  if (state == States::OnRewarded && !isRewardedVideoAvailable()) {
+    NoRewardedAdAvailable();
+    return;
+  }
+  AdConstants::showAd = true;
+  if (state == States::OnHalfSummaryMenu || state == States::OnGameOver) AdConstants::adAfterPlay = 0;
+  const bool ungated = state == States::OnGameOver || state == States::OnMoreGames || state == States::OnRewarded;
+  if (!ungated && (SecondsSinceResume() < AdConstants::timeToDelayAds || AdConstants::adAfterPlay != 0)) return;
+  CallAds();
+}
+
+void AdController::RotateList(std::string& list, int& counter, const char* const orders[3]) {
+  if (!sequentialAds) return;
+  if (counter >= 1 && counter <= 3) {
+    list = orders[counter - 1];
+    if (counter == 3) counter = 0;
+  }
+  ++counter;
+}
+
+void AdController::CallAds() {
+  switch (AdConstants::currentState) {
+    case States::OnGameOver:
+      RotateList(AdConstants::onGameoverValues, gameOverSequence, kGameOverOrders);
+      DecideandCallAd(AdConstants::onGameoverValues);
+      break;
+    case States::OnPlaying:
+      DecideandCallAd(AdConstants::onPlayingValues);
+      break;
+    case States::OnBecomeActive:
+      DecideandCallAd(AdConstants::onBecomeActiveValues);
+      break;
+    case States::OnPause:
+      DecideandCallAd(AdConstants::onPauseValues);
+      break;
+    case States::OnMainMenu:
+      DecideandCallAd(AdConstants::onMainMenuValues);
+      break;
+    case States::OnHalfSummaryMenu:
+      DecideandCallAd(AdConstants::onHalfSummaryMenuValues);
+      break;
+    case States::OnMoreGames:
+      MoreGames();
+      break;
+    case States::OnRewarded:
+      AdConstants::isRewardedAd = true;
+      RotateList(AdConstants::onRewardedValues, rewardedAdSequence, kRewardedOrders);
+      DecideandCallAd(AdConstants::onRewardedValues);
+      break;
+    default:
+      break;
+  }
+}
+
+void AdController::DecideAd(const std::string& caseList) { DecideandCallAd(caseList); }
+
+void AdController::DecideandCallAd(const std::string& caseList) {
+  for (const std::string& entry : SplitCaseList(caseList)) {
+    if (!AdConstants::showAd) return;
+    const std::optional<int> adCase = ParseWholeNumber(entry);
+    if (!adCase) {
+      // A broken list cannot be walked further. A player waiting for a
+      // rewarded video hears that there is none instead of waiting forever.
+      world().log().Warning("AD CASE : '" + entry + "' is not a case number; the list '" + caseList + "' ends here");
+      if (AdConstants::currentState == States::OnRewarded && AdConstants::isRewardedAd) {
+        AdConstants::isRewardedAd = false;
+        AdConstants::showAd = false;
+        NoRewardedAdAvailable();
+      }
+      return;
+    }
+    ShowAd(*adCase);
+  }
+}
+
+void AdController::ShowAd(int adCase) {
+  world().log().Info("AD CASE : " + std::to_string(adCase));
+  switch (adCase) {
+    case 0:
+      SendAdEvent("OFF");
+      break;
+    case 1:
+      if (admobAds) admobAds->ShowStaticAd();
+      break;
+    case 2:
+      if (fbAds) fbAds->ShowStaticAd();
+      break;
+    case 3:
+      if (isAds) isAds->ShowInterstitial();
+      break;
+    case 4:
+      if (alAds) alAds->ShowInterstitial();
+      break;
+    case 5:
+      if (admobAds) admobAds->ShowVideoAd();
+      break;
+    case 6:
+      if (unityAds) unityAds->ShowVideoAd();
+      break;
+    case 8:
+      if (alAds) alAds->ShowRewardedAd();
+      break;
+    case 9:
+      if (unityAds) unityAds->ShowRewardedVideoAd();
+      break;
+    case 10:
+      if (admobAds && admobAds->loadRewardedAd) admobAds->ShowRewardedAd();
+      break;
+    case 11:
+      if (fbAds) fbAds->ShowRewardedVideo();
+      break;
+    case 12:
+      if (isAds) isAds->ShowRewardedVideo();
+      break;
+    case 20:
+      if (AdConstants::isRewardedAd) {
+        AdConstants::isRewardedAd = false;
+        AdConstants::showAd = false;
+        NoRewardedAdAvailable();
+      }
+      break;
+    case 21:
+      SendAdEvent("NO_AD_AVAILABLE");
+      break;
+    case 25:
+      if (CrossPromoScript::instance && CrossPromoScript::instance->shouldShowCrossPromoAd())
+        CrossPromoScript::instance->showPromoAd();
+      break;
+    default:
+      break;
+  }
+}
+
+void AdController::NoRewardedAdAvailable() {
+  if (noRewardedVideoMethod.empty()) return;
+  noRewardedVideoMethod.Invoke();
+  SendAdEvent("NO_REWARD");
+}
+
+bool AdController::isRewardedVideoAvailable() {
+  const bool admob = admobAds && admobAds->loadRewardedAd && admobAds->isAdmobRewardedAdLoaded;
+  const bool unity = unityAds && unityAds->IsReady(AdConstants::unityRewardedVideoID);
+  const bool fb = fbAds && fbAds->isRewardedLoaded;
+  if (admob || unity || fb) {
+    world().log().Info("rewarded Available");
+    return true;
+  }
+  if (fbAds && !fbAds->isRewardedLoaded) fbAds->LoadRewardedVideo();
+  world().log().Info("rewarded not available");
+  return false;
+}
+
+void AdController::MoreGames() {
+  switch (AdConstants::moreGamesPreferenceItem) {
+    case 3:
+      ShowFullScreenAd(States::OnGameOver);
+      break;
+    case 2:
+      eng::SystemOf(world()).OpenUrl(AdConstants::promotedGameLink);
+      break;
+    case 1:
+      eng::SystemOf(world()).OpenUrl(AdConstants::developerAccountLink);
+      break;
+    default:
+      break;
+  }
+}
+
+void AdController::ShowBannerAd() {
+  AdConstants::showBannerAd = true;
+  if (AdConstants::shouldBannerShowInMatch != 1) return;
+  for (const std::string& entry : SplitCaseList(AdConstants::bannerPriority)) {
+    if (!AdConstants::showBannerAd) return;
+    const std::optional<int> bannerCase = ParseWholeNumber(entry);
+    if (!bannerCase) return;  // an empty list, or a broken entry: nothing more to try
+    ShowBannerCase(*bannerCase);
+  }
+}
+
+void AdController::ShowBannerCase(int bannerCase) {
+  world().log().Info("Banner Ad: " + std::to_string(bannerCase));
+  if (bannerCase == 2 && fbAds && fbAds->isBannerAdLoaded) fbAds->ShowBannerAd();
+}
+
+void AdController::HideBannerAd() {
+  if (fbAds) fbAds->HideBannerAd();
+  if (isAds) isAds->HideBanner();
+}
+
+void AdController::PromptRateMenu(int) {
+  if (VeskAnalysisManager::Instance) VeskAnalysisManager::Instance->miniEvents("requested_rate_menu");
+  // The rate pop-up is the shop's offer dialog in its rating mode.
+  if (AdConstants::shouldDisplayRateMenu()) world().log().Info("PromptRateMenu: the rating offer opens from the shop");
+}
+
+void AdController::GaveReward() {
+  // Only a watched video pays: a stray report with no reward earned (a
+  // duplicate, or a close with nothing watched) grants nothing.
+  if (!AdConstants::sawRewardedAd) {
+    world().log().Info("GaveReward: no rewarded video was watched; nothing to grant");
+    return;
+  }
+  if (!gaveRewardMethod.empty()) gaveRewardMethod.Invoke();
+  AdConstants::sawRewardedAd = false;
+}
+
+void AdController::LoadScene() {
+  if (!loadNextScene.empty()) {
+    loadNextScene.Invoke();
+    return;
+  }
+  world().log().Error(
+      "You might haven't written code for scene loading in PluginCallBackManager like I did in SceneLoadingScript.");
+  world().log().Error("-> Add SceneLoadingScript Logic in PluginCallBackManager");
+}
+
+HB_OPS(AdController) {
+  ops.Add("ChangeState", &AdController::ChangeState);
+  ops.Add("ShowBannerAd", &AdController::ShowBannerAd);
+  ops.Add("HideBannerAd", &AdController::HideBannerAd);
+  ops.Add("DecideAd", &AdController::DecideAd);
+  ops.Add("MoreGames", &AdController::MoreGames);
+  ops.Add("ShowAd", &AdController::ShowAd);
+  ops.Add("isRewardedVideoAvailable", &AdController::isRewardedVideoAvailable);
+}

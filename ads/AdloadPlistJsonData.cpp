@@ -1,0 +1,170 @@
+#include "ads/AdloadPlistJsonData.h"
+
+#include "ads/AdConstants.h"
+#include "platform/engine/Devices.h"
+#include "platform/engine/Ops.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
+#include "platform/net/Http.h"
+#include "platform/system/System.h"
+#include "platform/util/Log.h"
+
+namespace {
+constexpr float kApplyDelay = 0.5f;
+
+// A whole-number switch: a value that is not one keeps the current value.
+void ApplyWhole(eng::Log& log, const char* member, const std::string& text, int& target) {
+  if (auto v = ParseWholeNumber(text)) {
+    target = *v;
+    return;
+  }
+  log.Warning(std::string("ad configuration: '") + member + "' = \"" + text + "\" is not a whole number; keeping " +
+              std::to_string(target));
+}
+}  // namespace
+
+void AdloadPlistJsonData::Awake() {
+  world().time().SetTimeScale(1);
+  world().log().Info("<color=green>Process Started</color>");
+  jsonFile = world().resources().Text(androidJsonfile).value_or("");
+  eng::SystemPlatform& system = eng::SystemOf(world());
+  jsonLink = system.Setting("ad-config-url");
+  internetCheckLink = system.Setting("internet-check-url");
+}
+
+void AdloadPlistJsonData::Start() {
+  world().log().Info(std::string("Info: ") + (eng::SystemOf(world()).Device().supportsVibration ? "True" : "False"));
+  if (isLocalJson) {
+    UseLocal("the local document was chosen");
+  } else if (jsonLink.empty()) {
+    UseLocal("no ad configuration address is set (offline first)");
+  } else if (internetCheckLink.empty()) {
+    Detail("no internet check address; fetching the document straight away");
+    DownloadDocument();
+  } else {
+    CheckInternet();
+  }
+}
+
+void AdloadPlistJsonData::Detail(const std::string& line) {
+  if (showLogs) world().log().Info(line);
+}
+
+void AdloadPlistJsonData::UseLocal(const std::string& why) {
+  world().log().Info("Using the local ad configuration: " + why);
+  world().log().Info("<color=red>LOCAL JSON</color>");
+  ExtractJson(jsonFile, false);
+}
+
+void AdloadPlistJsonData::CheckInternet() {
+  eng::HttpRequest r;
+  r.url = internetCheckLink;
+  r.connectTimeoutMs = r.totalTimeoutMs = maxInternetCheckTimer * 1000;
+  r.maxBytes = kMaxDocumentBytes;
+  eng::HttpOf(world()).Start(r, [ref = eng::Ref<AdloadPlistJsonData>(this)](const eng::HttpResponse& res) {
+    if (!ref) return;
+    ref->isInternetAvailable = res.ok;
+    AdConstants::shouldShowRateMenu = res.ok;
+    if (!res.ok) {
+      ref->Detail("internet check failed: " + res.error);
+      ref->UseLocal("the internet check failed");
+      return;
+    }
+    ref->Detail("internet available");
+    ref->DownloadDocument();
+  });
+}
+
+void AdloadPlistJsonData::DownloadDocument() {
+  eng::HttpRequest r;
+  r.url = jsonLink;
+  r.connectTimeoutMs = r.totalTimeoutMs = maxJsonLoadTimer * 1000;
+  r.maxBytes = kMaxDocumentBytes;
+  eng::HttpOf(world()).Start(r, [ref = eng::Ref<AdloadPlistJsonData>(this)](const eng::HttpResponse& res) {
+    if (!ref) return;
+    if (!res.ok) {
+      ref->world().log().Info("ad configuration download failed: " + res.error);
+      ref->Detail("Loading Local Json due to timeout");
+      ref->UseLocal("the download failed");
+      return;
+    }
+    ref->Detail("Server Json loaded successfully");
+    ref->world().log().Info("<color=yellow>ONLINE JSON ✔✅</color>");
+    ref->ExtractJson(res.body, true);
+  });
+}
+
+void AdloadPlistJsonData::ExtractJson(const std::string& text, bool fromServer) {
+  if (parsed_) return;  // one outcome per start
+  Detail("Extracting Json Values");
+  std::vector<std::string> problems;
+  Ads parsed;
+  if (!ParseAdsDocument(text, parsed, problems)) {
+    if (fromServer) {
+      world().log().Warning("ad configuration from the server is not a JSON object; using the local document");
+      ExtractJson(jsonFile, false);
+      return;
+    }
+    world().log().Error("the local ad configuration is not a JSON object; using the defaults");
+    parsed = Ads{};
+    problems.clear();
+  }
+  parsed_ = true;
+  for (const auto& p : problems) world().log().Warning(p);
+  adsObject = parsed;
+  Detail("Promoted App Link: " + adsObject.promotedAppLink);
+  Detail("Assigning json Values to AdConstants");
+  Invoke(
+      "ApplyValues", [this] { ApplyValues(); }, kApplyDelay);
+}
+
+void AdloadPlistJsonData::ApplyValues() {
+  eng::Log& log = world().log();
+  const Ads& a = adsObject;
+  AdConstants::admobAppID = a.admobAppID;
+  AdConstants::admobBanner = a.admobBanner;
+  AdConstants::admobStatic = a.admobStatic;
+  AdConstants::admobVideo = a.admobVideo;
+  AdConstants::admobRewarded = a.admobRewarded;
+  AdConstants::admobNative = a.admobNative;
+  AdConstants::unityAppID = a.unity_app_id;
+  AdConstants::applovinAppID = a.applovinAppID;
+  AdConstants::ironSourceAppID = a.ironSourceAppID;
+  AdConstants::fbAppID = a.fbAppID;
+  AdConstants::fbBannerID = a.fbBanner;
+  AdConstants::fbInterstitial = a.fbInterstitial;
+  AdConstants::fbRewardedID = a.fbRewarded;
+  AdConstants::fbNativeID = a.fbNative;
+  AdConstants::unityBannerID = "banner";
+  AdConstants::unityVideoID = "video";
+  AdConstants::unityRewardedVideoID = "rewardedVideo";
+
+  AdConstants::onBecomeActiveValues = a.onBecomeActive;
+  AdConstants::onGameoverValues = a.onGameover;
+  AdConstants::onHalfSummaryMenuValues = a.onHalfSummaryMenu;
+  AdConstants::onMainMenuValues = a.onMainMenu;
+  AdConstants::onPauseValues = a.onPauseMenu;
+  AdConstants::onPlayingValues = a.onPlaying;
+  AdConstants::onRewardedValues = a.onRewarded;
+  AdConstants::bannerPriority = a.bannerPriority;
+  ApplyWhole(log, "onMoreGames", a.onMoreGames.substr(0, 1), AdConstants::moreGamesPreferenceItem);
+
+  AdConstants::packageName = a.appLink;
+  AdConstants::developerAccountLink = a.accountLink;
+  AdConstants::promotedGameLink = a.promotedAppLink;
+  log.Info("app id: " + AdConstants::packageName);
+
+  ApplyWhole(log, "adsSwitch", a.adsSwitch, AdConstants::adSwitch);
+  ApplyWhole(log, "adAfterPlay", a.adAfterPlay, AdConstants::adAfterPlay);
+  int delay = static_cast<int>(AdConstants::timeToDelayAds);
+  ApplyWhole(log, "TimetoDelayAdinSeconds", a.TimetoDelayAdinSeconds, delay);
+  AdConstants::timeToDelayAds = static_cast<float>(delay);
+  ApplyWhole(log, "shouldbanneradshowinmatch", a.shouldbanneradshowinmatch, AdConstants::shouldBannerShowInMatch);
+
+  if (const eng::Template* service = world().resources().LoadTemplate("Templates/AdController")) {
+    world().Instantiate(*service);
+    Detail("Initialiating AdController");
+  } else {
+    log.Error("no template registered for 'AdController'");
+  }
+}

@@ -1,0 +1,91 @@
+#include "ads/CrossPromoScript.h"
+
+#include "ads/AdConstants.h"
+#include "ads/AdController.h"
+#include "analytics/VeskAnalysisManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ops.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/system/System.h"
+#include "platform/ui/Widgets.h"
+
+void CrossPromoScript::Awake() {
+  if (instance && instance.get() != this) return;
+  instance = this;
+  if (cpWidget) cpWidget->SetActive(false);
+}
+
+void CrossPromoScript::OnDestroy() {
+  if (instance.get() == this) instance = nullptr;
+}
+
+bool CrossPromoScript::Installed(int index) const {
+  return AdConstants::checkPackageAppIsPresent(allCrossPromotions[static_cast<std::size_t>(index)].bundleIdentifer);
+}
+
+bool CrossPromoScript::shouldShowCrossPromoAd() {
+  const int n = static_cast<int>(allCrossPromotions.size());
+  if (n == 0) return false;
+  if (promoOrder >= n - 1 || promoOrder < 0) promoOrder = 0;
+  while (promoOrder < n - 1 && Installed(promoOrder)) ++promoOrder;
+  if (!Installed(promoOrder)) return true;
+  closeAd();
+  return false;
+}
+
+void CrossPromoScript::showPromoAd() {
+  const int n = static_cast<int>(allCrossPromotions.size());
+  if (n == 0) return;
+  if (promoOrder < 0 || promoOrder >= n) promoOrder = 0;
+  AdConstants::isUiOverGui = true;
+  AdConstants::showAd = false;
+  const CrossPromotion& p = allCrossPromotions[static_cast<std::size_t>(promoOrder)];
+  if (cpWidget) cpWidget->SetActive(true);
+  if (cpInterstitial) {
+    cpInterstitial->sprite = p.interstitial;
+    // The panel holds one drawn picture per promotion, named by its sprite.
+    for (eng::Transform* child : cpInterstitial->transform().children())
+      child->gameObject().SetActive(child->gameObject().name == p.interstitial);
+  }
+  if (cpIcon) cpIcon->sprite = p.icon;
+  if (gameName) gameName->text = p.gameName;
+  if (pitchLine) pitchLine->text = p.pitchLine;
+  bundleId = p.bundleIdentifer;
+  promoOrder = promoOrder < n - 1 ? promoOrder + 1 : 0;
+
+  if (AdConstants::currentState == AdConstants::States::OnRewarded) {
+    if (!AdConstants::isRewardedAd) return;
+    AdConstants::sawRewardedAd = true;
+    AdConstants::isRewardedAd = false;
+    if (VeskAnalysisManager::Instance) VeskAnalysisManager::Instance->AdAnalysis("CP_REWARDED");
+  } else if (VeskAnalysisManager::Instance) {
+    VeskAnalysisManager::Instance->AdAnalysis("CP_STATIC");
+  }
+}
+
+void CrossPromoScript::closeAd() {
+  if (cpWidget) cpWidget->SetActive(false);
+  // The panel stands in for the rewarded video; the ad service pays only
+  // when the panel really was shown for one (sawRewardedAd).
+  if (AdConstants::currentState == AdConstants::States::OnRewarded && AdController::instance)
+    AdController::instance->GaveReward();
+  StartSeq(ClearUiOverGui());
+}
+
+eng::Seq CrossPromoScript::ClearUiOverGui() {
+  co_await eng::WaitReal(0.5);
+  AdConstants::isUiOverGui = false;
+}
+
+void CrossPromoScript::downloadGame() {
+  if (bundleId.empty()) return;
+  eng::SystemOf(world()).OpenUrl("market://details?id=" + bundleId);
+}
+
+HB_OPS(CrossPromoScript) {
+  ops.Add("shouldShowCrossPromoAd", &CrossPromoScript::shouldShowCrossPromoAd);
+  ops.Add("showPromoAd", &CrossPromoScript::showPromoAd);
+  ops.Add("closeAd", &CrossPromoScript::closeAd);
+  ops.Add("downloadGame", &CrossPromoScript::downloadGame);
+}

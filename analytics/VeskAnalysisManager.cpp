@@ -1,0 +1,73 @@
+#include "analytics/VeskAnalysisManager.h"
+
+#include "platform/analytics/Analytics.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ops.h"
+#include "platform/engine/World.h"
+#include "platform/util/Log.h"
+
+void VeskAnalysisManager::Awake() {
+  if (Instance && Instance.get() != this) {
+    world().Destroy(&gameObject());
+    return;
+  }
+  Instance = this;
+  world().KeepAlive(&gameObject());
+}
+
+void VeskAnalysisManager::OnDestroy() {
+  if (Instance.get() == this) Instance = nullptr;
+}
+
+void VeskAnalysisManager::OnEnable() {
+  if (Instance.get() != this) return;
+  eng::AnalyticsPlatform& analytics = eng::AnalyticsOf(world());
+  // Off the frame loop: only the collection switch and a log line.
+  analytics.CheckDependencies([&analytics](const std::string& status) {
+    analytics.SetCollectionEnabled("firebase", true);
+    if (status != "Available") analytics.PostLog("Could not resolve all Firebase dependencies: " + status);
+  });
+}
+
+void VeskAnalysisManager::AdAnalysis(const std::string& adType) {
+  eng::AnalyticsPlatform& analytics = eng::AnalyticsOf(world());
+  switch (analyticsType) {
+    case AnalyticsType::UNITY:
+      analytics.Send("unity", "Ads_Analysis", {{kVersion, adType}});
+      break;
+    case AnalyticsType::FIREBASE:
+      analytics.Send("firebase", "Ads_Analysis", {{"Ads", adType}});
+      break;
+    case AnalyticsType::FACEBOOK:
+      break;
+    case AnalyticsType::NONE:
+      world().log().Info("No analytics sent");
+      break;
+  }
+  if (isFirstTime) {
+    analytics.Send("firebase", "Game_Version", {{"Version", "V_" + kVersion}});
+    isFirstTime = false;
+  }
+}
+
+void VeskAnalysisManager::miniEvents(const std::string& eventText) {
+  eng::AnalyticsPlatform& analytics = eng::AnalyticsOf(world());
+  switch (analyticsType) {
+    case AnalyticsType::UNITY:
+      analytics.Send("unity", "Mini_Events", {{"Events", eventText}});
+      break;
+    case AnalyticsType::FIREBASE:
+      analytics.Send("firebase", "Mini_Events", {{"Events", eventText}});
+      break;
+    case AnalyticsType::FACEBOOK:
+      break;
+    case AnalyticsType::NONE:
+      world().log().Info("No analytics sent");
+      break;
+  }
+}
+
+HB_OPS(VeskAnalysisManager) {
+  ops.Add("AdAnalysis", &VeskAnalysisManager::AdAnalysis);
+  ops.Add("miniEvents", &VeskAnalysisManager::miniEvents);
+}

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "economy/SpinningWheelController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/util/Random.h"
+#include "tests/economy/RewardsFixture.h"
+
+namespace {
+
+using Wheel = SpinningWheelController;
+
+// --- The prize table --------------------------------------------------------------
+
+TEST(WheelPrizes, EveryRollPaysItsRowAndLandsInsideItsSectorClearOfTheEdges) {
+  eng::Random random(3);
+  std::map<std::string, int> rows;
+  for (int r = 0; r < 100; ++r) {
+    const Wheel::Prize p = Wheel::RollPrize(r, random);
+    ++rows[p.rewardType + std::to_string(p.reward)];
+    const int sector = Wheel::SectorOf(p);
+    ASSERT_GE(sector, 0) << r;
+    EXPECT_GE(p.angle, sector * 60 + 5) << r;
+    EXPECT_LE(p.angle, sector * 60 + 54) << r;
+    EXPECT_EQ(Wheel::SectorAt(static_cast<float>(p.angle + 360 * 12)), sector) << r;
+  }
+  const std::map<std::string, int> weights = {
+      {"coins25", 30}, {"energy0", 5}, {"coins50", 25}, {"coins75", 10}, {"retry0", 30}};
+  EXPECT_EQ(rows, weights);
+}
+
+TEST(WheelPrizes, TheSectorsFollowTheArtworkOrderAndTheLastIsNeverChosen) {
+  eng::Random random(5);
+  const struct {
+    int roll;
+    int sector;
+  } cases[] = {{0, 0}, {30, 1}, {35, 2}, {70, 3}, {60, 4}};
+  for (const auto& c : cases) EXPECT_EQ(Wheel::SectorOf(Wheel::RollPrize(c.roll, random)), c.sector) << c.roll;
+  for (int seed = 1; seed <= 20; ++seed) {
+    eng::Random r(static_cast<std::uint64_t>(seed));
+    for (int i = 0; i < 500; ++i) {
+      const Wheel::Prize p = Wheel::RollPrize(r.Range(0, 100), r);
+      ASSERT_LT(p.angle, 300);
+    }
+  }
+}
+
+TEST(WheelPrizes, ManySeededSpinsFollowTheWeights) {
+  eng::Random random(11);
+  std::map<std::string, int> counts;
+  constexpr int kSpins = 20000;
+  for (int i = 0; i < kSpins; ++i) {
+    const Wheel::Prize p = Wheel::RollPrize(random.Range(0, 100), random);
+    ++counts[p.rewardType + std::to_string(p.reward)];
+  }
+  const std::map<std::string, double> share = {
+      {"coins25", 0.30}, {"energy0", 0.05}, {"coins50", 0.25}, {"coins75", 0.10}, {"retry0", 0.30}};
+  for (const auto& [prize, expected] : share)
+    EXPECT_NEAR(static_cast<double>(counts[prize]) / kSpins, expected, 0.015) << prize;
+}
+
+// --- The dialog ----------------------------------------------------------------------
+
+class WheelDialog : public RewardsFixture {
+ protected:
+  Wheel* Open() {
+    Menu();
+    Click("MainMenu(Clone)/Wheel");
+    Frames(1);
+    return world().FindOfType<Wheel>();
+  }
+  // Spins and lets the wheel come to rest.
+  void SpinToRest(Wheel& wheel) {
+    wheel.Spin();
+    for (int i = 0; i < 60 * 12 && wheel.IsSpinning(); ++i) Frames(1);
+    ASSERT_FALSE(wheel.IsSpinning());
+  }
+};
+
+TEST_F(WheelDialog, TheFirstVisitGetsOneSpinAFifthOfASecondAfterOpening) {
+  Wheel* wheel = Open();
+  ASSERT_TRUE(wheel);
+  EXPECT_EQ(wheel->GetSpinners(), 0);
+  Seconds(0.25);
+  EXPECT_EQ(wheel->GetSpinners(), 1);
+  EXPECT_EQ(Pref("FirstSpin"), 1);
+  EXPECT_TRUE(wheel->freeAvailable);
+  EXPECT_TRUE(Find("SpiningWheel(Clone)/Spin"));
+  EXPECT_FALSE(Find("SpiningWheel(Clone)/Spin/Price"));
+  // A second visit gets no second first-visit spin.
+  Click("SpiningWheel(Clone)/Back");
+  Click("MainMenu(Clone)/Wheel");
+  Seconds(0.5);
+  EXPECT_EQ(world().FindOfType<Wheel>()->GetSpinners(), 1);
+}
+
+TEST_F(WheelDialog, TheWheelComesToRestOnThePrizeItPays) {
+  prefs().SetInt("FirstSpin", 1);
+  Wheel* wheel = Open();
+  for (int spin = 0; spin < 12; ++spin) {
+    wheel->SetSpriner(1);
+    const int gems = GameConstants::getGems();
+    const int energy = Pref("Unicon_Health", 3);
+    const int spins = wheel->GetSpinners();
+    SpinToRest(*wheel);
+    const float angle = wheel->spinningWheel->transform().localEulerAngles().z;
+    const Wheel::Prize paid{wheel->rewardType, wheel->reward, 0};
+    EXPECT_EQ(Wheel::SectorAt(angle), Wheel::SectorOf(paid)) << spin << " at " << angle;
+    EXPECT_TRUE(Find("SpiningWheel(Clone)/PrizePanel"));
+    EXPECT_EQ(GameConstants::getGems(), gems + (wheel->rewardType == "coins" ? wheel->reward : 0)) << spin;
+    EXPECT_EQ(Pref("Unicon_Health", 3), energy + (wheel->rewardType == "energy" ? 1 : 0)) << spin;
+    EXPECT_EQ(wheel->GetSpinners(), spins - 1 + (wheel->rewardType == "retry" ? 1 : 0)) << spin;
+    Click("SpiningWheel(Clone)/PrizePanel/Card/Collect");
+  }
+}
+
+TEST_F(WheelDialog, ASpinAtTenIsFreeAgainAtTwentyPast) {
+  prefs().SetInt("FirstSpin", 1);
+  Wheel* wheel = Open();
+  ASSERT_TRUE(wheel->freeAvailable);  // the stored default time is long past
+  SpinToRest(*wheel);
+  Click("SpiningWheel(Clone)/PrizePanel/Card/Collect");
+  if (wheel->rewardType == "retry") wheel->SetSpriner(-1);
+  const struct {
+    const char* now;
+    bool free;
+  } cases[] = {
+      {"03/01/2026 10:19:59", false},
+      {"03/01/2026 10:20:00", true},
+      {"03/01/2026 09:00:00", false},  // a clock moved back waits
+      {"03/01/2026 10:20:00", true},
+  };
+  for (const auto& c : cases) {
+    SetClock(c.now);
+    EXPECT_EQ(wheel->freeAvailable, c.free) << c.now;
+    EXPECT_EQ(Find("SpiningWheel(Clone)/Spin/Price") != nullptr, !c.free) << c.now;
+    EXPECT_EQ(Find("SpiningWheel(Clone)/WatchVideo") != nullptr, !c.free) << c.now;
+  }
+}
+
+TEST_F(WheelDialog, ARetryOrAVideoMakesASpinFreeAtOnce) {
+  prefs().SetInt("FirstSpin", 1);
+  Wheel* wheel = Open();
+  SpinToRest(*wheel);
+  Click("SpiningWheel(Clone)/PrizePanel/Card/Collect");
+  while (wheel->GetSpinners() > 0) wheel->SetSpriner(-1);
+  Frames(1);
+  ASSERT_FALSE(wheel->freeAvailable);
+  wheel->ResetTimer();
+  Frames(1);
+  EXPECT_TRUE(wheel->freeAvailable);
+  EXPECT_EQ(wheel->GetSpinners(), 1);
+  EXPECT_EQ(prefs().GetString("PlayTime"), "03/01/2026 09:40:00");
+}
+
+TEST_F(WheelDialog, ASpinThatCostsGemsNeedsFifty) {
+  const struct {
+    int gems;
+    bool spins;
+    int left;
+  } cases[] = {{49, false, 49}, {50, true, 0}, {51, true, 1}};
+  for (const auto& c : cases) {
+    prefs().SetInt("FirstSpin", 1);
+    prefs().SetString("PlayTime", kStart);  // just spun: the next spin costs gems
+    prefs().SetInt("U_FreeSpins", 0);
+    Wheel* wheel = Open();
+    GameConstants::updateGems(c.gems);
+    ASSERT_FALSE(wheel->freeAvailable);
+    wheel->Spin();
+    Frames(1);
+    EXPECT_EQ(wheel->IsSpinning(), c.spins) << c.gems;
+    EXPECT_EQ(GameConstants::getGems(), c.left) << c.gems;
+    EXPECT_EQ(Find("Health Shop(Clone)") != nullptr, !c.spins) << c.gems;
+    if (!c.spins) EXPECT_TRUE(Find("Health Shop(Clone)/Dialog/DimondsDialog")) << "the gems panel";
+    world().LoadScene(1);
+    Frames(1);
+  }
+}
+
+TEST_F(WheelDialog, TheBackButtonWaitsForTheWheelToStop) {
+  Wheel* wheel = Open();
+  Seconds(0.25);
+  wheel->Spin();
+  Frames(2);
+  wheel->BackBtn();
+  Frames(1);
+  EXPECT_TRUE(Find("SpiningWheel(Clone)"));
+  EXPECT_FALSE(Find("MainMenu(Clone)"));
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "economy/BoxManager.h"
+#include "economy/TressureBoxmanager.h"
+#include "menu/MenuManagerScript.h"
+#include "platform/engine/GameObject.h"
+#include "tests/menu/MenuFixture.h"
+#include "ui/PauseScreen.h"
+
+namespace {
+
+class TreasureBox : public MenuFixture {
+ protected:
+  TressureBoxmanager* Create() {
+    const eng::Template* t = MenuManagerScript::TemplateFor(world(), "TressureBox");
+    EXPECT_TRUE(t);
+    if (!t) return nullptr;
+    return world().Instantiate(*t)->GetComponent<TressureBoxmanager>();
+  }
+};
+
+TEST_F(TreasureBox, NeverHoldsFewerThanFiveOrMoreThanNineteenGems) {
+  Boot();
+  std::set<int> seen;
+  for (int i = 0; i < 400; ++i) {
+    TressureBoxmanager* box = Create();
+    ASSERT_TRUE(box);
+    seen.insert(box->reward);
+    world().Destroy(&box->gameObject());
+    Frames(1);
+  }
+  EXPECT_EQ(*seen.begin(), 5);
+  EXPECT_EQ(*seen.rbegin(), 19);
+  EXPECT_EQ(seen.size(), 15u);
+}
+
+TEST_F(TreasureBox, OpensOnATapAndPaysItsGemsOnceOnClaim) {
+  Boot();
+  TressureBoxmanager* box = Create();
+  Frames(1);
+  EXPECT_FALSE(Find("TressureBox(Clone)/Panel/Claim"));
+  Click("TressureBox(Clone)/Panel/Open");
+  EXPECT_FALSE(Find("TressureBox(Clone)/Panel/Open"));
+  Seconds(1);
+  ASSERT_TRUE(Find("TressureBox(Clone)/Panel/Claim"));
+  EXPECT_EQ(TextAt("TressureBox(Clone)/Panel/Reward"), std::to_string(box->reward));
+  const int gems = GameConstants::getGems();
+  box->Claim();
+  box->Claim();
+  Frames(1);
+  EXPECT_EQ(GameConstants::getGems(), gems + box->reward);
+  EXPECT_FALSE(Find("TressureBox(Clone)"));
+}
+
+TEST_F(TreasureBox, TheGiftBarBringsOneBoxAndNoneOnTheScreenShownAgainAfterTheBoost) {
+  Boot();
+  eng::GameObject* bar = world().CreateObject("GiftBar");
+  auto* events = bar->AddComponent<BoxManager>();
+  events->FillCompleted();
+  events->FillCompleted();
+  Frames(1);
+  EXPECT_EQ(world().FindAllOfType<TressureBoxmanager>().size(), 1u);
+  world().Destroy(&world().FindOfType<TressureBoxmanager>()->gameObject());
+  Frames(1);
+  PauseScreen::FromLC(world()) = true;
+  events->FillCompleted();
+  Frames(1);
+  EXPECT_FALSE(Find("TressureBox(Clone)"));
+}
+
+}  // namespace

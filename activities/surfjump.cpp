@@ -29,7 +29,9 @@ void surfjump::Update() {
   if (p.y < yMax && goup) {
     p.y += step;
   } else if (p.y >= 0 && godown) {
-    jumpon = false;
+    // The top of the jump drops a tap made on the way up; one made on the
+    // way down is kept for the landing.
+    if (goup) jumpon = false;
     goup = false;
     p.y -= step;
   } else {

@@ -15,7 +15,7 @@ void OnReachAction::Start() {
 void OnReachAction::Update() {
   MaxTargetDistance = MaxTargetDistancetemp - offset;
   TargetDistance = PlayerDistanceTo(&gameObject()) - offset;
-  if (objectiveBar && !eaten_) objectiveBar->SetFillAmount(DistanceFill(MaxTargetDistance, TargetDistance));
+  if (objectiveBar) objectiveBar->SetFillAmount(DistanceFill(MaxTargetDistance, TargetDistance));
 }
 
 void OnReachAction::OnTriggerEnter(eng::Collider& other) {

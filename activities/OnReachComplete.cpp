@@ -18,7 +18,7 @@ void OnReachComplete::Start() {
 void OnReachComplete::Update() {
   MaxTargetDistance = MaxTargetDistancetemp - offset;
   TargetDistance = PlayerDistanceTo(vfx.get()) - offset;
-  if (objectiveBar && !reached_) objectiveBar->SetFillAmount(DistanceFill(MaxTargetDistance, TargetDistance));
+  if (objectiveBar) objectiveBar->SetFillAmount(DistanceFill(MaxTargetDistance, TargetDistance));
 }
 
 void OnReachComplete::OnTriggerEnter(eng::Collider& other) {

@@ -16,9 +16,9 @@ namespace {
 
 using eng::GameObject;
 
-constexpr int kRivalRace = 5;   // episode 0
-constexpr int kTrack = 3;       // episode 1
-constexpr int kFreeRace = 16;   // episode 1
+constexpr int kRivalRace = 5;  // episode 0
+constexpr int kTrack = 3;      // episode 1
+constexpr int kFreeRace = 16;  // episode 1
 
 struct PressCase {
   const char* name;

@@ -49,8 +49,7 @@ TEST_P(SurfSteps, EveryWaypointIsOneObjectiveStepAndTheLastEndsTheRide) {
   EXPECT_EQ(gm.CurrentObjective, n);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SurfSteps,
-                         ::testing::Values(StepCase{"all_set", -1}, StepCase{"one_left_empty", 2}),
+INSTANTIATE_TEST_SUITE_P(Table, SurfSteps, ::testing::Values(StepCase{"all_set", -1}, StepCase{"one_left_empty", 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SurfFence, AHitStopsTheBoardForThreeSecondsAndCostsOneBitOnce) {

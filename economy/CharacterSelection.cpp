@@ -1,5 +1,7 @@
 #include "economy/CharacterSelection.h"
 
+#include "ads/AdController.h"
+#include "analytics/UnicornAnalyticsManager.h"
 #include "core/GameConstants.h"
 #include "core/Session.h"
 #include "core/SoundManager.h"
@@ -56,7 +58,7 @@ int CharacterSelection::SelectedUnicorn(int size) {
 
 void CharacterSelection::Start() {
   Session::Of(world()).FromLC = false;
-  // Ad service: AdController::instance->HideBanner().
+  AdController::HideBanner();
   if (GameConstants::getCurrentTut() != 0) {
     if (Tut) Tut->gameObject().SetActive(true);
     SetActive(Pointer, false);
@@ -143,10 +145,11 @@ void CharacterSelection::BuySkin() {
   SetActive(At(Buys, current), false);
   SetActive(At(Gems, current), false);
   ShowLabel(At(Unlocked, current), true);
-  // Analytics: UnicornAnalyticsManager::fbaseInstance->FromGemsPurchased("Skins", current).
+  if (auto* analytics = UnicornAnalyticsManager::fbaseInstance.get()) analytics->FromGemsPurchased("Skins", current);
   Play("gift");
   LayoutRoster();
-  // Analytics: UnicornAnalyticsManager::fbaseInstance->UnlockUnicorns("GEMS", std::to_string(current)).
+  if (auto* analytics = UnicornAnalyticsManager::fbaseInstance.get())
+    analytics->UnlockUnicorns("GEMS", std::to_string(current));
   SetDonk();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "ads/AdController.h"
 #include "platform/ads/SimulatedAds.h"
 #include "platform/engine/Ops.h"
 #include "platform/system/System.h"
@@ -433,12 +434,14 @@ void Driver::Release() {
 
 namespace {
 
+constexpr int kAdServiceWaitFrames = 600;
+
 // `ad fill|latency|length NETWORK KIND VALUE`, `ad end finish|skip|fail`,
 // `ad autoclose on|off`: steer the simulated ad networks.
 bool AdCommand(eng::World& w, const std::vector<std::string>& a, std::string& error) {
+  const std::string sub = a.size() > 1 ? a[1] : "";
   auto* sim = dynamic_cast<eng::SimulatedAds*>(&eng::AdsOf(w));
   if (!sim) return error = "this back end has real ad networks", false;
-  const std::string sub = a.size() > 1 ? a[1] : "";
   if (sub == "end" && a.size() == 3) {
     static const std::map<std::string, eng::AdEnd> kEnds = {
         {"finish", eng::AdEnd::Finish}, {"skip", eng::AdEnd::Skip}, {"fail", eng::AdEnd::Fail}};
@@ -460,7 +463,10 @@ bool AdCommand(eng::World& w, const std::vector<std::string>& a, std::string& er
     (sub == "fill" ? st.fillRate : sub == "latency" ? st.loadLatency : st.length) = v;
     return true;
   }
-  return error = "ad fill|latency|length NETWORK KIND VALUE | ad end finish|skip|fail | ad autoclose on|off", false;
+  return error =
+             "ad fill|latency|length NETWORK KIND VALUE | ad end finish|skip|fail | ad autoclose on|off | ad switch "
+             "0|1",
+         false;
 }
 
 }  // namespace
@@ -679,6 +685,14 @@ bool Driver::Dispatch(const std::vector<std::string>& a, std::string& error, boo
   }
   if (cmd == "quit") {
     w.Quit();
+    return true;
+  }
+  if (cmd == "ad" && a.size() == 3 && a[1] == "switch" && (a[2] == "0" || a[2] == "1")) {
+    // The configuration's own switch (0 turns every ad moment off), set
+    // once the configuration is in place so it is not overwritten.
+    for (int i = 0; i < kAdServiceWaitFrames && !AdController::instance; ++i) Frames(1);
+    if (!AdController::instance) return error = "the ad service did not start", false;
+    AdConstants::adSwitch = a[2] == "1";
     return true;
   }
   if (cmd == "ad") return AdCommand(w, a, error);

@@ -159,7 +159,8 @@ void BuildCrossPromo(GameObject& parent) {
 
 void BuildAdController(GameObject& root) {
   // Adapters first: the service finds them on its own object when it wakes.
-  root.AddComponent<FacebookAdListener>();
+  // The banner sits below the game, clear of the top bar's buttons.
+  root.AddComponent<FacebookAdListener>()->adPosition = FacebookAdListener::AdPosition::BOTTOM;
   root.AddComponent<UnityAdListener>();
   root.AddComponent<AdmobAdListener>();
   root.AddComponent<IronSourceAdListener>();

@@ -370,8 +370,10 @@ void BuildEpisodeSelection(GameObject& root) {
     Translated(*card, "EPNAME" + std::to_string(e), {0, -120}, {600, 60}, 40);
     GameObject* lock = Node(*card, "Lock", {0, 0}, {kView.x - 60, kView.y - 20});
     Picture(*lock, "lock_overlay", kDim);
-    Translated(*lock, e == 2 ? "LOCKEDEP2" : "LOCKEDEP", {0, 0}, {600, 120}, 32);
-    if (e == 2) lock->AddComponent<eng::Button>()->onClick.Add(panel, [panel] { panel->TryEp2(); });
+    // The second episode's lock carries its gem offer; the third opens only
+    // by finishing the second.
+    Translated(*lock, e == 1 ? "LOCKEDEP2" : "LOCKEDEP", {0, 0}, {600, 120}, 32);
+    if (e == 1) lock->AddComponent<eng::Button>()->onClick.Add(panel, [panel] { panel->TryEp2(); });
     panel->Locks.push_back(lock);
   }
 

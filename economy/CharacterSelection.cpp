@@ -1,5 +1,7 @@
 #include "economy/CharacterSelection.h"
 
+#include "ads/AdController.h"
+#include "analytics/UnicornAnalyticsManager.h"
 #include "core/GameConstants.h"
 #include "core/Session.h"
 #include "core/SoundManager.h"
@@ -56,7 +58,7 @@ int CharacterSelection::SelectedUnicorn(int size) {
 
 void CharacterSelection::Start() {
   Session::Of(world()).FromLC = false;
-  // Ad service: AdController::instance->HideBanner().
+  AdController::HideBanner();
   if (GameConstants::getCurrentTut() != 0) {
     if (Tut) Tut->gameObject().SetActive(true);
     SetActive(Pointer, false);
@@ -143,10 +145,11 @@ void CharacterSelection::BuySkin() {
   SetActive(At(Buys, current), false);
   SetActive(At(Gems, current), false);
   ShowLabel(At(Unlocked, current), true);
-  // Analytics: UnicornAnalyticsManager::fbaseInstance->FromGemsPurchased("Skins", current).
+  if (auto* analytics = UnicornAnalyticsManager::fbaseInstance.get()) analytics->FromGemsPurchased("Skins", current);
   Play("gift");
   LayoutRoster();
-  // Analytics: UnicornAnalyticsManager::fbaseInstance->UnlockUnicorns("GEMS", std::to_string(current)).
+  if (auto* analytics = UnicornAnalyticsManager::fbaseInstance.get())
+    analytics->UnlockUnicorns("GEMS", std::to_string(current));
   SetDonk();
 }
 
@@ -161,7 +164,9 @@ void CharacterSelection::LetsStart() {
     energy->SubtractBit();
     return;
   }
+  if (starting) return;
   energy->SubtractBit();
+  starting = true;
   if (StartLevel) StartLevel->interactable = false;
   if (Tut) Tut->interactable = false;
   StartSeq(StarGamePlay());
@@ -177,10 +182,18 @@ eng::Seq CharacterSelection::StarGamePlay() {
 
 void CharacterSelection::LetsSwitch() {
   Play("win");
+  levelLoading = true;
   world().LoadSceneAsync(2);
 }
 
+void CharacterSelection::OnDestroy() {
+  if (!starting || levelLoading) return;
+  if (UniversalHealthManger* energy = UniversalHealthManger::Instance.get()) energy->AddBit();
+}
+
 void CharacterSelection::LetsBack() {
+  // The bit is spent: the level goes ahead.
+  if (starting) return;
   if (const eng::Template* panel = MenuManagerScript::TemplateFor(world(), "ActivitySelection_"))
     world().Instantiate(*panel);
   // The unicorn screen is the root this roster tab sits in.

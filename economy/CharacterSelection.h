@@ -50,7 +50,9 @@ class CharacterSelection : public eng::Component {
   eng::ScrollStrip* bar = nullptr;
 
   // Run-time state.
-  int current = 0;  // the unicorn under preview
+  int current = 0;        // the unicorn under preview
+  bool starting = false;  // Start spent its bit; the level is on its way
+  bool levelLoading = false;
 
   static bool IsOwned(int unicorn);
   // The stored selection when it names a unicorn of a roster of `size`,
@@ -58,6 +60,9 @@ class CharacterSelection : public eng::Component {
   static int SelectedUnicorn(int size);
 
   void Start() override;
+  // Leaving after Start spent its bit but before the level loads gives the
+  // bit back.
+  void OnDestroy() override;
 
   void ChangeSkin(int a);
   void BuySkin();

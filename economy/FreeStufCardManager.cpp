@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "ads/PluginCallBackManager.h"
 #include "core/GameConstants.h"
 #include "economy/CharaterCustomization.h"
 #include "economy/RewardGrants.h"
@@ -116,7 +117,11 @@ void FreeStufCardManager::CardClikedListner() {
     ClaimTheReward();
     return;
   }
-  world().log().Info("FreeStuff: rewarded video requested for " + CardAttributes.PrefId + "; no ad service is running");
+  // One subscription per card, however often it is pressed: a watched
+  // video counts once.
+  PluginCallBackManager::FreeStuffRewardCompleted.RemoveOwner(this);
+  PluginCallBackManager::FreeStuffRewardCompleted.Add(this, [this] { SetNumberOfAdsWatched(); });
+  PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FreeStruff);
 }
 
 void FreeStufCardManager::SetNumberOfAdsWatched() {
@@ -125,7 +130,7 @@ void FreeStufCardManager::SetNumberOfAdsWatched() {
   SetUI();
 }
 
-void FreeStufCardManager::OnDestroy() {}
+void FreeStufCardManager::OnDestroy() { PluginCallBackManager::FreeStuffRewardCompleted.RemoveOwner(this); }
 
 void FreeStufCardManager::ClaimTheReward() {
   if (ID < 0 || IsClaimed() || Watched() != Required()) return;

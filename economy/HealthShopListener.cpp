@@ -1,5 +1,6 @@
 #include "economy/HealthShopListener.h"
 
+#include "ads/PluginCallBackManager.h"
 #include "economy/UniversalHealthManger.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
@@ -45,7 +46,7 @@ void HealthShopListener::WatchAdForhealth() {
 }
 
 void HealthShopListener::RewardedWatchForDimonds() {
-  world().log().Info("RewardedWatchForDimonds: rewarded video requested, but no ad service is running");
+  PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FreeGems);
 }
 
 void HealthShopListener::CloseDialoge() { world().Destroy(&gameObject()); }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analytics/UnicornAnalyticsManager.h"
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
 #include "core/SoundManager.h"
@@ -99,6 +100,6 @@ void ItemPanelManager::BuyPreviewed(int n) {
   CharaterCustomization::PurchasedItem(Category(), n);
   CharaterCustomization::SetSelectedItem(Category(), n);
   if (auto* sound = SoundManager::Get()) sound->PlaySound("gift");
-  // Analytics: UnicornAnalyticsManager::fbaseInstance->FromGemsPurchased(Category(), n).
+  if (auto* analytics = UnicornAnalyticsManager::fbaseInstance.get()) analytics->FromGemsPurchased(Category(), n);
   Layout();
 }

@@ -1,5 +1,7 @@
 #include "economy/Shop.h"
 
+#include "ads/AdConstants.h"
+#include "analytics/VeskAnalysisManager.h"
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
 #include "core/Session.h"
@@ -11,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
+#include "platform/system/System.h"
 #include "platform/text/Rtl.h"
 #include "platform/ui/Widgets.h"
 #include "platform/util/Log.h"
@@ -88,7 +91,8 @@ void Shop::OnDestroy() {
 
 void Shop::UnlockEp2WithGems() {
   const int gems = GameConstants::getGems();
-  if (gems < kEp2Price) {
+  // Already open (bought elsewhere meanwhile): nothing to sell.
+  if (gems < kEp2Price || EpisodeSelection::EpisodeOpen(1)) {
     Close();
     return;
   }
@@ -113,10 +117,10 @@ void Shop::GoToNextEpisode() {
 }
 
 void Shop::havingFunYes() {
-  // Ad settings: App::OpenURL(store page of AdConstants' package name), once the ad layer exists.
-  // Analytics: VeskAnalysisManager::Instance->miniEvents("rated_3_plus").
-  // Ad settings: AdConstants::userHasRatedApp = true.
-  world().log().Info("rate prompt: the store page opens once the ad settings exist");
+  if (!AdConstants::packageName.empty())
+    eng::SystemOf(world()).OpenUrl("market://details?id=" + AdConstants::packageName);
+  if (auto* analytics = VeskAnalysisManager::Instance.get()) analytics->miniEvents("rated_3_plus");
+  AdConstants::userHasRatedApp();
   CloseShop();
 }
 

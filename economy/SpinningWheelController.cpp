@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ads/PluginCallBackManager.h"
 #include "core/GameConstants.h"
 #include "core/Saturating.h"
 #include "economy/HealthShopListener.h"
@@ -254,7 +255,7 @@ void SpinningWheelController::OnDestroy() {
 
 void SpinningWheelController::WatchVideoAdsClicked() {
   Report("WatchedVideo", "watch");
-  world().log().Info("SpinningWheel: rewarded video for a spin requested; no ad service is running");
+  PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FreeSpin, this);
 }
 
 void SpinningWheelController::CloseDialogueBox() { Show(dialogueBox, false); }

@@ -1,5 +1,6 @@
 #include "economy/UniversalHealthManger.h"
 
+#include "ads/PluginCallBackManager.h"
 #include "core/GameConstants.h"
 #include "core/Saturating.h"
 #include "core/Session.h"
@@ -156,7 +157,7 @@ void UniversalHealthManger::ShowBitsTillRemaining(int BitsRemaing) {
 }
 
 void UniversalHealthManger::ShowAdToIncreaseHealthBit() {
-  world().log().Info("ShowAdToIncreaseHealthBit: rewarded video requested, but no ad service is running");
+  PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::HealthBits);
 }
 
 void UniversalHealthManger::SetDonk() {

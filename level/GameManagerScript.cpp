@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "ads/AdController.h"
+#include "ads/PluginCallBackManager.h"
+#include "analytics/UnicornAnalyticsManager.h"
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
 #include "core/Saturating.h"
@@ -91,6 +94,8 @@ void GameManagerScript::Start() {
   }
   if (Level* level = CurrentLevel(); level && panel && panel->ObjectiveRender)
     panel->ObjectiveRender->sprite = level->ActPics;
+  if (auto* analytics = UnicornAnalyticsManager::fbaseInstance.get())
+    analytics->LevelStart(1, GameConstants::GlobalLevelNumber(GameConstants::CurrentEpisode(), currentActivity));
   GameStart();
 }
 
@@ -344,6 +349,11 @@ void GameManagerScript::HideAll() {
 
 void GameManagerScript::OnGemCollected() { PlayClip("win3"); }
 
+void GameManagerScript::MoreCoins() {
+  HeavyPulse();
+  PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FromShop);
+}
+
 void GameManagerScript::MultiCoin(int a) {
   // The bonus is 2a - 5; a small a must not take the balance below 0.
   GameConstants::AddGems(SatAdd(SatAdd(a, a), -5));
@@ -447,6 +457,8 @@ void GameManagerScript::OnlevelComplitionBE() {
   currentActivity = i + 1;
   RaiseLocks(i + 1);
   GameConstants::updateCurrentAct(i + 1);
+  if (auto* analytics = UnicornAnalyticsManager::fbaseInstance.get())
+    analytics->LevelWinAnalytics(1, GameConstants::GlobalLevelNumber(GameConstants::CurrentEpisode(), i));
 }
 
 void GameManagerScript::OnlevelComplitionFE(const std::string&) {
@@ -486,6 +498,9 @@ void GameManagerScript::CelebrateWithoutTurning(bool onlyWhenPlayerActive) {
 }
 
 void GameManagerScript::OnlevelFailedFE(const std::string&) {
+  if (auto* analytics = UnicornAnalyticsManager::fbaseInstance.get())
+    analytics->LevelFailAnalytics(1,
+                                  GameConstants::GlobalLevelNumber(GameConstants::CurrentEpisode(), currentActivity));
   StopPlayerControls();
   StartSeq(FailedScreenAfterDelay());
 }
@@ -539,7 +554,10 @@ bool GameManagerScript::PaceRatingPrompt() {
   const int turn = std::clamp(GameConstants::getConstant("levelTurn"), 0, 2) + 1;
   GameConstants::updateConstant("levelTurn", turn);
   // Turns 1 and 2 are the ad service's interstitial moments.
-  if (turn < 3) return false;
+  if (turn < 3) {
+    AdController::RequestMoment(turn == 1 ? AdConstants::States::OnGameOver : AdConstants::States::OnHalfSummaryMenu);
+    return false;
+  }
   GameConstants::updateConstant("levelTurn", 0);
   if (GameConstants::getConstant("NOT_INTRESTED") != 0) return false;
   if (auto* shell = MenuManagerScript::instance.get()) shell->iAPMode = IAPMode::RateDonkey;

@@ -135,6 +135,8 @@ class GameManagerScript : public eng::Component {
   void HideAll();
   void OnGemCollected();
   void MultiCoin(int a);
+  // The reward panel's double-reward video: 5 more gems once watched.
+  void MoreCoins();
   void addGems2();
   void addGems5();
   void ShowNext();  // done, a second later

@@ -1,5 +1,6 @@
 #include "level/ObjectiveScript.h"
 
+#include "ads/PluginCallBackManager.h"
 #include "core/GameConstants.h"
 #include "core/Session.h"
 #include "core/SoundManager.h"
@@ -32,9 +33,8 @@ void ObjectiveScript::ActStart() {
 }
 
 void ObjectiveScript::SkipActivity() {
-  // The skip is granted by the rewarded-video dispatch once a video was
-  // watched; with no ad service in the game there is nothing to show.
-  world().log().Info("SkipActivity: rewarded video requested, but no ad service is running");
+  // The skip is granted by the reward dispatch once a video was watched.
+  PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::SkipActivity);
 }
 
 HB_OPS(ObjectiveScript) {

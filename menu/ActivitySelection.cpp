@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ads/AdController.h"
+#include "ads/PluginCallBackManager.h"
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
 #include "core/SoundManager.h"
@@ -85,11 +87,10 @@ void ActivitySelection::Rebuild() {
 
   const int lock = CurrentLock();
   if (lock > 8 && UnlockAllLevels) UnlockAllLevels->SetActive(false);
-  // Ad service: AdController::instance->ShowBannerAd().
+  AdController::ShowBanner();
 
   const int tut = GameConstants::getCurrentTut();
-  // Ad service: AdController::instance && AdController::instance->isRewardedVideoAvailable().
-  const bool videoAvailable = false;
+  const bool videoAvailable = AdController::RewardedVideoReady();
   for (int i = 0; i < Size(levels); ++i) {
     const bool open = i <= lock;
     if (eng::Button* button = At(levels, i)) button->interactable = open;
@@ -171,8 +172,8 @@ void ActivitySelection::BackScreen() {
 
 void ActivitySelection::callunlock() {
   if (auto* v = MenuManagerScript::Haptics()) v->MediumVibration();
-  // Reward dispatch and ad service: currentRewardType = FromLevel, then ChangeState at States::OnRewarded;
-  // the watched video comes back as unlocknext.
+  // The watched video comes back as unlocknext.
+  PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FromLevel);
 }
 
 void ActivitySelection::unlocknext() {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "ads/AdController.h"
 #include "core/GameConstants.h"
 #include "core/SoundManager.h"
 #include "menu/Header.h"
@@ -12,6 +14,7 @@
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
+#include "platform/util/Log.h"
 
 HB_OPS(EpisodeSelection) {
   ops.Add("GoToActivity", &EpisodeSelection::GoToActivity);
@@ -34,9 +37,7 @@ bool EpisodeSelection::EpisodeOpen(int e) {
 
 int EpisodeSelection::Episodes() const { return std::max(1, static_cast<int>(Locks.size())); }
 
-void EpisodeSelection::OnEnable() {
-  // Ad service: AdController::instance->ShowBannerAd().
-}
+void EpisodeSelection::OnEnable() { AdController::ShowBanner(); }
 
 void EpisodeSelection::FirstFrame() {
   auto get = [](const std::string& key) { return GameConstants::getConstant(key); };
@@ -65,6 +66,8 @@ void EpisodeSelection::FirstFrame() {
   // episode bought with gems opens at once.
   for (int e = 0; e < static_cast<int>(Locks.size()); ++e)
     if (Locks[static_cast<std::size_t>(e)]) Locks[static_cast<std::size_t>(e)]->SetActive(!EpisodeOpen(e));
+  // The gem unlock sells the second episode; once it is open it is gone.
+  if (UnlockallEps && EpisodeOpen(1)) UnlockallEps->SetActive(false);
 }
 
 void EpisodeSelection::FirstTimeEpScroll(int a) {
@@ -87,6 +90,11 @@ void EpisodeSelection::Update() {
 }
 
 void EpisodeSelection::GoToActivity(int a) {
+  // A tap through a locked card's overlay lands here too.
+  if (!EpisodeOpen(a)) {
+    world().log().Info("episode " + std::to_string(a) + " is locked");
+    return;
+  }
   if (a == 1 || a == 2) {
     const std::string key = GameConstants::FirstTimeEpisodeKey(a);
     if (GameConstants::getConstant(key) == 0) GameConstants::updateConstant(key, 1);
@@ -118,7 +126,7 @@ void EpisodeSelection::BackScreen() {
 
 void EpisodeSelection::unlockallEpWithGems() {
   const int gems = GameConstants::getGems();
-  if (gems < kEpisodeUnlockPrice) return;
+  if (gems < kEpisodeUnlockPrice || EpisodeOpen(1)) return;
   if (auto* sm = SoundManager::Get()) sm->PlayButton();
   GameConstants::updateGems(gems - kEpisodeUnlockPrice);
   GameConstants::updateConstant(GameConstants::EpisodeLocksKey(1), 1);
@@ -129,7 +137,7 @@ void EpisodeSelection::unlockallEpWithGems() {
 
 void EpisodeSelection::TryEp2() {
   auto* shell = MenuManagerScript::instance.get();
-  if (!shell) return;
+  if (!shell || EpisodeOpen(1)) return;
   shell->iAPMode = IAPMode::Ep2;
   // Offer dialog (Shop): opens in iAPMode from the shell's IAPDialog template.
   shell->Create(shell->IAPDialog, "IAPDialog");

@@ -1,8 +1,11 @@
 #include "menu/MainMenu.h"
 
+#include "ads/AdController.h"
+#include "ads/PluginCallBackManager.h"
 #include "core/GameConstants.h"
 #include "core/Session.h"
 #include "core/SoundManager.h"
+#include "menu/EpisodeSelection.h"
 #include "menu/Header.h"
 #include "menu/MenuManagerScript.h"
 #include "platform/engine/GameObject.h"
@@ -41,16 +44,22 @@ void MainMenu::OnEnable() {
   }
   checkGifts();
   world().time().SetTargetFrameRate(60);
-  // Ad service: AdController::instance->ShowBannerAd().
+  AdController::ShowBanner();
   if (GameConstants::getConstant(GameConstants::FirstTime) == 0) {
     if (GameConstants::getGems() <= 9) GameConstants::updateGems(5);
     GameConstants::updateConstant(GameConstants::FirstTime, 1);
   }
-  // Ad service: clear AdController isfirstTime on the run's first main menu, else ChangeState at States::OnMainMenu.
+  // The first main menu of a run shows no interstitial; every later one may.
+  if (AdConstants::isfirstTime)
+    AdConstants::isfirstTime = false;
+  else
+    AdController::RequestMoment(AdConstants::States::OnMainMenu);
 }
 
 void MainMenu::Start() {
   if (AdLabel) AdLabel->SetActive(true);
+  // Nothing left to sell once the episodes it opens are open.
+  if (UnlockAllLevels && EpisodeSelection::EpisodeOpen(1)) UnlockAllLevels->SetActive(false);
   if (Hand && GameConstants::getCurrentTut() == 0) Hand->SetActive(true);
 }
 
@@ -104,15 +113,15 @@ void MainMenu::opensettings() {
 
 void MainMenu::moreGamesButtonClicked() {
   if (auto* sm = SoundManager::Get()) sm->PlayButton();
-  // Ad service: ChangeState at States::OnMoreGames.
+  AdController::RequestMoment(AdConstants::States::OnMoreGames);
 }
 
 void MainMenu::WatchAdFor_Gift() {
-  // Reward dispatch and ad service: currentRewardType = FreeGift, then ChangeState at States::OnRewarded.
+  PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FreeGift);
 }
 
 void MainMenu::WatchAdFor_Boost() {
-  // Reward dispatch and ad service: currentRewardType = FreeBoost, then ChangeState at States::OnRewarded.
+  PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FreeBoost);
 }
 
 void MainMenu::checkGifts() {
@@ -121,7 +130,7 @@ void MainMenu::checkGifts() {
 
 void MainMenu::unlockall() {
   const int gems = GameConstants::getGems();
-  if (gems < 100) return;
+  if (gems < 100 || EpisodeSelection::EpisodeOpen(1)) return;
   GameConstants::updateGems(gems - 100);
   GameConstants::updateConstant(GameConstants::EpisodeLocksKey(1), 17);
   GameConstants::updateTut(3);

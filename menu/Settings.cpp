@@ -1,5 +1,6 @@
 #include "menu/Settings.h"
 
+#include "ads/AdController.h"
 #include "core/GameConstants.h"
 #include "core/SoundManager.h"
 #include "platform/engine/GameObject.h"
@@ -14,7 +15,7 @@ void Show(const eng::Ref<eng::GameObject>& on, const eng::Ref<eng::GameObject>& 
 }  // namespace
 
 void Settings::Start() {
-  // The banner ad shows here once the ad service exists.
+  AdController::ShowBanner();
   Show(soundon, soundoff, GameConstants::getSoundEffect() == 1);
   Show(musicon, musicff, GameConstants::getSoundEffectBG() == 1);
   Show(Vibon, Viboff, GameConstants::getConstant("Vib") != 0);
@@ -51,7 +52,7 @@ void Settings::OffVib() {
 }
 
 void Settings::backtomainmenu() {
-  // The banner ad hides here once the ad service exists.
+  AdController::HideBanner();
   if (auto* sm = SoundManager::Get()) sm->PlayButton();
   world().Destroy(&gameObject());
 }

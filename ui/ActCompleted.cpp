@@ -1,5 +1,6 @@
 #include "ui/ActCompleted.h"
 
+#include "ads/AdController.h"
 #include "level/LevelReach.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
@@ -25,16 +26,17 @@ void ActCompleted::OnEnable() {
   SetShown(Header_, false);
   Invoke(
       "HeavyVibration", [] { HeavyPulse(); }, 1);
-  // Ad service (not built yet): with no rewarded video to offer, only the
-  // plain collect button is left.
-  ShowButton(DOUBLEREWARDCALL, false);
-  ShowButton(SKIP, false);
-  ShowButton(COLLECT, true);
+  // With no rewarded video to offer, only the plain collect button is left.
+  if (!AdController::RewardedVideoReady()) {
+    ShowButton(DOUBLEREWARDCALL, false);
+    ShowButton(SKIP, false);
+    ShowButton(COLLECT, true);
+  }
   SetShown(AdLabel, true);
 }
 
 void ActCompleted::DoubleReward() {
-  // Level controller's MoreCoins (not built yet): the double-reward video.
+  if (GameManagerScript* gm = LevelController()) gm->MoreCoins();
 }
 
 void ActCompleted::Collect() {

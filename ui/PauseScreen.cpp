@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/AdController.h"
+#include "ads/PluginCallBackManager.h"
+#include "analytics/UnicornAnalyticsManager.h"
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
 #include "core/Session.h"
@@ -106,7 +109,7 @@ void PauseScreen::CloseLevel() {
     SetShown(gm->head, false);
   }
   StopTracks({"wheel", "surf", "Cultivator"});
-  // Ad service (not built yet): show the banner.
+  AdController::ShowBanner();
   const bool evenActivity = gm && gm->currentActivity % 2 == 0;
   if (StoredActivity() < GameConstants::MaxActs && (evenActivity || !gm || !gm->DontShowWinAd))
     Invoke(
@@ -122,12 +125,11 @@ void PauseScreen::OpenAsPause() {
     Story->text = GameMultiLang::GetDisplayText(world(), GameConstants::Activity +
                                                              std::to_string(GameConstants::CurrentEpisode()) +
                                                              std::to_string(level->statmentNumber));
-  // Ad service (not built yet): ad state OnPause (3), act on it, show the banner.
+  AdController::RequestMoment(AdConstants::States::OnPause);
+  AdController::ShowBanner();
 }
 
-void PauseScreen::OnDisable() {
-  // Ad service (not built yet): hide the banner.
-}
+void PauseScreen::OnDisable() { AdController::HideBanner(); }
 
 void PauseScreen::OnDestroy() { ResetGemFlyOrigin(); }
 
@@ -184,9 +186,12 @@ void PauseScreen::startnextactivity() {
     world().log().Warning("no energy display: the next activity cannot be paid for");
     return;
   }
+  // As on the unicorn screen, the last bit still plays: what stops play is
+  // having none before the spend.
+  const bool empty = energy->GetHealthBits() <= 0;
   if (pause_ == kLevelComplete) energy->SubtractBit();
   FromRestart(world()) = true;
-  if (energy->GetHealthBits() <= 0) return;
+  if (empty) return;
   LoadStarted();
   ShowLoadingScreen();
   StartSeq(StarNextActivityWithDealy());
@@ -194,7 +199,7 @@ void PauseScreen::startnextactivity() {
 }
 
 eng::Seq PauseScreen::StarNextActivityWithDealy() {
-  // Ad service (not built yet): hide the banner.
+  AdController::HideBanner();
   MediumPulse();
   ClickClip();
   co_await eng::Wait(0.5);
@@ -216,7 +221,7 @@ eng::Seq PauseScreen::RestartThisActivity() {
   StopTracks({"surf", "Cultivator", "wheel"});
   // Undo the completion's step; never below the first activity.
   GameConstants::updateCurrentAct(std::max(0, StoredActivity() - 1));
-  // Ad service (not built yet): hide the banner.
+  AdController::HideBanner();
   MediumPulse();
   co_await eng::Wait(0.5);
   ClickClip();
@@ -228,7 +233,7 @@ eng::Seq PauseScreen::RestartThisActivity() {
 void PauseScreen::backtomainmenu() {
   if (LoadStarted()) return;
   StopTracks({"surf", "Cultivator", "wheel"});
-  // Ad service (not built yet): hide the banner.
+  AdController::HideBanner();
   MediumPulse();
   ClickClip();
   world().time().SetTimeScale(1);
@@ -238,7 +243,7 @@ void PauseScreen::backtomainmenu() {
 }
 
 void PauseScreen::UnPauseGame() {
-  // Ad service (not built yet): hide the banner.
+  AdController::HideBanner();
   MediumPulse();
   ClickClip();
   world().time().SetTimeScale(1);
@@ -247,20 +252,21 @@ void PauseScreen::UnPauseGame() {
 }
 
 void PauseScreen::RateUsInEnd() {
-  // Ad service (not built yet): hide the banner; ad state OnMoreGames (5), act on it.
+  AdController::HideBanner();
   MediumPulse();
   ClickClip();
+  AdController::RequestMoment(AdConstants::States::OnMoreGames);
 }
 
 void PauseScreen::WatchAdFor_Gems() {
   ResetGemFlyOrigin();
   if (DoubleCoinsButton) DoubleCoinsButton->interactable = false;
-  // Ad service (not built yet): reward kind FromShop (1), ad state OnRewarded (8), act on it.
+  PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FromShop);
 }
 
 void PauseScreen::WatchAdFor_Boost() {
   FromLC(world()) = true;
-  // Ad service (not built yet): reward kind FreeBoost (10), ad state OnRewarded (8), act on it.
+  PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FreeBoost);
 }
 
 void PauseScreen::Boost() {
@@ -385,8 +391,8 @@ eng::Seq PauseScreen::LoadUnicornUnlockProgress(eng::Ref<eng::Image> picture, fl
 void PauseScreen::ClaimUnicornWithAdCall() {
   if (GameManagerScript* gm = LevelController()) gm->UnlockUnicornIndex = Uni;
   MediumPulse();
-  // Ad service (not built yet): reward kind FromUnicorn (4), ad state
-  // OnRewarded (8), act on it; the watched video calls UnlockUnicornAward.
+  // The watched video calls UnlockUnicornAward.
+  PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FromUnicorn);
 }
 
 void PauseScreen::AfterHavingReward() {
@@ -397,7 +403,8 @@ void PauseScreen::AfterHavingReward() {
   ShowButton(ClaimWithAd, false);
   ShowButton(SkipRewardButton, false);
   if (FillPercent) FillPercent->gameObject().SetActive(false);
-  // Analytics (not built yet): unlock by "REWARDED_VIDEO" with the skin index.
+  if (auto* analytics = UnicornAnalyticsManager::fbaseInstance.get())
+    analytics->UnlockUnicorns("REWARDED_VIDEO", std::to_string(Uni));
 }
 
 void PauseScreen::SkipReward() {

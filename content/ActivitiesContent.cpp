@@ -16,6 +16,7 @@
 #include "content/EnergyBar.h"
 #include "content/GameplayUi.h"
 #include "content/RewardsContent.h"
+#include "content/ThrowsContent.h"
 #include "content/UnicornLook.h"
 #include "content/UnicornTemplates.h"
 #include "core/GameConstants.h"
@@ -521,10 +522,12 @@ void AddBattleRig(GameObject& fighter, const eng::Resources& resources) {
   stats->magicAttack = resources.LoadTemplate("Battle/MagicBall");
   stats->magicSpot = Mark(fighter, "magicSpot", {0, 1.6f, 1.6f});
   stats->magicForce = 500;
+  AddCarryPoints(fighter, *stats);
 }
 
 void RegisterActivitiesContent(eng::Resources& r) {
   RegisterCannonContent(r);
+  RegisterThrowsContent(r);
   r.AddTemplate("Battle/MagicBall", {"MagicBall", BuildMagicBall});
   r.AddTemplate("Battle/HitExplosion", {"HitExplosion", BuildHitExplosion});
   r.AddTemplate("Gameplay/Activity/Battle", {"Battle", BuildBattle});

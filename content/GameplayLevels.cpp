@@ -89,6 +89,7 @@ void BuildLevels(eng::World& w, GameManagerScript& gm, int episode) {
     level->CameraDancePosition = Marker(w, *levelObj, "CameraDancePosition", spot + ahead * 12 + eng::Vec3{0, 2.5f, 0},
                                         eng::Quat::LookRotation(-ahead));
     level->ActPics = std::string("Act_") + slot.activity;
+    level->canPop = std::string(slot.activity) == "BalloonTrack";
     level->statmentNumber = slot.statement;
     // Every sixth level is played on the second rig, one per episode with
     // the old farm horse, and the first opens with a cut scene.

@@ -84,8 +84,10 @@ eng::Animator* Rig(eng::GameObject& root) {
   anim->AddState("For_the_buck", 1.2f, false).next = "Idle";
   for (const char* dance : {"Dance1", "Dance2", "Dance3", "Dance4"}) anim->AddState(dance, 2);
   // The short moves the activities play: the tree kick, the horn magic,
-  // the surf jump, a knock and the loser's graze at the finish.
-  for (const char* move : {"Kick", "MagicStart", "MagicCharge", "MagicStop", "Jump", "GetHit", "Eats"})
+  // eating, the throwing jump, the balloon burst, a knock and the loser's
+  // graze at the finish.
+  for (const char* move :
+       {"Kick", "MagicStart", "MagicCharge", "MagicStop", "Eat", "Jump", "baloon_blast_", "GetHit", "Eats"})
     anim->AddState(move, 0.6f, false).next = "Idle";
   return anim;
 }

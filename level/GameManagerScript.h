@@ -24,6 +24,7 @@ struct Template;
 }  // namespace eng
 
 class HUDScript;
+class VegListStore;
 class Vibration;
 
 class GameManagerScript : public eng::Component {
@@ -51,6 +52,7 @@ class GameManagerScript : public eng::Component {
   float currentStamina = 100;
   float maxStamina = 100;
   eng::Ref<eng::GameObject> ActCompleted_;
+  eng::Ref<VegListStore> vegListStore;  // the farm's crop rows, when the level has them
 
   // --- Handles copied from the HUD ---
   eng::Ref<HUDScript> HUD;

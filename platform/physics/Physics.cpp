@@ -343,9 +343,13 @@ void Physics::Integrate(float dt) {
     Vec3 accel = b->pendingForce_ * b->InverseMass();
     if (b->useGravity) accel += gravity;
     b->pendingForce_ = {};
+    // The step moves by the mean of the old and new velocity: exact for a
+    // constant pull, so a thrown body follows its ballistic arc and lands
+    // where it was aimed whatever the step length.
+    const Vec3 before = b->velocity;
     b->velocity += accel * dt;
     if (b->drag > 0) b->velocity *= 1.0f / (1.0f + b->drag * dt);
-    b->transform().Translate(Sweep(*b, b->velocity * dt));
+    b->transform().Translate(Sweep(*b, (before + b->velocity) * (0.5f * dt)));
   }
 }
 

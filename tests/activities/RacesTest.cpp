@@ -16,7 +16,7 @@ namespace {
 
 using eng::GameObject;
 
-constexpr int kRivalRace = 5;  // episode 0
+constexpr int kRivalRace = 6;  // episode 0
 constexpr int kTrack = 3;      // episode 1
 constexpr int kFreeRace = 16;  // episode 1
 

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <climits>
+#include <filesystem>
+#include <functional>
 
 #include "core/GameConstants.h"
 #include "core/Saturating.h"
 #include "platform/store/Prefs.h"
+#include "platform/util/Events.h"
+#include "platform/util/Log.h"
 
 namespace {
 
@@ -87,6 +93,42 @@ TEST_F(Store, GemArithmeticSaturates) {
   }
   EXPECT_EQ(SatAdd(INT_MIN, -1), INT_MIN);
   EXPECT_EQ(SatAdd(INT_MAX, INT_MAX), INT_MAX);
+}
+
+// Progress the player must not lose goes to disk with the change; the rest
+// waits for the end of the frame. What a second reader finds on disk while
+// the game still runs is what a crash right after the change would keep.
+TEST(StoreOnDisk, FlushedValuesSurviveACrashRightAfterTheChange) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("hb_constants_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  eng::RecordingEventSink events;
+  eng::Log log{events};
+  struct Case {
+    const char* key;
+    std::function<void()> change;
+    int value;
+    bool onDisk;
+  };
+  const Case cases[] = {
+      {"CurrentActivity", [] { GameConstants::updateCurrentAct(7); }, 7, true},
+      {"CurrentTut", [] { GameConstants::updateTut(3); }, 3, true},
+      {"SoundEffect", [] { GameConstants::updateSoundEffect(1); }, 1, true},
+      {"GEMS_KEY", [] { GameConstants::updateGems(40); }, 40, false},
+      {"Number_of_Boosts", [] { GameConstants::SetBoost(2); }, 2, false},
+  };
+  for (const Case& c : cases) {
+    const fs::path file = dir / (std::string(c.key) + ".json");
+    eng::Prefs running(file, &log);
+    GameConstants::Bind(&running);
+    c.change();
+    GameConstants::Bind(nullptr);
+    EXPECT_EQ(running.GetInt(c.key), c.value) << c.key;
+    const eng::Prefs onDisk(file, &log);
+    EXPECT_EQ(onDisk.GetInt(c.key, -1) == c.value, c.onDisk) << c.key;
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace

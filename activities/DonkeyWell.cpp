@@ -1,0 +1,163 @@
+#include "activities/DonkeyWell.h"
+
+#include "activities/GoodPress.h"
+#include "activities/PlayerHold.h"
+#include "activities/Speedometer.h"
+#include "level/CutScenesManager.h"
+#include "level/HUDScript.h"
+#include "level/LevelReach.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/Ops.h"
+#include "platform/engine/World.h"
+#include "platform/kits/CharacterKit.h"
+#include "platform/ui/Widgets.h"
+
+namespace {
+void Loop(const char* track, bool on) {
+  SoundManager* s = SoundManager::Get();
+  if (!s) return;
+  if (on)
+    s->PLayBGSound(track);
+  else
+    s->StopBGSound(track);
+}
+}  // namespace
+
+void DonkeyWell::Start() {
+  GameManagerScript* gm = LevelController();
+  if (!gm) return;
+  if (HUDScript* hud = gm->HUD.get()) {
+    speedometer = hud->speedometer;
+    kickButton = hud->speedometerButton;
+    if (kickButton) kickbutton = &kickButton->gameObject();
+  }
+  objectiveBar = gm->ObjectiveBar;
+  ShowEmptyObjectiveBar();
+  StartSeq(StartSequence());
+}
+
+eng::Seq DonkeyWell::StartSequence() {
+  if (GameManagerScript* gm = LevelController()) {
+    gm->pauseLock = true;
+    SetShown(gm->minimap, false);
+    SetShown(gm->AllControls, false);
+  }
+  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->FadeInScreen();
+  co_await eng::Wait(0.8);
+  CutScenesManager* cs = CutScenesManager::instance.get();
+  if (cs) {
+    cs->StandardFollowCamera(false);
+    cs->SetUpCameraDirect(VMCam.get());
+  }
+  if (GameManagerScript* gm = LevelController()) SetShown(gm->currentPlayer, false);
+  SetShown(Player, true);
+  if (cs) cs->FadeOutScreen();
+  // The gauge comes once the fade has cleared, so the first press can land.
+  co_await eng::Wait(kFadeSeconds);
+  ShowActStuff();
+}
+
+void DonkeyWell::ShowActStuff() {
+  if (ended_) return;
+  if (kickButton) kickButton->onClick.RemoveAll();
+  if (unicorn) unicorn->SetFloat("InputMagnitude", 0);
+  RotateSpeed = 0;
+  RiseSpeed = 0;
+  Loop("wheel", false);
+  if (kickButton) {
+    SetShown(kickbutton, true);
+    kickButton->onClick.Add(this, [this] { accelmore(); });
+  }
+  if (speedometer) {
+    speedometer->gameObject().SetActive(true);
+    speedometer->callstart();
+  }
+}
+
+void DonkeyWell::accelmore() {
+  if (ended_) return;
+  StartRotate = true;
+  accelPower = speedometer ? speedometer->callstop() : 180;
+  SpeedUp();
+  if (kickButton) kickButton->onClick.RemoveAll();
+  SetShown(kickbutton, false);
+  if (speedometer) speedometer->gameObject().SetActive(false);
+  rearm_ = StartSeq(Rearm());
+}
+
+eng::Seq DonkeyWell::Rearm() {
+  co_await eng::Wait(kBoostSeconds);
+  rearm_ = 0;
+  ShowActStuff();
+}
+
+void DonkeyWell::SpeedUp() {
+  const bool good = GoodWellPress(accelPower);
+  if (unicorn) unicorn->SetFloat("InputMagnitude", good ? 0.8f : 0.4f);
+  RiseSpeed = good ? 0.01f : 0.005f;
+  RotateSpeed = good ? -20.0f : -10.0f;
+  Loop("wheel", true);
+  if (good) {
+    PlayClip("barfill");
+    PlayClip("happyhorsevoice ");
+  } else {
+    PlayClip("Annoy");
+  }
+}
+
+void DonkeyWell::Update() {
+  if (!StartRotate) {
+    if (cfx_autoRotate) cfx_autoRotate->degPerSec = {};
+    if (unicorn) unicorn->SetFloat("InputMagnitude", 0);
+    return;
+  }
+  if (cfx_autoRotate) cfx_autoRotate->degPerSec = {0, RotateSpeed, 0};
+  if (!WaterLevel) return;
+  eng::Transform& water = WaterLevel->transform();
+  // Up its own axis, in its parent's units: the fill follows the local height.
+  water.SetLocalPosition(water.localPosition() +
+                         water.localRotation() * eng::Vec3::Up() * (RiseSpeed * time().deltaTime()));
+  const float y = water.localPosition().y;
+  if (objectiveBar) objectiveBar->SetFillAmount(y * kFillPerUnit + kFillOffset);
+  if (y >= kTopY) End();
+}
+
+void DonkeyWell::End() {
+  if (ended_) return;
+  ended_ = true;
+  Loop("wheel", false);
+  RiseSpeed = 0;
+  StartRotate = false;
+  RotateSpeed = 0;
+  if (rearm_) StopSeq(rearm_);
+  rearm_ = 0;
+  StartSeq(EndSequence());
+}
+
+eng::Seq DonkeyWell::EndSequence() {
+  if (unicorn) unicorn->SetFloat("InputMagnitude", 0);
+  Loop("wheel", false);
+  if (kickButton) kickButton->onClick.RemoveAll();
+  SetShown(kickbutton, false);
+  if (speedometer) speedometer->gameObject().SetActive(false);
+  if (GameManagerScript* gm = LevelController()) {
+    SetShown(gm->HUD, false);
+    gm->OnlevelComplitionBE();
+  }
+  co_await eng::Wait(0.5);
+  Loop("waterfall", true);
+  SetShown(WaterFallVFX1, true);
+  co_await eng::Wait(0.3);
+  SetShown(WaterFallVFX2, true);
+  co_await eng::Wait(0.3);
+  if (unicorn) unicorn->Play("For_the_buck");
+  co_await eng::Wait(0.3);
+  PlayClip("happyhorsevoice ");
+  Loop("waterfall", false);
+  co_await eng::Wait(2);
+  if (GameManagerScript* gm = LevelController()) gm->OnlevelComplitionFECine("");
+}
+
+bool DonkeyWell::NeedleWithin(int degrees) { return NeedleNearUpright(speedometer.get(), degrees); }
+
+HB_OPS(DonkeyWell) { ops.Add("NeedleWithin", &DonkeyWell::NeedleWithin); }

@@ -1,0 +1,27 @@
+// Sheep rescue, second step: at the throwing spot the unicorn stops, turns
+// to the sheep and is handed the ring to throw; the throw button launches
+// it onto the sheep.
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+
+namespace eng {
+class GameObject;
+struct Template;
+}  // namespace eng
+
+class BallLauncher;
+
+class SaveSheep : public eng::Component {
+  HB_COMPONENT(SaveSheep)
+
+ public:
+  eng::Ref<eng::GameObject> TargetSheep;
+  const eng::Template* LifeguardPrefeb = nullptr;
+  eng::Ref<eng::GameObject> Lifeguard;  // the ring made for the throw
+  eng::Ref<BallLauncher> ballLauncher;
+  eng::Ref<eng::GameObject> ThrowButton;
+
+  void OnTriggerEnter(eng::Collider& other) override;
+};

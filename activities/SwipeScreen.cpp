@@ -1,0 +1,95 @@
+#include "activities/SwipeScreen.h"
+
+#include <algorithm>
+
+#include "activities/BallShootCode.h"
+#include "core/GameConstants.h"
+#include "level/LevelReach.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Ops.h"
+#include "platform/engine/World.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Widgets.h"
+#include "platform/util/Log.h"
+
+namespace {
+constexpr const char* kTutKey = "TouchSwipeTut";
+}
+
+void SwipeScreen::Awake() {
+  auto* area = gameObject().GetComponent<eng::PointerArea>();
+  if (!area) area = gameObject().AddComponent<eng::PointerArea>();
+  area->onPointerDown.Add(this, [this](eng::Vec2 p) { MouseDown(p); });
+  area->onPointerUp.Add(this, [this](eng::Vec2 p) { MouseUp(p); });
+}
+
+void SwipeScreen::Start() {
+  if (world().prefs().GetInt(kTutKey, 0) == 0) SetShown(swipetut, true);
+  if (GameManagerScript* gm = LevelController()) gm->pauseLock = true;
+}
+
+eng::Vec2 SwipeScreen::Reference(eng::Vec2 pixels) const {
+  const eng::Screen* screen = world().services().screen;
+  const float scale = screen && screen->height > 0 ? 720.0f / static_cast<float>(screen->height) : 1.0f;
+  return {pixels.x * scale, pixels.y * scale};
+}
+
+void SwipeScreen::MouseDown(eng::Vec2 pixels) {
+  if (shootLock) return;
+  world().log().Info("qwerty");
+  pressed_ = true;
+  touchTimeStart = time().time();
+  startPos = Reference(pixels);
+}
+
+void SwipeScreen::MouseUp(eng::Vec2 pixels) {
+  if (shootLock || !pressed_) return;
+  pressed_ = false;
+  const eng::Vec2 end = Reference(pixels);
+  const eng::Vec2 swipe{startPos.x - end.x, startPos.y - end.y};
+  // A tap, or a finger that barely moved, is no shot.
+  if (swipe.Length() < kMinSwipePx) return;
+  if (world().prefs().GetInt(kTutKey, 0) == 0) {
+    world().prefs().SetInt(kTutKey, 1);
+    SetShown(swipetut, false);
+  }
+  if (rb && rb->transform().childCount() > 0) rb->transform().GetChild(0)->gameObject().SetActive(true);
+  if (GameManagerScript* gm = LevelController()) gm->PlayPlayerAnimation("baloon_blast_");
+  SetAreaOn(false);
+  Invoke(
+      "ShootBall", [this] { ShootBall(); }, syncTime);
+  touchTimeFinish = time().time();
+  timeInterval = touchTimeFinish - touchTimeStart;
+  endPos = end;
+  direction = swipe;
+  shootLock = true;
+}
+
+eng::Vec3 SwipeScreen::Push() const {
+  const float length = direction.Length();
+  if (length <= 0) return {};
+  const float t = std::max(timeInterval, kMinSwipeTime);
+  const float ux = direction.x / length;
+  return {-ux * (throwForceInX / t), -direction.y * throwForceInY, throwForceInZ / t};
+}
+
+void SwipeScreen::ShootBall() {
+  if (!rb) return;
+  if (HitVFX) world().Instantiate(*HitVFX, rb->transform().position(), eng::Quat::Identity());
+  rb->kinematic = false;
+  // The push is taken in the shooting spot's axes, so the ball flies toward
+  // the targets however the activity is turned in the world.
+  const eng::Quat frame = ballShootCode && ballShootCode->BallPosition
+                              ? ballShootCode->BallPosition->transform().rotation()
+                              : eng::Quat::Identity();
+  rb->AddForce(frame * Push(), eng::ForceMode::Impulse);
+  if (ballShootCode) ballShootCode->CallResetShoot();
+}
+
+void SwipeScreen::SetAreaOn(bool on) {
+  if (auto* area = gameObject().GetComponent<eng::PointerArea>()) area->SetEnabled(on);
+}
+
+// The driver reads whether the ball is ready for the next swipe.
+HB_OPS(SwipeScreen) { ops.Add("Ready", &SwipeScreen::Ready); }

@@ -583,7 +583,7 @@ void BuildSurf(GameObject& root) {
     Fence(*course, points[static_cast<std::size_t>(n)], points[static_cast<std::size_t>(n + 1)], hit, n);
 
   GameObject* board = Mark(*course, "SurfBoard", {0, 0.05f, 0});
-  MeshPart(*board, "Wake", Primitive::Box, {0, 0.02f, -1.8f}, {1.2f, 0.02f, 1.6f}, {0.85f, 0.95f, 1, 1});
+  MeshPart(*board, "Wake", Primitive::Box, {0, 0.03f, -1.9f}, {0.9f, 0.02f, 1.2f}, {0.7f, 0.85f, 1, 1});
   auto* agent = board->AddComponent<eng::NavAgent>();
   agent->speed = s.boardSpeed;
   auto* ride = board->AddComponent<SurfBoard>();

@@ -51,7 +51,9 @@ const Color kWarn{0.9f, 0.35f, 0.35f, 1};
 const Color kGold{1, 0.85f, 0.3f, 1};
 const Color kBarBack{0.2f, 0.2f, 0.2f, 0.8f};
 const Color kMagic{0.75f, 0.45f, 1, 0.85f};
-constexpr int kSkins = 6;
+// One unlock-bar picture per roster unicorn: a skin without one could never
+// be earned there.
+constexpr int kSkins = kRosterSize;
 
 // The episode being built: the activity objects vary their looks with it.
 int Episode() { return GameConstants::CurrentEpisode(); }

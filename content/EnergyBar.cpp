@@ -1,5 +1,7 @@
 #include "content/EnergyBar.h"
 
+#include "content/UnicornLook.h"
+
 #include "content/GameplayUi.h"
 #include "economy/BitManager.h"
 #include "economy/HealthShopListener.h"
@@ -25,7 +27,8 @@ UniversalHealthManger* AttachEnergyCounter(eng::GameObject& group) {
   eng::World& w = group.world();
   auto* energy = group.AddComponent<UniversalHealthManger>();
   energy->MaxHealthBitsAllowedPerCount = kEnergyBitsPerUnit;
-  energy->donks = {"Unicorn0", "Unicorn1", "Unicorn2", "Unicorn3", "Unicorn4", "Unicorn5"};
+  // One avatar per roster unicorn.
+  for (int n = 0; n < kRosterSize; ++n) energy->donks.push_back("Unicorn" + std::to_string(n));
   energy->avatar = ui::Picture(group, "Avatar", ui::At({0, 0.5f}, {28, 0}, {48, 48}), eng::Color::White(), "Unicorn0");
   energy->HealthCount = ui::Label(group, "HealthCount", ui::At({0, 0.5f}, {72, 0}, {40, 50}), "", 32);
   energy->HealthBits = ui::Label(group, "HealthBits", ui::At({0, 0.5f}, {158, 16}, {60, 24}), "", 16);

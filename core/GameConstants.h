@@ -71,6 +71,10 @@ class GameConstants {
   static void updateSoundEffect(int a) { Set(Saved::SoundEffect, a); }
   static int getSoundEffectBG() { return Get(Saved::SoundEffectBG); }
   static void updateSoundEffectBG(int a) { Set(Saved::SoundEffectBG, a); }
+  // Any stored value but 0 mutes (a worn store may hold 2); every reader
+  // asks these, so the settings panel shows what is heard.
+  static bool EffectsMuted() { return getSoundEffect() != 0; }
+  static bool MusicMuted() { return getSoundEffectBG() != 0; }
   static int GetBoost() { return Get(Saved::Boosts); }
   static void SetBoost(int number) { Set(Saved::Boosts, number); }
   static int GetGifts() { return Get(Saved::Gifts); }

@@ -16,8 +16,8 @@ void SoundManager::Awake() {
 
 void SoundManager::Start() {
   if (IsDestroying()) return;
-  musicOff = GameConstants::getSoundEffectBG();
-  soundEffectOff = GameConstants::getSoundEffect();
+  musicOff = GameConstants::MusicMuted();
+  soundEffectOff = GameConstants::EffectsMuted();
   CreateSources(sounds, false);
   CreateSources(BGsounds, true);
 }
@@ -65,22 +65,22 @@ void SetVolumes(std::vector<Sound>& table, bool on) {
 }  // namespace
 
 void SoundManager::OnSound() {
-  soundEffectOff = GameConstants::getSoundEffect();
+  soundEffectOff = GameConstants::EffectsMuted();
   SetVolumes(sounds, true);
 }
 
 void SoundManager::OffSound() {
-  soundEffectOff = GameConstants::getSoundEffect();
+  soundEffectOff = GameConstants::EffectsMuted();
   SetVolumes(sounds, false);
 }
 
 void SoundManager::OnBGSound() {
-  musicOff = GameConstants::getSoundEffectBG();
+  musicOff = GameConstants::MusicMuted();
   SetVolumes(BGsounds, true);
 }
 
 void SoundManager::OffBGSound() {
-  musicOff = GameConstants::getSoundEffectBG();
+  musicOff = GameConstants::MusicMuted();
   SetVolumes(BGsounds, false);
 }
 

@@ -157,7 +157,7 @@ void SpinningWheelController::ShowSpinButton(bool free) {
 
 // --- Spinning ----------------------------------------------------------------------
 
-bool SpinningWheelController::EffectsOff() { return GameConstants::getSoundEffect() != 0; }
+bool SpinningWheelController::EffectsOff() { return GameConstants::EffectsMuted(); }
 
 void SpinningWheelController::Spin() {
   if (spinning_) return;

@@ -26,7 +26,7 @@ void Show(const eng::Ref<eng::GameObject>& o, bool on) {
 
 void TressureBoxmanager::OnEnable() {
   if (auto* energy = UniversalHealthManger::Instance.get()) Show(energy->Coins, true);
-  if (GameConstants::getSoundEffect() == 0)
+  if (!GameConstants::EffectsMuted())
     for (auto& source : AS)
       if (source) {
         source->SetEnabled(true);

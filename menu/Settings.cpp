@@ -16,8 +16,8 @@ void Show(const eng::Ref<eng::GameObject>& on, const eng::Ref<eng::GameObject>& 
 
 void Settings::Start() {
   AdController::ShowBanner();
-  Show(soundon, soundoff, GameConstants::getSoundEffect() == 1);
-  Show(musicon, musicff, GameConstants::getSoundEffectBG() == 1);
+  Show(soundon, soundoff, GameConstants::EffectsMuted());
+  Show(musicon, musicff, GameConstants::MusicMuted());
   Show(Vibon, Viboff, GameConstants::getConstant("Vib") != 0);
 }
 

@@ -44,7 +44,7 @@ void StableSceneManager::Awake() {
   Create(world(), "TopBar");
 }
 
-bool StableSceneManager::SoundEffectsOff() { return GameConstants::getSoundEffect() != 0; }
+bool StableSceneManager::SoundEffectsOff() { return GameConstants::EffectsMuted(); }
 
 Stable_UnicornController* StableSceneManager::Unicorn() const {
   eng::Transform* parent = Player ? Player->transform().parent() : nullptr;

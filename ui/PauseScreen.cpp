@@ -59,6 +59,7 @@ void PauseScreen::OnEnable() {
 }
 
 void PauseScreen::OpenAsComplete() {
+  backFromBoost_ = FromLC(world());
   PlayClip("win2");
   if (DoubleCoinsButton) DoubleCoinsButton->interactable = !FromLC(world());
   StopTracks({"surf", "wheel", "Cultivator"});
@@ -344,8 +345,17 @@ void PauseScreen::ShowUnicornToUnlockWithAd() {
   if (Uni < 0 || Uni >= static_cast<int>(UnicornsPics.size()) || !UnicornsPics[Uni]) return;
   eng::Ref<eng::Image> picture = UnicornsPics[Uni];
   const std::string valueKey = GameConstants::CURRENTFILLUNICORNVALUE;
+  const bool sameUnicorn = GameConstants::getConstant(GameConstants::CURRENTFILLUNICORN) == Uni;
+  if (backFromBoost_) {
+    // The same completion seen again after the stable: the bar shows where
+    // it stands and moves only on a new completion.
+    const float stored = sameUnicorn ? GameConstants::getFloatConstant(valueKey) : 0;
+    picture->SetFillAmount(stored);
+    progressSeq_ = StartSeq(LoadUnicornUnlockProgress(picture, stored));
+    return;
+  }
   float target = 0.4f;
-  if (GameConstants::getConstant(GameConstants::CURRENTFILLUNICORN) == Uni) {
+  if (sameUnicorn) {
     const float stored = GameConstants::getFloatConstant(valueKey);
     picture->SetFillAmount(stored);
     target = stored + 0.3f;

@@ -112,4 +112,5 @@ class PauseScreen : public eng::Component, public LevelCompleteScreen, public En
   eng::SeqId progressSeq_ = 0;
   bool loading_ = false;
   bool offersNextEpisode_ = false;
+  bool backFromBoost_ = false;  // reopened after the stable boost
 };

@@ -174,8 +174,9 @@ TEST(LevelEndScreen, AUnicornIsEarnedOverThreeCompletions) {
 
 TEST(LevelEndScreen, WithEverySkinOwnedTheUnlockDisplayClosesAndTheButtonsShowAtOnce) {
   LevelEnd f;
-  for (int n = 0; n < 6; ++n) f.prefs.SetInt("SKINS" + std::to_string(n), 1);
   PauseScreen& s = f.Screen();
+  // Every unicorn of the roster, one picture each.
+  for (std::size_t n = 0; n < s.UnicornsPics.size(); ++n) f.prefs.SetInt("SKINS" + std::to_string(n), 1);
   s.CheckWhatToDoWithUnicorn();
   EXPECT_FALSE(s.UnicornsBG->activeSelf());
   EXPECT_TRUE(f.Shown(s.NextLevelBUtton));

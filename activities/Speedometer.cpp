@@ -4,18 +4,13 @@
 #include <cmath>
 
 #include "core/GameConstants.h"
+#include "core/Pieces.h"
 #include "core/Vibration.h"
 #include "level/GameManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
-
-namespace {
-void SetShown(eng::GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-}  // namespace
 
 void Speedometer::Awake() {
   if (eng::Transform* n = transform().Find("needle")) needleTranform = &n->gameObject();

@@ -1,6 +1,7 @@
 #include "economy/BoostTimer.h"
 
 #include "core/GameConstants.h"
+#include "core/Pieces.h"
 #include "core/Saturating.h"
 #include "core/TextTranslator.h"
 #include "economy/RewardClock.h"
@@ -16,20 +17,14 @@ HB_OPS(BoostTimer) {
   ops.Add("RemainingText", static_cast<std::string (BoostTimer::*)()>(&DayTimer::RemainingText));
 }
 
-namespace {
-void Show(const eng::Ref<eng::GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-}  // namespace
-
 bool BoostTimer::OutOfEnergy() {
   auto* energy = UniversalHealthManger::Instance.get();
   return energy && energy->GetHealthCount() <= 0;
 }
 
 void BoostTimer::ShowOffer(bool video, const char* remaining) {
-  Show(WatchadButton, video);
-  Show(RemaingBoosts, !video);
+  SetShown(WatchadButton, video);
+  SetShown(RemaingBoosts, !video);
   if (remaining && RewardRemaining) RewardRemaining->text = remaining;
 }
 
@@ -44,7 +39,7 @@ void BoostTimer::Start() {
     case 1:
       ShowOffer(true, "0");
       if (OutOfEnergy()) {
-        Show(Tutorial, true);
+        SetShown(Tutorial, true);
         counter = true;
       }
       break;
@@ -71,7 +66,7 @@ void BoostTimer::ShowWaiting() {
   if (OutOfEnergy())
     counter = true;
   else
-    Show(Tutorial, false);
+    SetShown(Tutorial, false);
 }
 
 void BoostTimer::ShowAvailable() {
@@ -85,7 +80,7 @@ void BoostTimer::ShowAvailable() {
     if (RewardRemaining) RewardRemaining->text = "1";
     if (WatchadButton) ShowOffer(false, nullptr);
   }
-  Show(Tutorial, OutOfEnergy());
+  SetShown(Tutorial, OutOfEnergy());
 }
 
 void BoostTimer::playdailySpinButton() {

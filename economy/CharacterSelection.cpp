@@ -3,6 +3,7 @@
 #include "ads/AdController.h"
 #include "analytics/UnicornAnalyticsManager.h"
 #include "core/GameConstants.h"
+#include "core/Pieces.h"
 #include "core/Session.h"
 #include "core/SoundManager.h"
 #include "economy/CharaterCustomization.h"
@@ -18,13 +19,6 @@
 #include "platform/util/Log.h"
 
 namespace {
-template <class T>
-T* At(const std::vector<T*>& list, int i) {
-  return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)] : nullptr;
-}
-void SetActive(eng::GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
 void ShowLabel(eng::Text* label, bool on, const char* text = nullptr) {
   if (!label) return;
   label->gameObject().SetActive(on);
@@ -61,12 +55,12 @@ void CharacterSelection::Start() {
   AdController::HideBanner();
   if (GameConstants::getCurrentTut() != 0) {
     if (Tut) Tut->gameObject().SetActive(true);
-    SetActive(Pointer, false);
+    SetShown(Pointer, false);
   } else {
     if (StartLevel)
       if (auto* pulse = StartLevel->gameObject().GetComponent<eng::Animator>()) pulse->SetEnabled(true);
     if (Tut) Tut->gameObject().SetActive(false);
-    SetActive(Pointer, true);
+    SetShown(Pointer, true);
   }
   if (GameConstants::getConstant(GameConstants::SkinKey(0)) == 0)
     GameConstants::updateConstant(GameConstants::SkinKey(0), 1);
@@ -89,18 +83,18 @@ void CharacterSelection::LayoutRoster() {
   const int selected = SelectedUnicorn(RosterSize());
   for (int i = 0; i < RosterSize(); ++i) {
     if (i == selected) {
-      SetActive(At(SelectedButtons, i), true);
+      SetShown(At(SelectedButtons, i), true);
       ShowLabel(At(Unlocked, i), true, "SELECTED");
-      SetActive(StartGameLock, false);
-      SetActive(At(Gems, i), false);
+      SetShown(StartGameLock, false);
+      SetShown(At(Gems, i), false);
     } else {
-      SetActive(At(SelectedButtons, i), false);
+      SetShown(At(SelectedButtons, i), false);
       const bool owned = IsOwned(i);
       if (owned)
         ShowLabel(At(Unlocked, i), true, "UNLOCKED");
       else
         ShowLabel(At(Unlocked, i), false);
-      SetActive(At(Gems, i), !owned);
+      SetShown(At(Gems, i), !owned);
     }
     if (i < static_cast<int>(prices.size()))
       if (eng::Text* price = At(pricesText, i)) price->text = std::to_string(prices[static_cast<std::size_t>(i)]);
@@ -118,13 +112,12 @@ void CharacterSelection::ChangeSkin(int a) {
   const bool owned = IsOwned(a);
   if (owned) {
     for (int i = 0; i < RosterSize(); ++i) {
-      SetActive(At(SelectedButtons, i), i == a);
+      SetShown(At(SelectedButtons, i), i == a);
       if (eng::Text* label = At(Unlocked, i)) label->text = i == a ? "SELECTED" : "UNLOCKED";
     }
     SelectUnicorn(a);
   }
-  for (int i = 0; i < static_cast<int>(Buys.size()); ++i)
-    SetActive(Buys[static_cast<std::size_t>(i)], i == a && !owned);
+  for (int i = 0; i < static_cast<int>(Buys.size()); ++i) SetShown(Buys[static_cast<std::size_t>(i)], i == a && !owned);
 }
 
 void CharacterSelection::SelectUnicorn(int unicorn) {
@@ -142,8 +135,8 @@ void CharacterSelection::BuySkin() {
   GameConstants::updateConstant(GameConstants::SkinKey(current), 1);
   GameConstants::updateGems(gems - price);
   if (CoinsCollectFxHeader::Instance) CoinsCollectFxHeader::Instance->Detected();
-  SetActive(At(Buys, current), false);
-  SetActive(At(Gems, current), false);
+  SetShown(At(Buys, current), false);
+  SetShown(At(Gems, current), false);
   ShowLabel(At(Unlocked, current), true);
   if (auto* analytics = UnicornAnalyticsManager::fbaseInstance.get()) analytics->FromGemsPurchased("Skins", current);
   Play("gift");

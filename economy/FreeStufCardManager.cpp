@@ -1,9 +1,11 @@
 #include "economy/FreeStufCardManager.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "ads/PluginCallBackManager.h"
 #include "core/GameConstants.h"
+#include "core/Pieces.h"
 #include "economy/CharaterCustomization.h"
 #include "economy/RewardGrants.h"
 #include "platform/engine/GameObject.h"
@@ -22,10 +24,6 @@ HB_OPS(FreeStufCardManager) {
 
 namespace {
 using Items = CharaterCustomization::Items;
-
-void Show(const eng::Ref<eng::GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
 
 std::string RequiredKey(const std::string& pref) { return "NumberOfvideosToWatch" + pref; }
 std::string ClaimedKey(const std::string& pref) { return "IsClaimed_" + pref; }
@@ -63,7 +61,7 @@ void FreeStufCardManager::Create(const FreeStuff& definition, int id) {
   }
   gameObject().name = CardAttributes.PrefId + " " + std::to_string(ID);
   if (OwnedAlready()) MarkClaimed();
-  if (Required() == 0)
+  if (GameConstants::getConstant(RequiredKey(CardAttributes.PrefId)) == 0)
     GameConstants::updateConstant(RequiredKey(CardAttributes.PrefId), definition.NumberOfVideosToWatch);
 }
 
@@ -81,8 +79,15 @@ bool FreeStufCardManager::OwnedAlready() {
 
 // --- Stored counts -------------------------------------------------------------------
 
-int FreeStufCardManager::Watched() { return GameConstants::getConstant(CardAttributes.PrefId); }
-int FreeStufCardManager::Required() { return GameConstants::getConstant(RequiredKey(CardAttributes.PrefId)); }
+// Worn counts are read inside their range: a required number of 0 or
+// less is the definition's, and the watched number lies between 0 and it.
+int FreeStufCardManager::Required() {
+  const int stored = GameConstants::getConstant(RequiredKey(CardAttributes.PrefId));
+  return stored > 0 ? stored : CardAttributes.NumberOfVideosOrignal;
+}
+int FreeStufCardManager::Watched() {
+  return std::clamp(GameConstants::getConstant(CardAttributes.PrefId), 0, std::max(0, Required()));
+}
 bool FreeStufCardManager::IsClaimed() { return GameConstants::getConstant(ClaimedKey(CardAttributes.PrefId)) == 1; }
 bool FreeStufCardManager::IsBegun() { return Required() - Watched() != CardAttributes.NumberOfVideosOrignal; }
 
@@ -92,7 +97,7 @@ void FreeStufCardManager::MarkClaimed() { GameConstants::updateConstant(ClaimedK
 // --- Display -------------------------------------------------------------------------
 
 void FreeStufCardManager::Start() {
-  Show(AdLabel, true);
+  SetShown(AdLabel, true);
   SetUI();
 }
 
@@ -106,8 +111,8 @@ void FreeStufCardManager::SetUI() {
     CardAttributes.NumberOfVideosToWatch->text =
         std::to_string(original + Watched() - Required()) + " / " + std::to_string(original);
   const bool complete = Watched() == Required();
-  Show(VideoBase, !complete);
-  Show(Claim, complete);
+  SetShown(VideoBase, !complete);
+  SetShown(Claim, complete);
 }
 
 // --- Videos and claims ------------------------------------------------------------------
@@ -117,20 +122,31 @@ void FreeStufCardManager::CardClikedListner() {
     ClaimTheReward();
     return;
   }
-  // One subscription per card, however often it is pressed: a watched
-  // video counts once.
-  PluginCallBackManager::FreeStuffRewardCompleted.RemoveOwner(this);
-  PluginCallBackManager::FreeStuffRewardCompleted.Add(this, [this] { SetNumberOfAdsWatched(); });
+  AwaitVideo();
   PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FreeStruff);
 }
 
+void FreeStufCardManager::AwaitVideo() {
+  PluginCallBackManager::FreeStuffRewardCompleted.Remove(videoWait_);
+  videoWait_ = myWait_ = PluginCallBackManager::FreeStuffRewardCompleted.Add(this, [this] { SetNumberOfAdsWatched(); });
+}
+
+void FreeStufCardManager::EndWait() {
+  if (myWait_ != 0 && myWait_ == videoWait_) {
+    PluginCallBackManager::FreeStuffRewardCompleted.Remove(videoWait_);
+    videoWait_ = 0;
+  }
+  myWait_ = 0;
+}
+
 void FreeStufCardManager::SetNumberOfAdsWatched() {
+  EndWait();
   // A video past the count changes nothing.
   if (Watched() < Required()) GameConstants::updateConstant(CardAttributes.PrefId, Watched() + 1);
   SetUI();
 }
 
-void FreeStufCardManager::OnDestroy() { PluginCallBackManager::FreeStuffRewardCompleted.RemoveOwner(this); }
+void FreeStufCardManager::OnDestroy() { EndWait(); }
 
 void FreeStufCardManager::ClaimTheReward() {
   if (ID < 0 || IsClaimed() || Watched() != Required()) return;

@@ -57,6 +57,13 @@ class FreeStufCardManager : public eng::Component {
   bool IsBegun();
 
  private:
+  // One requested video counts once, for the card tapped last: a new tap
+  // ends the earlier card's wait.
+  static inline int videoWait_ = 0;
+  int myWait_ = 0;
+  void AwaitVideo();
+  void EndWait();
+
   bool OwnedAlready();
   void Reset();
   void MarkClaimed();

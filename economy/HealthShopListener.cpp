@@ -1,6 +1,7 @@
 #include "economy/HealthShopListener.h"
 
 #include "ads/PluginCallBackManager.h"
+#include "core/Pieces.h"
 #include "economy/UniversalHealthManger.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
@@ -8,26 +9,20 @@
 #include "platform/ui/Widgets.h"
 #include "platform/util/Log.h"
 
-namespace {
-void Show(const eng::Ref<eng::GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-}  // namespace
-
 void HealthShopListener::OnEnable() {
   Layout();
   auto* energy = UniversalHealthManger::Instance.get();
-  Show(Tutorial, energy && energy->GetHealthCount() <= 0);
+  SetShown(Tutorial, energy && energy->GetHealthCount() <= 0);
 }
 
 void HealthShopListener::Layout() {
   const bool gems = CurrentState(world()) == State::Dimonds;
-  Show(DimondsDialog, gems);
-  Show(EnergyDialog, !gems);
+  SetShown(DimondsDialog, gems);
+  SetShown(EnergyDialog, !gems);
   if (EnergyButton) EnergyButton->sprite = gems ? Normal : Selected;
   if (DimondsButton) DimondsButton->sprite = gems ? Selected : Normal;
-  Show(EnergyAdsLabel, true);
-  Show(GemsAdsLabel, true);
+  SetShown(EnergyAdsLabel, true);
+  SetShown(GemsAdsLabel, true);
 }
 
 void HealthShopListener::EnergyButtonClicked() {
@@ -42,7 +37,7 @@ void HealthShopListener::DimondsButtonClicked() {
 
 void HealthShopListener::WatchAdForhealth() {
   if (auto* energy = UniversalHealthManger::Instance.get()) energy->ShowAdToIncreaseHealthBit();
-  Show(Tutorial, false);
+  SetShown(Tutorial, false);
 }
 
 void HealthShopListener::RewardedWatchForDimonds() {

@@ -5,6 +5,7 @@
 #include "analytics/UnicornAnalyticsManager.h"
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
+#include "core/Pieces.h"
 #include "core/SoundManager.h"
 #include "core/TextTranslator.h"
 #include "economy/CoinsCollectFxHeader.h"
@@ -13,23 +14,13 @@
 #include "platform/engine/Ops.h"
 #include "platform/ui/Widgets.h"
 
-namespace {
-template <class T>
-T* At(const std::vector<T*>& list, int i) {
-  return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)] : nullptr;
-}
-void SetActive(eng::GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-}  // namespace
-
 HB_OPS(ItemPanelManager) {
   ops.Add("ItemClickListener", &ItemPanelManager::ItemClickListener);
   ops.Add("Setup", &ItemPanelManager::Setup);
 }
 
 void ItemPanelManager::Setup() {
-  for (auto* b : Buy) SetActive(b, false);
+  for (auto* b : Buy) SetShown(b, false);
   SelectedItemNumber = 0;
   ItemPurchsed = true;
   Layout();
@@ -58,19 +49,19 @@ void ItemPanelManager::LayoutOwned(int n, int selected) {
         label->text = GameMultiLang::GetDisplayText(world(), translator->key);
       }
     }
-    SetActive(At(CoinsObject, n), false);
+    SetShown(At(CoinsObject, n), false);
   } else if (label) {
     label->text = std::to_string(price);
   }
   const bool wearing = n == selected && owned;
-  SetActive(At(SelectedItem, n), wearing);
+  SetShown(At(SelectedItem, n), wearing);
   ShowItemObject(n, wearing);
 }
 
 void ItemPanelManager::ShowItemObject(int n, bool on) {
   // The skins tab dresses the body, not an object.
   if (ItemType == CharaterCustomization::Items::Skins) return;
-  SetActive(At(ItemObjects, n), on);
+  SetShown(At(ItemObjects, n), on);
 }
 
 void ItemPanelManager::ItemClickListener(int n) {
@@ -83,7 +74,7 @@ void ItemPanelManager::ItemClickListener(int n) {
     SelectedItemNumber = n;
     ItemPurchsed = false;
     Layout();
-    for (int b = 0; b < static_cast<int>(Buy.size()); ++b) SetActive(Buy[static_cast<std::size_t>(b)], b == n);
+    for (int b = 0; b < static_cast<int>(Buy.size()); ++b) SetShown(Buy[static_cast<std::size_t>(b)], b == n);
   } else {
     ItemPurchsed = true;
     BuyPreviewed(n);
@@ -96,7 +87,7 @@ void ItemPanelManager::BuyPreviewed(int n) {
   GameConstants::updateGems(gems - price);
   if (CoinsCollectFxHeader::Instance) CoinsCollectFxHeader::Instance->Detected();
   if (PlayerAnim) PlayerAnim->Play("trample1");
-  SetActive(At(Buy, n), false);
+  SetShown(At(Buy, n), false);
   CharaterCustomization::PurchasedItem(Category(), n);
   CharaterCustomization::SetSelectedItem(Category(), n);
   if (auto* sound = SoundManager::Get()) sound->PlaySound("gift");

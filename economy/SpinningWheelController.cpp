@@ -4,11 +4,13 @@
 
 #include "ads/PluginCallBackManager.h"
 #include "core/GameConstants.h"
+#include "core/Pieces.h"
 #include "core/Saturating.h"
 #include "economy/HealthShopListener.h"
 #include "economy/RewardClock.h"
 #include "economy/RewardGrants.h"
 #include "menu/MenuManagerScript.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -29,14 +31,11 @@ HB_OPS(SpinningWheelController) {
   ops.Add("SetSpriner", &SpinningWheelController::SetSpriner);
   ops.Add("GetSpinners", &SpinningWheelController::GetSpinners);
   ops.Add("IsSpinning", &SpinningWheelController::IsSpinning);
+  ops.Add("RestsOnPaidPrize", &SpinningWheelController::RestsOnPaidPrize);
 }
 
 namespace {
 constexpr std::int64_t kWait = SpinningWheelController::WAITINGTIME * 60;
-
-void Show(const eng::Ref<eng::GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
 
 eng::Button* ButtonOf(const eng::Ref<eng::GameObject>& o) { return o ? o->GetComponent<eng::Button>() : nullptr; }
 
@@ -78,24 +77,29 @@ int SpinningWheelController::SectorOf(const Prize& prize) {
   return -1;
 }
 
+bool SpinningWheelController::RestsOnPaidPrize() {
+  if (spinning_ || !spinningWheel || rewardType.empty()) return false;
+  return SectorAt(spinningWheel->transform().localEulerAngles().z) == SectorOf(Prize{rewardType, reward, 0});
+}
+
 // --- Set-up ------------------------------------------------------------------------
 
 void SpinningWheelController::Awake() {
-  Show(adLable, true);
+  SetShown(adLable, true);
   audioSource = gameObject().GetComponent<eng::AudioSource>();
-  Show(RemainingSpins, !(watchAdbtn && watchAdbtn->activeSelf()));
+  SetShown(RemainingSpins, !(watchAdbtn && watchAdbtn->activeSelf()));
 }
 
 void SpinningWheelController::Start() {
   Report("Entered", "entery");
-  Show(dialogueBox, false);
+  SetShown(dialogueBox, false);
   LoadTimes();
   if (GameConstants::getConstant(kFirstSpin) == 0) {
-    Show(spinBtn, true);
+    SetShown(spinBtn, true);
     Invoke(
         "FirstReset", [this] { FirstReset(); }, 0.2f);
   }
-  if (GetSpinners() <= 0) Show(spinBtn, false);
+  if (GetSpinners() <= 0) SetShown(spinBtn, false);
 }
 
 void SpinningWheelController::FirstReset() {
@@ -122,7 +126,7 @@ void SpinningWheelController::ResetTimer() {
   oldTime = newTime.AddMinutes(-WAITINGTIME);
   rewardclock::StoreDate(world(), kPlayTime, oldTime);
   SetSpriner(1);
-  Show(spinBtn, true);
+  SetShown(spinBtn, true);
 }
 
 // --- Every frame -------------------------------------------------------------------
@@ -147,12 +151,12 @@ void SpinningWheelController::ShowSpinButton(bool free) {
   if (!spinBtn) return;
   // A spin that costs gems stays on offer, its price over the button,
   // beside the video offer.
-  Show(spinBtn, true);
+  SetShown(spinBtn, true);
   if (auto* img = spinBtn->GetComponent<eng::Image>())
     img->color = free ? eng::Color::White() : eng::Color{0.7f, 0.7f, 0.7f, 1};
   if (eng::Transform* cover = spinBtn->transform().GetChild(0)) cover->gameObject().SetActive(!free);
-  Show(watchAdbtn, !free);
-  Show(RemainingSpins, free);
+  SetShown(watchAdbtn, !free);
+  SetShown(RemainingSpins, free);
 }
 
 // --- Spinning ----------------------------------------------------------------------
@@ -173,8 +177,8 @@ void SpinningWheelController::Spin() {
   if (!free) grants::SpendGems(kSpinPrice);
   spinning_ = true;
   if (backBtn) backBtn->interactable = false;
-  Show(watchAdbtn, false);
-  Show(RemainingSpins, true);
+  SetShown(watchAdbtn, false);
+  SetShown(RemainingSpins, true);
   if (auto* b = ButtonOf(spinBtn)) b->interactable = false;
 
   eng::Random& random = world().random();
@@ -218,11 +222,11 @@ void SpinningWheelController::DistributeReward() {
   spinning_ = false;
   if (audioSource) audioSource->Stop();
   if (backBtn) backBtn->interactable = true;
-  Show(watchAdbtn, true);
-  Show(spinBtn, false);
+  SetShown(watchAdbtn, true);
+  SetShown(spinBtn, false);
   if (auto* b = ButtonOf(spinBtn)) b->interactable = true;
-  Show(RemainingSpins, false);
-  Show(dialogueBox, true);
+  SetShown(RemainingSpins, false);
+  SetShown(dialogueBox, true);
   GrantPrize();
   const int picture = rewardType == "coins" ? 0 : rewardType == "retry" ? 1 : 2;
   const int sound = rewardType == "energy" ? 2 : 1;
@@ -255,10 +259,11 @@ void SpinningWheelController::OnDestroy() {
 
 void SpinningWheelController::WatchVideoAdsClicked() {
   Report("WatchedVideo", "watch");
+  // A watched video calls ResetTimer on this wheel.
   PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FreeSpin, this);
 }
 
-void SpinningWheelController::CloseDialogueBox() { Show(dialogueBox, false); }
+void SpinningWheelController::CloseDialogueBox() { SetShown(dialogueBox, false); }
 
 void SpinningWheelController::BackBtn() {
   // Mid-turn the prize is still to come; the back button is locked then too.
@@ -269,5 +274,5 @@ void SpinningWheelController::BackBtn() {
 }
 
 void SpinningWheelController::Report(const std::string& parameter, const std::string& value) {
-  world().log().Info("SpinningWheel " + parameter + "=" + value);
+  eng::AnalyticsOf(world()).Send("unity", "SpinningWheel", {{parameter, value}});
 }

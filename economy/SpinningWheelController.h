@@ -86,8 +86,10 @@ class SpinningWheelController : public eng::Component {
   void ResetTimer();
   void SetSpriner(int number);
   int GetSpinners();
-  // For the driver: whether a turn is under way.
+  // For the driver: whether a turn is under way, and whether the wheel
+  // shows the last prize paid under its pointer.
   bool IsSpinning() { return spinning_; }
+  bool RestsOnPaidPrize();
 
  private:
   void FirstReset();

@@ -1,6 +1,7 @@
 #include "economy/TressureBoxmanager.h"
 
 #include "core/GameConstants.h"
+#include "core/Pieces.h"
 #include "economy/RewardGrants.h"
 #include "economy/UniversalHealthManger.h"
 #include "platform/anim/Animator.h"
@@ -18,14 +19,8 @@ HB_OPS(TressureBoxmanager) {
   ops.Add("GetReward", &TressureBoxmanager::GetReward);
 }
 
-namespace {
-void Show(const eng::Ref<eng::GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-}  // namespace
-
 void TressureBoxmanager::OnEnable() {
-  if (auto* energy = UniversalHealthManger::Instance.get()) Show(energy->Coins, true);
+  if (auto* energy = UniversalHealthManger::Instance.get()) SetShown(energy->Coins, true);
   if (!GameConstants::EffectsMuted())
     for (auto& source : AS)
       if (source) {
@@ -33,11 +28,11 @@ void TressureBoxmanager::OnEnable() {
         source->Play();
       }
   reward = world().random().Range(kLeastGems, kMostGems + 1);
-  Show(Claimbutton, false);
+  SetShown(Claimbutton, false);
 }
 
 void TressureBoxmanager::OpenChest() {
-  Show(OpenButton, false);
+  SetShown(OpenButton, false);
   // Without a chest to animate, the prize shows at once.
   if (!AnimChest) {
     ShowReward();
@@ -49,8 +44,8 @@ void TressureBoxmanager::OpenChest() {
 void TressureBoxmanager::ShowReward() {
   if (Reward) Reward->text = std::to_string(reward);
   if (!Gifts.empty())
-    Show(Gifts[static_cast<std::size_t>(world().random().Range(0, static_cast<int>(Gifts.size())))], true);
-  Show(Claimbutton, true);
+    SetShown(Gifts[static_cast<std::size_t>(world().random().Range(0, static_cast<int>(Gifts.size())))], true);
+  SetShown(Claimbutton, true);
 }
 
 void TressureBoxmanager::Claim() {

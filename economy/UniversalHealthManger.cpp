@@ -2,6 +2,7 @@
 
 #include "ads/PluginCallBackManager.h"
 #include "core/GameConstants.h"
+#include "core/Pieces.h"
 #include "core/Saturating.h"
 #include "core/Session.h"
 #include "economy/BitManager.h"
@@ -20,12 +21,6 @@ const std::string kCountKey = "Unicon_Health";
 const std::string kBitsKey = "Unicon_Health_Bits";
 const std::string kFirstTimeKey = "IsHealth_FirstTime";
 
-void ShowObject(const eng::Ref<eng::GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-void ShowButton(const eng::Ref<eng::Button>& b, bool on) {
-  if (b) b->gameObject().SetActive(on);
-}
 }  // namespace
 
 int UniversalHealthManger::GetHealthCount() {
@@ -39,10 +34,10 @@ void UniversalHealthManger::SetFirstTime(int v) { GameConstants::updateConstant(
 
 void UniversalHealthManger::OnEnable() {
   SetDonk();
-  ShowObject(Coins, true);
-  ShowObject(SettingsButton, ShowCoins(world()));
-  ShowButton(AddEnergy, ShowCoins(world()));
-  ShowButton(AddGems, ShowCoins(world()));
+  SetShown(Coins, true);
+  SetShown(SettingsButton, ShowCoins(world()));
+  SetShown(AddEnergy, ShowCoins(world()));
+  SetShown(AddGems, ShowCoins(world()));
   if (GetFirstTime() == 0) {
     // A new player starts with the energy number 3 and a full row.
     SetHealthCountValue(2);

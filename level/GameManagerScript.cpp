@@ -7,6 +7,7 @@
 #include "analytics/UnicornAnalyticsManager.h"
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
+#include "core/Pieces.h"
 #include "core/Saturating.h"
 #include "core/Session.h"
 #include "core/SoundManager.h"
@@ -118,17 +119,17 @@ void GameManagerScript::GameStart() {
 
   if (GameConstants::getConstant(GameConstants::EpisodeLocksKey(1)) == 0 && GameConstants::getCurrentTut() == 0) {
     // First play-through: walk first, the jump comes with its hint.
-    SetActive(JumpButton, false);
-    SetActive(JoyStick, true);
-    SetActive(Swipetut, true);
+    SetShown(JumpButton, false);
+    SetShown(JoyStick, true);
+    SetShown(Swipetut, true);
     ShowMinimap(true);
-    SetActive(MiniMaptut, true);
+    SetShown(MiniMaptut, true);
   }
   if (SoundManager* sm = SoundManager::Get()) {
     sm->StopBGSound("menumusic");
     sm->PLayBGSound("gameplay");
   }
-  SetActive(AllControls, false);
+  SetShown(AllControls, false);
   if (level) SpawnPlayer(*level);
   if (minimap && currentPlayer) minimap->SetTarget(currentPlayer.get());
   checkactivity();
@@ -171,9 +172,9 @@ void GameManagerScript::SpawnPlayer(Level& level) {
   const eng::Quat turn = spot ? spot->transform().rotation() : eng::Quat::Identity();
   const eng::Template* tmpl = playerPrefeb;
   if (level.chooseoldplayer) {
-    SetActive(cam, false);
-    SetActive(oldcam, true);
-    SetActive(JumpButton, false);
+    SetShown(cam, false);
+    SetShown(oldcam, true);
+    SetShown(JumpButton, false);
     tmpl = oldunicron;
     if (auto* csm = CutScenesManager::instance.get()) csm->mainCamera = oldcam;
   }
@@ -236,7 +237,7 @@ eng::Seq GameManagerScript::PlayText() {
     i += n;
     co_await eng::Wait(0.06);
   }
-  SetActive(PlayActivity, true);
+  SetShown(PlayActivity, true);
 
   auto* panel = activitydisplayer ? activitydisplayer->GetComponent<ObjectiveScript>() : nullptr;
   if (!panel || !panel->SkipButton) co_return;
@@ -249,11 +250,11 @@ eng::Seq GameManagerScript::PlayText() {
 
 void GameManagerScript::ActStart() {
   MediumPulse();
-  SetActive(AllControls, true);
-  SetActive(head, true);
+  SetShown(AllControls, true);
+  SetShown(head, true);
   Invoke(
       "activityChanges", [this] { activityChanges(); }, 0.2f);
-  if (GameConstants::getCurrentTut() == 0) SetActive(TutJumpPosition, true);
+  if (GameConstants::getCurrentTut() == 0) SetShown(TutJumpPosition, true);
 }
 
 void GameManagerScript::activityChanges() {
@@ -269,9 +270,9 @@ void GameManagerScript::activityChanges() {
 
 // --- Controls, player and HUD ------------------------------------------------
 
-void GameManagerScript::StopPlayerControls() { SetActive(AllControls, false); }
+void GameManagerScript::StopPlayerControls() { SetShown(AllControls, false); }
 bool GameManagerScript::PlayerMayMove() { return !pauseLock && AllControls && AllControls->activeInHierarchy(); }
-void GameManagerScript::StartPlayerControls() { SetActive(AllControls, true); }
+void GameManagerScript::StartPlayerControls() { SetShown(AllControls, true); }
 
 void GameManagerScript::PlayPlayerAnimation(const std::string& animeName) {
   if (auto* anim = currentPlayer ? currentPlayer->GetComponentInChildren<eng::Animator>(true) : nullptr)
@@ -284,8 +285,8 @@ void GameManagerScript::PlayPlayerAnimationShop(int a) {
 }
 
 void GameManagerScript::showTapBar() {
-  SetActive(tapBar, true);
-  SetActive(ObjectiveBarBG, true);
+  SetShown(tapBar, true);
+  SetShown(ObjectiveBarBG, true);
 }
 
 void GameManagerScript::playerjump() {
@@ -311,14 +312,14 @@ void GameManagerScript::playerjump() {
 }
 
 void GameManagerScript::HideSwipeTut() {
-  SetActive(MiniMaptut, false);
-  SetActive(Swipetut, false);
-  SetActive(JumpButton, true);
-  SetActive(jumptut, true);
+  SetShown(MiniMaptut, false);
+  SetShown(Swipetut, false);
+  SetShown(JumpButton, true);
+  SetShown(jumptut, true);
 }
 
-void GameManagerScript::HideOnlySwipeTut() { SetActive(Swipetut, false); }
-void GameManagerScript::HideSwipeTut2() { SetActive(MiniMaptut, true); }
+void GameManagerScript::HideOnlySwipeTut() { SetShown(Swipetut, false); }
+void GameManagerScript::HideSwipeTut2() { SetShown(MiniMaptut, true); }
 
 void GameManagerScript::GamePause() {
   if (SoundManager* sm = SoundManager::Get()) sm->PlayButton();
@@ -329,22 +330,22 @@ void GameManagerScript::GamePause() {
     return;
   }
   world().Instantiate(*t);
-  SetActive(Events, false);
-  SetActive(AllControls, false);
+  SetShown(Events, false);
+  SetShown(AllControls, false);
   world().time().SetTimeScale(0);
 }
 
 void GameManagerScript::GameUnPause() {
   if (SoundManager* sm = SoundManager::Get()) sm->PlayButton();
-  SetActive(Events, true);
-  if (!pauseLock) SetActive(AllControls, true);
+  SetShown(Events, true);
+  if (!pauseLock) SetShown(AllControls, true);
   world().time().SetTimeScale(1);
 }
 
 void GameManagerScript::HideAll() {
-  SetActive(Events, false);
-  SetActive(ActivityUIs, false);
-  SetActive(AllControls, false);
+  SetShown(Events, false);
+  SetShown(ActivityUIs, false);
+  SetShown(AllControls, false);
 }
 
 void GameManagerScript::OnGemCollected() { PlayClip("win3"); }
@@ -358,8 +359,8 @@ void GameManagerScript::MultiCoin(int a) {
   // The bonus is 2a - 5; a small a must not take the balance below 0.
   GameConstants::AddGems(SatAdd(SatAdd(a, a), -5));
   if (GemReward) GemReward->text = GameMultiLang::GetDisplayText(world(), "GEMS10");
-  SetActive(Gem5Reward, false);
-  SetActive(Gem25Reward, true);
+  SetShown(Gem5Reward, false);
+  SetShown(Gem25Reward, true);
   DontShowWinAd = true;
 }
 
@@ -379,7 +380,7 @@ void GameManagerScript::ShowNext() {
 }
 
 void GameManagerScript::done() {
-  SetActive(ActCompleted_, false);
+  SetShown(ActCompleted_, false);
   if (eng::GameObject* header = world().Find("Header(Clone)")) world().Destroy(header);
   Session::Of(world()).ShowCoins = false;
   // The top bar first: the level-complete screen reads it as it opens.
@@ -439,7 +440,7 @@ eng::Seq GameManagerScript::RecoverBar(eng::Ref<eng::Image> bar, float target, f
   if (bar && bar->fillAmount() >= 1) {
     // Still full from an earlier objective: start this one empty.
     bar->SetFillAmount(0);
-    SetActive(ObjectiveBarBG, false);
+    SetShown(ObjectiveBarBG, false);
   }
 }
 
@@ -450,8 +451,8 @@ void GameManagerScript::OnlevelComplitionBE() {
   }
   completionSaved_ = true;
   ShowMinimap(false);
-  SetActive(PauseButton, false);
-  SetActive(BattlePauseButton, false);
+  SetShown(PauseButton, false);
+  SetShown(BattlePauseButton, false);
 
   const int i = currentActivity;
   currentActivity = i + 1;
@@ -470,10 +471,10 @@ void GameManagerScript::OnlevelComplitionFE(const std::string&) {
       player->transform().LookAt({c.x, player->transform().position().y, c.z});
     }
   }
-  SetActive(ObjectiveBarBG, false);
+  SetShown(ObjectiveBarBG, false);
   HeavyPulse();
-  SetActive(head, false);
-  SetActive(CFC, false);
+  SetShown(head, false);
+  SetShown(CFC, false);
   PlayClip("happyhorsevoice ");
   PlayPlayerAnimation("For_the_buck");
   CelebrationStart();
@@ -483,10 +484,10 @@ void GameManagerScript::OnlevelComplitionFECine(const std::string&) { CelebrateW
 void GameManagerScript::OnlevelComplitionFEVcam(const std::string&) { CelebrateWithoutTurning(true); }
 
 void GameManagerScript::CelebrateWithoutTurning(bool onlyWhenPlayerActive) {
-  SetActive(ObjectiveBarBG, false);
+  SetShown(ObjectiveBarBG, false);
   MediumPulse();
-  SetActive(head, false);
-  SetActive(CFC, false);
+  SetShown(head, false);
+  SetShown(CFC, false);
   StartSeq(CelebrationStoryNoDance());
   if (onlyWhenPlayerActive) {
     if (currentPlayer && currentPlayer->activeInHierarchy()) PlayPlayerAnimation("For_the_buck");
@@ -602,10 +603,6 @@ void GameManagerScript::UnlockUnicornAward() {
 }
 
 // --- Helpers -------------------------------------------------------------------
-
-void GameManagerScript::SetActive(const eng::Ref<eng::GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
 
 void GameManagerScript::MediumPulse() {
   if (Viberation) Viberation->MediumVibration();

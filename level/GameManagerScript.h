@@ -183,7 +183,6 @@ class GameManagerScript : public eng::Component {
   void ShowMinimap(bool on);
   // Raises the episode's unlocked activity to `next` when it is greater.
   void RaiseLocks(int next);
-  void SetActive(const eng::Ref<eng::GameObject>& o, bool on);
   void MediumPulse();
   void HeavyPulse();
   void PlayClip(const std::string& name);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/Pieces.h"
 #include "core/SoundManager.h"
 #include "core/Vibration.h"
 #include "level/GameManagerScript.h"
@@ -12,15 +13,6 @@
 #include "platform/kits/CharacterKit.h"
 
 inline GameManagerScript* LevelController() { return GameManagerScript::instance.get(); }
-
-inline void SetShown(const eng::Ref<eng::GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-// A component's object.
-template <class C>
-void SetShown(const eng::Ref<C>& c, bool on) {
-  if (c) c->gameObject().SetActive(on);
-}
 
 inline void PlayClip(const std::string& name) {
   if (SoundManager* s = SoundManager::Get()) s->PlaySound(name);

@@ -6,6 +6,7 @@
 #include "ads/PluginCallBackManager.h"
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
+#include "core/Pieces.h"
 #include "core/SoundManager.h"
 #include "menu/Header.h"
 #include "menu/MenuManagerScript.h"
@@ -31,15 +32,7 @@ constexpr int kUnlockAllPrice = 50;
 
 int Size(const auto& v) { return static_cast<int>(v.size()); }
 
-// Entry i of a list of scene values, or null when i is outside it.
-template <class T>
-T* At(const std::vector<T*>& list, int i) {
-  return i >= 0 && i < Size(list) ? list[static_cast<std::size_t>(i)] : nullptr;
-}
-
-void Show(const std::vector<eng::GameObject*>& list, int i, bool on) {
-  if (eng::GameObject* o = At(list, i)) o->SetActive(on);
-}
+void Show(const std::vector<eng::GameObject*>& list, int i, bool on) { SetShown(At(list, i), on); }
 }  // namespace
 
 int ActivitySelection::CurrentLock() { return std::clamp(GameConstants::CurrentActLocks(), 0, GameConstants::MaxActs); }

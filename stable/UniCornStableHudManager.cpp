@@ -1,5 +1,6 @@
 #include "stable/UniCornStableHudManager.h"
 
+#include "core/Pieces.h"
 #include "core/Session.h"
 #include "economy/UniversalHealthManger.h"
 #include "menu/MenuManagerScript.h"
@@ -24,10 +25,6 @@ HB_OPS(UniCornStableHudManager) {
 namespace {
 constexpr float kRefillStep = 0.25f;  // seconds between two bits
 constexpr float kSliderRest = 0.1f;
-
-void SetShown(const eng::Ref<eng::GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
 
 void Create(eng::World& world, const char* field) {
   if (const eng::Template* t = MenuManagerScript::TemplateFor(world, field)) world.Instantiate(*t);

@@ -1,16 +1,11 @@
 #include "ui/ActCompleted.h"
 
 #include "ads/AdController.h"
+#include "core/Pieces.h"
 #include "level/LevelReach.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
-
-namespace {
-void ShowButton(const eng::Ref<eng::Button>& b, bool on) {
-  if (b) b->gameObject().SetActive(on);
-}
-}  // namespace
 
 void ActCompleted::OnEnable() {
   if (GameManagerScript* gm = LevelController()) {
@@ -28,9 +23,9 @@ void ActCompleted::OnEnable() {
       "HeavyVibration", [] { HeavyPulse(); }, 1);
   // With no rewarded video to offer, only the plain collect button is left.
   if (!AdController::RewardedVideoReady()) {
-    ShowButton(DOUBLEREWARDCALL, false);
-    ShowButton(SKIP, false);
-    ShowButton(COLLECT, true);
+    SetShown(DOUBLEREWARDCALL, false);
+    SetShown(SKIP, false);
+    SetShown(COLLECT, true);
   }
   SetShown(AdLabel, true);
 }

@@ -8,6 +8,7 @@
 #include "analytics/UnicornAnalyticsManager.h"
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
+#include "core/Pieces.h"
 #include "core/Session.h"
 #include "economy/CoinsCollectFxHeader.h"
 #include "economy/UniversalHealthManger.h"
@@ -25,10 +26,6 @@ namespace {
 
 constexpr int kLevelComplete = 0;
 constexpr int kPause = 1;
-
-void ShowButton(const eng::Ref<eng::Button>& b, bool on) {
-  if (b) b->gameObject().SetActive(on);
-}
 
 void StopTracks(std::initializer_list<const char*> names) {
   if (SoundManager* s = SoundManager::Get())
@@ -144,9 +141,9 @@ void PauseScreen::ShowAd() {
 }
 
 void PauseScreen::ShowChoices(bool on) {
-  ShowButton(NextLevelBUtton, on);
-  ShowButton(replay, on);
-  ShowButton(homeButton, on);
+  SetShown(NextLevelBUtton, on);
+  SetShown(replay, on);
+  SetShown(homeButton, on);
 }
 
 void PauseScreen::DisplayButtons() {
@@ -160,7 +157,7 @@ void PauseScreen::ShowWayOut() {
   // episode swaps the choices for its end button.
   const bool episodeGoesOn = pause_ != kLevelComplete || StoredActivity() < GameConstants::MaxActs;
   ShowChoices(episodeGoesOn);
-  ShowButton(EndButton, !episodeGoesOn);
+  SetShown(EndButton, !episodeGoesOn);
 }
 
 void PauseScreen::UpdateHealthBars() { ShowEnergy(); }
@@ -294,7 +291,7 @@ void PauseScreen::OnClickUnicorn1() {
 
 void PauseScreen::FillBarForGift() {
   ShowChoices(false);
-  ShowButton(EndButton, false);
+  SetShown(EndButton, false);
   PlayClip("barfill");
   const int c = StoredActivity();
   const bool full = c != 0 && c % 2 == 0;
@@ -368,7 +365,7 @@ void PauseScreen::ShowUnicornToUnlockWithAd() {
 }
 
 eng::Seq PauseScreen::LoadUnicornUnlockProgress(eng::Ref<eng::Image> picture, float target) {
-  ShowButton(EndButton, false);
+  SetShown(EndButton, false);
   ShowChoices(false);
   co_await eng::Wait(1);
   PlayClip("barfill");
@@ -389,10 +386,10 @@ eng::Seq PauseScreen::LoadUnicornUnlockProgress(eng::Ref<eng::Image> picture, fl
     PlayClip("gift");
     GameConstants::updateConstant(GameConstants::InterestedKey(Uni), 1);
     picture->material = ShineMaterial;
-    ShowButton(ClaimWithAd, true);
+    SetShown(ClaimWithAd, true);
     ShowChoices(false);
     co_await eng::Wait(2);
-    if (!skiplock) ShowButton(SkipRewardButton, true);
+    if (!skiplock) SetShown(SkipRewardButton, true);
     co_return;
   }
   ShowWayOut();
@@ -409,9 +406,9 @@ void PauseScreen::AfterHavingReward() {
   skiplock = true;
   StopSeq(progressSeq_);
   for (auto& o : VFXBG_AFTER_REWARD) SetShown(o, true);
-  ShowButton(GoToChracter, true);
-  ShowButton(ClaimWithAd, false);
-  ShowButton(SkipRewardButton, false);
+  SetShown(GoToChracter, true);
+  SetShown(ClaimWithAd, false);
+  SetShown(SkipRewardButton, false);
   if (FillPercent) FillPercent->gameObject().SetActive(false);
   if (auto* analytics = UnicornAnalyticsManager::fbaseInstance.get())
     analytics->UnlockUnicorns("REWARDED_VIDEO", std::to_string(Uni));
@@ -419,11 +416,11 @@ void PauseScreen::AfterHavingReward() {
 
 void PauseScreen::SkipReward() {
   ShowWayOut();
-  ShowButton(ClaimWithAd, false);
-  ShowButton(SkipRewardButton, false);
+  SetShown(ClaimWithAd, false);
+  SetShown(SkipRewardButton, false);
 }
 
-void PauseScreen::ShowNotNow() { ShowButton(SkipRewardButton, true); }
+void PauseScreen::ShowNotNow() { SetShown(SkipRewardButton, true); }
 
 HB_OPS(PauseScreen) {
   ops.Add("startnextactivity", &PauseScreen::startnextactivity);

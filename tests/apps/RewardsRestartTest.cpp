@@ -40,8 +40,10 @@ waitfor pref int U_FreeSpins 1 timeout 1
 frames 1
 tap "SpiningWheel(Clone)/Spin"
 waitfor active "SpiningWheel(Clone)/PrizePanel" timeout 12
-# Whatever the prize, no spin stays in hand (a retry would leave one).
+# Whatever the prize, the spin's time stands and no spin stays in hand
+# (a retry would have brought a new one).
 set U_FreeSpins int 0
+set PlayTime string "03/01/2026 10:00:00"
 expect pref int S_PlayingDay 1
 )"),
             0);

@@ -167,7 +167,9 @@ TEST_F(BoostCounter, TheCounterDecidesBetweenTheCountAndTheVideoOffer) {
     Menu();
     EXPECT_EQ(Find("MainMenu(Clone)/BoostButton/WatchAdForBoost") != nullptr, c.video) << c.boosts;
     EXPECT_EQ(Find("MainMenu(Clone)/Horse Stable/RemaingBoosts") != nullptr, !c.video) << c.boosts;
-    if (!c.video) EXPECT_EQ(TextAt("MainMenu(Clone)/Horse Stable/RemaingBoosts"), c.remaining) << c.boosts;
+    if (!c.video) {
+      EXPECT_EQ(TextAt("MainMenu(Clone)/Horse Stable/RemaingBoosts"), c.remaining) << c.boosts;
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/PluginCallBackManager.h"
 #include "economy/CharaterCustomization.h"
 #include "economy/FreeStufCardManager.h"
 #include "economy/FreeStuffManager.h"
@@ -104,6 +105,38 @@ TEST_F(FreeStuffPanel, ClaimingTheTenGemCardAddsTenGemsAndStartsItAgain) {
   EXPECT_TRUE(card->VideoBase->activeSelf());
 }
 
+TEST_F(FreeStuffPanel, OneWatchedVideoCountsOnceForTheCardTappedLast) {
+  Open();
+  const std::vector<int> ids = Shown();
+  FreeStufCardManager* first = Card(ids[0]);
+  FreeStufCardManager* last = Card(ids[1]);
+  first->CardClikedListner();
+  last->CardClikedListner();
+  PluginCallBackManager::FreeStuffRewardCompleted.Invoke();
+  PluginCallBackManager::FreeStuffRewardCompleted.Invoke();
+  EXPECT_EQ(first->Watched(), 0);
+  EXPECT_EQ(last->Watched(), 1);
+  // A closed panel leaves nothing waiting.
+  last->CardClikedListner();
+  Close();
+  EXPECT_TRUE(PluginCallBackManager::FreeStuffRewardCompleted.empty());
+}
+
+TEST_F(FreeStuffPanel, WornCountsReadInsideTheirRange) {
+  prefs().SetInt("FreeGems10", 99);
+  prefs().SetInt("NumberOfvideosToWatchFreeGems35", -4);
+  prefs().SetInt("FreeGems35", -7);
+  Open();
+  FreeStufCardManager* ten = Card(0);
+  EXPECT_EQ(ten->Watched(), ten->Required());
+  const int gems = GameConstants::getGems();
+  ten->CardClikedListner();
+  EXPECT_EQ(GameConstants::getGems(), gems + 10);
+  FreeStufCardManager* thirtyFive = Card(1);
+  EXPECT_EQ(thirtyFive->Required(), thirtyFive->CardAttributes.NumberOfVideosOrignal);
+  EXPECT_EQ(thirtyFive->Watched(), 0);
+}
+
 TEST_F(FreeStuffPanel, ACardForAUnicornAlreadyOwnedNeverShows) {
   prefs().SetInt("SKINS1", 1);  // card 5's unicorn, won elsewhere
   for (int opening = 0; opening < 20; ++opening) {
@@ -127,10 +160,11 @@ TEST_F(FreeStuffPanel, OneTimeCardsGrantTheirUnicornOrItemAndLeave) {
     ASSERT_TRUE(card) << c.id;
     WatchAll(*card);
     card->ClaimTheReward();
-    if (*c.category)
+    if (*c.category) {
       EXPECT_TRUE(CharaterCustomization::IsItemPurchased(c.category, c.number)) << c.id;
-    else
+    } else {
       EXPECT_EQ(prefs().GetInt("SKINS" + std::to_string(c.number)), 1) << c.id;
+    }
     EXPECT_TRUE(card->IsClaimed()) << c.id;
     EXPECT_FALSE(card->gameObject().activeSelf()) << c.id;
   }

@@ -77,6 +77,16 @@ class WheelDialog : public RewardsFixture {
     for (int i = 0; i < 60 * 12 && wheel.IsSpinning(); ++i) Frames(1);
     ASSERT_FALSE(wheel.IsSpinning());
   }
+  // Spins now until a prize other than a new spin comes: then no spin is
+  // in hand and the last spin's time is now.
+  void SpinOnce(Wheel& wheel) {
+    for (int i = 0; i < 50; ++i) {
+      SpinToRest(wheel);
+      Click("SpiningWheel(Clone)/PrizePanel/Card/Collect");
+      if (wheel.rewardType != "retry") return;
+    }
+    FAIL() << "fifty retries in a row";
+  }
 };
 
 TEST_F(WheelDialog, TheFirstVisitGetsOneSpinAFifthOfASecondAfterOpening) {
@@ -120,9 +130,8 @@ TEST_F(WheelDialog, ASpinAtTenIsFreeAgainAtTwentyPast) {
   prefs().SetInt("FirstSpin", 1);
   Wheel* wheel = Open();
   ASSERT_TRUE(wheel->freeAvailable);  // the stored default time is long past
-  SpinToRest(*wheel);
-  Click("SpiningWheel(Clone)/PrizePanel/Card/Collect");
-  if (wheel->rewardType == "retry") wheel->SetSpriner(-1);
+  SpinOnce(*wheel);
+  ASSERT_EQ(wheel->GetSpinners(), 0);
   const struct {
     const char* now;
     bool free;
@@ -143,10 +152,7 @@ TEST_F(WheelDialog, ASpinAtTenIsFreeAgainAtTwentyPast) {
 TEST_F(WheelDialog, ARetryOrAVideoMakesASpinFreeAtOnce) {
   prefs().SetInt("FirstSpin", 1);
   Wheel* wheel = Open();
-  SpinToRest(*wheel);
-  Click("SpiningWheel(Clone)/PrizePanel/Card/Collect");
-  while (wheel->GetSpinners() > 0) wheel->SetSpriner(-1);
-  Frames(1);
+  SpinOnce(*wheel);
   ASSERT_FALSE(wheel->freeAvailable);
   wheel->ResetTimer();
   Frames(1);
@@ -173,7 +179,9 @@ TEST_F(WheelDialog, ASpinThatCostsGemsNeedsFifty) {
     EXPECT_EQ(wheel->IsSpinning(), c.spins) << c.gems;
     EXPECT_EQ(GameConstants::getGems(), c.left) << c.gems;
     EXPECT_EQ(Find("Health Shop(Clone)") != nullptr, !c.spins) << c.gems;
-    if (!c.spins) EXPECT_TRUE(Find("Health Shop(Clone)/Dialog/DimondsDialog")) << "the gems panel";
+    if (!c.spins) {
+      EXPECT_TRUE(Find("Health Shop(Clone)/Dialog/DimondsDialog")) << "the gems panel";
+    }
     world().LoadScene(1);
     Frames(1);
   }

@@ -13,7 +13,11 @@ void AutoTrackTarget::OnEnable() {
 }
 
 eng::Seq AutoTrackTarget::DelayStart() {
-  co_await SwapToRider(player ? eng::Ref<eng::GameObject>(&player->gameObject()) : eng::Ref<eng::GameObject>());
+  // A named handle: a temporary in the awaited call is not safe with
+  // every compiler.
+  eng::Ref<eng::GameObject> rider;
+  if (player) rider = &player->gameObject();
+  co_await SwapToRider(rider);
   co_await eng::Wait(2);
   if (kickButton) kickButton->onClick.RemoveAll();
   ShowActStuff();

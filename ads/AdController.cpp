@@ -23,18 +23,6 @@ void SendAdEvent(const char* type) {
 
 }  // namespace
 
-std::vector<std::string> SplitCaseList(const std::string& list) {
-  std::vector<std::string> out;
-  std::string::size_type start = 0;
-  while (true) {
-    const auto plus = list.find('+', start);
-    out.push_back(list.substr(start, plus == std::string::npos ? std::string::npos : plus - start));
-    if (plus == std::string::npos) break;
-    start = plus + 1;
-  }
-  return out;
-}
-
 void AdController::ResetForRun() {
   loadNextScene.RemoveAll();
   gaveRewardMethod.RemoveAll();

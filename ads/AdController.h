@@ -11,12 +11,10 @@
 #include <vector>
 
 #include "ads/AdConstants.h"
+#include "ads/Ads.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/ActionList.h"
-
-// A case list split at "+", entries as written (possibly empty).
-std::vector<std::string> SplitCaseList(const std::string& list);
 
 class FacebookAdListener;
 class UnityAdListener;

@@ -70,6 +70,18 @@ std::optional<int> ParseWholeNumber(const std::string& text) {
   return v;
 }
 
+std::vector<std::string> SplitCaseList(const std::string& list) {
+  std::vector<std::string> out;
+  std::string::size_type start = 0;
+  while (true) {
+    const auto plus = list.find('+', start);
+    out.push_back(list.substr(start, plus == std::string::npos ? std::string::npos : plus - start));
+    if (plus == std::string::npos) break;
+    start = plus + 1;
+  }
+  return out;
+}
+
 std::string AdsToJson(const Ads& ads) {
   nlohmann::ordered_json j;
   for (const AdsMember& m : AdsMembers()) j[m.name] = ads.*m.field;

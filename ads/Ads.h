@@ -52,5 +52,8 @@ bool ParseAdsDocument(const std::string& text, Ads& out, std::vector<std::string
 // A whole number written plainly ("10", "-1"); nothing for "", "1.5", "x".
 std::optional<int> ParseWholeNumber(const std::string& text);
 
+// A case list ("2+25+21") split at "+", entries as written (possibly empty).
+std::vector<std::string> SplitCaseList(const std::string& list);
+
 // Compact JSON of every member.
 std::string AdsToJson(const Ads& ads);

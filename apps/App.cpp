@@ -4,7 +4,9 @@
 
 #include "content/Game.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/analytics/HttpBatchSink.h"
 #include "platform/headless/HeadlessDevices.h"
+#include "platform/net/Http.h"
 #include "platform/system/System.h"
 
 void AppEventSink::Emit(const eng::Event& e) {

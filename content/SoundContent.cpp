@@ -34,6 +34,7 @@ const ClipDef kEffects[] = {
     {"singlecoin", {0.15f, 1319, 1760, Wave::Square, 0.0f, 0.1f, 0}, 0.5f, 1},
     {"sandswish", {0.35f, 300, 120, Wave::Noise, 0.05f, 0.2f, 0}, 0.5f, 1},
     {"lvlcomplete", {1.2f, 392, 1568, Wave::Triangle, 0.02f, 0.5f, 5}, 0.8f, 1},
+    {"magic", {0.6f, 660, 1320, Wave::Sine, 0.02f, 0.3f, 7}, 0.7f, 1},
     {"eat", {0.3f, 200, 160, Wave::Noise, 0.01f, 0.1f, 14}, 0.6f, 1},
     {"caw", {0.45f, 700, 500, Wave::Square, 0.02f, 0.2f, 18}, 0.5f, 1},
     {"buttonsound", {0.06f, 1000, 800, Wave::Sine, 0.0f, 0.04f, 0}, 0.6f, 1},

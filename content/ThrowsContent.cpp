@@ -360,10 +360,10 @@ void BuildSwipeShoot(GameObject& root) {
   controller->TargetHits = RewardHit::kObjectiveSteps;
   controller->NextShootTime = s.NextShootTime;
   // The ball waits to the right of the unicorn, the camera behind it.
-  constexpr float kBallX = 1.5f, kBallZ = -4.6f;
+  constexpr float kBallX = 2.8f, kBallZ = -4.6f;
   GameObject* ballSpot = Spot(root, "BallPosition", {kBallX, 0.3f, kBallZ});
   controller->BallPosition = ballSpot;
-  controller->CamPosition = Spot(root, "ShootCam", {kBallX, 2.2f, kBallZ - 5}, {10, 0, 0});
+  controller->CamPosition = Spot(root, "ShootCam", {kBallX + 0.4f, 2, kBallZ - 4}, {8, 0, 0});
   MeshPart(root, "Pitch", Primitive::Box, {kBallX, 0.02f, kBallZ + s.distance / 2}, {7, 0.02f, s.distance + 4},
            {0.3f, 0.75f, 0.35f, 1});
 
@@ -457,7 +457,8 @@ void BuildDonkeyWell(GameObject& root) {
   rider->SetActive(false);
   well->Player = rider;
   well->unicorn = AnimatorOf(*rider);
-  well->VMCam = Spot(root, "WellCam", {0.5f, 4.5f, -8.5f}, {20, 0, 0});
+  // High and steep, so the well and the trough show above the HUD gauge.
+  well->VMCam = Spot(root, "WellCam", {0.5f, 2.2f, -12}, {9, 0, 0});
 }
 
 // --- Wake the donkey -----------------------------------------------------------------

@@ -1,5 +1,9 @@
 #include "content/UnicornLook.h"
 
+#include "platform/anim/Animator.h"
+
+#include "player/WIngscontroller.h"
+
 #include <string>
 
 #include "content/UnicornTemplates.h"
@@ -46,6 +50,11 @@ GameObject* Wings(GameObject& model, int n) {
            {0, 0, tilt});
   MeshPart(*g, "WingRight", Primitive::Box, {0.6f + 0.05f * n, 1.45f, 0.05f}, {span, 0.05f, 0.45f}, kSwatches[1][n],
            {0, 0, -tilt});
+  // Bought wings flap as the model's own do (the player's; the preview's
+  // stay still).
+  if (eng::Transform* own = model.transform().Find("Wings"))
+    if (auto* flapping = own->gameObject().GetComponent<WIngscontroller>())
+      AddWingFlap(*g, flapping->parentAnimtor.get());
   return g;
 }
 
@@ -96,6 +105,16 @@ eng::MeshRenderer* BuildPlainUnicorn(GameObject& model) {
     MeshPart(model, "Leg", Primitive::Cylinder, {i % 2 ? 0.25f : -0.25f, 0.5f, i < 2 ? -0.45f : 0.45f},
              {0.18f, 0.4f, 0.18f}, coat);
   return body->GetComponent<eng::MeshRenderer>();
+}
+
+eng::Animator* AddWingFlap(GameObject& wings, eng::Animator* character) {
+  auto* flap = wings.AddComponent<eng::Animator>();
+  flap->AddState("Folded", 1);
+  flap->AddState("Flap", 0.3f);
+  flap->AddTransition({"Folded", "Flap", "Jump", eng::AnimCondition::IfTrue});
+  flap->AddTransition({"Flap", "Folded", "Jump", eng::AnimCondition::IfFalse});
+  wings.AddComponent<WIngscontroller>()->parentAnimtor = character;
+  return flap;
 }
 
 eng::Color ItemSwatch(int category, int n) {

@@ -10,6 +10,7 @@
 #include "platform/engine/Math.h"
 
 namespace eng {
+class Animator;
 class GameObject;
 class MeshRenderer;
 }  // namespace eng
@@ -35,5 +36,9 @@ std::vector<CustomizationShopListener::Items> AddLookItems(eng::GameObject& mode
 // A unicorn with no items and no rig: body, neck, head and legs in the
 // first roster unicorn's coat. Returns the body.
 eng::MeshRenderer* BuildPlainUnicorn(eng::GameObject& model);
+// Wings that flap while `character` (its animation controller) is in the
+// air: the wings' own controller with "Folded" and "Flap" on bool "Jump".
+// Returns the wings' controller.
+eng::Animator* AddWingFlap(eng::GameObject& wings, eng::Animator* character);
 // The swatch colour of item n of a category, for the tab buttons.
 eng::Color ItemSwatch(int category, int n);

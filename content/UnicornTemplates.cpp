@@ -7,6 +7,7 @@
 #include "activities/Stats.h"
 #include "content/ActivitiesContent.h"
 #include "content/CutSceneShot.h"
+#include "content/UnicornLook.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
@@ -20,7 +21,6 @@
 #include "player/ForTheBuckStateMachine.h"
 #include "player/PlayerControl.h"
 #include "player/SecondRigInput.h"
-#include "player/WIngscontroller.h"
 #include "player/playerItems.h"
 
 namespace {
@@ -138,12 +138,7 @@ void BuildUnicorn(eng::GameObject& root) {
   eng::GameObject* wings = root.world().CreateObject("Wings", &root.transform());
   MeshPart(*wings, "WingLeft", Primitive::Box, {-0.7f, 1.65f, 0.05f}, {1.0f, 0.08f, 0.5f}, kWing, {0, 0, -35});
   MeshPart(*wings, "WingRight", Primitive::Box, {0.7f, 1.65f, 0.05f}, {1.0f, 0.08f, 0.5f}, kWing, {0, 0, 35});
-  auto* flap = wings->AddComponent<eng::Animator>();
-  flap->AddState("Folded", 1);
-  flap->AddState("Flap", 0.3f);
-  flap->AddTransition({"Folded", "Flap", "Jump", eng::AnimCondition::IfTrue});
-  flap->AddTransition({"Flap", "Folded", "Jump", eng::AnimCondition::IfFalse});
-  wings->AddComponent<WIngscontroller>()->parentAnimtor = anim;
+  eng::Animator* flap = AddWingFlap(*wings, anim);
   anim->AddBehaviour<ForTheBuckStateMachine>("For_the_buck", flap, root.GetComponent<eng::AudioSource>());
 
   eng::GameObject* magic =

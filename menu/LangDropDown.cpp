@@ -20,14 +20,14 @@ int LangDropDown::Step(int current, int step, int count) {
   return next < 0 ? next + count : next;
 }
 
-void LangDropDown::Awake() { ShowOnly(world().prefs().GetInt("_language_index", 0)); }
+void LangDropDown::Awake() {
+  pending_ = world().prefs().GetInt("_language_index", 0);
+  ShowOnly(pending_);
+}
 
 void LangDropDown::LangChange(int a) {
-  eng::Prefs& prefs = world().prefs();
-  const int next = Step(prefs.GetInt("_language_index", 0), a, MaxLangs);
-  prefs.SetInt("_language_index", next);
-  if (next < static_cast<int>(myLangs.size())) prefs.SetString("_language", myLangs[static_cast<std::size_t>(next)]);
-  ShowOnly(next);
+  pending_ = Step(pending_, a, MaxLangs);
+  ShowOnly(pending_);
 }
 
 void LangDropDown::Nochange() {
@@ -35,10 +35,18 @@ void LangDropDown::Nochange() {
   eng::Prefs& prefs = world().prefs();
   prefs.SetInt("_language_index", index_);
   prefs.SetString("_language", myLangs[static_cast<std::size_t>(index_)]);
+  pending_ = index_;
   ShowOnly(index_);
 }
 
-void LangDropDown::ApplyLanguageChanges() { world().LoadScene(1); }
+void LangDropDown::ApplyLanguageChanges() {
+  if (pending_ >= 0 && pending_ < static_cast<int>(myLangs.size())) {
+    eng::Prefs& prefs = world().prefs();
+    prefs.SetInt("_language_index", pending_);
+    prefs.SetString("_language", myLangs[static_cast<std::size_t>(pending_)]);
+  }
+  world().LoadScene(1);
+}
 
 void LangDropDown::ShowOnly(int index) {
   for (std::size_t i = 0; i < lang.size(); ++i)

@@ -1,6 +1,8 @@
 // The language selector of the settings panel: two arrow buttons step
-// through the languages. The choice is stored at once; the table changes
-// when the menu scene is loaded again (`ApplyLanguageChanges`).
+// through the languages. The choice is stored, and takes effect (table and
+// right-to-left shaping together), only on Apply (`ApplyLanguageChanges`,
+// which loads the menu scene again); until then every screen keeps the
+// language it shows.
 #pragma once
 
 #include <string>
@@ -24,6 +26,7 @@ class LangDropDown : public eng::Component {
   eng::Image* currentFlags = nullptr;
   int MaxLangs = 3;
   int index_ = 0;
+  int pending_ = 0;  // the language shown in the selector, not yet applied
 
   void Awake() override;
   void LangChange(int a);

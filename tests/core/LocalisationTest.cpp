@@ -77,13 +77,13 @@ TEST_F(Localisation, LineBreakPairBecomesTwoLines) {
   EXPECT_EQ(TextAt("MainMenu(Clone)/UnlockAll"), "Unlock all\n100 gems");
 }
 
-TEST_F(Localisation, LanguageChangeShowsOnlyAfterTheMenuReloads) {
+TEST_F(Localisation, LanguageChangeIsStoredAndShownOnlyOnApply) {
   Boot();
   world().Instantiate(*world().resources().LoadTemplate("Templates/Settings_"));
   Frames(1);
   Click("Settings(Clone)/Panel/Language/LangNext");
-  EXPECT_EQ(prefs().GetInt("_language_index", 0), 1);
-  EXPECT_EQ(prefs().GetString("_language"), "Spanish");
+  EXPECT_EQ(prefs().GetInt("_language_index", 0), 0);
+  EXPECT_EQ(prefs().GetString("_language", "English"), "English");
   EXPECT_TRUE(Find("Settings(Clone)/Panel/Language/Lang1"));
   EXPECT_FALSE(Find("Settings(Clone)/Panel/Language/Lang0"));
   EXPECT_EQ(TextAt("MainMenu(Clone)/Play"), "Play");
@@ -91,6 +91,8 @@ TEST_F(Localisation, LanguageChangeShowsOnlyAfterTheMenuReloads) {
 
   Click("Settings(Clone)/Panel/ApplyLanguage");
   Frames(1);
+  EXPECT_EQ(prefs().GetInt("_language_index", 0), 1);
+  EXPECT_EQ(prefs().GetString("_language"), "Spanish");
   EXPECT_EQ(TextAt("MainMenu(Clone)/Play"), "Jugar");
 }
 

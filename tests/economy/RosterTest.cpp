@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "analytics/UnicornAnalyticsManager.h"
 #include "core/GameConstants.h"
 #include "economy/CharacterSelection.h"
 #include "platform/engine/GameObject.h"
@@ -146,6 +147,33 @@ TEST_F(Roster, ACorruptSelectionShowsUnicornZeroAndWritesNothing) {
     EXPECT_EQ(roster->body->textures[0], "skin0");
     EXPECT_EQ(tw.prefs.GetInt("CHARACTERLOCK"), corrupt);
   }
+}
+
+}  // namespace
+
+namespace {
+
+int AnalyticsEvents(const eng::RecordingEventSink& events, const std::string& name, const std::string& param,
+                    const std::string& value) {
+  int n = 0;
+  for (const auto& e : events.OfType("analytics")) {
+    const std::string* v = e.GetMember("params", param);
+    n += e.GetString("name") == name && v && *v == value;
+  }
+  return n;
+}
+
+TEST_F(Roster, BuyingAUnicornWithGemsReportsThePurchaseAndTheUnlockOnce) {
+  tw.w().CreateObject("Analytics")->AddComponent<UnicornAnalyticsManager>();
+  tw.prefs.SetInt("GEMS_KEY", 100);
+  Open();
+  roster->ChangeSkin(3);
+  roster->BuySkin();
+  roster->BuySkin();  // owned: neither charged nor reported again
+  tw.Frames(1);
+  EXPECT_EQ(AnalyticsEvents(tw.events, "FROMGEMS_PURCHASE", "Skins", "3"), 1);
+  EXPECT_EQ(AnalyticsEvents(tw.events, "UNLOCK_UNICORN", "GEMS", "3"), 1);
+  EXPECT_EQ(tw.prefs.GetInt("FROMGEMS_PURCHASE-Skins-3"), 1);
 }
 
 }  // namespace

@@ -58,6 +58,26 @@ TEST(Unicorn, BuckingFlapsTheWingsAndSilencesTheVoice) {
   EXPECT_FALSE(WingsOf(player).GetBool("Jump"));
 }
 
+TEST(Unicorn, EveryWornPairOfWingsFlapsInTheAir) {
+  for (int n = 0; n < 4; ++n) {
+    GameplayWorld g;
+    g.prefs.SetInt("Char_CustomizationWings" + std::to_string(n), 1);
+    g.prefs.SetInt("Item_Wings", n);
+    GameManagerScript& gm = g.Open(0, 2, 3);
+    eng::GameObject& player = *gm.currentPlayer;
+    eng::Transform* worn = player.transform().Find(n == 0 ? "Wings" : "Wings" + std::to_string(n));
+    ASSERT_NE(worn, nullptr) << n;
+    g.Seconds(1);  // landed on the meadow
+    ASSERT_TRUE(worn->gameObject().activeInHierarchy()) << n;
+    auto* wings = worn->gameObject().GetComponent<eng::Animator>();
+    ASSERT_NE(wings, nullptr) << n;
+    EXPECT_FALSE(wings->GetBool("Jump")) << n;
+    ASSERT_TRUE(JumpOnTrampoline(*player.GetComponent<eng::RigInput>())) << n;
+    g.Frames(5);
+    EXPECT_TRUE(wings->GetBool("Jump")) << n;
+  }
+}
+
 TEST(Unicorn, TrampolineJumpNeedsTheKitsJumpConditionsAndCostsStamina) {
   GameplayWorld g;
   GameManagerScript& gm = g.Open(0, 2, 3);

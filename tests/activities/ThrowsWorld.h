@@ -1,0 +1,99 @@
+// The gameplay scene with a player that plays the throwing and trigger
+// activities the way a person would: taps what the activity offers, swipes
+// at the targets, and walks ahead while the controls show.
+#pragma once
+
+#include <cmath>
+#include <string>
+
+#include "activities/BallShootCode.h"
+#include "activities/RewardHit.h"
+#include "activities/SwipeScreen.h"
+#include "content/LevelPlan.h"
+#include "content/ThrowsContent.h"
+#include "level/Level.h"
+#include "platform/engine/World.h"
+#include "tests/support/ActivityWorld.h"
+
+struct ThrowsWorld : ActivityWorld {
+  GameManagerScript* gm = nullptr;
+  std::string activity;
+
+  GameManagerScript& PlaySlot(int episode, int index) {
+    activity = PlanSlot(episode, index).activity;
+    gm = &Play(episode, index);
+    return *gm;
+  }
+  template <class T>
+  T* Part() {
+    Level* level = gm ? gm->CurrentLevel() : nullptr;
+    return level && level->ActObject ? level->ActObject->GetComponentInChildren<T>(true) : nullptr;
+  }
+  bool Won() { return Find("LevelCompleted(Clone)") != nullptr; }
+  bool Shown(const char* name) { return Find(name) != nullptr; }
+  eng::Button* ButtonNamed(const char* name) {
+    eng::GameObject* o = Find(name);
+    return o ? o->GetComponent<eng::Button>() : nullptr;
+  }
+
+  // A few metres a second along the level's facing, as the stick would.
+  void WalkAhead(float seconds) {
+    eng::GameObject* player = gm->currentPlayer.get();
+    const eng::Vec3 ahead = gm->CurrentLevel()->ActPosition->transform().forward();
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      if (player && gm->AllControls && gm->AllControls->activeInHierarchy() && gm->JoyStick &&
+          gm->JoyStick->activeInHierarchy())
+        player->transform().Translate(ahead * (4.0f / 60));
+      Frames(1);
+    }
+  }
+
+  // A swipe over `seconds` that sends the ball at a target, worked out
+  // from the swipe's push the way a practised player aims.
+  void SwipeAt(SwipeScreen& s, const eng::GameObject& target, float seconds = 0.25f) {
+    BallShootCode& shot = *s.ballShootCode;
+    const eng::Transform& spot = shot.BallPosition->transform();
+    const eng::Vec3 d = spot.InverseTransformPoint(target.transform().position());
+    const float vz = s.throwForceInZ / seconds;
+    const float flight = d.z / vz;
+    const float vx = d.x / flight;
+    const float vy = (d.y + 0.5f * 9.81f * flight * flight) / flight;
+    const float ux = -vx * seconds / s.throwForceInX;
+    const float dirY = -vy / s.throwForceInY;
+    const float length = std::fabs(dirY) / std::sqrt(1 - ux * ux);
+    Swipe(s, {640, 150}, {640 - ux * length, 150 - dirY}, seconds);
+  }
+  void Swipe(SwipeScreen& s, eng::Vec2 from, eng::Vec2 to, float seconds) {
+    s.MouseDown(from);
+    Frames(static_cast<int>(seconds * 60 + 0.5f));
+    s.MouseUp(to);
+  }
+
+  // A tenth of a second of playing: whatever the activity offers now.
+  void PlayStep() {
+    if (activity == "CatchCatch") {
+      if (GaugeButtonShown()) GaugeButton().Click();
+      Frames(6);
+    } else if (activity == "DonkeyWell") {
+      if (GaugeButtonShown()) PressAt(90);
+      Frames(6);
+    } else if (activity == "SleepyDonkey") {
+      if (eng::Button* b = ButtonNamed("headpinchspot")) b->Click();
+      Frames(6);
+    } else if (activity == "SwipeShoot") {
+      auto* s = Part<SwipeScreen>();
+      auto targets = w().FindAllOfType<RewardHit>();
+      if (s && s->Ready() && !targets.empty()) SwipeAt(*s, targets.front()->gameObject());
+      Frames(6);
+    } else if (activity == "SheepRescue") {
+      if (eng::Button* b = ButtonNamed("ThrowButton")) b->Click();
+      WalkAhead(0.1f);
+    } else {
+      WalkAhead(0.1f);
+    }
+  }
+  bool PlayUntilWon(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 10) && !Won(); ++i) PlayStep();
+    return WaitFor([&] { return Won(); }, 20);
+  }
+};

@@ -71,9 +71,10 @@ TEST_P(PathLevel, AMinuteOfWildInputLeavesItPlayable) {
     a.input.SetMoveAxis({wild.Range(-10, 11) / 10.0f, wild.Range(-10, 11) / 10.0f});
     if (wild.Range(0, 4) == 0) a.input.PressKey(eng::Key::Jump);
     if (wild.Range(0, 3) == 0 && a.GaugeButtonShown()) a.GaugeButton().Click();
-    if (auto* run = a.w().FindOfType<ChasePath>())
-      wild.Range(0, 2) ? run->ContinueRunCall() : run->StopContinueRunCall();
-    if (auto* jump = a.w().FindOfType<surfjump>(); jump && wild.Range(0, 5) == 0) jump->jumpstarter();
+    if (!bot.found) bot.Find();
+    if (bot.look && bot.look->runner && bot.look->isActiveAndEnabled())
+      wild.Range(0, 2) ? bot.look->runner->ContinueRunCall() : bot.look->runner->StopContinueRunCall();
+    if (bot.jump && bot.jump->isActiveAndEnabled() && wild.Range(0, 5) == 0) bot.jump->jumpstarter();
     a.Frames(1);
     a.input.ReleaseKey(eng::Key::Jump);
   }

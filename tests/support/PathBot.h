@@ -16,10 +16,12 @@
 #include "activities/SurfBoard.h"
 #include "activities/surfjump.h"
 #include "content/RunLookout.h"
+#include "level/Level.h"
 #include "platform/render/Render.h"
 #include "tests/support/ActivityWorld.h"
 
 struct PathBot {
+  explicit PathBot(ActivityWorld& world) : a(world) {}
   ActivityWorld& a;
   int lastStretch = -1;
 
@@ -37,10 +39,33 @@ struct PathBot {
     a.input.SetMoveAxis(n > 0.01f ? eng::Vec2{x / n, z / n} : eng::Vec2{});
   }
 
+  // The played level's pieces, found once: a search of the whole scene
+  // each frame would cost more than the frame.
+  eng::Ref<RunLookout> look;
+  eng::Ref<SurfBoard> board;
+  eng::Ref<surfjump> jump;
+  eng::Ref<Racing> race;
+  eng::Ref<FinishLine> line;
+  eng::Ref<OnReachComplete> reach;
+  bool found = false;
+  void Find() {
+    found = true;
+    GameManagerScript* gm = GameManagerScript::instance.get();
+    Level* level = gm ? gm->CurrentLevel() : nullptr;
+    if (!level || !level->ActObject) return;
+    eng::GameObject& act = *level->ActObject;
+    look = act.GetComponentInChildren<RunLookout>(true);
+    board = act.GetComponentInChildren<SurfBoard>(true);
+    jump = act.GetComponentInChildren<surfjump>(true);
+    race = act.GetComponentInChildren<Racing>(true);
+    line = act.GetComponentInChildren<FinishLine>(true);
+    reach = act.GetComponentInChildren<OnReachComplete>(true);
+  }
+
   // One frame of play.
   void Step() {
-    eng::World& w = a.w();
-    if (auto* look = w.FindOfType<RunLookout>(); look && look->runner && look->runner->RaceStart) {
+    if (!found) Find();
+    if (look && look->isActiveAndEnabled() && look->runner && look->runner->RaceStart) {
       ChasePath& run = *look->runner;
       if (run.i != lastStretch) {
         run.StopContinueRunCall();
@@ -48,13 +73,12 @@ struct PathBot {
       }
       if (!run.ContinueRun && look->SafeToRun()) run.ContinueRunCall();
     }
-    if (a.GaugeButtonShown() && (NeedleNearUpright(&a.Gauge(), 30))) a.GaugeButton().Click();
-    if (auto* board = w.FindOfType<SurfBoard>(); board && board->FenceAhead(4))
-      if (auto* jump = w.FindOfType<surfjump>(); jump && !jump->godown) jump->jumpstarter();
-    if (auto* race = w.FindOfType<Racing>(); race && race->enabled() && race->standingPostion)
+    if (a.GaugeButtonShown() && NeedleNearUpright(&a.Gauge(), 30)) a.GaugeButton().Click();
+    if (board && board->isActiveAndEnabled() && board->FenceAhead(4) && jump && !jump->godown) jump->jumpstarter();
+    if (race && race->isActiveAndEnabled() && race->standingPostion)
       SteerToward(race->standingPostion->transform().position());
-    if (auto* line = w.FindOfType<FinishLine>()) SteerToward(line->transform().position());
-    if (auto* reach = w.FindOfType<OnReachComplete>(); reach && reach->vfx && reach->vfx->activeSelf())
+    if (line && line->gameObject().activeInHierarchy()) SteerToward(line->transform().position());
+    if (reach && reach->isActiveAndEnabled() && reach->vfx && reach->vfx->activeSelf())
       SteerToward(reach->transform().position());
     a.Frames(1);
   }

@@ -114,6 +114,7 @@ bool Battle::NeedleWithin(int degrees) { return NeedleNearUpright(speedometer.ge
 
 // The driver times its presses against the needle.
 HB_OPS(Battle) {
+  ops.Shared(Battle::instance);
   ops.Add("NeedleWithin", &Battle::NeedleWithin);
   ops.Add("endturn", &Battle::endturn);
   ops.Add("EndBattle", &Battle::EndBattle);

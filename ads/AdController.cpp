@@ -330,6 +330,7 @@ void AdController::LoadScene() {
 }
 
 HB_OPS(AdController) {
+  ops.Shared(AdController::instance);
   ops.Add("ChangeState", &AdController::ChangeState);
   ops.Add("ShowBannerAd", &AdController::ShowBannerAd);
   ops.Add("HideBannerAd", &AdController::HideBannerAd);

@@ -84,6 +84,7 @@ void CrossPromoScript::downloadGame() {
 }
 
 HB_OPS(CrossPromoScript) {
+  ops.Shared(CrossPromoScript::instance);
   ops.Add("shouldShowCrossPromoAd", &CrossPromoScript::shouldShowCrossPromoAd);
   ops.Add("showPromoAd", &CrossPromoScript::showPromoAd);
   ops.Add("closeAd", &CrossPromoScript::closeAd);

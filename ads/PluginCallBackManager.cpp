@@ -116,6 +116,9 @@ void PluginCallBackManager::LoadScene() { world().LoadSceneAsync(world().activeS
 
 void NoVideoAlertDialogManager::okButtonClicked() { world().Destroy(&gameObject().transform().root().gameObject()); }
 
-HB_OPS(PluginCallBackManager) { ops.Add("NoRewardedVideo", &PluginCallBackManager::NoRewardedVideo); }
+HB_OPS(PluginCallBackManager) {
+  ops.Shared(PluginCallBackManager::instance);
+  ops.Add("NoRewardedVideo", &PluginCallBackManager::NoRewardedVideo);
+}
 
 HB_OPS(NoVideoAlertDialogManager) { ops.Add("okButtonClicked", &NoVideoAlertDialogManager::okButtonClicked); }

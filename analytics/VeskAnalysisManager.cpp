@@ -68,6 +68,7 @@ void VeskAnalysisManager::miniEvents(const std::string& eventText) {
 }
 
 HB_OPS(VeskAnalysisManager) {
+  ops.Shared(VeskAnalysisManager::Instance);
   ops.Add("AdAnalysis", &VeskAnalysisManager::AdAnalysis);
   ops.Add("miniEvents", &VeskAnalysisManager::miniEvents);
 }

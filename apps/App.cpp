@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/Game.h"
+#include "core/GameConstants.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/HttpBatchSink.h"
 #include "platform/headless/HeadlessDevices.h"
@@ -67,9 +68,13 @@ void App::ConfigureServices() {
 }
 
 App::~App() {
+  // The printer belongs to the caller and may already be gone; what the
+  // teardown reports (a banner taken down) is not printed.
+  events_.SetPrinter(nullptr);
   ui_.reset();
   world_.reset();
   prefs_->Save();
+  GameConstants::Unbind(prefs_.get());
 }
 
 void App::SetAudio(eng::AudioDevice* audio) {

@@ -8,12 +8,14 @@
 #include "ads/AdloadPlistJsonData.h"
 #include "ads/CrossPromoScript.h"
 #include "ads/PluginCallBackManager.h"
+#include "ads/TESTING.h"
 #include "ads/VeskDeviceSettings.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/UnicornAnalyticsManager.h"
 #include "analytics/VeskAnalysisManager.h"
+#include "content/GameplayUi.h"
 #include "core/GameConstants.h"
-#include "core/TextTranslator.h"
+#include "core/Saturating.h"
 #include "economy/BoostTimer.h"
 #include "economy/ClaimRewardClicked.h"
 #include "economy/DailyRewards.h"
@@ -26,6 +28,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "platform/store/Prefs.h"
+#include "platform/system/System.h"
 #include "platform/ui/Widgets.h"
 #include "ui/PauseScreen.h"
 
@@ -36,58 +39,24 @@ namespace {
 
 constexpr int kDialogOrder = 800;  // above the game's screens, below a network's ad
 
-GameObject* Node(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size) {
-  GameObject* o = parent.world().CreateObject(name, &parent.transform());
-  auto* r = o->AddComponent<eng::UIRect>();
-  r->anchoredPosition = pos;
-  r->sizeDelta = size;
-  return o;
-}
-
-eng::Image* Paint(GameObject& o, const std::string& sprite, eng::Color c) {
-  auto* img = o.AddComponent<eng::Image>();
-  img->sprite = sprite;
-  img->color = c;
-  return img;
-}
-
-eng::Text* Label(GameObject& o, int size, const std::string& text = "") {
-  auto* t = o.AddComponent<eng::Text>();
-  t->fontSize = size;
-  t->text = text;
-  return t;
-}
-
 GameObject* Screen(GameObject& root, int order) {
-  root.AddComponent<eng::Canvas>()->sortingOrder = order;
+  ui::MakeCanvas(root, order);
   root.AddComponent<eng::UIRect>()->Stretch();
-  GameObject* dim = root.world().CreateObject("Dim", &root.transform());
-  dim->AddComponent<eng::UIRect>()->Stretch();
-  Paint(*dim, "", {0, 0, 0, 0.6f});  // takes the taps meant for the screen below
+  GameObject* dim = ui::Rect(root, "Dim", ui::Fill());
+  ui::Paint(*dim, {0, 0, 0, 0.6f});  // takes the taps meant for the screen below
   return dim;
-}
-
-eng::Button* TextButton(GameObject& parent, const std::string& name, const std::string& key, Vec2 pos, Vec2 size,
-                        eng::Color c) {
-  GameObject* o = Node(parent, name, pos, size);
-  Paint(*o, "button_green", c);
-  GameObject* l = Node(*o, "Label", {0, 0}, size);
-  l->AddComponent<TextTranslator>()->key = key;
-  Label(*l, 30);
-  return o->AddComponent<eng::Button>();
 }
 
 void BuildNoVideoAlert(GameObject& root) {
   Screen(root, kDialogOrder);
-  GameObject* panel = Node(root, "Panel", {0, 0}, {620, 340});
-  Paint(*panel, "panel", {0.16f, 0.13f, 0.32f, 0.97f});
+  GameObject* panel = ui::Rect(root, "Panel", ui::Centered({0, 0}, {620, 340}));
+  ui::Paint(*panel, {0.16f, 0.13f, 0.32f, 0.97f}, "panel");
   auto* dialog = root.AddComponent<NoVideoAlertDialogManager>();
-  GameObject* text = Node(*panel, "Description", {0, 50}, {560, 160});
-  text->AddComponent<TextTranslator>()->key = "NOVIDEO";
-  dialog->description = Label(*text, 30);
-  TextButton(*panel, "OK", "OK", {0, -100}, {220, 80}, {0.2f, 0.7f, 0.35f, 1})->onClick.Add(dialog, [dialog] {
-    dialog->okButtonClicked();
-  });
+  dialog->description =
+      ui::Translate(ui::Label(*panel, "Description", ui::Centered({0, 50}, {560, 160}), "", 30), "NOVIDEO");
+  ui::TranslatedPush(*panel, "OK", ui::Centered({0, -100}, {220, 80}), "OK", {0.2f, 0.7f, 0.35f, 1}, nullptr,
+                     "button_green", 30)
+      ->onClick.Add(dialog, [dialog] { dialog->okButtonClicked(); });
 }
 
 // Three games of ours to promote; their pictures are drawn from shapes.
@@ -123,11 +92,11 @@ const Promo kPromos[] = {
 };
 
 void PromoPicture(GameObject& frame, const Promo& p) {
-  Paint(*Node(frame, "Sky", {0, 40}, {560, 200}), "", p.sky);
-  Paint(*Node(frame, "Ground", {0, -90}, {560, 60}), "", p.ground);
-  Paint(*Node(frame, "Sun", {200, 90}, {70, 70}), "icon_gem", {1, 0.9f, 0.4f, 1});
-  Paint(*Node(frame, "Hero", {-60, -30}, {140, 90}), "icon_gem", p.hero);
-  Paint(*Node(frame, "Head", {20, 20}, {60, 60}), "icon_gem", p.hero);
+  ui::Paint(*ui::Rect(frame, "Sky", ui::Centered({0, 40}, {560, 200})), p.sky);
+  ui::Paint(*ui::Rect(frame, "Ground", ui::Centered({0, -90}, {560, 60})), p.ground);
+  ui::Paint(*ui::Rect(frame, "Sun", ui::Centered({200, 90}, {70, 70})), {1, 0.9f, 0.4f, 1}, "icon_gem");
+  ui::Paint(*ui::Rect(frame, "Hero", ui::Centered({-60, -30}, {140, 90})), p.hero, "icon_gem");
+  ui::Paint(*ui::Rect(frame, "Head", ui::Centered({20, 20}, {60, 60})), p.hero, "icon_gem");
 }
 
 void BuildCrossPromo(GameObject& parent) {
@@ -135,25 +104,25 @@ void BuildCrossPromo(GameObject& parent) {
   Screen(*widget, kDialogOrder + 10);
   auto* cp = parent.AddComponent<CrossPromoScript>();
   cp->cpWidget = widget;
-  GameObject* panel = Node(*widget, "Panel", {0, 0}, {700, 600});
-  Paint(*panel, "panel", {0.16f, 0.13f, 0.32f, 0.98f});
-  GameObject* pictures = Node(*panel, "Picture", {0, 110}, {560, 260});
-  cp->cpInterstitial = Paint(*pictures, "", {1, 1, 1, 0.05f});
+  GameObject* panel = ui::Rect(*widget, "Panel", ui::Centered({0, 0}, {700, 600}));
+  ui::Paint(*panel, {0.16f, 0.13f, 0.32f, 0.98f}, "panel");
+  GameObject* pictures = ui::Rect(*panel, "Picture", ui::Centered({0, 110}, {560, 260}));
+  cp->cpInterstitial = ui::Paint(*pictures, {1, 1, 1, 0.05f});
   for (const Promo& p : kPromos) {
-    GameObject* pic = Node(*pictures, p.sprite, {0, 0}, {560, 260});
+    GameObject* pic = ui::Rect(*pictures, p.sprite, ui::Centered({0, 0}, {560, 260}));
     PromoPicture(*pic, p);
     cp->allCrossPromotions.push_back({std::string(p.sprite) + "_icon", p.sprite, p.name, p.pitch, p.bundle, p.bundle});
   }
-  GameObject* icon = Node(*panel, "Icon", {-250, -80}, {90, 90});
-  cp->cpIcon = Paint(*icon, "icon_gem", {0.9f, 0.5f, 0.7f, 1});
-  cp->gameName = Label(*Node(*panel, "GameName", {40, -60}, {460, 50}), 34);
-  cp->pitchLine = Label(*Node(*panel, "PitchLine", {40, -110}, {460, 50}), 24);
-  TextButton(*panel, "Install", "INSTALL", {0, -220}, {300, 80}, {0.2f, 0.7f, 0.35f, 1})->onClick.Add(cp, [cp] {
-    cp->downloadGame();
-  });
-  GameObject* close = Node(*panel, "CloseAd", {320, 270}, {70, 70});
-  Paint(*close, "button_close", {0.85f, 0.3f, 0.3f, 1});
-  Label(*Node(*close, "Symbol", {0, 0}, {70, 70}), 36, "X");
+  GameObject* icon = ui::Rect(*panel, "Icon", ui::Centered({-250, -80}, {90, 90}));
+  cp->cpIcon = ui::Paint(*icon, {0.9f, 0.5f, 0.7f, 1}, "icon_gem");
+  cp->gameName = ui::Write(*ui::Rect(*panel, "GameName", ui::Centered({40, -60}, {460, 50})), "", 34);
+  cp->pitchLine = ui::Write(*ui::Rect(*panel, "PitchLine", ui::Centered({40, -110}, {460, 50})), "", 24);
+  ui::TranslatedPush(*panel, "Install", ui::Centered({0, -220}, {300, 80}), "INSTALL", {0.2f, 0.7f, 0.35f, 1}, nullptr,
+                     "button_green", 30)
+      ->onClick.Add(cp, [cp] { cp->downloadGame(); });
+  GameObject* close = ui::Rect(*panel, "CloseAd", ui::Centered({320, 270}, {70, 70}));
+  ui::Paint(*close, {0.85f, 0.3f, 0.3f, 1}, "button_close");
+  ui::Write(*ui::Rect(*close, "Symbol", ui::Centered({0, 0}, {70, 70})), "X", 36);
   close->AddComponent<eng::Button>()->onClick.Add(cp, [cp] { cp->closeAd(); });
 }
 
@@ -178,8 +147,7 @@ T* ComponentOn(eng::World& world, const std::string& objectName) {
 }
 
 void GrantFreeBoost(eng::World& w) {
-  eng::Prefs& prefs = w.prefs();
-  prefs.SetInt("Number_of_Boosts", prefs.GetInt("Number_of_Boosts", 0) - 1);
+  GameConstants::SetBoost(SatAdd(GameConstants::GetBoost(), -1));
   if (auto* menu = ComponentOn<MainMenu>(w, "MainMenu(Clone)")) {
     menu->HorseStableClicked();
     if (auto* timer = ComponentOn<BoostTimer>(w, "Horse Stable")) timer->playdailySpinButton();
@@ -236,6 +204,42 @@ void RegisterAdsContent(eng::World& world, eng::Resources& resources) {
     w.CreateObject("VeskDeviceSettings")->AddComponent<VeskDeviceSettings>();
     w.CreateObject("AdloadPlistJsonData")->AddComponent<AdloadPlistJsonData>();
   });
+}
+
+void AddAdTestPanel(GameObject& testButtons) {
+  eng::World& w = testButtons.world();
+  if (eng::SystemOf(w).Setting("dev") != "1") return;
+  GameObject* panel = ui::Rect(testButtons, "TESTING", ui::Centered({-420, -160}, {560, 600}));
+  ui::Paint(*panel, {0.1f, 0.1f, 0.2f, 0.95f}, "panel");
+  auto* t = panel->AddComponent<TESTING>();
+  using Op = void (TESTING::*)();
+  const std::pair<const char*, Op> buttons[] = {
+      {"GameOver", &TESTING::OnGameOverState},
+      {"MainMenu", &TESTING::OnMainMenuState},
+      {"Pause", &TESTING::OnPauseMenuState},
+      {"BecomeActive", &TESTING::OnBecomeActiveState},
+      {"HalfSummary", &TESTING::HalfSummaryState},
+      {"Rewarded", &TESTING::OnRewardedState},
+      {"MoreGames", &TESTING::MoreGames},
+      {"CrossPromo", &TESTING::showCrossPromotion},
+      {"BannerShow", &TESTING::AdmobBannerShow},
+      {"BannerHide", &TESTING::AdmobBannerHide},
+      {"BannerPriority", &TESTING::OtherBannerShow},
+      {"BannerType", &TESTING::OtherBannerHide},
+      {"RateMenu", &TESTING::promptRateMenu},
+      {"LevelStart", &TESTING::sendLevelAnalyticsOnStart},
+      {"LevelEnd", &TESTING::sendLevelAnalyticsOnEnd},
+      {"NextScene", &TESTING::nextScene},
+      {"BackScene", &TESTING::backScene},
+      {"ShiftScene", &TESTING::shiftScene},
+  };
+  int i = 0;
+  for (const auto& [name, op] : buttons) {
+    const Vec2 pos{i % 2 == 0 ? -135.0f : 135.0f, 255.0f - 57.0f * static_cast<float>(i / 2)};
+    ui::Push(*panel, name, ui::Centered(pos, {260, 48}), name, {0.25f, 0.45f, 0.85f, 1}, nullptr, "button_blue")
+        ->onClick.Add(t, [t, fn = op] { (t->*fn)(); });
+    ++i;
+  }
 }
 
 void AddRunServices(eng::World& world) {

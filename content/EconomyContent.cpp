@@ -39,23 +39,6 @@ const Color kGem{0.3f, 0.8f, 1, 1};
 const Color kMark{1, 0.85f, 0.3f, 1};
 const Color kDim{0, 0, 0, 0.6f};
 
-// A button whose caption is the translation of `key`.
-eng::Button* Translated(GameObject& parent, const std::string& name, const ui::Place& place, const std::string& key,
-                        Color color, std::function<void()> onClick) {
-  eng::Button* b = ui::Push(parent, name, place, key, color, std::move(onClick));
-  if (eng::Transform* caption = b->transform().Find("Caption"))
-    caption->gameObject().AddComponent<TextTranslator>()->key = key;
-  return b;
-}
-
-// A picture that never catches a tap meant for what is under it.
-eng::Image* Decor(GameObject& parent, const std::string& name, const ui::Place& place, Color color,
-                  const std::string& sprite = "") {
-  eng::Image* img = ui::Picture(parent, name, place, color, sprite);
-  img->raycastTarget = false;
-  return img;
-}
-
 // --- The flying gem ----------------------------------------------------------
 
 void BuildCoin(GameObject& root) {
@@ -77,7 +60,6 @@ void BuildOfferDialog(GameObject& root) {
   ui::Picture(root, "Dim", ui::Fill(), kDim);
   GameObject& box = ui::Picture(root, "Dialog", ui::Centered({0, 0}, {720, 420}), kPanel)->gameObject();
   shop->Heading = ui::Label(box, "Heading", ui::At({0.5f, 1}, {0, -70}, {660, 90}), "", 34);
-  shop->temp = "Are you having fun?";
   shop->CloseButton =
       &ui::Push(box, "CloseButton", ui::At({1, 1}, {-30, -30}, {50, 50}), "X", {0.85f, 0.3f, 0.3f, 1}, [s] {
          if (s) s->CloseShop();
@@ -85,22 +67,22 @@ void BuildOfferDialog(GameObject& root) {
 
   shop->Buttons.assign(12, nullptr);
   GameObject* ep2 = ui::Rect(box, "Ep2Offer", ui::Centered({0, -60}, {660, 200}));
-  Translated(*ep2, "UnlockEp2", ui::Centered({0, 0}, {360, 90}), "IAPBUY100", kBuy, [s] {
+  ui::TranslatedPush(*ep2, "UnlockEp2", ui::Centered({0, 0}, {360, 90}), "IAPBUY100", kBuy, [s] {
     if (s) s->UnlockEp2WithGems();
   });
   shop->Buttons[3] = ep2;
 
   GameObject* next = ui::Rect(box, "NextEpisodeOffer", ui::Centered({0, -60}, {660, 200}));
-  Translated(*next, "GoToNextEpisode", ui::Centered({0, 0}, {360, 90}), "NEXTEPISODE", kBuy, [s] {
+  ui::TranslatedPush(*next, "GoToNextEpisode", ui::Centered({0, 0}, {360, 90}), "NEXTEPISODE", kBuy, [s] {
     if (s) s->GoToNextEpisode();
   });
   shop->Buttons[5] = next;
 
   GameObject* rate = ui::Rect(box, "RateOffer", ui::Centered({0, -60}, {660, 200}));
-  Translated(*rate, "Yes", ui::Centered({-150, 0}, {240, 90}), "RATEYES", kBuy, [s] {
+  ui::TranslatedPush(*rate, "Yes", ui::Centered({-150, 0}, {240, 90}), "RATEYES", kBuy, [s] {
     if (s) s->havingFunYes();
   });
-  Translated(*rate, "No", ui::Centered({150, 0}, {240, 90}), "RATENO", kButton, [s] {
+  ui::TranslatedPush(*rate, "No", ui::Centered({150, 0}, {240, 90}), "RATENO", kButton, [s] {
     if (s) s->havingFunNo();
   });
   shop->Buttons[11] = rate;
@@ -109,8 +91,8 @@ void BuildOfferDialog(GameObject& root) {
 
   GameObject* party = ui::Rect(root, "Celebration", ui::Fill());
   for (int i = 0; i < 12; ++i)
-    Decor(*party, "Confetti", ui::Centered({-330.0f + 60 * i, 230.0f - 25 * (i % 3)}, {24, 24}),
-          ItemSwatch(1 + i % 5, i % 4));
+    ui::Decoration(*party, "Confetti", ui::Centered({-330.0f + 60 * i, 230.0f - 25 * (i % 3)}, {24, 24}),
+                   ItemSwatch(1 + i % 5, i % 4));
   party->SetActive(false);
   shop->Celebration = party;
 }
@@ -153,6 +135,7 @@ void TabButton(GameObject& bar, int tab, CharaterCustomization* frame, Character
                               frame->OpenPanel(tab);
                               roster->buttonClicked(tab);
                             });
+  ui::Translate(b, CharaterCustomization::TabKey(static_cast<Items>(tab)));
   roster->HeaderButtons.push_back(b->gameObject().GetComponent<eng::Image>());
 }
 
@@ -175,16 +158,16 @@ void BuildRosterPanel(GameObject& panel, CharacterSelection* roster) {
     eng::Button* cell = ui::Push(*content, "Unicorn" + std::to_string(i), ui::At({0, 1}, at, {260, 185}), "", kCell,
                                  [roster, i] { roster->ChangeSkin(i); });
     GameObject& c = cell->gameObject();
-    Decor(c, "Swatch", ui::Centered({0, 25}, {110, 110}), u.swatch, "Unicorn" + std::to_string(i));
-    GameObject* mark = &Decor(c, "Selected", ui::At({1, 1}, {-22, -22}, {30, 30}), kMark)->gameObject();
+    ui::Decoration(c, "Swatch", ui::Centered({0, 25}, {110, 110}), u.swatch, "Unicorn" + std::to_string(i));
+    GameObject* mark = &ui::Decoration(c, "Selected", ui::At({1, 1}, {-22, -22}, {30, 30}), kMark)->gameObject();
     roster->SelectedButtons.push_back(mark);
     roster->Unlocked.push_back(ui::Label(c, "State", ui::At({0.5f, 0}, {0, 28}, {240, 40}), "", 22));
     GameObject* tag = ui::Rect(c, "PriceTag", ui::At({0.5f, 0}, {0, 28}, {240, 40}));
-    Decor(*tag, "Gem", ui::At({0, 0.5f}, {70, 0}, {30, 30}), kGem, "Gem");
+    ui::Decoration(*tag, "Gem", ui::At({0, 0.5f}, {70, 0}, {30, 30}), kGem, "Gem");
     roster->pricesText.push_back(ui::Label(*tag, "Price", ui::At({0, 0.5f}, {140, 0}, {100, 36}), "", 24));
     roster->Gems.push_back(tag);
-    eng::Button* buy =
-        Translated(c, "Buy", ui::At({0.5f, 0}, {0, 28}, {200, 44}), "BUY", kBuy, [roster] { roster->BuySkin(); });
+    eng::Button* buy = ui::TranslatedPush(c, "Buy", ui::At({0.5f, 0}, {0, 28}, {200, 44}), "BUY", kBuy,
+                                          [roster] { roster->BuySkin(); });
     buy->gameObject().SetActive(false);
     roster->Buys.push_back(&buy->gameObject());
     roster->prices.push_back(u.price);
@@ -203,16 +186,18 @@ void BuildItemPanel(GameObject& panel, int category, const Preview& preview, Ite
     eng::Button* cell = ui::Push(panel, "Item" + std::to_string(n), ui::Centered(at, {260, 190}), "", kCell,
                                  [tab, n] { tab->ItemClickListener(n); });
     GameObject& c = cell->gameObject();
-    Decor(c, "Swatch", ui::Centered({0, 25}, {100, 100}), ItemSwatch(category, n));
-    tab->SelectedItem.push_back(&Decor(c, "Selected", ui::At({1, 1}, {-22, -22}, {30, 30}), kMark)->gameObject());
-    tab->CoinsObject.push_back(&Decor(c, "Gem", ui::At({0, 0}, {40, 30}, {30, 30}), kGem, "Gem")->gameObject());
+    ui::Decoration(c, "Swatch", ui::Centered({0, 25}, {100, 100}), ItemSwatch(category, n));
+    tab->SelectedItem.push_back(
+        &ui::Decoration(c, "Selected", ui::At({1, 1}, {-22, -22}, {30, 30}), kMark)->gameObject());
+    tab->CoinsObject.push_back(
+        &ui::Decoration(c, "Gem", ui::At({0, 0}, {40, 30}, {30, 30}), kGem, "Gem")->gameObject());
     eng::Text* price = ui::Label(c, "Price", ui::At({0.5f, 0}, {10, 30}, {180, 40}), "", 24);
     auto* translator = price->gameObject().AddComponent<TextTranslator>();
     translator->key = "UNLOCKED";
     translator->SetEnabled(false);  // enabled once the item is owned
     tab->ItemPrice.push_back(price);
-    eng::Button* buy = Translated(c, "Buy", ui::At({0.5f, 0}, {0, 30}, {200, 44}), "BUY", kBuy,
-                                  [tab, n] { tab->ItemClickListener(n); });
+    eng::Button* buy = ui::TranslatedPush(c, "Buy", ui::At({0.5f, 0}, {0, 30}, {200, 44}), "BUY", kBuy,
+                                          [tab, n] { tab->ItemClickListener(n); });
     buy->gameObject().SetActive(false);
     tab->Buy.push_back(&buy->gameObject());
   }
@@ -224,7 +209,7 @@ void BuildUnicornScreen(GameObject& root) {
   auto* frame = root.AddComponent<CharaterCustomization>();
   const Preview preview = BuildPreview(root);
 
-  Decor(root, "Backdrop", ui::At({0, 0.5f}, {330, -45}, {640, 630}), kSolidPanel);
+  ui::Decoration(root, "Backdrop", ui::At({0, 0.5f}, {330, -45}, {640, 630}), kSolidPanel);
 
   // The roster lives on the screen itself: its start button works from
   // every tab, while the roster's own panel may be hidden.
@@ -247,8 +232,8 @@ void BuildUnicornScreen(GameObject& root) {
 
   // Nothing clips a scrolled strip: the frame is drawn over what scrolls
   // out of the view, and the tabs and heading over that.
-  Decor(root, "FrameTop", ui::At({0, 1}, {330, -160}, {640, 140}), kSolidPanel);
-  Decor(root, "FrameBottom", ui::At({0, 0}, {330, 35}, {640, 70}), kSolidPanel);
+  ui::Decoration(root, "FrameTop", ui::At({0, 1}, {330, -160}, {640, 140}), kSolidPanel);
+  ui::Decoration(root, "FrameBottom", ui::At({0, 0}, {330, 35}, {640, 70}), kSolidPanel);
   frame->HeaderText = ui::Label(root, "HeaderText", ui::At({0, 1}, {330, -185}, {400, 50}), "", 34);
   ui::Push(root, "Previous", ui::At({0, 1}, {80, -185}, {60, 50}), "<", kButton, [frame] { frame->Previous(); });
   ui::Push(root, "Next", ui::At({0, 1}, {580, -185}, {60, 50}), ">", kButton, [frame] { frame->Next(); });
@@ -258,19 +243,20 @@ void BuildUnicornScreen(GameObject& root) {
   // The two start buttons share a place: the first during the first
   // tutorial, which pulses, and the one afterwards on top of it.
   const ui::Place start = ui::At({1, 0}, {-180, 70}, {280, 100});
-  eng::Button* first = Translated(root, "StartLevel", start, "START", kBuy, [selection] { selection->LetsStart(); });
+  eng::Button* first =
+      ui::TranslatedPush(root, "StartLevel", start, "START", kBuy, [selection] { selection->LetsStart(); });
   eng::Animator* pulse = first->gameObject().AddComponent<eng::Animator>();
   pulse->AddState("pulse", 1);
   pulse->defaultState = "pulse";
   pulse->SetEnabled(false);
   selection->StartLevel = first;
-  selection->Tut = Translated(root, "Tut", start, "START", kBuy, [selection] { selection->LetsStart(); });
+  selection->Tut = ui::TranslatedPush(root, "Tut", start, "START", kBuy, [selection] { selection->LetsStart(); });
   selection->Tut->gameObject().SetActive(false);
-  selection->StartGameLock = &Decor(root, "StartGameLock", start, kDim)->gameObject();
+  selection->StartGameLock = &ui::Decoration(root, "StartGameLock", start, kDim)->gameObject();
   selection->Pointer =
-      &Decor(root, "Pointer", ui::At({1, 0}, {-60, 170}, {80, 80}), eng::Color::White(), "hand")->gameObject();
-  Translated(root, "Back", ui::At({1, 0}, {-440, 70}, {180, 70}), "BACK", kButton,
-             [selection] { selection->LetsBack(); });
+      &ui::Decoration(root, "Pointer", ui::At({1, 0}, {-60, 170}, {80, 80}), eng::Color::White(), "hand")->gameObject();
+  ui::TranslatedPush(root, "Back", ui::At({1, 0}, {-440, 70}, {180, 70}), "BACK", kButton,
+                     [selection] { selection->LetsBack(); });
   selection->vfx = root.world().resources().LoadTemplate("Gameplay/Confetti");
 }
 

@@ -204,6 +204,8 @@ void BuildHealthShop(eng::GameObject& root) {
   eng::Button* gemsTab = ui::Push(box, "GemsTab", ui::At({0.5f, 1}, {120, -40}, {220, 60}), "GEMS", kButton, [s] {
     if (s) s->DimondsButtonClicked();
   });
+  ui::Translate(energyTab, "SHOPENERGY");
+  ui::Translate(gemsTab, "SHOPGEMS");
   shop->EnergyButton = energyTab->gameObject().GetComponent<eng::Image>();
   shop->DimondsButton = gemsTab->gameObject().GetComponent<eng::Image>();
 

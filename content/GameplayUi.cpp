@@ -22,11 +22,29 @@ eng::GameObject* Rect(eng::GameObject& parent, const std::string& name, const Pl
   return o;
 }
 
-eng::Image* Picture(eng::GameObject& parent, const std::string& name, const Place& place, eng::Color color,
-                    const std::string& sprite) {
-  auto* img = Rect(parent, name, place)->AddComponent<eng::Image>();
+eng::Image* Paint(eng::GameObject& rect, eng::Color color, const std::string& sprite) {
+  auto* img = rect.AddComponent<eng::Image>();
   img->color = color;
   img->sprite = sprite;
+  return img;
+}
+
+eng::Text* Write(eng::GameObject& rect, const std::string& text, int fontSize) {
+  auto* t = rect.AddComponent<eng::Text>();
+  t->text = text;
+  t->fontSize = fontSize;
+  return t;
+}
+
+eng::Image* Picture(eng::GameObject& parent, const std::string& name, const Place& place, eng::Color color,
+                    const std::string& sprite) {
+  return Paint(*Rect(parent, name, place), color, sprite);
+}
+
+eng::Image* Decoration(eng::GameObject& parent, const std::string& name, const Place& place, eng::Color color,
+                       const std::string& sprite) {
+  eng::Image* img = Picture(parent, name, place, color, sprite);
+  img->raycastTarget = false;
   return img;
 }
 
@@ -42,22 +60,20 @@ eng::Image* FillBar(eng::GameObject& parent, const std::string& name, const Plac
 
 eng::Text* Label(eng::GameObject& parent, const std::string& name, const Place& place, const std::string& text,
                  int fontSize) {
-  auto* t = Rect(parent, name, place)->AddComponent<eng::Text>();
-  t->text = text;
-  t->fontSize = fontSize;
-  return t;
+  return Write(*Rect(parent, name, place), text, fontSize);
 }
 
 eng::Button* Push(eng::GameObject& parent, const std::string& name, const Place& place, const std::string& caption,
-                  eng::Color color, std::function<void()> onClick) {
-  eng::Image* face = Picture(parent, name, place, color);
+                  eng::Color color, std::function<void()> onClick, const std::string& sprite, int fontSize) {
+  eng::Image* face = Picture(parent, name, place, color, sprite);
   auto* b = face->gameObject().AddComponent<eng::Button>();
   if (onClick) b->onClick.Add(b, std::move(onClick));  // a build-time wire lives with its button
-  if (!caption.empty()) Label(face->gameObject(), "Caption", Fill(), caption, 24);
+  if (!caption.empty()) Label(face->gameObject(), "Caption", Fill(), caption, fontSize);
   return b;
 }
 
 eng::Text* Translate(eng::Text* label, const std::string& key) {
+  label->text.clear();
   label->gameObject().AddComponent<TextTranslator>()->key = key;
   return label;
 }
@@ -65,6 +81,17 @@ eng::Text* Translate(eng::Text* label, const std::string& key) {
 eng::Button* Translate(eng::Button* button, const std::string& key) {
   Translate(button->gameObject().GetComponentInChildren<eng::Text>(true), key);
   return button;
+}
+
+eng::Text* TranslatedLabel(eng::GameObject& parent, const std::string& name, const Place& place, const std::string& key,
+                           int fontSize) {
+  return Translate(Label(parent, name, place, "", fontSize), key);
+}
+
+eng::Button* TranslatedPush(eng::GameObject& parent, const std::string& name, const Place& place,
+                            const std::string& key, eng::Color color, std::function<void()> onClick,
+                            const std::string& sprite, int fontSize) {
+  return Translate(Push(parent, name, place, key, color, std::move(onClick), sprite, fontSize), key);
 }
 
 }  // namespace ui

@@ -25,17 +25,32 @@ inline Place Fill() { return {{0, 0}, {1, 1}, {0, 0}, {0, 0}}; }
 
 eng::Canvas* MakeCanvas(eng::GameObject& root, int sortingOrder);
 eng::GameObject* Rect(eng::GameObject& parent, const std::string& name, const Place& place);
+// An image or a label on a rect that already stands.
+eng::Image* Paint(eng::GameObject& rect, eng::Color color, const std::string& sprite = "");
+eng::Text* Write(eng::GameObject& rect, const std::string& text, int fontSize);
 eng::Image* Picture(eng::GameObject& parent, const std::string& name, const Place& place, eng::Color color,
                     const std::string& sprite = "");
+// A picture that never catches a tap meant for what is under it.
+eng::Image* Decoration(eng::GameObject& parent, const std::string& name, const Place& place, eng::Color color,
+                       const std::string& sprite = "");
 // A horizontal fill bar starting at `fill`.
 eng::Image* FillBar(eng::GameObject& parent, const std::string& name, const Place& place, eng::Color color, float fill);
 eng::Text* Label(eng::GameObject& parent, const std::string& name, const Place& place, const std::string& text,
                  int fontSize = 28);
+// A button; a caption, when given, fills it.
 eng::Button* Push(eng::GameObject& parent, const std::string& name, const Place& place, const std::string& caption,
-                  eng::Color color, std::function<void()> onClick);
+                  eng::Color color, std::function<void()> onClick, const std::string& sprite = "", int fontSize = 24);
 // From its first frame on, a label (or a button's caption) shows the text
-// of `key` in the player's language instead of the English it was built with.
+// of `key` in the player's language. It is blank until then, so neither the
+// key nor the English it was built with ever shows on a later screen.
 eng::Text* Translate(eng::Text* label, const std::string& key);
 eng::Button* Translate(eng::Button* button, const std::string& key);
+// A label showing the text of `key` in the player's language.
+eng::Text* TranslatedLabel(eng::GameObject& parent, const std::string& name, const Place& place, const std::string& key,
+                           int fontSize = 28);
+// A button whose caption is the text of `key` in the player's language.
+eng::Button* TranslatedPush(eng::GameObject& parent, const std::string& name, const Place& place,
+                            const std::string& key, eng::Color color, std::function<void()> onClick,
+                            const std::string& sprite = "", int fontSize = 24);
 
 }  // namespace ui

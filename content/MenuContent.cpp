@@ -5,8 +5,11 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <tuple>
 
+#include "content/AdsContent.h"
 #include "content/EnergyBar.h"
+#include "content/GameplayUi.h"
 #include "content/LevelPlan.h"
 #include "content/RewardsContent.h"
 #include "core/GameMultiLang.h"
@@ -40,22 +43,6 @@ namespace {
 constexpr eng::Color kDim{0, 0, 0, 0.6f};
 constexpr eng::Color kInvisible{1, 1, 1, 0};
 
-// A rectangle child placed by its centre, relative to the parent's anchor point.
-GameObject* Node(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size, Vec2 anchor = {0.5f, 0.5f}) {
-  GameObject* o = parent.world().CreateObject(name, &parent.transform());
-  auto* r = o->AddComponent<eng::UIRect>();
-  r->anchorMin = r->anchorMax = anchor;
-  r->anchoredPosition = pos;
-  r->sizeDelta = size;
-  return o;
-}
-
-GameObject* Fill(GameObject& parent, const std::string& name) {
-  GameObject* o = parent.world().CreateObject(name, &parent.transform());
-  o->AddComponent<eng::UIRect>()->Stretch();
-  return o;
-}
-
 // Sprites are drawn as plain shapes, so each kind of sprite has its colour.
 eng::Color Tint(const std::string& sprite) {
   static const std::map<std::string, eng::Color> kTints = {
@@ -78,56 +65,9 @@ eng::Color Tint(const std::string& sprite) {
   return it == kTints.end() ? eng::Color::White() : it->second;
 }
 
-eng::Image* Picture(GameObject& o, const std::string& sprite) {
-  auto* img = o.AddComponent<eng::Image>();
-  img->sprite = sprite;
-  img->color = Tint(sprite);
-  return img;
-}
-
-eng::Image* Picture(GameObject& o, const std::string& sprite, eng::Color color) {
-  eng::Image* img = Picture(o, sprite);
-  img->color = color;
-  return img;
-}
-
-eng::Text* Label(GameObject& o, int fontSize, eng::Color color = eng::Color::White()) {
-  auto* t = o.AddComponent<eng::Text>();
-  t->fontSize = fontSize;
-  t->color = color;
-  return t;
-}
-
 // A symbol drawn on an icon button; a symbol reads the same in every language.
 void Symbol(eng::Button& button, const char* glyph, int fontSize) {
-  eng::GameObject& b = button.gameObject();
-  Label(*Node(b, "Symbol", {0, 0}, b.GetComponent<eng::UIRect>()->sizeDelta), fontSize)->text = glyph;
-}
-
-// A label whose text is looked up by key in the current language.
-eng::Text* Translated(GameObject& parent, const std::string& key, Vec2 pos, Vec2 size, int fontSize,
-                      Vec2 anchor = {0.5f, 0.5f}) {
-  GameObject* o = Node(parent, "Label", pos, size, anchor);
-  o->AddComponent<TextTranslator>()->key = key;
-  return Label(*o, fontSize);
-}
-
-eng::Button* MakeButton(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 pos, Vec2 size,
-                        std::function<void()> onClick, Vec2 anchor = {0.5f, 0.5f}) {
-  GameObject* o = Node(parent, name, pos, size, anchor);
-  Picture(*o, sprite);
-  auto* b = o->AddComponent<eng::Button>();
-  if (onClick) b->onClick.Add(b, std::move(onClick));  // a build-time wire lives with its button
-  return b;
-}
-
-// A button with a translated caption filling it.
-eng::Button* Captioned(GameObject& parent, const std::string& name, const std::string& sprite, const std::string& key,
-                       Vec2 pos, Vec2 size, std::function<void()> onClick, Vec2 anchor = {0.5f, 0.5f},
-                       int fontSize = 30) {
-  eng::Button* b = MakeButton(parent, name, sprite, pos, size, std::move(onClick), anchor);
-  Translated(b->gameObject(), key, {0, 0}, size, fontSize);
-  return b;
+  ui::Label(button.gameObject(), "Symbol", ui::Fill(), glyph, fontSize);
 }
 
 // Looping states that draw the eye (the first plays by default), off
@@ -139,19 +79,13 @@ void AddAnimation(GameObject& o, std::initializer_list<const char*> states) {
   anim->SetEnabled(false);
 }
 
-eng::Canvas* Screen(GameObject& root, int order) {
-  auto* c = root.AddComponent<eng::Canvas>();
-  c->sortingOrder = order;
-  return c;
-}
-
 // --- Templates ---------------------------------------------------------------
 
 void BuildTopBar(GameObject& root) {
-  Screen(root, 10);
+  ui::MakeCanvas(root, 10);
   auto* header = root.AddComponent<Header>();
-  GameObject* bar = Node(root, "Bar", {0, -45}, {1280, 90}, {0.5f, 1});
-  Picture(*bar, "topbar");
+  GameObject* bar = ui::Rect(root, "Bar", ui::At({0.5f, 1}, {0, -45}, {1280, 90}));
+  ui::Paint(*bar, Tint("topbar"), "topbar");
 
   // Energy and gems are drawn as on every top bar; here the add buttons go
   // through the top bar, which also closes an open settings panel.
@@ -164,82 +98,105 @@ void BuildTopBar(GameObject& root) {
   energy->AddGems->onClick.RemoveAll();
   energy->AddGems->onClick.Add(header, [header] { header->AddCoinsClickListener(); });
 
-  eng::Button* settingsButton = MakeButton(*bar, "SettingsButton", "icon_settings", {600, 0}, {70, 70},
-                                           [header] { header->SettingButtonClickListener(); });
+  eng::Button* settingsButton = ui::Push(
+      *bar, "SettingsButton", ui::Centered({600, 0}, {70, 70}), "", Tint("icon_settings"),
+      [header] { header->SettingButtonClickListener(); }, "icon_settings");
   Symbol(*settingsButton, "\u2699", 44);
   energy->SettingsButton = &settingsButton->gameObject();
   // The test controls open from an unmarked spot in the middle of the bar.
-  MakeButton(*bar, "TestButton", "", {0, 0}, {60, 60}, [header] { header->testingbuttonListener(); })
+  ui::Push(
+      *bar, "TestButton", ui::Centered({0, 0}, {60, 60}), "", Tint(""), [header] { header->testingbuttonListener(); },
+      "")
       ->gameObject()
       .GetComponent<eng::Image>()
       ->color = kInvisible;
 
   // Test controls: they act on whichever panel is open.
-  GameObject* tests = Node(root, "TestButtons", {-500, -200}, {260, 260}, {1, 1});
-  Picture(*tests, "panel", kDim);
+  GameObject* tests = ui::Rect(root, "TestButtons", ui::At({1, 1}, {-500, -200}, {260, 260}));
+  ui::Paint(*tests, kDim, "panel");
   eng::World& w = root.world();
-  Captioned(*tests, "MoreGems", "button_blue", "TEST_GEMS", {0, 80}, {240, 64}, [&w] {
-    if (auto* menu = w.FindOfType<MainMenu>()) menu->moregems();
-  });
-  Captioned(*tests, "ResetGems", "button_blue", "TEST_RESETGEMS", {0, 0}, {240, 64}, [&w] {
-    if (auto* menu = w.FindOfType<MainMenu>()) menu->LEVELReset();
-  });
-  Captioned(*tests, "UnlockLevels", "button_blue", "TEST_UNLOCK", {0, -80}, {240, 64}, [] {
-    if (ActivitySelection::instance) ActivitySelection::instance->UnLockAllLevels();
-  });
-  // The ad test panel joins these controls when the ad layer lands.
+  ui::TranslatedPush(
+      *tests, "MoreGems", ui::Centered({0, 80}, {240, 64}), "TEST_GEMS", Tint("button_blue"),
+      [&w] {
+        if (auto* menu = w.FindOfType<MainMenu>()) menu->moregems();
+      },
+      "button_blue", 30);
+  ui::TranslatedPush(
+      *tests, "ResetGems", ui::Centered({0, 0}, {240, 64}), "TEST_RESETGEMS", Tint("button_blue"),
+      [&w] {
+        if (auto* menu = w.FindOfType<MainMenu>()) menu->LEVELReset();
+      },
+      "button_blue", 30);
+  ui::TranslatedPush(
+      *tests, "UnlockLevels", ui::Centered({0, -80}, {240, 64}), "TEST_UNLOCK", Tint("button_blue"),
+      [] {
+        if (ActivitySelection::instance) ActivitySelection::instance->UnLockAllLevels();
+      },
+      "button_blue", 30);
+  AddAdTestPanel(*tests);
   tests->SetActive(false);
   header->testButtons = tests;
 }
 
 void BuildMainMenu(GameObject& root) {
-  Screen(root, 0);
+  ui::MakeCanvas(root, 0);
   auto* menu = root.AddComponent<MainMenu>();
-  Picture(*Fill(root, "Background"), "bg_menu");
-  GameObject* title = Node(root, "Title", {0, 200}, {800, 120});
+  ui::Paint(*ui::Rect(root, "Background", ui::Fill()), Tint("bg_menu"), "bg_menu");
+  GameObject* title = ui::Rect(root, "Title", ui::Centered({0, 200}, {800, 120}));
   title->AddComponent<RichTextTranslator>()->key = "GAMETITLE";
-  Label(*title, 72);
+  ui::Write(*title, "", 72);
 
-  eng::Button* play = Captioned(
-      root, "Play", "button_green", "PLAY", {0, 40}, {360, 120}, [menu] { menu->Play(); }, {0.5f, 0.5f}, 48);
-  GameObject* hand = Node(play->gameObject(), "Hand", {220, 0}, {90, 90});
-  Picture(*hand, "hand");
+  eng::Button* play = ui::TranslatedPush(
+      root, "Play", ui::Centered({0, 40}, {360, 120}), "PLAY", Tint("button_green"), [menu] { menu->Play(); },
+      "button_green", 48);
+  GameObject* hand = ui::Rect(play->gameObject(), "Hand", ui::Centered({220, 0}, {90, 90}));
+  ui::Paint(*hand, Tint("hand"), "hand");
   hand->GetComponent<eng::Image>()->raycastTarget = false;
   hand->SetActive(false);
   menu->Hand = hand;
 
-  Captioned(root, "Episodes", "button_blue", "EPISODES", {0, -90}, {300, 90}, [menu] { menu->CallEpisodeSelection(); });
-  eng::Button* stable = Captioned(root, "Horse Stable", "button_blue", "STABLE", {-420, -90}, {260, 90}, nullptr);
-  Captioned(root, "FreeStuff", "button_blue", "FREESTUFF", {420, -90}, {260, 90},
-            [menu] { menu->FreeStuffListener(); });
-  Captioned(root, "Wheel", "button_blue", "WHEEL", {-420, -200}, {260, 90}, [menu] { menu->SpinningWheelClicked(); });
-  Captioned(root, "Shop", "button_blue", "SHOP", {420, -200}, {260, 90}, [menu] { menu->openshop(); });
-  Captioned(root, "Settings", "button_blue", "SETTINGS", {0, -200}, {300, 90}, [menu] { menu->opensettings(); });
-  Captioned(
-      root, "MoreGames", "button_small", "MOREGAMES", {-540, -310}, {180, 70},
-      [menu] { menu->moreGamesButtonClicked(); }, {0.5f, 0.5f}, 24);
-  menu->UnlockAllLevels = &Captioned(
-                               root, "UnlockAll", "button_gold", "UNLOCKALL100", {540, -310}, {180, 70},
-                               [menu] { menu->unlockall(); }, {0.5f, 0.5f}, 22)
+  ui::TranslatedPush(
+      root, "Episodes", ui::Centered({0, -90}, {300, 90}), "EPISODES", Tint("button_blue"),
+      [menu] { menu->CallEpisodeSelection(); }, "button_blue", 30);
+  eng::Button* stable = ui::TranslatedPush(root, "Horse Stable", ui::Centered({-420, -90}, {260, 90}), "STABLE",
+                                           Tint("button_blue"), nullptr, "button_blue", 30);
+  ui::TranslatedPush(
+      root, "FreeStuff", ui::Centered({420, -90}, {260, 90}), "FREESTUFF", Tint("button_blue"),
+      [menu] { menu->FreeStuffListener(); }, "button_blue", 30);
+  ui::TranslatedPush(
+      root, "Wheel", ui::Centered({-420, -200}, {260, 90}), "WHEEL", Tint("button_blue"),
+      [menu] { menu->SpinningWheelClicked(); }, "button_blue", 30);
+  ui::TranslatedPush(
+      root, "Shop", ui::Centered({420, -200}, {260, 90}), "SHOP", Tint("button_blue"), [menu] { menu->openshop(); },
+      "button_blue", 30);
+  ui::TranslatedPush(
+      root, "Settings", ui::Centered({0, -200}, {300, 90}), "SETTINGS", Tint("button_blue"),
+      [menu] { menu->opensettings(); }, "button_blue", 30);
+  ui::TranslatedPush(
+      root, "MoreGames", ui::Centered({-540, -310}, {180, 70}), "MOREGAMES", Tint("button_small"),
+      [menu] { menu->moreGamesButtonClicked(); }, "button_small", 24);
+  menu->UnlockAllLevels = &ui::TranslatedPush(
+                               root, "UnlockAll", ui::Centered({540, -310}, {180, 70}), "UNLOCKALL100",
+                               Tint("button_gold"), [menu] { menu->unlockall(); }, "button_gold", 22)
                                ->gameObject();
 
   // The boost's video offer; the stable button carries the boost timer.
-  GameObject* boost = Node(root, "BoostButton", {-500, 150}, {200, 160});
-  Picture(*boost, "panel");
-  Translated(*boost, "BOOST", {0, 50}, {190, 50}, 26);
-  eng::Button* boostVideo = Captioned(
-      *boost, "WatchAdForBoost", "button_green", "WATCHVIDEO", {0, -30}, {180, 70},
-      [menu] { menu->WatchAdFor_Boost(); }, {0.5f, 0.5f}, 22);
-  GameObject* adLabel = Node(boostVideo->gameObject(), "AdLabel", {80, 30}, {44, 44});
-  Picture(*adLabel, "video_badge");
+  GameObject* boost = ui::Rect(root, "BoostButton", ui::Centered({-500, 150}, {200, 160}));
+  ui::Paint(*boost, Tint("panel"), "panel");
+  ui::Translate(ui::Label(*boost, "Label", ui::Centered({0, 50}, {190, 50}), "", 26), "BOOST");
+  eng::Button* boostVideo = ui::TranslatedPush(
+      *boost, "WatchAdForBoost", ui::Centered({0, -30}, {180, 70}), "WATCHVIDEO", Tint("button_green"),
+      [menu] { menu->WatchAdFor_Boost(); }, "button_green", 22);
+  GameObject* adLabel = ui::Rect(boostVideo->gameObject(), "AdLabel", ui::Centered({80, 30}, {44, 44}));
+  ui::Paint(*adLabel, Tint("video_badge"), "video_badge");
   adLabel->SetActive(false);
   menu->BoostButton = boost;
   menu->WatchAdForBoost = &boostVideo->gameObject();
   menu->AdLabel = adLabel;
 
-  GameObject* gifts = &Captioned(
-                           root, "WatchAdForGifts", "button_green", "GIFTVIDEO", {500, 25}, {220, 70},
-                           [menu] { menu->WatchAdFor_Gift(); }, {0.5f, 0.5f}, 24)
+  GameObject* gifts = &ui::TranslatedPush(
+                           root, "WatchAdForGifts", ui::Centered({500, 25}, {220, 70}), "GIFTVIDEO",
+                           Tint("button_green"), [menu] { menu->WatchAdFor_Gift(); }, "button_green", 24)
                            ->gameObject();
   gifts->SetActive(false);
   menu->WatchAdForGifts = gifts;
@@ -248,37 +205,41 @@ void BuildMainMenu(GameObject& root) {
 }
 
 void BuildLoadingScreen(GameObject& root) {
-  Screen(root, 100);
+  ui::MakeCanvas(root, 100);
   auto* loading = root.AddComponent<LoadingBar>();
-  Picture(*Fill(root, "Background"), "bg_loading");
-  Translated(root, "LOADING", {0, 80}, {600, 80}, 48);
-  GameObject* back = Node(root, "Bar", {0, -40}, {800, 40});
-  Picture(*back, "bar_back");
-  GameObject* fill = Fill(*back, "Fill");
-  eng::Image* img = Picture(*fill, "bar_fill");
+  ui::Paint(*ui::Rect(root, "Background", ui::Fill()), Tint("bg_loading"), "bg_loading");
+  ui::Translate(ui::Label(root, "Label", ui::Centered({0, 80}, {600, 80}), "", 48), "LOADING");
+  GameObject* back = ui::Rect(root, "Bar", ui::Centered({0, -40}, {800, 40}));
+  ui::Paint(*back, Tint("bar_back"), "bar_back");
+  GameObject* fill = ui::Rect(*back, "Fill", ui::Fill());
+  eng::Image* img = ui::Paint(*fill, Tint("bar_fill"), "bar_fill");
   img->type = eng::ImageType::Filled;
   img->fillMethod = eng::FillMethod::Horizontal;
   loading->slider = img;
-  eng::Text* progress = Label(*Node(root, "Progress", {0, -100}, {200, 50}), 32);
+  eng::Text* progress = ui::Write(*ui::Rect(root, "Progress", ui::Centered({0, -100}, {200, 50})), "", 32);
   progress->text = "0%";
   loading->progressText = progress;
 }
 
 void BuildSettings(GameObject& root) {
-  Screen(root, 20);
+  ui::MakeCanvas(root, 20);
   root.tag = "UUI";  // the shell's shop closes it
   auto* settings = root.AddComponent<Settings>();
-  Picture(*Fill(root, "Dim"), "", kDim);
-  GameObject* panel = Node(root, "Panel", {0, 0}, {760, 600});
-  Picture(*panel, "panel");
-  Translated(*panel, "SETTINGS", {0, 250}, {600, 70}, 44);
+  ui::Paint(*ui::Rect(root, "Dim", ui::Fill()), kDim);
+  GameObject* panel = ui::Rect(root, "Panel", ui::Centered({0, 0}, {760, 600}));
+  ui::Paint(*panel, Tint("panel"), "panel");
+  ui::Translate(ui::Label(*panel, "Label", ui::Centered({0, 250}, {600, 70}), "", 44), "SETTINGS");
 
   // Each switch is a pair of indicator buttons in one place; tapping the
   // shown one flips the switch.
   auto pair = [&](const char* key, float y, const char* onName, const char* offName) {
-    Translated(*panel, key, {-180, y}, {300, 60}, 30);
-    GameObject* on = &Captioned(*panel, onName, "toggle_on", "ON", {170, y}, {140, 60}, nullptr)->gameObject();
-    GameObject* off = &Captioned(*panel, offName, "toggle_off", "OFF", {170, y}, {140, 60}, nullptr)->gameObject();
+    ui::Translate(ui::Label(*panel, "Label", ui::Centered({-180, y}, {300, 60}), "", 30), key);
+    GameObject* on = &ui::TranslatedPush(*panel, onName, ui::Centered({170, y}, {140, 60}), "ON", Tint("toggle_on"),
+                                         nullptr, "toggle_on", 30)
+                          ->gameObject();
+    GameObject* off = &ui::TranslatedPush(*panel, offName, ui::Centered({170, y}, {140, 60}), "OFF", Tint("toggle_off"),
+                                          nullptr, "toggle_off", 30)
+                           ->gameObject();
     return std::pair{on, off};
   };
   auto swapTo = [](GameObject* show, GameObject* hide) {
@@ -290,7 +251,8 @@ void BuildSettings(GameObject& root) {
     b->onClick.Add(b, std::move(fn));
   };
 
-  auto [soundon, soundoff] = pair("SOUND", 150, "soundon", "soundoff");
+  GameObject *soundon, *soundoff;
+  std::tie(soundon, soundoff) = pair("SOUND", 150, "soundon", "soundoff");
   onClick(soundon, [=] {
     settings->OffSound();
     swapTo(soundoff, soundon);
@@ -299,7 +261,8 @@ void BuildSettings(GameObject& root) {
     settings->OnSound();
     swapTo(soundon, soundoff);
   });
-  auto [musicon, musicff] = pair("MUSIC", 60, "musicon", "musicff");
+  GameObject *musicon, *musicff;
+  std::tie(musicon, musicff) = pair("MUSIC", 60, "musicon", "musicff");
   onClick(musicon, [=] {
     settings->OnSBGound();
     swapTo(musicff, musicon);
@@ -317,87 +280,99 @@ void BuildSettings(GameObject& root) {
   settings->musicff = musicff;
   settings->Vibon = vibon;
   settings->Viboff = viboff;
-  Symbol(*MakeButton(*panel, "Back", "button_close", {350, 270}, {70, 70}, [settings] { settings->backtomainmenu(); }),
+  Symbol(*ui::Push(
+             *panel, "Back", ui::Centered({350, 270}, {70, 70}), "", Tint("button_close"),
+             [settings] { settings->backtomainmenu(); }, "button_close"),
          "\u2715", 36);
 
-  GameObject* langRow = Node(*panel, "Language", {0, -140}, {700, 100});
+  GameObject* langRow = ui::Rect(*panel, "Language", ui::Centered({0, -140}, {700, 100}));
   auto* selector = langRow->AddComponent<LangDropDown>();
-  Translated(*langRow, "LANGUAGE", {-250, 0}, {200, 60}, 28);
-  Symbol(*MakeButton(*langRow, "LangPrev", "arrow_left", {-110, 0}, {70, 70}, [selector] { selector->LangChange(-1); }),
+  ui::Translate(ui::Label(*langRow, "Label", ui::Centered({-250, 0}, {200, 60}), "", 28), "LANGUAGE");
+  Symbol(*ui::Push(
+             *langRow, "LangPrev", ui::Centered({-110, 0}, {70, 70}), "", Tint("arrow_left"),
+             [selector] { selector->LangChange(-1); }, "arrow_left"),
          "\u25C0", 32);
-  Symbol(*MakeButton(*langRow, "LangNext", "arrow_right", {250, 0}, {70, 70}, [selector] { selector->LangChange(1); }),
+  Symbol(*ui::Push(
+             *langRow, "LangNext", ui::Centered({250, 0}, {70, 70}), "", Tint("arrow_right"),
+             [selector] { selector->LangChange(1); }, "arrow_right"),
          "\u25B6", 32);
-  GameObject* flag = Node(*langRow, "Flag", {-40, 0}, {60, 40});
-  selector->currentFlags = Picture(*flag, "flag_en");
+  GameObject* flag = ui::Rect(*langRow, "Flag", ui::Centered({-40, 0}, {60, 40}));
+  selector->currentFlags = ui::Paint(*flag, Tint("flag_en"), "flag_en");
   for (std::size_t i = 0; i < kLanguages.size(); ++i) {
-    GameObject* name = Node(*langRow, "Lang" + std::to_string(i), {90, 0}, {220, 60});
+    GameObject* name = ui::Rect(*langRow, "Lang" + std::to_string(i), ui::Centered({90, 0}, {220, 60}));
     name->AddComponent<TextTranslator>()->key = "LANGNAME" + std::to_string(i);
-    Label(*name, 28);
+    ui::Write(*name, "", 28);
     selector->lang.push_back(name);
     selector->myLangs.emplace_back(kLanguages[i]);
   }
   selector->flags = {"flag_en", "flag_es", "flag_ar"};
   selector->MaxLangs = static_cast<int>(kLanguages.size());
-  Captioned(*panel, "ApplyLanguage", "button_green", "APPLY", {0, -240}, {260, 70},
-            [selector] { selector->ApplyLanguageChanges(); });
+  ui::TranslatedPush(
+      *panel, "ApplyLanguage", ui::Centered({0, -240}, {260, 70}), "APPLY", Tint("button_green"),
+      [selector] { selector->ApplyLanguageChanges(); }, "button_green", 30);
 }
 
 std::string EpisodeSprite(int e) { return "Episode_" + std::to_string(e); }
 
 void BuildEpisodeSelection(GameObject& root) {
-  Screen(root, 0);
+  ui::MakeCanvas(root, 0);
   auto* panel = root.AddComponent<EpisodeSelection>();
-  Picture(*Fill(root, "Background"), "bg_menu");
-  Translated(root, "SELECTEPISODE", {0, 210}, {800, 80}, 48);
+  ui::Paint(*ui::Rect(root, "Background", ui::Fill()), Tint("bg_menu"), "bg_menu");
+  ui::Translate(ui::Label(root, "Label", ui::Centered({0, 210}, {800, 80}), "", 48), "SELECTEPISODE");
 
   constexpr Vec2 kView{800, 400};
-  GameObject* strip = Node(root, "Strip", {0, -20}, kView);
-  Picture(*strip, "", kInvisible);
+  GameObject* strip = ui::Rect(root, "Strip", ui::Centered({0, -20}, kView));
+  ui::Paint(*strip, kInvisible);
   auto* scroller = strip->AddComponent<eng::ScrollStrip>();
-  GameObject* content = Node(*strip, "Content", {0, 0}, {kView.x * kEpisodes, kView.y}, {0, 1});
+  GameObject* content = ui::Rect(*strip, "Content", ui::At({0, 1}, {0, 0}, {kView.x * kEpisodes, kView.y}));
   content->GetComponent<eng::UIRect>()->pivot = {0, 1};
   scroller->content = content->GetComponent<eng::UIRect>();
   panel->Scroller = scroller;
 
   for (int e = 0; e < kEpisodes; ++e) {
-    GameObject* card = Node(*content, "Episode" + std::to_string(e), {kView.x * (e + 0.5f), -kView.y / 2},
-                            {kView.x - 60, kView.y - 20}, {0, 1});
-    Picture(*card, EpisodeSprite(e));
+    GameObject* card = ui::Rect(*content, "Episode" + std::to_string(e),
+                                ui::At({0, 1}, {kView.x * (e + 0.5f), -kView.y / 2}, {kView.x - 60, kView.y - 20}));
+    ui::Paint(*card, Tint(EpisodeSprite(e)), EpisodeSprite(e));
     card->AddComponent<ActivityPicture>()->episode = e;
     card->AddComponent<eng::Button>()->onClick.Add(panel, [panel, e] { panel->GoToActivity(e); });
     // A band behind the name keeps it readable on every episode's ground.
-    Picture(*Node(*card, "NameBack", {0, -120}, {600, 60}), "", kDim)->raycastTarget = false;
-    Translated(*card, "EPNAME" + std::to_string(e), {0, -120}, {600, 60}, 40);
-    GameObject* lock = Node(*card, "Lock", {0, 0}, {kView.x - 60, kView.y - 20});
-    Picture(*lock, "lock_overlay", kDim);
+    ui::Paint(*ui::Rect(*card, "NameBack", ui::Centered({0, -120}, {600, 60})), kDim)->raycastTarget = false;
+    ui::Translate(ui::Label(*card, "Label", ui::Centered({0, -120}, {600, 60}), "", 40), "EPNAME" + std::to_string(e));
+    GameObject* lock = ui::Rect(*card, "Lock", ui::Centered({0, 0}, {kView.x - 60, kView.y - 20}));
+    ui::Paint(*lock, kDim, "lock_overlay");
     // The second episode's lock carries its gem offer; the third opens only
     // by finishing the second.
-    Translated(*lock, e == 1 ? "LOCKEDEP2" : "LOCKEDEP", {0, 0}, {600, 120}, 32);
+    ui::Translate(ui::Label(*lock, "Label", ui::Centered({0, 0}, {600, 120}), "", 32),
+                  e == 1 ? "LOCKEDEP2" : "LOCKEDEP");
     if (e == 1) lock->AddComponent<eng::Button>()->onClick.Add(panel, [panel] { panel->TryEp2(); });
     panel->Locks.push_back(lock);
   }
 
-  eng::Button* previous =
-      MakeButton(root, "Previous", "arrow_left", {-480, -20}, {90, 90}, [panel] { panel->PreviousButtonClicked(); });
+  eng::Button* previous = ui::Push(
+      root, "Previous", ui::Centered({-480, -20}, {90, 90}), "", Tint("arrow_left"),
+      [panel] { panel->PreviousButtonClicked(); }, "arrow_left");
   Symbol(*previous, "\u25C0", 40);
-  eng::Button* next =
-      MakeButton(root, "Next", "arrow_right", {480, -20}, {90, 90}, [panel] { panel->NextButtonClicked(); });
+  eng::Button* next = ui::Push(
+      root, "Next", ui::Centered({480, -20}, {90, 90}), "", Tint("arrow_right"),
+      [panel] { panel->NextButtonClicked(); }, "arrow_right");
   Symbol(*next, "\u25B6", 40);
   panel->Arrows = {&previous->gameObject(), &next->gameObject()};
-  Captioned(root, "Back", "button_back", "BACK", {-520, 210}, {180, 70}, [panel] { panel->BackScreen(); });
-  panel->UnlockallEps = &Captioned(
-                             root, "UnlockAllEps", "button_gold", "UNLOCKEP50", {0, -280}, {360, 80},
-                             [panel] { panel->unlockallEpWithGems(); }, {0.5f, 0.5f}, 26)
+  ui::TranslatedPush(
+      root, "Back", ui::Centered({-520, 210}, {180, 70}), "BACK", Tint("button_back"), [panel] { panel->BackScreen(); },
+      "button_back", 30);
+  panel->UnlockallEps = &ui::TranslatedPush(
+                             root, "UnlockAllEps", ui::Centered({0, -280}, {360, 80}), "UNLOCKEP50",
+                             Tint("button_gold"), [panel] { panel->unlockallEpWithGems(); }, "button_gold", 26)
                              ->gameObject();
   AddAnimation(*panel->UnlockallEps, {"Pulse"});
 
   // First play-through: the hint stands in for the strip and leads to episode 0.
-  eng::Button* tut = Captioned(
-      root, "EpTut", "button_green", "EPTUT", {0, -20}, {600, 160}, [panel] { panel->GoToActivity(0); }, {0.5f, 0.5f},
-      30);
+  eng::Button* tut = ui::TranslatedPush(
+      root, "EpTut", ui::Centered({0, -20}, {600, 160}), "EPTUT", Tint("button_green"),
+      [panel] { panel->GoToActivity(0); }, "button_green", 30);
   // On the corner, clear of the words.
-  GameObject* tutHand = Node(tut->gameObject(), "Hand", {300, -80}, {90, 90});
-  Picture(*tutHand, "hand")->raycastTarget = false;
+  GameObject* tutHand = ui::Rect(tut->gameObject(), "Hand", ui::Centered({300, -80}, {90, 90}));
+  ui::Paint(*tutHand, Tint("hand"), "hand")->raycastTarget = false;
   tut->gameObject().SetActive(false);
   panel->EpTut = &tut->gameObject();
 }
@@ -412,18 +387,18 @@ int ShownEpisode() { return GameConstants::CurrentEpisode(); }
 // An activity card's number and picture; the picture composes its scene
 // from the sprite the panel gives it.
 eng::Image* CardFace(GameObject& card, int i) {
-  Label(*Node(card, "Number", {-80, 155}, {50, 50}), 30)->text = std::to_string(i + 1);
-  eng::Image* pic = Picture(*Node(card, "Pic", {0, 30}, {200, 190}), "");
+  ui::Write(*ui::Rect(card, "Number", ui::Centered({-80, 155}, {50, 50})), "", 30)->text = std::to_string(i + 1);
+  eng::Image* pic = ui::Paint(*ui::Rect(card, "Pic", ui::Centered({0, 30}, {200, 190})), Tint(""));
   pic->raycastTarget = false;
   pic->gameObject().AddComponent<ActivityPicture>();
   return pic;
 }
 
 void BuildActivitySelection(GameObject& root) {
-  Screen(root, 0);
+  ui::MakeCanvas(root, 0);
   auto* panel = root.AddComponent<ActivitySelection>();
-  Picture(*Fill(root, "Background"), "bg_menu");
-  Translated(root, "SELECTACTIVITY", {0, 210}, {800, 80}, 48);
+  ui::Paint(*ui::Rect(root, "Background", ui::Fill()), Tint("bg_menu"), "bg_menu");
+  ui::Translate(ui::Label(root, "Label", ui::Centered({0, 210}, {800, 80}), "", 48), "SELECTACTIVITY");
 
   for (const LevelSlot& s : kLevelPlan) {
     auto& stats = s.episode == 0   ? panel->Ep1ButtonStats
@@ -434,11 +409,12 @@ void BuildActivitySelection(GameObject& root) {
 
   constexpr Vec2 kView{1180, 400};
   constexpr float kCell = 240;
-  GameObject* strip = Node(root, "Strip", {0, -10}, kView);
-  Picture(*strip, "", kInvisible);
+  GameObject* strip = ui::Rect(root, "Strip", ui::Centered({0, -10}, kView));
+  ui::Paint(*strip, kInvisible);
   auto* bar = strip->AddComponent<eng::ScrollStrip>();
   bar->horizontal = false;  // until the strip has scrolled itself to the newest activity
-  GameObject* content = Node(*strip, "Content", {0, 0}, {kCell * GameConstants::MaxActs + 20, kView.y}, {0, 1});
+  GameObject* content =
+      ui::Rect(*strip, "Content", ui::At({0, 1}, {0, 0}, {kCell * GameConstants::MaxActs + 20, kView.y}));
   content->GetComponent<eng::UIRect>()->pivot = {0, 1};
   bar->content = content->GetComponent<eng::UIRect>();
   panel->bar = bar;
@@ -447,31 +423,36 @@ void BuildActivitySelection(GameObject& root) {
   for (int i = 0; i < GameConstants::MaxActs; ++i) {
     const LevelSlot& slot = episode[i];
     const Vec2 at{20 + kCell * (i + 0.5f), -kView.y / 2};
-    eng::Button* level = MakeButton(*content, "Level" + std::to_string(i), "button_activity", at, {220, 360},
-                                    [panel, i] { panel->StartLevel(i); }, {0, 1});
+    eng::Button* level = ui::Push(
+        *content, "Level" + std::to_string(i), ui::At({0, 1}, at, {220, 360}), "", Tint("button_activity"),
+        [panel, i] { panel->StartLevel(i); }, "button_activity");
     GameObject& lv = level->gameObject();
     AddAnimation(lv, {"Nothing", "unlocklevel"});
     eng::Image* pic = CardFace(lv, i);
     pic->gameObject().SetActive(false);
-    eng::Text* name = Label(*Node(lv, "Name", {0, -120}, {210, 90}), 24);
-    GameObject* lock = Node(lv, "Lock", {0, 0}, {220, 360});
-    Picture(*lock, "lock_overlay", kDim);
-    GameObject* badge = &MakeButton(lv, "WatchUnlock", "button_green", {0, -40}, {180, 80}, [panel] {
-                           panel->callunlock();
-                         })->gameObject();
-    Translated(*badge, "WATCHUNLOCK", {20, 0}, {130, 70}, 20);
-    GameObject* ad = Node(*badge, "Video", {-65, 0}, {40, 40});
-    Picture(*ad, "video_badge");
+    eng::Text* name = ui::Write(*ui::Rect(lv, "Name", ui::Centered({0, -120}, {210, 90})), "", 24);
+    GameObject* lock = ui::Rect(lv, "Lock", ui::Centered({0, 0}, {220, 360}));
+    ui::Paint(*lock, kDim, "lock_overlay");
+    GameObject* badge = &ui::Push(
+                             lv, "WatchUnlock", ui::Centered({0, -40}, {180, 80}), "", Tint("button_green"),
+                             [panel] { panel->callunlock(); }, "button_green")
+                             ->gameObject();
+    ui::Translate(ui::Label(*badge, "Label", ui::Centered({20, 0}, {130, 70}), "", 20), "WATCHUNLOCK");
+    GameObject* ad = ui::Rect(*badge, "Video", ui::Centered({-65, 0}, {40, 40}));
+    ui::Paint(*ad, Tint("video_badge"), "video_badge");
     badge->SetActive(false);
 
     // The hand's button takes the newest activity's place on the first play-through.
     // It wears the same face, so the player sees what the hand points at.
-    GameObject* hand = &MakeButton(*content, "Hand" + std::to_string(i), "button_activity_hand", at, {220, 360},
-                                   [panel, i] { panel->StartLevel(i); }, {0, 1})
+    GameObject* hand = &ui::Push(
+                            *content, "Hand" + std::to_string(i), ui::At({0, 1}, at, {220, 360}), "",
+                            Tint("button_activity_hand"), [panel, i] { panel->StartLevel(i); }, "button_activity_hand")
                             ->gameObject();
     CardFace(*hand, i)->sprite = ActivitySprite(slot);
-    Translated(*hand, "ACTSELECT" + std::to_string(slot.episode) + std::to_string(slot.name), {0, -120}, {210, 90}, 24);
-    Picture(*Node(*hand, "Pointer", {65, -40}, {90, 90}), "hand")->raycastTarget = false;
+    ui::Translate(ui::Label(*hand, "Label", ui::Centered({0, -120}, {210, 90}), "", 24),
+                  "ACTSELECT" + std::to_string(slot.episode) + std::to_string(slot.name));
+    ui::Paint(*ui::Rect(*hand, "Pointer", ui::Centered({65, -40}, {90, 90})), Tint("hand"), "hand")->raycastTarget =
+        false;
     hand->SetActive(false);
 
     panel->levels.push_back(level);
@@ -483,14 +464,16 @@ void BuildActivitySelection(GameObject& root) {
     panel->Hand.push_back(hand);
   }
 
-  GameObject* stopper = Node(root, "Stopper", {0, -10}, kView);
-  Picture(*stopper, "", kInvisible);
+  GameObject* stopper = ui::Rect(root, "Stopper", ui::Centered({0, -10}, kView));
+  ui::Paint(*stopper, kInvisible);
   panel->Stopper = stopper;
 
-  Captioned(root, "Back", "button_back", "BACK", {-520, 210}, {180, 70}, [panel] { panel->BackScreen(); });
-  panel->UnlockAllLevels = &Captioned(
-                                root, "UnlockAll", "button_gold", "UNLOCKALL50", {0, -270}, {360, 80},
-                                [panel] { panel->unlockall(); }, {0.5f, 0.5f}, 26)
+  ui::TranslatedPush(
+      root, "Back", ui::Centered({-520, 210}, {180, 70}), "BACK", Tint("button_back"), [panel] { panel->BackScreen(); },
+      "button_back", 30);
+  panel->UnlockAllLevels = &ui::TranslatedPush(
+                                root, "UnlockAll", ui::Centered({0, -270}, {360, 80}), "UNLOCKALL50",
+                                Tint("button_gold"), [panel] { panel->unlockall(); }, "button_gold", 26)
                                 ->gameObject();
   AddAnimation(*panel->UnlockAllLevels, {"Pulse"});
 }

@@ -45,36 +45,19 @@ const std::array<const char*, 6> kGiftSprites = {"DailyGift0", "DailyGift1", "Da
                                                  "DailyGift3", "DailyGift4", "DailyGift5"};
 const char* const kGiftDone = "DailyGiftDone";
 
-eng::Text* TranslatedLabel(GameObject& parent, const char* name, const ui::Place& place, const char* key, int size) {
-  return ui::Translate(ui::Label(parent, name, place, "", size), key);
-}
-
-eng::Button* TranslatedButton(GameObject& parent, const char* name, const ui::Place& place, const char* key,
-                              Color color, std::function<void()> onClick) {
-  return ui::Translate(ui::Push(parent, name, place, key, color, std::move(onClick)), key);
-}
-
-// A picture that never catches a tap meant for the button under it.
-eng::Image* Decoration(GameObject& parent, const char* name, const ui::Place& place, Color color,
-                       const std::string& sprite = "") {
-  eng::Image* img = ui::Picture(parent, name, place, color, sprite);
-  img->raycastTarget = false;
-  return img;
-}
-
 // A small round count at a corner of `parent`.
 eng::Text* Badge(GameObject& parent, const char* name, Vec2 at) {
-  GameObject& badge = Decoration(parent, name, ui::At({1, 1}, at, {44, 44}), kBadge, "dot")->gameObject();
+  GameObject& badge = ui::Decoration(parent, name, ui::At({1, 1}, at, {44, 44}), kBadge, "dot")->gameObject();
   return ui::Label(badge, "Count", ui::Fill(), "", 24);
 }
 
 GameObject* VideoMark(GameObject& parent) {
-  return &Decoration(parent, "AdLabel", ui::At({1, 1}, {-16, -16}, {36, 36}), kBadge, "video_badge")->gameObject();
+  return &ui::Decoration(parent, "AdLabel", ui::At({1, 1}, {-16, -16}, {36, 36}), kBadge, "video_badge")->gameObject();
 }
 
 GameObject* Hint(GameObject& parent, const char* name, const ui::Place& place, const char* key) {
-  GameObject& hint = Decoration(parent, name, place, {0.1f, 0.08f, 0.2f, 0.9f})->gameObject();
-  TranslatedLabel(hint, "Text", ui::Fill(), key, 20);
+  GameObject& hint = ui::Decoration(parent, name, place, {0.1f, 0.08f, 0.2f, 0.9f})->gameObject();
+  ui::TranslatedLabel(hint, "Text", ui::Fill(), key, 20);
   hint.SetActive(false);
   return &hint;
 }
@@ -99,7 +82,7 @@ void BuildTreasureBox(GameObject& root) {
   root.AddComponent<eng::UIRect>()->Stretch();
   ui::Picture(root, "Dim", ui::Fill(), kDim);
   GameObject& panel = ui::Picture(root, "Panel", ui::Centered({0, 0}, {560, 540}), kPanel)->gameObject();
-  TranslatedLabel(panel, "Title", ui::At({0.5f, 1}, {0, -45}, {520, 60}), "TREASUREBOX", 40);
+  ui::TranslatedLabel(panel, "Title", ui::At({0.5f, 1}, {0, -45}, {520, 60}), "TREASUREBOX", 40);
   auto* box = root.AddComponent<TressureBoxmanager>();
   eng::Ref<TressureBoxmanager> ref = box;
 
@@ -108,16 +91,16 @@ void BuildTreasureBox(GameObject& root) {
   for (int i = 0; i < 3; ++i) {
     GameObject* pile = ui::Rect(*chest, ("Gems" + std::to_string(i)).c_str(), ui::At({0.5f, 0}, {0, 125}, {160, 60}));
     for (int g = 0; g <= i + 1; ++g)
-      Decoration(*pile, "Gem", ui::Centered({-50.0f + 100.0f * g / (i + 1), 8.0f * (g % 2)}, {40, 40}),
-                 {0.35f + 0.2f * i, 0.85f, 1, 1}, "gem");
+      ui::Decoration(*pile, "Gem", ui::Centered({-50.0f + 100.0f * g / (i + 1), 8.0f * (g % 2)}, {40, 40}),
+                     {0.35f + 0.2f * i, 0.85f, 1, 1}, "gem");
     pile->SetActive(false);
     box->Gifts.emplace_back(pile);
   }
-  Decoration(*chest, "Base", ui::At({0.5f, 0}, {0, 55}, {240, 110}), kWood);
-  Decoration(*chest, "Band", ui::At({0.5f, 0}, {0, 55}, {240, 16}), kGold);
+  ui::Decoration(*chest, "Base", ui::At({0.5f, 0}, {0, 55}, {240, 110}), kWood);
+  ui::Decoration(*chest, "Band", ui::At({0.5f, 0}, {0, 55}, {240, 16}), kGold);
   const Vec2 lidAt{0, 125};
-  eng::Image* lid = Decoration(*chest, "Lid", ui::At({0.5f, 0}, lidAt, {256, 40}), kWoodDark);
-  Decoration(lid->gameObject(), "Lock", ui::Centered({0, -18}, {34, 34}), kGold, "dot");
+  eng::Image* lid = ui::Decoration(*chest, "Lid", ui::At({0.5f, 0}, lidAt, {256, 40}), kWoodDark);
+  ui::Decoration(lid->gameObject(), "Lock", ui::Centered({0, -18}, {34, 34}), kGold, "dot");
 
   auto* anim = chest->AddComponent<eng::Animator>();
   anim->AddState("Closed", 1, true);
@@ -129,10 +112,10 @@ void BuildTreasureBox(GameObject& root) {
   chest->AddComponent<BoxManager>()->TB_Manager = box;
 
   box->Reward = ui::Label(panel, "Reward", ui::Centered({0, -110}, {300, 60}), "", 48);
-  box->OpenButton = &TranslatedButton(panel, "Open", ui::At({0.5f, 0}, {0, 70}, {240, 80}), "OPENCHEST", kGo, [ref] {
+  box->OpenButton = &ui::TranslatedPush(panel, "Open", ui::At({0.5f, 0}, {0, 70}, {240, 80}), "OPENCHEST", kGo, [ref] {
                        if (ref) ref->OpenChest();
                      })->gameObject();
-  box->Claimbutton = &TranslatedButton(panel, "Claim", ui::At({0.5f, 0}, {0, 70}, {240, 80}), "CLAIM", kGold, [ref] {
+  box->Claimbutton = &ui::TranslatedPush(panel, "Claim", ui::At({0.5f, 0}, {0, 70}, {240, 80}), "CLAIM", kGold, [ref] {
                         if (ref) ref->Claim();
                       })->gameObject();
   auto* sound = root.AddComponent<eng::AudioSource>();
@@ -161,11 +144,11 @@ const std::array<SectorLook, SpinningWheelController::kSectors> kSectorLooks = {
 void BuildWheelFace(GameObject& parent, SpinningWheelController& wheel) {
   constexpr float kRadius = 210;
   constexpr Vec2 kWheelAt{-180, -70};
-  Decoration(parent, "Rim", ui::Centered(kWheelAt, {2 * kRadius + 30, 2 * kRadius + 30}), {0.95f, 0.9f, 0.8f, 1},
-             "wheel");
-  GameObject* disc =
-      &Decoration(parent, "Wheel", ui::Centered(kWheelAt, {2 * kRadius, 2 * kRadius}), {0.2f, 0.15f, 0.35f, 1}, "wheel")
-           ->gameObject();
+  ui::Decoration(parent, "Rim", ui::Centered(kWheelAt, {2 * kRadius + 30, 2 * kRadius + 30}), {0.95f, 0.9f, 0.8f, 1},
+                 "wheel");
+  GameObject* disc = &ui::Decoration(parent, "Wheel", ui::Centered(kWheelAt, {2 * kRadius, 2 * kRadius}),
+                                     {0.2f, 0.15f, 0.35f, 1}, "wheel")
+                          ->gameObject();
   auto* face = disc->AddComponent<WheelFace>();
   constexpr int kDotsPerSector = 6;
   constexpr float kStep = static_cast<float>(SpinningWheelController::kSectorDegrees) / kDotsPerSector;
@@ -173,14 +156,14 @@ void BuildWheelFace(GameObject& parent, SpinningWheelController& wheel) {
     const SectorLook& look = kSectorLooks[static_cast<std::size_t>(s)];
     const float start = static_cast<float>(s * SpinningWheelController::kSectorDegrees);
     for (int d = 0; d < kDotsPerSector; ++d) {
-      eng::Image* dot = Decoration(*disc, "Dot", ui::Centered({0, 0}, {54, 54}), look.color, "dot");
+      eng::Image* dot = ui::Decoration(*disc, "Dot", ui::Centered({0, 0}, {54, 54}), look.color, "dot");
       face->marks.push_back({dot->gameObject().GetComponent<eng::UIRect>(), start + kStep * (d + 0.5f), kRadius - 30});
-      eng::Image* inner = Decoration(*disc, "Fill", ui::Centered({0, 0}, {44, 44}), look.color, "dot");
+      eng::Image* inner = ui::Decoration(*disc, "Fill", ui::Centered({0, 0}, {44, 44}), look.color, "dot");
       face->marks.push_back(
           {inner->gameObject().GetComponent<eng::UIRect>(), start + kStep * (d + 0.5f), kRadius - 78});
     }
     // White pegs mark the sector edges.
-    eng::Image* peg = Decoration(*disc, "Peg", ui::Centered({0, 0}, {16, 16}), Color::White(), "dot");
+    eng::Image* peg = ui::Decoration(*disc, "Peg", ui::Centered({0, 0}, {16, 16}), Color::White(), "dot");
     face->marks.push_back({peg->gameObject().GetComponent<eng::UIRect>(), start, kRadius - 8});
     eng::Text* name = ui::Label(*disc, "Prize", ui::Centered({0, 0}, {110, 44}), look.label, look.translated ? 18 : 34);
     name->color = Color::White();
@@ -191,7 +174,7 @@ void BuildWheelFace(GameObject& parent, SpinningWheelController& wheel) {
     }
     face->marks.push_back({name->gameObject().GetComponent<eng::UIRect>(), start + 30, kRadius - 128});
   }
-  Decoration(*disc, "Hub", ui::Centered({0, 0}, {70, 70}), kGold, "dot");
+  ui::Decoration(*disc, "Hub", ui::Centered({0, 0}, {70, 70}), kGold, "dot");
   eng::Text* pointer =
       ui::Label(parent, "Pointer", ui::Centered({kWheelAt.x, kWheelAt.y + kRadius + 20}, {80, 60}), "\u25BC", 56);
   pointer->color = {1, 0.3f, 0.3f, 1};
@@ -199,11 +182,17 @@ void BuildWheelFace(GameObject& parent, SpinningWheelController& wheel) {
   face->Arrange();
 }
 
-void BuildSpinningWheel(GameObject& root) {
+// A panel that takes the main menu's place: its background and title,
+// clear of the top bar.
+void FullScreenPanel(GameObject& root, const char* titleKey) {
   ui::MakeCanvas(root, 0);
   root.AddComponent<eng::UIRect>()->Stretch();
   ui::Picture(root, "Background", ui::Fill(), {0.55f, 0.75f, 0.95f, 1}, "bg_menu");
-  TranslatedLabel(root, "Title", ui::At({0.5f, 1}, {0, -135}, {700, 70}), "WHEEL", 52);
+  ui::TranslatedLabel(root, "Title", ui::At({0.5f, 1}, {0, -135}, {700, 70}), titleKey, 52);
+}
+
+void BuildSpinningWheel(GameObject& root) {
+  FullScreenPanel(root, "WHEEL");
   auto* wheel = root.AddComponent<SpinningWheelController>();
   eng::Ref<SpinningWheelController> ref = wheel;
   wheel->audioClips = {"wheelspin", "wheelprize", "wheelenergy"};
@@ -213,20 +202,23 @@ void BuildSpinningWheel(GameObject& root) {
   // The spin button; its first child is the price cover shown while a spin costs gems.
   eng::Image* spin = ui::Picture(root, "Spin", ui::Centered({330, 60}, {300, 110}), Color::White(), "Spinner");
   GameObject& spinObject = spin->gameObject();
-  GameObject& cover = Decoration(spinObject, "Price", ui::Fill(), {0.3f, 0.3f, 0.35f, 0.85f})->gameObject();
+  GameObject& cover = ui::Decoration(spinObject, "Price", ui::Fill(), {0.3f, 0.3f, 0.35f, 0.85f})->gameObject();
   ui::Label(cover, "Cost", ui::At({0.5f, 0}, {0, 22}, {280, 36}), "50 \u25C6", 28);
+  // Above the button: how long until the next spin is free.
+  TranslatedLabel(cover, "FreeIn", ui::At({0.5f, 1}, {-50, 22}, {180, 32}), "FREEIN", 22);
+  wheel->FreeSpinIn = ui::Label(cover, "Wait", ui::At({0.5f, 1}, {90, 22}, {120, 32}), "", 24);
   cover.SetActive(false);
   spinObject.AddComponent<eng::Button>()->onClick.Add(wheel, [wheel] { wheel->Spin(); });
-  TranslatedLabel(spinObject, "Caption", ui::At({0.5f, 0.5f}, {0, 12}, {280, 60}), "SPIN", 44);
+  ui::TranslatedLabel(spinObject, "Caption", ui::At({0.5f, 0.5f}, {0, 12}, {280, 60}), "SPIN", 44);
   wheel->spinBtn = &spinObject;
 
   GameObject* spins = ui::Rect(root, "RemainingSpins", ui::Centered({330, -20}, {300, 40}));
-  TranslatedLabel(*spins, "Caption", ui::At({0, 0.5f}, {110, 0}, {220, 40}), "SPINSLEFT", 24);
+  ui::TranslatedLabel(*spins, "Caption", ui::At({0, 0.5f}, {110, 0}, {220, 40}), "SPINSLEFT", 24);
   wheel->RemaininSpins = ui::Label(*spins, "Count", ui::At({1, 0.5f}, {-40, 0}, {60, 40}), "0", 30);
   wheel->RemainingSpins = spins;
 
   eng::Button* video =
-      TranslatedButton(root, "WatchVideo", ui::Centered({330, -100}, {300, 90}), "SPINVIDEO", kGo, [ref] {
+      ui::TranslatedPush(root, "WatchVideo", ui::Centered({330, -100}, {300, 90}), "SPINVIDEO", kGo, [ref] {
         if (ref) ref->WatchVideoAdsClicked();
       });
   wheel->watchAdbtn = &video->gameObject();
@@ -234,18 +226,19 @@ void BuildSpinningWheel(GameObject& root) {
   wheel->adLable->SetActive(false);
   video->gameObject().SetActive(false);
 
-  wheel->backBtn = TranslatedButton(root, "Back", ui::At({0, 1}, {130, -140}, {180, 70}), "BACK", kBack, [ref] {
+  wheel->backBtn = ui::TranslatedPush(root, "Back", ui::At({0, 1}, {130, -140}, {180, 70}), "BACK", kBack, [ref] {
     if (ref) ref->BackBtn();
   });
 
   // The prize panel over the wheel.
   GameObject& prize = ui::Picture(root, "PrizePanel", ui::Fill(), kDim)->gameObject();
   GameObject& card = ui::Picture(prize, "Card", ui::Centered({0, 0}, {520, 420}), kPanel)->gameObject();
-  TranslatedLabel(card, "Title", ui::At({0.5f, 1}, {0, -45}, {480, 60}), "YOUWON", 40);
+  ui::TranslatedLabel(card, "Title", ui::At({0.5f, 1}, {0, -45}, {480, 60}), "YOUWON", 40);
   wheel->rewardImages = {"prize_gem", "prize_retry", "prize_energy"};
-  wheel->rewardImage = Decoration(card, "PrizeImage", ui::Centered({0, 40}, {120, 120}), Color::White(), "prize_gem");
+  wheel->rewardImage =
+      ui::Decoration(card, "PrizeImage", ui::Centered({0, 40}, {120, 120}), Color::White(), "prize_gem");
   wheel->rewardText = ui::Label(card, "PrizeText", ui::Centered({0, -60}, {480, 60}), "", 40);
-  TranslatedButton(card, "Collect", ui::At({0.5f, 0}, {0, 60}, {240, 80}), "COLLECT", kGold, [ref] {
+  ui::TranslatedPush(card, "Collect", ui::At({0.5f, 0}, {0, 60}, {240, 80}), "COLLECT", kGold, [ref] {
     if (ref) ref->CloseDialogueBox();
   });
   wheel->dialogueBox = &prize;
@@ -258,17 +251,17 @@ void BuildFreeStuffCard(GameObject& root) {
   root.AddComponent<eng::Image>()->color = kPanel;
   auto* card = root.AddComponent<FreeStufCardManager>();
   root.AddComponent<eng::Button>()->onClick.Add(card, [card] { card->CardClikedListner(); });
-  card->CardAttributes.Icon = Decoration(root, "Icon", ui::At({0, 1}, {70, -70}, {90, 90}), Color::White());
+  card->CardAttributes.Icon = ui::Decoration(root, "Icon", ui::At({0, 1}, {70, -70}, {90, 90}), Color::White());
   card->CardAttributes.Detials = ui::Label(root, "Details", ui::At({1, 1}, {-110, -70}, {210, 90}), "", 26);
   card->CardAttributes.NumberOfVideosToWatch =
       ui::Label(root, "Progress", ui::At({0.5f, 0}, {0, 95}, {300, 36}), "", 28);
-  GameObject& video = Decoration(root, "VideoBase", ui::At({0.5f, 0}, {0, 40}, {300, 56}), kGo)->gameObject();
-  TranslatedLabel(video, "Caption", ui::Fill(), "WATCHVIDEO", 24);
+  GameObject& video = ui::Decoration(root, "VideoBase", ui::At({0.5f, 0}, {0, 40}, {300, 56}), kGo)->gameObject();
+  ui::TranslatedLabel(video, "Caption", ui::Fill(), "WATCHVIDEO", 24);
   card->AdLabel = VideoMark(video);
   card->AdLabel->SetActive(false);
   card->VideoBase = &video;
-  GameObject& claim = Decoration(root, "Claim", ui::At({0.5f, 0}, {0, 40}, {300, 56}), kGold)->gameObject();
-  TranslatedLabel(claim, "Caption", ui::Fill(), "CLAIM", 26);
+  GameObject& claim = ui::Decoration(root, "Claim", ui::At({0.5f, 0}, {0, 40}, {300, 56}), kGold)->gameObject();
+  ui::TranslatedLabel(claim, "Caption", ui::Fill(), "CLAIM", 26);
   claim.SetActive(false);
   card->Claim = &claim;
 }
@@ -299,13 +292,10 @@ std::vector<FreeStuff> CardDefinitions(eng::World& world) {
 }
 
 void BuildFreeStuff(GameObject& root) {
-  ui::MakeCanvas(root, 0);
-  root.AddComponent<eng::UIRect>()->Stretch();
-  ui::Picture(root, "Background", ui::Fill(), {0.55f, 0.75f, 0.95f, 1}, "bg_menu");
-  TranslatedLabel(root, "Title", ui::At({0.5f, 1}, {0, -135}, {700, 70}), "FREESTUFF", 52);
+  FullScreenPanel(root, "FREESTUFF");
   auto* panel = root.AddComponent<FreeStuffManager>();
   eng::Ref<FreeStuffManager> ref = panel;
-  TranslatedButton(root, "Back", ui::At({0, 1}, {130, -140}, {180, 70}), "BACK", kBack, [ref] {
+  ui::TranslatedPush(root, "Back", ui::At({0, 1}, {130, -140}, {180, 70}), "BACK", kBack, [ref] {
     if (ref) ref->Back();
   });
   GameObject* cards = ui::Rect(root, "Cards", ui::Centered({0, -80}, {1100, 480}));
@@ -333,8 +323,9 @@ void AddClips(eng::ClipCatalog& clips) {
 void AddDailyReward(GameObject& menu, MainMenu& mainMenu) {
   eng::Button* button = ui::Push(menu, "Daily Reward", ui::Centered({500, 150}, {230, 170}), "", kPanel, nullptr);
   GameObject& o = button->gameObject();
-  TranslatedLabel(o, "Caption", ui::At({0.5f, 1}, {0, -22}, {220, 36}), "DAILYREWARD", 24);
-  eng::Image* preview = Decoration(o, "RewardSprite", ui::Centered({0, 4}, {80, 80}), Color::White(), kGiftSprites[0]);
+  ui::TranslatedLabel(o, "Caption", ui::At({0.5f, 1}, {0, -22}, {220, 36}), "DAILYREWARD", 24);
+  eng::Image* preview =
+      ui::Decoration(o, "RewardSprite", ui::Centered({0, 4}, {80, 80}), Color::White(), kGiftSprites[0]);
   eng::Text* timer = ui::Label(o, "Timer", ui::At({0.5f, 0}, {0, 24}, {220, 36}), "", 24);
   auto* daily = o.AddComponent<DailyRewards>();
   daily->dailySpinButton = button;
@@ -359,7 +350,7 @@ void AddMenuBoost(eng::Button& stable, MainMenu& mainMenu) {
   timer->dailySpinButton = &stable;
   // The wait shows on the boost panel beside its video offer.
   GameObject& panel = mainMenu.BoostButton ? *mainMenu.BoostButton : o;
-  timer->remainingTime = TranslatedLabel(panel, "Timer", ui::Centered({0, 20}, {190, 30}), "BOOSTREADY", 24);
+  timer->remainingTime = ui::TranslatedLabel(panel, "Timer", ui::Centered({0, 20}, {190, 30}), "BOOSTREADY", 24);
   timer->RewardRemaining = Badge(o, "RemaingBoosts", {-8, -8});
   timer->RemaingBoosts = &timer->RewardRemaining->transform().parent()->gameObject();
   timer->WatchadButton = mainMenu.WatchAdForBoost;
@@ -375,7 +366,7 @@ void AddMenuBoost(eng::Button& stable, MainMenu& mainMenu) {
 
 void AddLevelEndBoost(GameObject& panel, PauseScreen& s, eng::Ref<PauseScreen> ref) {
   GameObject* boost = ui::Rect(panel, "Boost", ui::At({0, 0.5f}, {120, -10}, {200, 170}));
-  TranslatedLabel(*boost, "Caption", ui::At({0.5f, 1}, {0, -12}, {200, 28}), "STABLEBOOST", 20);
+  ui::TranslatedLabel(*boost, "Caption", ui::At({0.5f, 1}, {0, -12}, {200, 28}), "STABLEBOOST", 20);
   auto* timer = boost->AddComponent<BoostTimer>();
   eng::Ref<BoostTimer> timerRef = timer;
   eng::Button* go = ui::Push(*boost, "StableBoost", ui::Centered({0, 15}, {180, 56}), "", kGold, [ref, timerRef] {
@@ -383,11 +374,11 @@ void AddLevelEndBoost(GameObject& panel, PauseScreen& s, eng::Ref<PauseScreen> r
     if (timerRef) timerRef->playdailySpinButton();
   });
   timer->dailySpinButton = go;
-  timer->remainingTime = TranslatedLabel(go->gameObject(), "Timer", ui::Fill(), "BOOSTREADY", 22);
+  timer->remainingTime = ui::TranslatedLabel(go->gameObject(), "Timer", ui::Fill(), "BOOSTREADY", 22);
   timer->RewardRemaining = Badge(go->gameObject(), "RemaingBoosts", {-4, -4});
   timer->RemaingBoosts = &timer->RewardRemaining->transform().parent()->gameObject();
   eng::Button* video =
-      TranslatedButton(*boost, "WatchAdForBoost", ui::Centered({0, -50}, {180, 48}), "WATCHVIDEO", kButton, [ref] {
+      ui::TranslatedPush(*boost, "WatchAdForBoost", ui::Centered({0, -50}, {180, 48}), "WATCHVIDEO", kButton, [ref] {
         if (ref) ref->WatchAdFor_Boost();
       });
   s.ADLabels.emplace_back(VideoMark(video->gameObject()));
@@ -404,7 +395,7 @@ void AddGiftBarEvents(GameObject& filler, GameObject& bar) {
     anim->AddEvent("Full", 1.0f, "FillCompleted");
   }
   auto* events = filler.AddComponent<BoxManager>();
-  GameObject& gift = Decoration(bar, "GiftHalf", ui::Centered({0, 30}, {36, 36}), kGold, "gift_icon")->gameObject();
+  GameObject& gift = ui::Decoration(bar, "GiftHalf", ui::Centered({0, 30}, {36, 36}), kGold, "gift_icon")->gameObject();
   gift.SetActive(false);
   events->Object = &gift;
 }

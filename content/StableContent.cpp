@@ -7,7 +7,6 @@
 #include "content/MenuContent.h"
 #include "content/UnicornLook.h"
 #include "content/UnicornTemplates.h"
-#include "core/TextTranslator.h"
 #include "economy/CharacterCustomizationListenerPlayerAndAI.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Particles.h"
@@ -219,29 +218,8 @@ void BuildStableScene(eng::World& w) {
 
 // --- Screens -------------------------------------------------------------------
 
-eng::Text* Translated(GameObject& parent, const std::string& name, const ui::Place& place, const std::string& key,
-                      int fontSize) {
-  eng::Text* t = ui::Label(parent, name, place, "", fontSize);
-  t->gameObject().AddComponent<TextTranslator>()->key = key;
-  return t;
-}
-
-eng::Button* TranslatedButton(GameObject& parent, const std::string& name, const ui::Place& place,
-                              const std::string& key, Color color, std::function<void()> onClick) {
-  eng::Button* b = ui::Push(parent, name, place, key, color, std::move(onClick));
-  // Blank until the translator's first frame, so the key never flashes up
-  // on a button that appears later.
-  if (eng::Transform* caption = b->transform().Find("Caption")) {
-    caption->gameObject().GetComponent<eng::Text>()->text.clear();
-    caption->gameObject().AddComponent<TextTranslator>()->key = key;
-  }
-  return b;
-}
-
 GameObject* Hint(GameObject& parent, const ui::Place& place) {
-  eng::Image* hand = ui::Picture(parent, "Hint", place, kHint, "hand");
-  hand->raycastTarget = false;
-  return &hand->gameObject();
+  return &ui::Decoration(parent, "Hint", place, kHint, "hand")->gameObject();
 }
 
 // Fills the progress bar's picture along its state: half for the drink,
@@ -265,13 +243,13 @@ void BuildStableHud(GameObject& root) {
   eng::Ref<UniCornStableHudManager> h = hud;
 
   hud->WaterButton =
-      TranslatedButton(root, "WaterButton", ui::At({1, 0}, {-180, 120}, {240, 110}), "STABLEWATER", kButtonBlue, [h] {
+      ui::TranslatedPush(root, "WaterButton", ui::At({1, 0}, {-180, 120}, {240, 110}), "STABLEWATER", kButtonBlue, [h] {
         if (h) h->WaterClickListener();
       });
   hud->ButtonTutorail = Hint(hud->WaterButton->gameObject(), ui::Centered({-70, -60}, {80, 80}));
 
   hud->FoodButton =
-      TranslatedButton(root, "FoodButton", ui::At({1, 0}, {-180, 120}, {240, 110}), "STABLEFEED", kButtonGold, [h] {
+      ui::TranslatedPush(root, "FoodButton", ui::At({1, 0}, {-180, 120}, {240, 110}), "STABLEFEED", kButtonGold, [h] {
         if (h) h->PointerUpFood();
       });
   GameObject& track =
@@ -283,7 +261,7 @@ void BuildStableHud(GameObject& root) {
     if (h) h->SliderListener(v);
   });
   hud->FoodSlider = slider;
-  Translated(track, "Label", ui::Fill(), "STABLEPUSH", 24);
+  ui::TranslatedLabel(track, "Label", ui::Fill(), "STABLEPUSH", 24);
   hud->SliderTutorial = Hint(hud->FoodButton->gameObject(), ui::Centered({-70, -60}, {80, 80}));
 
   // The drink and the meal fill this bar; hidden until the unicorn eats.
@@ -308,7 +286,7 @@ void BuildStableHud(GameObject& root) {
   mark->gameObject().SetActive(false);
   hud->AdLabel = &mark->gameObject();
 
-  TranslatedButton(root, "BacktoHome", ui::At({0, 1}, {110, -150}, {180, 70}), "BACK", {0.4f, 0.4f, 0.6f, 1}, [h] {
+  ui::TranslatedPush(root, "BacktoHome", ui::At({0, 1}, {110, -150}, {180, 70}), "BACK", {0.4f, 0.4f, 0.6f, 1}, [h] {
     if (h) h->BacktoHome();
   });
 }
@@ -320,7 +298,7 @@ void BuildStableCompleted(GameObject& root) {
   eng::Ref<StableCompleteListener> s = screen;
   ui::Picture(root, "Dim", ui::Fill(), kDim);
   GameObject& box = ui::Picture(root, "Dialog", ui::Centered({0, 0}, {720, 440}), kPanel)->gameObject();
-  Translated(box, "Heading", ui::At({0.5f, 1}, {0, -60}, {660, 80}), "STABLEDONE", 34);
+  ui::TranslatedLabel(box, "Heading", ui::At({0.5f, 1}, {0, -60}, {660, 80}), "STABLEDONE", 34);
 
   screen->HealthCount = ui::Label(box, "HealthCount", ui::At({0.5f, 0.5f}, {-260, 40}, {90, 90}), "", 52);
   screen->HealthBits = ui::Label(box, "HealthBits", ui::At({0.5f, 0.5f}, {260, 40}, {90, 60}), "", 34);
@@ -339,7 +317,7 @@ void BuildStableCompleted(GameObject& root) {
   });
   screen->ButtonIcon = ui::Picture(leave->gameObject(), "Icon", ui::Centered({0, 0}, {64, 64}), Color::White(), "home");
   screen->ButtonIcon->raycastTarget = false;
-  TranslatedButton(box, "Boost", ui::At({0.5f, 0}, {140, 80}, {200, 90}), "BOOST", kButtonGold, [s] {
+  ui::TranslatedPush(box, "Boost", ui::At({0.5f, 0}, {140, 80}, {200, 90}), "BOOST", kButtonGold, [s] {
     if (s) s->Boost();
   });
 }

@@ -80,6 +80,7 @@ const Color kGold{1, 0.85f, 0.3f, 1};
 const Color kDark{0.08f, 0.08f, 0.1f, 1};
 const Color kButton{0.3f, 0.8f, 0.4f, 1};
 const Color kHintBand{0, 0, 0, 0.55f};
+const Color kHintWords{1, 0.95f, 0.6f, 1};
 const std::array<Color, 3> kGrass{{{0.35f, 0.7f, 0.3f, 1}, {0.25f, 0.5f, 0.3f, 1}, {0.8f, 0.85f, 0.9f, 1}}};
 
 GameObject* Spot(GameObject& parent, const char* name, Vec3 at, Vec3 euler = {}) {
@@ -108,7 +109,7 @@ eng::RigidBody* HeldBody(GameObject& o) {
 GameObject* HintBand(GameObject& canvas, const char* name, const char* key, float y = 200) {
   eng::Image* band = ui::Picture(canvas, name, ui::At({0.5f, 0}, {0, y}, {520, 44}), kHintBand);
   band->raycastTarget = false;
-  ui::Translate(ui::Label(band->gameObject(), "Words", ui::Fill(), "", 26), key);
+  ui::Translate(ui::Label(band->gameObject(), "Words", ui::Fill(), "", 26), key)->color = kHintWords;
   band->gameObject().SetActive(false);
   return &band->gameObject();
 }
@@ -489,6 +490,7 @@ void BuildSleepyDonkey(GameObject& root) {
                                 {1, 0.9f, 0.4f, 0.55f}, [d = eng::Ref<SleepyDonkey>(sleepy)] {
                                   if (d) d->DisPlayName();
                                 });
+  pinch->gameObject().GetComponent<eng::Image>()->sprite = "dot_pinch";  // a round glow over the head
   auto* follow = pinch->gameObject().AddComponent<FollowWorldPoint>();
   follow->target = head;
   pinch->gameObject().SetActive(false);

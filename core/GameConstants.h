@@ -18,6 +18,10 @@ class GameConstants {
 
   // The store every accessor reads and writes; bound once at start.
   static void Bind(eng::Prefs* store) { store_ = store; }
+  // Forgets the store if it is still the bound one: its owner is going away.
+  static void Unbind(const eng::Prefs* store) {
+    if (store_ == store) store_ = nullptr;
+  }
   static eng::Prefs* store() { return store_; }
 
   static constexpr int MaxActs = 18;

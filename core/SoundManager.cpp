@@ -85,6 +85,7 @@ void SoundManager::OffBGSound() {
 }
 
 HB_OPS(SoundManager) {
+  ops.Shared(SoundManager::instance);
   ops.Add("PlaySound", &SoundManager::PlaySound);
   ops.Add("PLayBGSound", &SoundManager::PLayBGSound);
   ops.Add("StopBGSound", &SoundManager::StopBGSound);

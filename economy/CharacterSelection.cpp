@@ -3,6 +3,7 @@
 #include "ads/AdController.h"
 #include "analytics/UnicornAnalyticsManager.h"
 #include "core/GameConstants.h"
+#include "core/GameMultiLang.h"
 #include "core/Pieces.h"
 #include "core/Session.h"
 #include "core/SoundManager.h"
@@ -19,10 +20,11 @@
 #include "platform/util/Log.h"
 
 namespace {
-void ShowLabel(eng::Text* label, bool on, const char* text = nullptr) {
+// `key` names the state's text in the language table.
+void ShowLabel(eng::Text* label, bool on, const char* key = nullptr) {
   if (!label) return;
   label->gameObject().SetActive(on);
-  if (text) label->text = text;
+  if (key) label->text = GameMultiLang::GetDisplayText(label->world(), key);
 }
 void Play(const std::string& clip) {
   if (auto* sound = SoundManager::Get()) sound->PlaySound(clip);
@@ -113,7 +115,8 @@ void CharacterSelection::ChangeSkin(int a) {
   if (owned) {
     for (int i = 0; i < RosterSize(); ++i) {
       SetShown(At(SelectedButtons, i), i == a);
-      if (eng::Text* label = At(Unlocked, i)) label->text = i == a ? "SELECTED" : "UNLOCKED";
+      if (eng::Text* label = At(Unlocked, i))
+        ShowLabel(label, label->gameObject().activeSelf(), i == a ? "SELECTED" : "UNLOCKED");
     }
     SelectUnicorn(a);
   }

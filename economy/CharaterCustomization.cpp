@@ -1,5 +1,8 @@
 #include "economy/CharaterCustomization.h"
 
+#include <cctype>
+#include "core/GameMultiLang.h"
+
 #include "core/GameConstants.h"
 #include "economy/CharacterSelection.h"
 #include "economy/ItemPanelManager.h"
@@ -15,6 +18,7 @@ std::string SelectedKey(const std::string& category) { return "Item_" + category
 }  // namespace
 
 HB_OPS(CharaterCustomization) {
+  ops.Shared(CharaterCustomization::Instance);
   ops.Add("OpenPanel", &CharaterCustomization::OpenPanel);
   ops.Add("Next", &CharaterCustomization::Next);
   ops.Add("Previous", &CharaterCustomization::Previous);
@@ -89,11 +93,17 @@ void CharaterCustomization::ShowSelectedItemObjects() {
   }
 }
 
+std::string CharaterCustomization::TabKey(Items category) {
+  std::string key = "TAB" + ItemName(category);
+  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return key;
+}
+
 void CharaterCustomization::ShowPanel() {
   for (std::size_t i = 0; i < Panels.size(); ++i)
     if (Panels[i]) Panels[i]->SetActive(static_cast<int>(i) == OpenedPanel);
   if (HeaderText && OpenedPanel >= 0 && OpenedPanel < ItemsCount)
-    HeaderText->text = ItemName(static_cast<Items>(OpenedPanel));
+    HeaderText->text = GameMultiLang::GetDisplayText(world(), TabKey(static_cast<Items>(OpenedPanel)));
 }
 
 void CharaterCustomization::OpenPanel(int panel) {

@@ -25,6 +25,8 @@ class CharaterCustomization : public eng::Component {
   static constexpr int ItemsCount = 6;
   // The enum value's name, as the stored keys spell it ("Skins", "Wings", ...).
   static std::string ItemName(Items category);
+  // The language-table key of a category's tab and heading ("TABWINGS").
+  static std::string TabKey(Items category);
 
   // Set by the first screen enabled; empty once that screen is gone.
   static inline eng::Ref<CharaterCustomization> Instance;

@@ -20,6 +20,7 @@ void Play(const std::string& clip) {
 }  // namespace
 
 HB_OPS(CoinsCollectFxHeader) {
+  ops.Shared(CoinsCollectFxHeader::Instance);
   ops.Add("ButtonPressed", &CoinsCollectFxHeader::ButtonPressed);
   ops.Add("Detected", &CoinsCollectFxHeader::Detected);
   ops.Add("SingleButtonPressed", &CoinsCollectFxHeader::SingleButtonPressed);

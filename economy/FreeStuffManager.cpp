@@ -5,7 +5,6 @@
 #include "economy/FreeStufCardManager.h"
 #include "menu/MenuManagerScript.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Input.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
 #include "platform/util/Log.h"
@@ -76,14 +75,7 @@ void FreeStuffManager::ChooseCards() {
 }
 
 void FreeStuffManager::Update() {
-  const eng::Input* input = world().services().input;
-  if (!input || !input->GetKeyDown(eng::Key::Back)) return;
-  if (world().Find("Health Shop(Clone)") || world().Find("Settings(Clone)")) return;
-  Back();
+  if (MenuManagerScript::BackKeyOnPanel(world())) Back();
 }
 
-void FreeStuffManager::Back() {
-  auto* shell = MenuManagerScript::instance.get();
-  if (!shell || !shell->Create(shell->MainMenu_, "MainMenu_")) return;
-  world().Destroy(&gameObject());
-}
+void FreeStuffManager::Back() { MenuManagerScript::BackToMainMenu(gameObject()); }

@@ -41,7 +41,7 @@ void ItemPanelManager::LayoutOwned(int n, int selected) {
   eng::Text* label = At(ItemPrice, n);
   if (owned) {
     if (label) {
-      label->text = "UNLOCKED";
+      label->text = GameMultiLang::GetDisplayText(world(), "UNLOCKED");
       // A label with a translator shows its key's text in the player's
       // language, on every layout and not only its first frame.
       if (auto* translator = label->gameObject().GetComponent<TextTranslator>()) {

@@ -52,7 +52,9 @@ void Shop::Layout() {
       temp = GameMultiLang::GetTraduction(world(), "IAP") + "3";
       break;
     case IAPMode::RateDonkey:
-      ShowButtons(11);  // the heading is the one the template brings
+      ShowButtons(11);
+      // The template's heading, in the player's language.
+      temp = GameMultiLang::GetTraduction(world(), "RATEHEADING");
       break;
     case IAPMode::NextEp:
       ShowButtons(5);

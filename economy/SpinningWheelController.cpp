@@ -13,7 +13,6 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Input.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
 #include "platform/store/Prefs.h"
@@ -132,11 +131,8 @@ void SpinningWheelController::ResetTimer() {
 // --- Every frame -------------------------------------------------------------------
 
 void SpinningWheelController::Update() {
-  // The back key leaves like the back button, unless a dialog of its own is open.
-  const eng::Input* input = world().services().input;
-  if (!input || !input->GetKeyDown(eng::Key::Back)) return;
-  if (world().Find("Health Shop(Clone)") || world().Find("Settings(Clone)")) return;
-  BackBtn();
+  // The back key leaves like the back button.
+  if (MenuManagerScript::BackKeyOnPanel(world())) BackBtn();
 }
 
 void SpinningWheelController::LateUpdate() {
@@ -144,6 +140,7 @@ void SpinningWheelController::LateUpdate() {
   if (RemaininSpins) RemaininSpins->text = spins <= 0 ? (freeAvailable ? "1" : "0") : std::to_string(spins);
   newTime = rewardclock::Now(world());
   freeAvailable = spins > 0 || rewardclock::Elapsed(oldTime, newTime, kWait);
+  if (!freeAvailable && FreeSpinIn) FreeSpinIn->text = rewardclock::Countdown(newTime, nextTime);
   if (!spinning_) ShowSpinButton(freeAvailable);
 }
 
@@ -202,8 +199,9 @@ void SpinningWheelController::Spin() {
                    : "";
   const int turns = random.Range(10, 15);
   if (spinningWheel) {
-    eng::tween::RotateEulerTo(*spinningWheel, {0, 0, static_cast<float>(prize.angle + 360 * turns)}, duration,
-                              {.ease = eng::Ease::OutCirc, .onComplete = [this] { DistributeReward(); }});
+    eng::tween::RotateEulerTo(
+        *spinningWheel, {0, 0, static_cast<float>(prize.angle + 360 * turns)}, duration,
+        {.ease = eng::Ease::OutCirc, .onComplete = [this] { DistributeReward(); }, .owner = this});
   } else {
     DistributeReward();
   }
@@ -267,10 +265,7 @@ void SpinningWheelController::CloseDialogueBox() { SetShown(dialogueBox, false);
 
 void SpinningWheelController::BackBtn() {
   // Mid-turn the prize is still to come; the back button is locked then too.
-  if (spinning_) return;
-  auto* shell = MenuManagerScript::instance.get();
-  if (!shell || !shell->Create(shell->MainMenu_, "MainMenu_")) return;
-  world().Destroy(&gameObject());
+  if (!spinning_) MenuManagerScript::BackToMainMenu(gameObject());
 }
 
 void SpinningWheelController::Report(const std::string& parameter, const std::string& value) {

@@ -63,6 +63,7 @@ class SpinningWheelController : public eng::Component {
   std::vector<eng::Ref<eng::Text>> RewardText;  // the energy prize's and the retry prize's names
   eng::Ref<eng::Text> RemaininSpins;
   eng::Ref<eng::GameObject> RemainingSpins;
+  eng::Ref<eng::Text> FreeSpinIn;  // the wait for the next free spin, on the price cover
 
   eng::DateTime nextTime, oldTime, newTime;
   std::string stringTime, stringNextTime;

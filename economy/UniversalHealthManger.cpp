@@ -167,6 +167,7 @@ void UniversalHealthManger::SetDonk() {
 }
 
 HB_OPS(UniversalHealthManger) {
+  ops.Shared(UniversalHealthManger::Instance);
   ops.Add("GetHealthCount", &UniversalHealthManger::GetHealthCount);
   ops.Add("GetHealthBits", &UniversalHealthManger::GetHealthBits);
   ops.Add("AddBit", &UniversalHealthManger::AddBit);

@@ -26,4 +26,7 @@ eng::Seq ActivityManager::BarDrain(eng::Ref<eng::Image> bar, float current, floa
   }
 }
 
-HB_OPS(ActivityManager) { ops.Add("Failed", &ActivityManager::Failed); }
+HB_OPS(ActivityManager) {
+  ops.Shared(ActivityManager::instance);
+  ops.Add("Failed", &ActivityManager::Failed);
+}

@@ -111,6 +111,7 @@ void CutScenesManager::rotatecamAfterCustomization(int speedx, int speedy, int s
 }
 
 HB_OPS(CutScenesManager) {
+  ops.Shared(CutScenesManager::instance);
   ops.Add("FadeInScreen", &CutScenesManager::FadeInScreen);
   ops.Add("FadeOutScreen", &CutScenesManager::FadeOutScreen);
 }

@@ -621,6 +621,7 @@ const eng::Template* GameManagerScript::Template(const std::string& field) {
 }
 
 HB_OPS(GameManagerScript) {
+  ops.Shared(GameManagerScript::instance);
   ops.Add("ActStart", &GameManagerScript::ActStart);
   ops.Add("ObjectiveUpdate", &GameManagerScript::ObjectiveUpdate);
   ops.Add("OnlevelComplitionBE", &GameManagerScript::OnlevelComplitionBE);

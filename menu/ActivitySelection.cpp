@@ -17,6 +17,7 @@
 #include "platform/ui/Widgets.h"
 
 HB_OPS(ActivitySelection) {
+  ops.Shared(ActivitySelection::instance);
   ops.Add("StartLevel", &ActivitySelection::StartLevel);
   ops.Add("BackScreen", &ActivitySelection::BackScreen);
   ops.Add("callunlock", &ActivitySelection::callunlock);

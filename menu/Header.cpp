@@ -13,6 +13,7 @@
 #include "platform/ui/Widgets.h"
 
 HB_OPS(Header) {
+  ops.Shared(Header::Instance);
   ops.Add("UpdateHeader", &Header::UpdateHeader);
   ops.Add("addGems5", &Header::addGems5);
   ops.Add("SettingButtonClickListener", &Header::SettingButtonClickListener);

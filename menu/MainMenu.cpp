@@ -9,7 +9,6 @@
 #include "menu/Header.h"
 #include "menu/MenuManagerScript.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Input.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
 
@@ -64,9 +63,7 @@ void MainMenu::Start() {
 }
 
 void MainMenu::Update() {
-  const eng::Input* input = world().services().input;
-  if (!input || !input->GetKeyDown(eng::Key::Back)) return;
-  if (!world().Find("Settings(Clone)") && !world().Find("Health Shop(Clone)")) world().Quit();
+  if (MenuManagerScript::BackKeyOnPanel(world())) world().Quit();
 }
 
 void MainMenu::HandOver(const eng::Template* panel, const char* field) {

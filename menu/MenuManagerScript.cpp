@@ -5,11 +5,13 @@
 #include "core/SoundManager.h"
 #include "menu/Header.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/Resources.h"
 #include "platform/util/Log.h"
 
 HB_OPS(MenuManagerScript) {
+  ops.Shared(MenuManagerScript::instance);
   ops.Add("gamestart", &MenuManagerScript::gamestart);
   ops.Add("opensettings", &MenuManagerScript::opensettings);
   ops.Add("openshop", &MenuManagerScript::openshop);
@@ -69,6 +71,18 @@ eng::GameObject* MenuManagerScript::Create(const eng::Template* tmpl, const char
     return nullptr;
   }
   return world().Instantiate(*tmpl);
+}
+
+bool MenuManagerScript::BackKeyOnPanel(eng::World& world) {
+  const eng::Input* input = world.services().input;
+  if (!input || !input->GetKeyDown(eng::Key::Back)) return false;
+  return !world.Find("Settings(Clone)") && !world.Find("Health Shop(Clone)");
+}
+
+void MenuManagerScript::BackToMainMenu(eng::GameObject& panel) {
+  MenuManagerScript* shell = instance.get();
+  if (!shell || !shell->Create(shell->MainMenu_, "MainMenu_")) return;
+  panel.world().Destroy(&panel);
 }
 
 void MenuManagerScript::gamestart() {

@@ -14,6 +14,7 @@
 #include "stable/UniCornStableHudManager.h"
 
 HB_OPS(StableSceneManager) {
+  ops.Shared(StableSceneManager::Instance);
   ops.Add("WaterEffect", &StableSceneManager::WaterEffect);
   ops.Add("CameraState", &StableSceneManager::CameraState);
 }

@@ -13,6 +13,7 @@
 #include "stable/StableSceneManager.h"
 
 HB_OPS(UniCornStableHudManager) {
+  ops.Shared(UniCornStableHudManager::Instance);
   ops.Add("WaterClickListener", &UniCornStableHudManager::WaterClickListener);
   ops.Add("PointerUpFood", &UniCornStableHudManager::PointerUpFood);
   ops.Add("SliderListener", &UniCornStableHudManager::SliderListener);  // takes the slider's value

@@ -110,6 +110,70 @@ void Scenery(GameObject& p, const Landscape& land) {
   Unicorn(p, {0.52f, 0.3f}, 0.08f);
 }
 
+// --- The throwing and trigger activities -----------------------------------------
+
+constexpr Color kRed{0.9f, 0.15f, 0.15f, 1};
+constexpr Color kGrey{0.55f, 0.52f, 0.5f, 1};
+constexpr Color kStone{0.6f, 0.6f, 0.62f, 1};
+
+void CatchGame(GameObject& p, const Landscape&) {
+  Unicorn(p, {0.2f, 0.3f}, 0.12f);
+  Unicorn(p, {0.72f, 0.3f}, 0.12f);
+  Shape(p, "dot_ball", {0.48f, 0.7f}, {0.56f, 0.78f}, {1, 0.45f, 0.2f, 1});
+}
+
+void FarmThrow(GameObject& p, const Landscape&) {
+  for (float x : {0.45f, 0.72f}) {
+    Shape(p, "bg_field", {x, 0.1f}, {x + 0.22f, 0.22f}, {0.45f, 0.3f, 0.18f, 1});
+    Shape(p, "bg_crop", {x + 0.04f, 0.22f}, {x + 0.07f, 0.3f}, kGold);
+    Shape(p, "bg_crop", {x + 0.14f, 0.22f}, {x + 0.17f, 0.3f}, kGold);
+  }
+  Shape(p, "dot_sack", {0.35f, 0.55f}, {0.45f, 0.68f}, {0.75f, 0.62f, 0.4f, 1});
+  Unicorn(p, {0.2f, 0.3f}, 0.12f);
+}
+
+void SwipeShoot(GameObject& p, const Landscape&) {
+  for (float x : {0.3f, 0.5f, 0.7f}) {
+    Shape(p, "dot_target", {x, 0.55f}, {x + 0.14f, 0.75f}, kRed);
+    Shape(p, "dot_target", {x + 0.035f, 0.6f}, {x + 0.105f, 0.7f}, kWhite);
+  }
+  Shape(p, "dot_ball", {0.45f, 0.15f}, {0.53f, 0.25f}, kWhite);
+}
+
+void Well(GameObject& p, const Landscape&) {
+  Shape(p, "bg_well", {0.3f, 0.12f}, {0.55f, 0.35f}, kStone);
+  Shape(p, "bg_roof", {0.27f, 0.6f}, {0.58f, 0.66f}, {0.7f, 0.25f, 0.2f, 1});
+  Shape(p, "bg_post", {0.31f, 0.35f}, {0.33f, 0.6f}, kWood);
+  Shape(p, "bg_post", {0.52f, 0.35f}, {0.54f, 0.6f}, kWood);
+  Shape(p, "dot_wheel", {0.55f, 0.38f}, {0.68f, 0.56f}, kWood);
+  Shape(p, "bg_water", {0.7f, 0.12f}, {0.92f, 0.26f}, {0.25f, 0.55f, 0.95f, 1});
+}
+
+void Donkey(GameObject& p, const Landscape&) {
+  Shape(p, "dot_body", {0.3f, 0.2f}, {0.65f, 0.4f}, kGrey);
+  Shape(p, "dot_head", {0.6f, 0.3f}, {0.78f, 0.45f}, kGrey);
+  Shape(p, "bg_ear", {0.64f, 0.44f}, {0.67f, 0.58f}, kGrey);
+  Shape(p, "bg_ear", {0.7f, 0.44f}, {0.73f, 0.58f}, kGrey);
+  for (float y : {0.6f, 0.7f, 0.8f}) Shape(p, "bg_zzz", {0.82f, y}, {0.87f, y + 0.05f}, kWhite);
+}
+
+void SheepRescue(GameObject& p, const Landscape& land) {
+  Shape(p, "dot_lake", {0.45f, 0.1f}, {0.95f, 0.32f}, land.lake);
+  Shape(p, "dot_sheep", {0.62f, 0.18f}, {0.78f, 0.3f}, kWhite);
+  Shape(p, "dot_ring", {0.4f, 0.55f}, {0.5f, 0.68f}, kRed);
+  Unicorn(p, {0.2f, 0.3f}, 0.12f);
+}
+
+void Track(GameObject& p, bool balloons) {
+  Shape(p, "bg_path", {0.42f, 0.04f}, {0.58f, 0.35f}, {0.85f, 0.75f, 0.55f, 1});
+  const Color colours[3] = {kRed, {0.3f, 0.6f, 0.95f, 1}, kGold};
+  for (int i = 0; i < 3; ++i) {
+    const float x = 0.25f + 0.22f * static_cast<float>(i), y = balloons ? 0.55f : 0.4f;
+    Shape(p, "dot_target", {x, y}, {x + 0.1f, y + (balloons ? 0.16f : 0.1f)},
+          balloons ? colours[i] : (i == 1 ? kRed : kGold));
+  }
+}
+
 bool Names(const std::string& sprite, const char* activity) { return sprite.find(activity) != std::string::npos; }
 
 }  // namespace
@@ -141,6 +205,20 @@ void ActivityPicture::Compose(const std::string& sprite) {
     MagicLake(*scene, land);
   else if (Names(sprite, "Battle"))
     Duel(*scene, land);
+  else if (Names(sprite, "CatchCatch"))
+    CatchGame(*scene, land);
+  else if (Names(sprite, "FarmThrow"))
+    FarmThrow(*scene, land);
+  else if (Names(sprite, "SwipeShoot"))
+    SwipeShoot(*scene, land);
+  else if (Names(sprite, "DonkeyWell"))
+    Well(*scene, land);
+  else if (Names(sprite, "SleepyDonkey"))
+    Donkey(*scene, land);
+  else if (Names(sprite, "SheepRescue"))
+    SheepRescue(*scene, land);
+  else if (Names(sprite, "FruitTrack") || Names(sprite, "BalloonTrack"))
+    Track(*scene, Names(sprite, "BalloonTrack"));
   else
     Scenery(*scene, land);
 }

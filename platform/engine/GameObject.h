@@ -85,7 +85,7 @@ class GameObject : public Object {
   bool IsDestroying() const { return destroying_; }
   bool IsDestroyed() const { return dead_; }
   bool keptAlive() const { return keepAlive_; }
-  const Template* sourceTemplate() const { return sourceTemplate_; }
+  const Template* sourceTemplate() const { return sourceTemplate_.get(); }
 
  private:
   friend class World;
@@ -107,7 +107,9 @@ class GameObject : public Object {
   bool dead_ = false;  // torn down; freed at the end of the frame
   bool keepAlive_ = false;
   bool inBuild_ = false;  // created inside a build that has not ended yet
-  const Template* sourceTemplate_ = nullptr;
+  // Shared with every copy, so a copy can be rebuilt after the template
+  // it came from is gone.
+  std::shared_ptr<const Template> sourceTemplate_;
   std::size_t slot_ = 0;  // index in the world's object list
 };
 

@@ -1,6 +1,9 @@
 #include "platform/engine/Ops.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 
 #include "platform/engine/World.h"
 #include "platform/util/Log.h"
@@ -30,7 +33,14 @@ std::optional<int> ParseOpArg<int>(const std::string& s) {
 
 template <>
 std::optional<float> ParseOpArg<float>(const std::string& s) {
-  return ParseNumber<float>(s);
+  // Not from_chars: the web build's standard library has no float version.
+  // The game never changes the C locale, so strtof reads '.' decimals.
+  if (s.empty() || std::isspace(static_cast<unsigned char>(s.front()))) return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  const float v = std::strtof(s.c_str(), &end);
+  if (errno == ERANGE || end != s.c_str() + s.size()) return std::nullopt;
+  return v;
 }
 
 template <>

@@ -33,10 +33,7 @@ class Seq {
 
   struct FinalAwaiter {
     bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(Handle h) noexcept {
-      auto cont = h.promise().continuation;
-      return cont ? cont : std::noop_coroutine();
-    }
+    std::coroutine_handle<> await_suspend(Handle h) noexcept;
     void await_resume() const noexcept {}
   };
 
@@ -102,6 +99,16 @@ struct SeqRecord {
   bool stopRequested = false;
   Scheduler* scheduler = nullptr;
 };
+
+// A finished child hands control back to its parent, unless the sequence
+// was stopped inside it (a throw, or a stop of its own id): then the whole
+// sequence ends here and the parent runs no further.
+inline std::coroutine_handle<> Seq::FinalAwaiter::await_suspend(Handle h) noexcept {
+  const SeqRecord* rec = h.promise().record;
+  auto cont = h.promise().continuation;
+  if (!cont || (rec && rec->stopRequested)) return std::noop_coroutine();
+  return cont;
+}
 
 // Arms the current sequence's wait. Defined in Scheduler.cpp.
 void ArmWait(SeqRecord& rec, std::coroutine_handle<> h, WaitKind kind, double seconds);

@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/util/Log.h"
 
 namespace eng {
 
@@ -51,6 +52,11 @@ void Transform::DetachFromParent() {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;
+  if (parent && parent->owner_.IsDestroyed() && !owner_.IsDestroyed()) {
+    owner_.world().log().Warning("SetParent: '" + owner_.name + "' stays where it is; '" + parent->owner_.name +
+                                 "' is destroyed");
+    return;
+  }
   Vec3 pos = position();
   Quat rot = rotation();
   Vec3 scale = lossyScale();

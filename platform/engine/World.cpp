@@ -11,6 +11,8 @@ namespace {
 // A slow frame catches up at most this many fixed steps, so a long stall
 // does not snowball into an ever longer frame.
 constexpr int kMaxFixedStepsPerFrame = 8;
+// Teardown passes before an OnDestroy that keeps creating roots is given up on.
+constexpr int kMaxTeardownPasses = 16;
 
 void RemoveSlot(std::vector<Component*>& list, int& slot) {
   if (slot >= 0 && static_cast<std::size_t>(slot) < list.size()) list[static_cast<std::size_t>(slot)] = nullptr;
@@ -21,9 +23,10 @@ void RemoveSlot(std::vector<Component*>& list, int& slot) {
 World::World(Services services) : services_(services), scheduler_(*this) {}
 
 World::~World() {
-  // Tear everything down in order so OnDisable/OnDestroy still see a whole world.
-  for (auto& o : objects_)
-    if (!o->transform().parent()) TearDown(*o);
+  // Tear everything down in order so OnDisable/OnDestroy still see a whole
+  // world; what an OnDestroy creates on the way goes too.
+  ending_ = true;
+  TearDownRoots(false);
   objects_.clear();
 }
 
@@ -40,6 +43,13 @@ GameObject* World::NewObject(std::string name, Transform* parent) {
     raw->activeInHierarchy_ = parent->gameObject().activeInHierarchy();
   } else {
     roots_.push_back(raw);
+  }
+  if (parent && parent->gameObject().dead_) {
+    // Usable for the rest of the frame, then freed with its parent.
+    log().Warning("CreateObject: '" + raw->name + "' made under the destroyed '" + parent->gameObject().name +
+                  "'; it is destroyed with it");
+    raw->destroying_ = raw->dead_ = true;
+    needsReap_ = true;
   }
   if (!builds_.empty()) {
     raw->inBuild_ = true;
@@ -80,7 +90,7 @@ GameObject* World::Build(const Template& tmpl, const std::string& name, std::opt
                          std::optional<Quat> rotation, Transform* parent) {
   BeginBuild();
   GameObject* root = NewObject(tmpl.name, nullptr);
-  root->sourceTemplate_ = &tmpl;
+  root->sourceTemplate_ = std::make_shared<const Template>(tmpl);
   if (tmpl.build) tmpl.build(*root);
   root->name = name;
   if (parent) root->transform().SetParent(parent, false);
@@ -148,11 +158,14 @@ void World::KeepAlive(GameObject* obj) {
 }
 
 void World::VisitHierarchy(const std::function<void(GameObject&)>& fn) const {
+  // By index: `fn` may create or reparent objects. Those are visited or
+  // missed, but never read through a stale iterator.
   std::function<void(GameObject&)> walk = [&](GameObject& o) {
     fn(o);
-    for (Transform* c : o.transform().children()) walk(c->gameObject());
+    const auto& children = o.transform().children();
+    for (std::size_t i = 0; i < children.size(); ++i) walk(children[i]->gameObject());
   };
-  for (GameObject* r : roots_) walk(*r);
+  for (std::size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
 }
 
 GameObject* World::Find(const std::string& name) const {
@@ -193,6 +206,13 @@ Component* World::FindComponentByTypeName(const std::string& typeName) const {
 
 void World::OnComponentAttached(Component& c) {
   GameObject& o = c.gameObject();
+  if (o.dead_) {
+    log().Warning(std::string("AddComponent: a ") + c.TypeName() + " added to the destroyed '" + o.name +
+                  "' never wakes");
+    c.destroying_ = c.dead_ = true;
+    needsReap_ = true;
+    return;
+  }
   if (o.inBuild_ || !o.activeInHierarchy_) return;
   Wake(c);
 }
@@ -352,6 +372,22 @@ void World::TearDown(GameObject& obj) {
   needsReap_ = true;
 }
 
+void World::TearDownRoots(bool keepKept) {
+  for (int pass = 0;; ++pass) {
+    std::vector<Ref<GameObject>> doomed;
+    for (GameObject* r : roots_)
+      if (!r->dead_ && !(keepKept && r->keepAlive_)) doomed.push_back(r);
+    if (doomed.empty()) return;
+    if (pass == kMaxTeardownPasses) {
+      log().Error("teardown: OnDestroy keeps creating objects; " + std::to_string(doomed.size()) + " left after " +
+                  std::to_string(pass) + " passes");
+      return;
+    }
+    for (auto& r : doomed)
+      if (r) TearDown(*r);
+  }
+}
+
 void World::ProcessDestroys() {
   const double now = time_.timeD();
   for (std::size_t i = 0; i < delayedDestroys_.size();) {
@@ -367,13 +403,11 @@ void World::ProcessDestroys() {
   while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
     auto comps = std::move(componentDestroyQueue_);
     componentDestroyQueue_.clear();
-    std::vector<Ref<Component>> crefs(comps.begin(), comps.end());
-    for (auto& r : crefs)
+    for (auto& r : comps)
       if (r) TearDown(*r);
     auto objs = std::move(destroyQueue_);
     destroyQueue_.clear();
-    std::vector<Ref<GameObject>> orefs(objs.begin(), objs.end());
-    for (auto& r : orefs)
+    for (auto& r : objs)
       if (r) TearDown(*r);
   }
 }
@@ -433,19 +467,29 @@ void World::LoadSceneNow(int index) {
     log().Error("LoadScene: no scene with build index " + std::to_string(index));
     return;
   }
+  if (ending_) {
+    log().Warning("LoadSceneNow " + std::to_string(index) + ": the world is ending; refused");
+    return;
+  }
+  if (inTick_ || switching_) {
+    // Freeing the scene now would free the caller under its own feet.
+    log().Warning("LoadSceneNow " + std::to_string(index) + " during a frame; loading at its end instead");
+    LoadScene(index);
+    return;
+  }
   SwitchScene(index);
 }
 
 void World::SwitchScene(int index) {
   pendingScene_.reset();
-  auto roots = roots_;
-  for (GameObject* r : roots)
-    if (!r->keepAlive_) TearDown(*r);
+  switching_ = true;
+  TearDownRoots(true);
   Reap();
   activeScene_ = index;
   BeginBuild();
   scenes_[static_cast<std::size_t>(index)](*this);
   EndBuild();
+  switching_ = false;
   events().Emit("scene", {{"index", index}});
   for (auto* r : std::vector<GameObject*>(roots_))
     if (r->keepAlive_)

@@ -5,6 +5,14 @@
 //   pending Starts; fixed steps (FixedUpdate, physics and contacts);
 //   pending Starts; UI input; Update; sequences and delayed calls; tweens;
 //   LateUpdate; delayed and deferred destroys; a pending scene switch.
+//
+// Structural changes that would pull the ground from under a traversal are
+// deferred or refused, each with a log line: an immediate scene load during
+// a frame or a switch waits for the end of the frame; an object or component
+// added to something already torn down is torn down at once; nothing is
+// parented under a torn-down object. Teardown (a scene switch, the world's
+// end) repeats until no new object appears. platform/engine/README.md has
+// the lifetime of every timed mechanism.
 #pragma once
 
 #include <functional>
@@ -89,7 +97,9 @@ class World {
   void RegisterScene(int index, SceneBuilder builder);
   void LoadScene(int index);       // at the end of this frame
   void LoadSceneAsync(int index);  // in the background: at the end of the next frame
-  void LoadSceneNow(int index);    // the app's first scene, before any frame
+  // At once, between frames (the app's first scene). During a frame or a
+  // scene switch it falls back to LoadScene, with a warning.
+  void LoadSceneNow(int index);
   bool HasScene(int index) const;
   // The registered builder (empty if none), e.g. to wrap it.
   SceneBuilder SceneAt(int index) const {
@@ -158,6 +168,9 @@ class World {
   void ProcessDestroys();
   void TearDown(GameObject& obj);
   void TearDown(Component& c);
+  // Tears down the live roots (all, or all but the kept ones) pass after
+  // pass, until a pass creates no new root.
+  void TearDownRoots(bool keepKept);
   void Reap();
   void SwitchScene(int index);
 
@@ -176,8 +189,9 @@ class World {
     double at;
   };
   std::vector<DelayedDestroy> delayedDestroys_;
-  std::vector<GameObject*> destroyQueue_;
-  std::vector<Component*> componentDestroyQueue_;
+  // Weak: a scene switch may free a queued object before the frame's end.
+  std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<Ref<Component>> componentDestroyQueue_;
   bool needsReap_ = false;
 
   std::vector<SceneBuilder> scenes_;
@@ -190,6 +204,8 @@ class World {
   std::vector<std::function<void()>> inputHooks_;
   bool quitRequested_ = false;
   bool inTick_ = false;
+  bool switching_ = false;
+  bool ending_ = false;  // the world is being destroyed
   // Last, so modules go before the hooks that point into them.
   std::vector<std::unique_ptr<Module>> modules_;
 };

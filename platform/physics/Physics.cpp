@@ -63,8 +63,8 @@ void ClosestBetweenSegments(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2, Vec3& c1, Vec3& 
 }
 
 struct BoxQuery {
-  float signedDistance;  // negative inside
-  Vec3 normal;           // outward, at the nearest surface point
+  float signedDistance = 0;  // negative inside
+  Vec3 normal;               // outward, at the nearest surface point
   Vec3 surface;
 };
 
@@ -281,12 +281,12 @@ void RigidBody::AddForce(Vec3 v, ForceMode mode) {
 // --- Physics world ---------------------------------------------------------
 
 struct Physics::Entry {
-  Collider* collider;
-  std::uint64_t serial;
-  RigidBody* body;  // null: static scenery
+  Collider* collider = nullptr;
+  std::uint64_t serial = 0;
+  RigidBody* body = nullptr;  // null: static scenery
   WorldShape shape;
   Vec3 boundsCenter;
-  float boundsRadius;
+  float boundsRadius = 0;
   bool moved = false;  // its body was pushed since the shape was taken
 
   void Refresh() {

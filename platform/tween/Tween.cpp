@@ -118,6 +118,8 @@ float Evaluate(Ease ease, float t) {
 
 struct TweenRecord {
   Ref<GameObject> target;
+  Ref<Object> owner;
+  bool owned = false;
   float duration = 0;
   float delayLeft = 0;
   float elapsed = 0;
@@ -130,7 +132,7 @@ struct TweenRecord {
   std::function<void(float)> apply;
   std::function<void()> onComplete;
 
-  bool TargetAlive() const { return target && !target->IsDestroyed(); }
+  bool TargetAlive() const { return target && !target->IsDestroyed() && (!owned || owner); }
 };
 
 bool TweenHandle::alive() const { return record_ && !record_->done && record_->TargetAlive(); }
@@ -152,6 +154,8 @@ TweenHandle Tweens::Start(GameObject& target, float duration, TweenOptions optio
   }
   auto r = std::make_shared<TweenRecord>();
   r->target = &target;
+  r->owned = static_cast<bool>(options.owner);
+  r->owner = std::move(options.owner);
   r->duration = duration;
   r->delayLeft = options.delay;
   r->ease = options.ease;

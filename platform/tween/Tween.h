@@ -12,8 +12,9 @@
 // order, on scaled time unless ignoreTimeScale. The start value is read
 // when the delay is over. On the last frame the end value is written
 // exactly, then onComplete runs. A tween dies silently (no onComplete) with
-// its target object, or with the owner object of a Value tween; it keeps
-// running while the object is inactive. Like sequence waits, a tween
+// its target object, or with the owner object of a Value tween, and with
+// the `owner` option when one is given: the component (or object) whose
+// state its callbacks touch. It keeps running while the object is inactive. Like sequence waits, a tween
 // first moves on the frame after the one that created it.
 //
 // Euler tweens are numeric, so z from 10 to 10 + 720 spins twice; the
@@ -76,6 +77,7 @@ struct TweenOptions {
   float delay = 0;
   bool ignoreTimeScale = false;
   std::function<void()> onComplete = nullptr;
+  Ref<Object> owner = nullptr;
 };
 
 struct TweenRecord;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameConstants.h"
+#include "core/GameMultiLang.h"
 #include "economy/CharacterCustomizationListenerPlayerAndAI.h"
 #include "economy/CharacterSelection.h"
 #include "economy/CharaterCustomization.h"
@@ -16,8 +17,17 @@ using Items = CharaterCustomization::Items;
 
 struct SavedLook : ::testing::Test {
   TestWorld tw;
-  void SetUp() override { GameConstants::Bind(&tw.prefs); }
-  void TearDown() override { GameConstants::Bind(nullptr); }
+  void SetUp() override {
+    GameConstants::Bind(&tw.prefs);
+    // The English texts the tabs and labels show.
+    GameMultiLang::Fields = {{"UNLOCKED", "UNLOCKED"}, {"TABSKINS", "Skins"}, {"TABWINGS", "Wings"},
+                             {"TABHAIR", "Hair"},      {"TABHORNS", "Horns"}, {"TABBANDS", "Bands"},
+                             {"TABTAILS", "Tails"}};
+  }
+  void TearDown() override {
+    GameConstants::Bind(nullptr);
+    GameMultiLang::Fields.clear();
+  }
 };
 
 // A wings tab of four items at 50 gems each, with the wings on a model.

@@ -2,6 +2,7 @@
 
 #include "analytics/UnicornAnalyticsManager.h"
 #include "core/GameConstants.h"
+#include "core/GameMultiLang.h"
 #include "economy/CharacterSelection.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Render.h"
@@ -16,8 +17,14 @@ struct Roster : ::testing::Test {
   CharacterSelection* roster = nullptr;
   eng::Template screen{"Roster", [this](eng::GameObject& root) { Build(root); }};
 
-  void SetUp() override { GameConstants::Bind(&tw.prefs); }
-  void TearDown() override { GameConstants::Bind(nullptr); }
+  void SetUp() override {
+    GameConstants::Bind(&tw.prefs);
+    GameMultiLang::Fields = {{"SELECTED", "SELECTED"}, {"UNLOCKED", "UNLOCKED"}};
+  }
+  void TearDown() override {
+    GameConstants::Bind(nullptr);
+    GameMultiLang::Fields.clear();
+  }
 
   void Build(eng::GameObject& root) {
     eng::World& w = tw.w();

@@ -47,10 +47,11 @@ TEST_F(TreasureBox, OpensOnATapAndPaysItsGemsOnceOnClaim) {
   ASSERT_TRUE(Find("TressureBox(Clone)/Panel/Claim"));
   EXPECT_EQ(TextAt("TressureBox(Clone)/Panel/Reward"), std::to_string(box->reward));
   const int gems = GameConstants::getGems();
+  const int reward = box->reward;  // the box is gone after the frame
   box->Claim();
   box->Claim();
   Frames(1);
-  EXPECT_EQ(GameConstants::getGems(), gems + box->reward);
+  EXPECT_EQ(GameConstants::getGems(), gems + reward);
   EXPECT_FALSE(Find("TressureBox(Clone)"));
 }
 

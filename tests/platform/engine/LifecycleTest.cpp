@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,121 @@ TEST_F(Lifecycle, LoadingAnUnknownSceneLogsAndKeepsTheCurrentOne) {
   tw.Frames(1);
   EXPECT_EQ(tw.w().activeSceneIndex(), 0);
   EXPECT_FALSE(tw.events.OfType("log").empty());
+}
+
+TEST_F(Lifecycle, AnObjectMadeByATapBeforeUpdateStartsOnTheNextFrameBeforeItsFirstUpdate) {
+  bool tap = false;
+  tw.w().AddInputHook([&] {
+    if (tap) tw.w().CreateObject("Tapped")->AddComponent<Probe>();
+    tap = false;
+  });
+  tw.Frames(1);
+  tap = true;
+  tw.Frames(2);
+  // Nothing of the tap's own frame reaches it: Start comes first, a frame later.
+  EXPECT_EQ(log, (std::vector<std::string>{"Tapped.Awake", "Tapped.OnEnable", "Tapped.Start", "Tapped.Update",
+                                           "Tapped.LateUpdate"}));
+}
+
+// Makes an object from its OnDestroy, which counts its own teardown.
+class Haunt : public eng::Component {
+  HB_COMPONENT(Haunt)
+
+ public:
+  static inline int ghostsGone = 0;
+  void OnDestroy() override {
+    if (gameObject().name == "Haunted")
+      world().CreateObject("Ghost")->AddComponent<Haunt>();
+    else
+      ++ghostsGone;
+  }
+};
+
+TEST_F(Lifecycle, WhatAnOnDestroyCreatesGoesWithTheSceneAndWithTheWorld) {
+  Haunt::ghostsGone = 0;
+  tw.w().RegisterScene(0, [](eng::World& w) { w.CreateObject("Haunted")->AddComponent<Haunt>(); });
+  tw.w().RegisterScene(1, [](eng::World& w) { w.CreateObject("Haunted")->AddComponent<Haunt>(); });
+  tw.w().LoadSceneNow(0);
+  tw.w().LoadScene(1);
+  tw.Frames(1);
+  EXPECT_EQ(tw.w().Find("Ghost"), nullptr) << "a ghost of scene 0 lived on into scene 1";
+  EXPECT_EQ(Haunt::ghostsGone, 1);
+  tw.world.reset();  // scene 1's object haunts the world's own teardown
+  EXPECT_EQ(Haunt::ghostsGone, 2);
+}
+
+// Adds to its own object from its OnDestroy.
+class Adder : public eng::Component {
+  HB_COMPONENT(Adder)
+
+ public:
+  void OnDestroy() override {
+    world().CreateObject("LateChild", &transform());
+    gameObject().AddComponent<Probe>();
+    world().CreateObject("Elsewhere")->transform().SetParent(&transform());
+  }
+};
+
+TEST_F(Lifecycle, DestroysQueuedBeforeASceneSwitchAreForgottenWithTheScene) {
+  tw.w().RegisterScene(0, [](eng::World& w) { w.CreateObject("Queued")->AddComponent<Probe>(); });
+  tw.w().RegisterScene(1, [](eng::World&) {});
+  tw.w().LoadSceneNow(0);
+  eng::GameObject* queued = tw.w().Find("Queued");
+  tw.w().Destroy(queued->GetComponent<Probe>());
+  tw.w().Destroy(queued);
+  tw.w().LoadSceneNow(1);  // frees both before the frame that would process the queue
+  log.clear();
+  tw.Frames(1);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Lifecycle, NothingJoinsAnObjectThatIsAlreadyTornDown) {
+  eng::GameObject* o = tw.w().CreateObject("Dying");
+  o->AddComponent<Adder>();
+  tw.w().Destroy(o);
+  tw.Frames(1);
+  EXPECT_EQ(tw.w().Find("LateChild"), nullptr);
+  ASSERT_NE(tw.w().Find("Elsewhere"), nullptr) << "refused a parent that is gone, so it stays a root";
+  EXPECT_EQ(tw.w().Find("Elsewhere")->transform().parent(), nullptr);
+  EXPECT_TRUE(log.empty()) << "a component added to a torn-down object never wakes";
+  EXPECT_EQ(tw.events.OfType("log").size(), 3u);
+}
+
+TEST_F(Lifecycle, ACopyOutlivesTheTemplateItsSourceCameFrom) {
+  eng::GameObject* live = nullptr;
+  {
+    eng::Template t{"Box", [](eng::GameObject& root) { root.AddComponent<Probe>(); }};
+    live = tw.w().Instantiate(t);
+  }
+  eng::GameObject* copy = tw.w().Instantiate(*live);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy->GetComponent<Probe>(), nullptr);
+}
+
+// Loads another scene at once from inside a frame.
+class Jumper : public eng::Component {
+  HB_COMPONENT(Jumper)
+
+ public:
+  int updates = 0;
+  void Update() override {
+    ++updates;
+    world().LoadSceneNow(1);
+    ++updates;  // still alive: the load waits for the end of the frame
+  }
+};
+
+TEST_F(Lifecycle, AnImmediateLoadDuringAFrameWaitsForTheFramesEnd) {
+  tw.w().RegisterScene(0, [](eng::World& w) { w.CreateObject("J")->AddComponent<Jumper>(); });
+  tw.w().RegisterScene(1, [](eng::World& w) { w.CreateObject("Landed"); });
+  tw.w().LoadSceneNow(0);
+  eng::Ref<Jumper> jumper(tw.w().FindOfType<Jumper>());
+  tw.Frames(1);
+  EXPECT_FALSE(jumper);
+  EXPECT_EQ(tw.w().activeSceneIndex(), 1);
+  EXPECT_NE(tw.w().Find("Landed"), nullptr);
+  ASSERT_FALSE(tw.events.OfType("log").empty());
+  EXPECT_NE(tw.events.OfType("log").back().GetString("text").find("at its end"), std::string::npos);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/engine/GameObject.h"
 #include "tests/support/TestWorld.h"
 
@@ -15,10 +17,7 @@ class Host : public eng::Component {
 
   eng::Seq Counter(double every, bool real) {
     for (;;) {
-      if (real)
-        co_await eng::WaitReal(every);
-      else
-        co_await eng::Wait(every);
+      co_await (real ? eng::WaitReal(every) : eng::Wait(every));
       ++steps;
     }
   }
@@ -30,6 +29,16 @@ class Host : public eng::Component {
     co_await Child();
     co_await Child();
     finished = true;
+  }
+  eng::Seq Throws() {
+    co_await eng::Wait(0.1);
+    throw std::runtime_error("the child gave up");
+  }
+  eng::Seq ParentOfAThrower() {
+    co_await Throws();
+    ++steps;  // a thrown child ends its whole sequence: never reached
+    co_await eng::NextFrame();
+    ++steps;
   }
   eng::Seq StopsEverything() {
     co_await eng::NextFrame();
@@ -87,6 +96,18 @@ TEST(Sequences, StopAllFromInsideOneOfTheOwnersSequencesIsSafe) {
   f.tw.Frames(3);
   EXPECT_EQ(f.tw.w().scheduler().SeqCount(), 0u);
   EXPECT_LE(f.host->steps, 2);
+}
+
+TEST(Sequences, AThrowingChildEndsItsParentAtOnceAndTheErrorIsLogged) {
+  Fixture f;
+  f.host->StartSeq(f.host->ParentOfAThrower());
+  f.tw.Seconds(0.5);
+  EXPECT_EQ(f.host->steps, 0);
+  EXPECT_EQ(f.tw.w().scheduler().SeqCount(), 0u);
+  bool logged = false;
+  for (auto& e : f.tw.events.OfType("log"))
+    logged = logged || e.GetString("text").find("the child gave up") != std::string::npos;
+  EXPECT_TRUE(logged);
 }
 
 struct SurvivalCase {
@@ -152,6 +173,39 @@ TEST(DelayedCalls, FreezeAtScaleZeroAndAreNotDueInTheFrameThatArmedThem) {
   f.tw.Seconds(0.55);
   EXPECT_EQ(fired, 2);
   EXPECT_FALSE(f.host->IsInvoking("Later"));
+}
+
+TEST(DelayedCalls, ARepeatingCallFiresOnEveryPeriodUntilCancelled) {
+  Fixture f;
+  f.host->InvokeRepeating(
+      "Tick", [h = f.host] { ++h->calls; }, 0.05f, 0.1f);
+  f.tw.Frames(61);  // calls due at 0.05, 0.15, ... 0.95
+  EXPECT_EQ(f.host->calls, 10);
+  f.host->CancelInvoke("Tick");
+  f.tw.Seconds(1);
+  EXPECT_EQ(f.host->calls, 10);
+}
+
+// Arms a delayed call of no delay from its Update, once.
+class Armer : public eng::Component {
+  HB_COMPONENT(Armer)
+
+ public:
+  std::uint64_t armedIn = 0, firedIn = 0;
+  void Update() override {
+    if (armedIn) return;
+    armedIn = time().frameCount();
+    Invoke(
+        "Now", [this] { firedIn = time().frameCount(); }, 0);
+  }
+};
+
+TEST(DelayedCalls, ACallArmedDuringAFrameIsFirstDueOnTheNextOne) {
+  TestWorld tw;
+  auto* a = tw.w().CreateObject("A")->AddComponent<Armer>();
+  tw.Frames(3);
+  ASSERT_NE(a->armedIn, 0u);
+  EXPECT_EQ(a->firedIn, a->armedIn + 1);
 }
 
 class Stepper : public eng::Component {

@@ -1,0 +1,71 @@
+#include "platform/engine/Ops.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+class Keeper : public eng::Component {
+  HB_COMPONENT(Keeper)
+
+ public:
+  static inline eng::Ref<Keeper> Instance;
+  int id = 0;
+  int Id() { return id; }
+};
+
+HB_OPS(Keeper) {
+  ops.Shared(Keeper::Instance);
+  ops.Add("Id", &Keeper::Id);
+}
+
+int CallId(eng::World& w) {
+  eng::OpResult r = eng::OpRegistry::Get().Call(w, "Keeper.Id", std::nullopt);
+  EXPECT_TRUE(r.ok) << r.error;
+  return r.ok ? std::get<int>(r.value) : -1;
+}
+
+TEST(Ops, CallTargetsTheSharedInstanceBeforeTheFirstActiveOne) {
+  TestWorld tw;
+  tw.w().CreateObject("First")->AddComponent<Keeper>()->id = 1;
+  Keeper* shared = tw.w().CreateObject("Second")->AddComponent<Keeper>();
+  shared->id = 2;
+  Keeper::Instance = shared;
+  EXPECT_EQ(CallId(tw.w()), 2);
+  Keeper::Instance = nullptr;
+  EXPECT_EQ(CallId(tw.w()), 1);
+}
+
+TEST(Ops, EveryClassWithASharedInstanceNamesItInItsOperationList) {
+  std::string unnamed;
+  for (auto& type : eng::OpRegistry::Get().unnamedShared()) unnamed += type + " ";
+  EXPECT_EQ(unnamed, "") << "add ops.Shared(<Class>::<handle>) to their HB_OPS lists";
+}
+
+struct FloatCase {
+  const char* name;
+  const char* text;
+  std::optional<float> value;
+};
+
+void PrintTo(const FloatCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class FloatArgs : public ::testing::TestWithParam<FloatCase> {};
+
+TEST_P(FloatArgs, TheWholeTextMustBeTheNumber) { EXPECT_EQ(eng::ParseOpArg<float>(GetParam().text), GetParam().value); }
+
+INSTANTIATE_TEST_SUITE_P(Table, FloatArgs,
+                         ::testing::Values(FloatCase{"decimal", "1.5", 1.5f}, FloatCase{"negative", "-2", -2.0f},
+                                           FloatCase{"exponent", "1e3", 1000.0f}, FloatCase{"empty", "", std::nullopt},
+                                           FloatCase{"leading_blank", " 1", std::nullopt},
+                                           FloatCase{"trailing_text", "1.5x", std::nullopt},
+                                           FloatCase{"word", "fast", std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

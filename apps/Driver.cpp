@@ -395,6 +395,44 @@ bool Driver::Tap(const std::string& path, std::string& error) {
 }
 
 namespace {
+constexpr int kHoldFinger = 1;  // finger 0 taps, swipes and touches
+
+void SetHoldFinger(eng::Input& input, eng::Vec2 at, eng::TouchPhase phase) {
+  std::vector<eng::Touch> touches = input.touches();
+  std::erase_if(touches, [](const eng::Touch& t) { return t.id == kHoldFinger; });
+  touches.push_back(eng::Touch{kHoldFinger, at, phase});
+  input.SetTouches(std::move(touches));
+}
+}  // namespace
+
+bool Driver::Hold(const std::string& path, std::string& error) {
+  eng::GameObject* o = FindPath(app_.world(), path);
+  auto* r = o ? o->GetComponent<eng::UIRect>() : nullptr;
+  if (!r) {
+    error = "no active control named " + path;
+    return false;
+  }
+  const eng::Vec2 at = r->ScreenRect().center();
+  eng::UiHit hit = app_.ui().HitTest(at);
+  if (!hit.handler || &hit.handler->gameObject() != o) {
+    error = path + " is covered at its centre by " + (hit.graphic ? hit.graphic->gameObject().name : "nothing");
+    return false;
+  }
+  SetHoldFinger(app_.input(), at, eng::TouchPhase::Began);
+  Frames(1);
+  return true;
+}
+
+void Driver::Release() {
+  for (const eng::Touch& t : app_.input().touches())
+    if (t.id == kHoldFinger) {
+      SetHoldFinger(app_.input(), t.position, eng::TouchPhase::Ended);
+      break;
+    }
+  Frames(1);
+}
+
+namespace {
 
 constexpr int kAdServiceWaitFrames = 600;
 
@@ -483,6 +521,14 @@ bool Driver::Dispatch(const std::vector<std::string>& a, std::string& error, boo
   if (cmd == "tap") {
     if (!need(2)) return false;
     return Tap(a[1], error);
+  }
+  if (cmd == "hold") {
+    if (!need(2)) return false;
+    return Hold(a[1], error);
+  }
+  if (cmd == "release") {
+    Release();
+    return true;
   }
   if (cmd == "touch" && a.size() == 3) {
     // touch X Y: a tap at a point

@@ -39,6 +39,9 @@ class Driver {
   bool WaitUntil(const std::vector<std::string>& cond, double timeout, std::string& error);
   bool Check(const std::vector<std::string>& cond, std::string& detail);
   bool Tap(const std::string& path, std::string& error);
+  // A second finger held on a control, and let go.
+  bool Hold(const std::string& path, std::string& error);
+  void Release();
   void Report(bool ok, const std::string& command, const std::string& detail, bool expectation);
 
   App& app_;

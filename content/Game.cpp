@@ -5,6 +5,7 @@
 #include "content/EconomyContent.h"
 #include "content/GameplayContent.h"
 #include "content/MenuContent.h"
+#include "content/PathsContent.h"
 #include "content/RewardsContent.h"
 #include "content/SoundContent.h"
 #include "content/StableContent.h"
@@ -38,6 +39,7 @@ void RegisterGame(eng::World& world, eng::Resources& resources, eng::ClipCatalog
   RegisterMenuContent(world, resources);
   RegisterGameplayContent(world, resources, clips);
   RegisterActivitiesContent(resources);
+  RegisterPathsContent(resources);
   RegisterEconomyContent(resources);
   RegisterStableContent(world, resources);
   RegisterRewardsContent(resources, clips);

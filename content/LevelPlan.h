@@ -25,7 +25,10 @@ struct LevelSlot {
   int index;
   // "Battle", "Act5" (trampoline), "kicktree", "Act3" (horn magic), "CatchCatch",
   // "FarmThrow", "SwipeShoot", "DonkeyWell", "SleepyDonkey", "SheepRescue",
-  // "FruitTrack", "BalloonTrack"
+  // "FruitTrack", "BalloonTrack"; "ChasePath" (obstacle run),
+  // "AutoRace" (race against a rival), "AutoTrackTarget" (solo track),
+  // "Racing" (free race), "SurfBoard", "OnReachComplete" (ride to the
+  // marked place)
   const char* activity;
   bool temporary;
   int statement;
@@ -40,10 +43,10 @@ inline constexpr std::array<LevelSlot, kEpisodes * GameConstants::MaxActs> kLeve
     {0, 0, "Act5", false, 1, 1},
     {0, 1, "kicktree", false, 2, 2},
     {0, 2, "Act3", false, 3, 3},
-    {0, 3, "Act5", true, 4, 4},        // path chase
+    {0, 3, "ChasePath", false, 4, 4},
     {0, 4, "Battle", false, 5, 5},
     {0, 5, "FruitTrack", false, 6, 6},
-    {0, 6, "Act3", true, 7, 7},        // race
+    {0, 6, "AutoRace", false, 7, 7},
     {0, 7, "CatchCatch", false, 8, 8},
     {0, 8, "Act5", false, 9, 9},
     {0, 9, "DonkeyWell", false, 10, 10},
@@ -51,47 +54,47 @@ inline constexpr std::array<LevelSlot, kEpisodes * GameConstants::MaxActs> kLeve
     {0, 11, "Battle", false, 12, 12},
     {0, 12, "SheepRescue", false, 13, 13},
     {0, 13, "kicktree", false, 14, 14},
-    {0, 14, "Act3", true, 15, 15},     // surf
+    {0, 14, "SurfBoard", false, 15, 15},
     {0, 15, "SleepyDonkey", false, 16, 16},
     {0, 16, "Act3", false, 17, 17},
     {0, 17, "Battle", false, 18, 18},
     // Episode 1: the forest.
     {1, 0, "kicktree", false, 1, 1},
-    {1, 1, "Act5", false, 2, 2},
+    {1, 1, "OnReachComplete", false, 2, 2},  // its arrival puts on the hooves
     {1, 2, "Battle", false, 3, 3},
-    {1, 3, "Act3", true, 4, 4},        // race
-    {1, 4, "Act5", true, 5, 5},        // path chase
+    {1, 3, "AutoTrackTarget", false, 4, 4},
+    {1, 4, "ChasePath", false, 5, 5},
     {1, 5, "FruitTrack", false, 6, 6},
     {1, 6, "Act3", false, 7, 7},
     {1, 7, "BalloonTrack", false, 8, 8},
     {1, 8, "DonkeyWell", false, 9, 9},
     {1, 9, "kicktree", false, 10, 10},
-    {1, 10, "Act3", true, 11, 11},     // surf
+    {1, 10, "SurfBoard", false, 11, 11},
     {1, 11, "Battle", false, 12, 12},
     {1, 12, "Act5", false, 13, 13},
     {1, 13, "SleepyDonkey", false, 14, 14},
     {1, 14, "SwipeShoot", false, 15, 15},
     {1, 15, "FarmThrow", false, 16, 16},
-    {1, 16, "Act5", true, 17, 17},     // race
+    {1, 16, "Racing", false, 17, 17},
     {1, 17, "Battle", false, 18, 18},
     // Episode 2: the mountains.
     {2, 0, "Act3", false, 1, 1},
-    {2, 1, "Battle", false, 2, 2},
+    {2, 1, "OnReachComplete", false, 2, 2},  // its arrival puts on the hooves
     {2, 2, "Act5", false, 3, 3},
-    {2, 3, "kicktree", true, 4, 4},    // path chase
-    {2, 4, "Act3", true, 5, 5},        // surf
+    {2, 3, "ChasePath", false, 4, 4},
+    {2, 4, "SurfBoard", false, 5, 5},
     {2, 5, "FruitTrack", false, 6, 6},
     {2, 6, "kicktree", false, 7, 7},
     {2, 7, "SheepRescue", false, 8, 8},
     {2, 8, "Act3", false, 9, 9},
-    {2, 9, "Battle", true, 10, 10},    // race
+    {2, 9, "AutoRace", false, 10, 10},
     {2, 10, "SwipeShoot", false, 11, 11},
     {2, 11, "DonkeyWell", false, 12, 12},
     {2, 12, "FarmThrow", false, 13, 13},
     {2, 13, "Battle", false, 14, 14},
     {2, 14, "Act5", false, 15, 15},
     {2, 15, "SleepyDonkey", false, 16, 16},
-    {2, 16, "Act3", true, 17, 17},     // path chase
+    {2, 16, "ChasePath", false, 17, 17},
     {2, 17, "Battle", false, 18, 18},
 }};
 // clang-format on

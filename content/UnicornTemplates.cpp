@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include <string>
+
+#include "activities/Stats.h"
 #include "content/ActivitiesContent.h"
 #include "content/CutSceneShot.h"
 #include "content/UnicornLook.h"
@@ -81,10 +84,26 @@ eng::Animator* Rig(eng::GameObject& root) {
   anim->AddState("For_the_buck", 1.2f, false).next = "Idle";
   for (const char* dance : {"Dance1", "Dance2", "Dance3", "Dance4"}) anim->AddState(dance, 2);
   // The short moves the activities play: the tree kick, the horn magic,
-  // eating, the throwing jump and the balloon burst.
-  for (const char* move : {"Kick", "MagicStart", "MagicCharge", "MagicStop", "Eat", "Jump", "baloon_blast_"})
+  // eating, the throwing jump, the balloon burst, a knock and the loser's
+  // graze at the finish.
+  for (const char* move :
+       {"Kick", "MagicStart", "MagicCharge", "MagicStop", "Eat", "Jump", "baloon_blast_", "GetHit", "Eats"})
     anim->AddState(move, 0.6f, false).next = "Idle";
   return anim;
+}
+
+// The hooves decoration a reach task awards: golden caps on the hooves,
+// put on by the character's Stats.
+void GoldenHooves(eng::GameObject& root) {
+  auto* stats = root.GetComponent<Stats>();
+  for (const char* leg : {"LegBackLeft", "LegBackRight", "LegFrontLeft", "LegFrontRight"}) {
+    eng::Transform* hoof = root.transform().Find(std::string(leg) + "/Hoof");
+    if (!hoof || !stats) continue;
+    eng::GameObject* cap =
+        MeshPart(hoof->gameObject(), "GoldenHoof", Primitive::Cylinder, {0, 0.2f, 0}, {1.1f, 1.3f, 1.1f}, kHorn);
+    cap->SetActive(false);
+    stats->Hooves.emplace_back(cap);
+  }
 }
 
 // Attachment points: the celebration shot's turning holder and its spot.
@@ -127,6 +146,7 @@ void BuildUnicorn(eng::GameObject& root) {
   magic->SetActive(false);
   items->Magic = magic;
   AddBattleRig(root, root.world().resources());
+  GoldenHooves(root);
 }
 
 // The old farm horse some levels are played with: no horn, no wings.

@@ -65,9 +65,10 @@ TEST_F(LanguageFiles, OtherLanguagesAreTranslatedNotCopied) {
 }
 
 TEST(LevelPlanTable, CoversEverySlotInOrderWithBuiltActivities) {
-  const std::set<std::string> built{"Battle",       "Act5",        "kicktree",   "Act3",
-                                    "CatchCatch",   "FarmThrow",   "SwipeShoot", "DonkeyWell",
-                                    "SleepyDonkey", "SheepRescue", "FruitTrack", "BalloonTrack"};
+  const std::set<std::string> built{"Battle",     "Act5",         "kicktree",       "Act3",         "CatchCatch",
+                                    "FarmThrow",  "SwipeShoot",   "DonkeyWell",     "SleepyDonkey", "SheepRescue",
+                                    "FruitTrack", "BalloonTrack", "ChasePath",      "AutoRace",     "AutoTrackTarget",
+                                    "Racing",     "SurfBoard",    "OnReachComplete"};
   std::set<std::string> statements;
   for (int e = 0; e < kEpisodes; ++e)
     for (int i = 0; i < GameConstants::MaxActs; ++i) {

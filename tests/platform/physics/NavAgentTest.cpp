@@ -60,3 +60,34 @@ TEST_F(NavAgentTest, DisabledAgentStandsStillAndRefusesDestinations) {
 }
 
 }  // namespace
+
+namespace {
+
+// The path runners write the speed every frame; the agent walks the next
+// step at whatever speed it finds then.
+class NavAgentSpeedChange : public SceneFixture {};
+
+TEST_F(NavAgentSpeedChange, ANewSpeedIsWalkedFromTheNextStepAndArrivalZeroesTheVelocity) {
+  GameObject* runner = Make("Runner");
+  auto* agent = runner->AddComponent<NavAgent>();
+  agent->speed = 1;
+  agent->SetDestination({0, 0, 10});
+  Frames(10);  // 0.2 m at 1 m/s
+  const float before = runner->transform().position().z;
+  agent->speed = 5;
+  EXPECT_FLOAT_EQ(runner->transform().position().z, before);
+  Frames(1);
+  EXPECT_NEAR(runner->transform().position().z - before, 5 * kStep, 1e-4f);
+  EXPECT_NEAR(agent->remainingDistance(), 10 - runner->transform().position().z, 1e-4f);
+  agent->speed = 0;
+  Frames(5);
+  EXPECT_NEAR(runner->transform().position().z - before, 5 * kStep, 1e-4f);
+  EXPECT_EQ(agent->velocity, Vec3{});
+  agent->speed = 50;
+  Frames(20);
+  EXPECT_EQ(runner->transform().position(), (Vec3{0, 0, 10}));
+  EXPECT_FLOAT_EQ(agent->remainingDistance(), 0);
+  EXPECT_EQ(agent->velocity, Vec3{});
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include "activities/ChasePathToAccel.h"
+
+#include <algorithm>
+
+#include "activities/AutoRace.h"
+#include "activities/AutoTrackTarget.h"
+#include "activities/Speedometer.h"
+#include "level/HUDScript.h"
+#include "level/LevelReach.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/World.h"
+#include "platform/physics/NavAgent.h"
+#include "platform/ui/Widgets.h"
+
+void ChasePathToAccel::Start() {
+  if (GameManagerScript* gm = LevelController()) gm->AttackOn = true;
+  world().time().SetTimeScale(1);
+  CollectPath();
+  speed = 0;
+  NextDestination();
+  SetShown(Target, true);
+}
+
+void ChasePathToAccel::NextDestination() {
+  ++i;
+  const bool isPlayer = gameObject().CompareTag("Player");
+  if (!isPlayer && i >= pointCount()) {
+    if (agent) agent->speed = 0;
+    RaceStart = false;
+    InputMagnitude(0);
+    return;
+  }
+  if (i == 2) ChangeCam();
+  if (i == pointCount() - 1) ChangeCam();
+  if (i >= pointCount() && !EndGame) {
+    if (agent) agent->speed = 0;
+    RaceStart = false;
+    if (isPlayer) {
+      if (GameManagerScript* gm = LevelController()) gm->OnlevelComplitionBE();
+      StartSeq(EndSequence());
+    }
+    wheelspeed = 0;
+    EndGame = true;
+  }
+  if (i < pointCount()) SetDestinationToCurrent();
+  lock1 = false;
+}
+
+void ChasePathToAccel::ChangeCam() {
+  if (autoRace) autoRace->changeCam();
+  if (autoTrackTarget) autoTrackTarget->changeCam();
+}
+
+void ChasePathToAccel::Update() {
+  if (!RaceStart || !agent) return;
+  InputMagnitude(std::min(speed * 0.5f, 2.0f));
+  if (ContinueRun) agent->speed = speed;
+  CheckWaypoint();
+}
+
+// Bounds set the wrong way round give MaxSpeed rather than undefined behaviour.
+void ChasePathToAccel::AccelSpeed(float add) { speed = std::min(std::max(speed + add, MinSpeed), MaxSpeed); }
+void ChasePathToAccel::DeAccelSpeed(float value) { speed = value; }
+
+eng::Seq ChasePathToAccel::EndSequence() {
+  if (GameManagerScript* gm = LevelController(); gm && gm->HUD) {
+    HUDScript& hud = *gm->HUD;
+    if (hud.speedometer) hud.speedometer->gameObject().SetActive(false);
+    if (hud.speedometerButton) hud.speedometerButton->gameObject().SetActive(false);
+    hud.gameObject().SetActive(false);
+  }
+  SetShown(Target, true);
+  if (unicorn) unicorn->Play("For_the_buck");
+  co_await eng::Wait(0.3);
+  PlayClip("happyhorsevoice ");
+  InputMagnitude(0);
+  co_await eng::Wait(1.5);
+  if (GameManagerScript* gm = LevelController()) gm->OnlevelComplitionFECine("");
+}

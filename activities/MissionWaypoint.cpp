@@ -1,0 +1,37 @@
+#include "activities/MissionWaypoint.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/World.h"
+#include "platform/render/Render.h"
+#include "platform/ui/Widgets.h"
+
+void MissionWaypoint::Update() {
+  const eng::Camera* cam = eng::Camera::main(world());
+  const eng::Screen* screen = world().services().screen;
+  eng::UIRect* rect = img ? img->gameObject().GetComponent<eng::UIRect>() : nullptr;
+  if (!target || !cam || !screen || !rect) return;
+  const eng::Vec2 size = rect->ScreenRect().size();
+  const float w = static_cast<float>(screen->width), h = static_cast<float>(screen->height);
+  const float minX = size.x / 2, maxX = w - minX;
+  const float minY = size.y / 2, maxY = h - minY - hight;
+  const eng::Vec3 aim = target->transform().position() + offset;
+  const eng::Vec3 s = cam->WorldToScreenPoint(aim);
+  eng::Vec2 p{s.x, s.y};
+  if (eng::Dot(target->transform().position() - transform().position(), transform().forward()) < 0)
+    p.x = p.x < static_cast<float>(screen->width / 2) ? maxX : minX;
+  p.x = std::clamp(p.x, minX, std::max(minX, maxX));
+  p.y = std::clamp(p.y, minY, std::max(minY, maxY));
+  placed_ = p;
+  // The marker's parent fills the screen: canvas units from its corner.
+  const eng::Canvas* canvas = rect->canvas();
+  const float k = canvas ? canvas->ScaleFactor() : 1;
+  rect->anchorMin = rect->anchorMax = {0, 0};
+  rect->anchoredPosition = {p.x / k, p.y / k};
+  if (meter)
+    meter->text =
+        std::to_string(static_cast<int>(eng::Distance(target->transform().position(), transform().position()))) + "\"";
+}

@@ -1,0 +1,39 @@
+#include "activities/ObstacleRace.h"
+
+#include "activities/ChasePath.h"
+#include "level/CutScenesManager.h"
+#include "level/LevelReach.h"
+#include "platform/engine/World.h"
+#include "platform/physics/Collider.h"
+
+void ObstacleRace::OnTriggerEnter(eng::Collider& other) {
+  // Riding through the volume again while the run is being set up would
+  // start a second hand-over.
+  if (!other.gameObject().CompareTag("Player") || started_) return;
+  started_ = true;
+  GameManagerScript* gm = LevelController();
+  if (gm) {
+    SetShown(gm->minimap, false);
+    SetShown(gm->AllControls, false);
+  }
+  SetShown(VFX, false);
+  StartSeq(StartSequence());
+  if (gm) gm->pauseLock = true;
+  SetShown(tut, true);
+}
+
+eng::Seq ObstacleRace::StartSequence() {
+  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->FadeInScreen();
+  co_await eng::Wait(0.8);
+  CutScenesManager* cs = CutScenesManager::instance.get();
+  if (cs) cs->StandardFollowCamera(false);
+  if (GameManagerScript* gm = LevelController()) SetShown(gm->currentPlayer, false);
+  SetShown(cart, false);
+  SetShown(Player, true);
+  SetShown(Obstacle, true);
+  if (cs) cs->FadeOutScreen();
+  co_await eng::Wait(0.8);
+  co_await eng::Wait(0.8);
+  if (auto* runner = Player ? Player->GetComponent<ChasePath>() : nullptr) runner->RaceStart = true;
+  world().time().SetTimeScale(1);
+}

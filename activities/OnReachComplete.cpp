@@ -1,0 +1,53 @@
+#include "activities/OnReachComplete.h"
+
+#include "activities/DistanceBar.h"
+#include "activities/ReachBar.h"
+#include "activities/Stats.h"
+#include "level/LevelReach.h"
+#include "platform/engine/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/ui/Widgets.h"
+
+void OnReachComplete::Start() {
+  offset = 2;
+  ShowEmptyObjectiveBar(objectiveBar);
+  MaxTargetDistancetemp = MaxTargetDistance = PlayerDistanceTo(vfx.get());
+  SetShown(Tree, true);
+}
+
+void OnReachComplete::Update() {
+  MaxTargetDistance = MaxTargetDistancetemp - offset;
+  TargetDistance = PlayerDistanceTo(vfx.get()) - offset;
+  if (objectiveBar) objectiveBar->SetFillAmount(DistanceFill(MaxTargetDistance, TargetDistance));
+}
+
+void OnReachComplete::OnTriggerEnter(eng::Collider& other) {
+  // The level is completed once, on the first arrival.
+  if (!other.gameObject().CompareTag("Player") || reached_) return;
+  reached_ = true;
+  LockForReachEnd();
+  SetShown(vfx, false);
+  if (GameManagerScript* gm = LevelController()) gm->OnlevelComplitionBE();
+  StartSeq(Arrived());
+}
+
+eng::Seq OnReachComplete::Arrived() {
+  if (GameManagerScript* gm = LevelController()) {
+    gm->StopPlayerControls();
+    gm->PlayPlayerAnimation("For_the_buck");
+  }
+  co_await eng::Wait(0.3);
+  PlayClip("happyhorsevoice ");
+  SetShown(UnActiveOnReachStuff, false);
+  GameManagerScript* gm = LevelController();
+  if (gm && gm->EpisodeNum > 0 && gm->currentActivity == 2 && popvfx && gm->currentPlayer) {
+    eng::GameObject& rider = *gm->currentPlayer;
+    world().Instantiate(*popvfx, rider.transform().position(), eng::Quat::Identity());
+    if (auto* stats = rider.GetComponent<Stats>()) stats->EquipHooves();
+  }
+  co_await eng::Wait(1.5);
+  if (GameManagerScript* g = LevelController()) {
+    SetShown(g->ObjectiveBarBG, false);
+    g->OnlevelComplitionFE(doneTaskStatment);
+  }
+}

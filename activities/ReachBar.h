@@ -1,0 +1,18 @@
+// The distance bar of the reach tasks and TargetDistance, and what the
+// reach tasks do once they are done.
+#pragma once
+
+#include "platform/engine/Ref.h"
+
+namespace eng {
+class GameObject;
+class Image;
+}  // namespace eng
+
+// Takes the HUD's objective bar, empties it and shows it.
+void ShowEmptyObjectiveBar(eng::Ref<eng::Image>& bar);
+// The player's distance to `target` now (0 without a player or target).
+float PlayerDistanceTo(const eng::GameObject* target);
+// Once the level's success is saved: no more controls, the tutorial step
+// past its first reach task.
+void LockForReachEnd();

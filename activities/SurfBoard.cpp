@@ -1,0 +1,107 @@
+#include "activities/SurfBoard.h"
+
+#include "activities/Stats.h"
+#include "level/CutScenesManager.h"
+#include "level/LevelReach.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/Ops.h"
+#include "platform/engine/World.h"
+#include "platform/kits/FollowCam.h"
+#include "platform/kits/Rig.h"
+#include "platform/physics/NavAgent.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Render.h"
+#include "platform/ui/Widgets.h"
+#include "player/SecondRigInput.h"
+
+namespace {
+template <class C>
+void SwitchOff(eng::GameObject& o) {
+  if (auto* c = o.GetComponent<C>()) c->SetEnabled(false);
+}
+}  // namespace
+
+void SurfBoard::Start() {
+  GameManagerScript* gm = LevelController();
+  if (gm) {
+    gm->StopPlayerControls();
+    SetShown(gm->minimap, false);
+    SetShown(gm->ObjectiveBarBG, true);
+    if (gm->ObjectiveBar) gm->ObjectiveBar->SetFillAmount(0);
+  }
+  if (agent && !paths.empty() && paths[0]) agent->SetDestination(paths[0]->transform().position());
+  if (gm && gm->currentPlayer) TakeUnicorn(*gm->currentPlayer);
+  if (eng::Camera* main = eng::Camera::main(world()))
+    if (auto* follow = main->gameObject().GetComponent<eng::FollowCam>()) follow->SetEnabled(false);
+}
+
+void SurfBoard::TakeUnicorn(eng::GameObject& u) {
+  if (auto* anim = u.GetComponentInChildren<eng::Animator>()) anim->SetFloat("InputMagnitude", 0);
+  // Nothing but the ride moves the unicorn now.
+  SwitchOff<Stats>(u);
+  SwitchOff<eng::RigMotor>(u);
+  SwitchOff<eng::RigInput>(u);
+  SwitchOff<eng::RigController>(u);
+  SwitchOff<SecondRigInput>(u);
+  Player = &u;
+  if (auto* rb = u.GetComponent<eng::RigidBody>()) rb->kinematic = true;
+  if (!Parent) return;
+  u.transform().SetParent(&Parent->transform(), false);
+  if (PlayeStandPosition) {
+    eng::Transform& mark = PlayeStandPosition->transform();
+    u.transform().SetLocalPosition(mark.localPosition());
+    u.transform().SetLocalScale(mark.localScale());
+    u.transform().SetLocalEulerAngles(mark.localEulerAngles());
+  }
+}
+
+void SurfBoard::Update() {
+  if (agent && !stop && agent->remainingDistance() <= pointDistance) NextDestination();
+}
+
+void SurfBoard::NextDestination() {
+  ++i;
+  if (GameManagerScript* gm = LevelController()) gm->ObjectiveUpdate(static_cast<int>(paths.size()));
+  if (i >= static_cast<int>(paths.size())) {
+    stop = true;
+    StartSeq(EndSequence());
+  } else if (paths[static_cast<std::size_t>(i)] && agent) {
+    agent->SetDestination(paths[static_cast<std::size_t>(i)]->transform().position());
+  }
+}
+
+eng::Seq SurfBoard::EndSequence() {
+  SetShown(SurfControls, false);
+  if (SoundManager* s = SoundManager::Get()) s->StopBGSound("surf");
+  if (GameManagerScript* gm = LevelController()) gm->OnlevelComplitionBE();
+  SetShown(Vcam, false);
+  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->rotatecamAfterCustomization(0, 10, 0);
+  co_await eng::Wait(3);
+  if (GameManagerScript* gm = LevelController()) gm->OnlevelComplitionFEVcam("");
+}
+
+void SurfBoard::ContinueSurfCaller() { StartSeq(ContinueSurf()); }
+
+eng::Seq SurfBoard::ContinueSurf() {
+  co_await eng::Wait(3);
+  if (SoundManager* s = SoundManager::Get()) s->PLayBGSound("surf");
+  if (agent) agent->speed = resumeSpeed;
+}
+
+void SurfBoard::StopRunning() {
+  if (agent) agent->velocity = {};
+}
+
+bool SurfBoard::FenceAhead(float metres) {
+  if (!agent || !agent->hasPath()) return false;
+  const eng::Vec3 here = transform().position();
+  const eng::Vec3 heading = (agent->destination() - here).Normalized();
+  for (eng::GameObject* fence : world().FindAllWithTag("Fence")) {
+    const eng::Vec3 to = fence->transform().position() - here;
+    const float along = Dot(to, heading);
+    if (along > 0 && along <= metres && (to - heading * along).Length() < 2) return true;
+  }
+  return false;
+}
+
+HB_OPS(SurfBoard) { ops.Add("FenceAhead", &SurfBoard::FenceAhead); }

@@ -1,0 +1,25 @@
+#include "activities/TriggerActivity.h"
+
+#include "core/GameConstants.h"
+#include "level/CutScenesManager.h"
+#include "level/LevelReach.h"
+#include "platform/engine/World.h"
+#include "platform/physics/Collider.h"
+
+void TriggerActivity::OnTriggerEnter(eng::Collider& other) {
+  // The trigger goes at the end of its fade; a second entry meanwhile
+  // would switch the activity on twice.
+  if (!other.gameObject().CompareTag("Player") || fired_) return;
+  fired_ = true;
+  if (GameConstants::getConstant("TouchSurfTut") == 0) SetShown(tut, true);
+  SetShown(VFX, false);
+  StartSeq(Begin());
+}
+
+eng::Seq TriggerActivity::Begin() {
+  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->FadeInScreen();
+  co_await eng::Wait(0.8);
+  for (auto& o : Act) SetShown(o, true);
+  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->FadeOutScreen();
+  world().Destroy(&gameObject());
+}

@@ -1,0 +1,44 @@
+#include "activities/surfjump.h"
+
+#include "core/GameConstants.h"
+#include "level/LevelReach.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/Ops.h"
+#include "platform/engine/Time.h"
+
+void surfjump::Start() {
+  GameManagerScript* gm = LevelController();
+  if (gm && gm->currentPlayer) UnicornAnimator = gm->currentPlayer->GetComponentInChildren<eng::Animator>();
+  if (gm) gm->pauseLock = true;
+  if (SoundManager* s = SoundManager::Get()) s->PLayBGSound("surf");
+}
+
+void surfjump::Jump() {
+  if (GameConstants::getConstant("TouchSurfTut") == 0) GameConstants::updateConstant("TouchSurfTut", 1);
+  PlayClip("happyhorsevoice ");
+  if (UnicornAnimator) UnicornAnimator->Play("Jump");
+  if (SurfBoardAnimator) SurfBoardAnimator->Play("SurfRise");
+  goup = true;
+  godown = true;
+}
+
+void surfjump::Update() {
+  if (jumpon && !godown) Jump();
+  eng::Vec3 p = transform().localPosition();
+  const float step = m_JumpSpeed * time().deltaTime();
+  if (p.y < yMax && goup) {
+    p.y += step;
+  } else if (p.y >= 0 && godown) {
+    // The top of the jump drops a tap made on the way up; one made on the
+    // way down is kept for the landing.
+    if (goup) jumpon = false;
+    goup = false;
+    p.y -= step;
+  } else {
+    goup = false;
+    godown = false;
+  }
+  transform().SetLocalPosition(p);
+}
+
+HB_OPS(surfjump) { ops.Add("jumpstarter", &surfjump::jumpstarter); }

@@ -1,0 +1,148 @@
+// The surf: one objective step per waypoint, the fence stop and its cost,
+// the jump's rise, fall and kept tap, and the slope props.
+#include <gtest/gtest.h>
+
+#include "activities/SurfBoard.h"
+#include "activities/SurfRotate.h"
+#include "activities/surfHitFence.h"
+#include "activities/surfjump.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/NavAgent.h"
+#include "tests/support/ActivityWorld.h"
+
+namespace {
+
+constexpr int kSurf = 14;  // episode 0
+
+struct Surf : ActivityWorld {
+  SurfBoard* board = nullptr;
+  Surf() {
+    Play(0, kSurf);
+    // The course wakes at the end of the start fade.
+    board = w().FindOfType<SurfBoard>(true);
+  }
+  void WithoutFences() {
+    for (eng::GameObject* fence : w().FindAllWithTag("Fence")) fence->SetActive(false);
+  }
+  bool Ended() { return Find("LevelCompleted(Clone)") != nullptr; }
+};
+
+struct StepCase {
+  const char* name;
+  int emptyWaypoint;  // -1: none
+};
+
+class SurfSteps : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(SurfSteps, EveryWaypointIsOneObjectiveStepAndTheLastEndsTheRide) {
+  Surf s;
+  ASSERT_NE(s.board, nullptr);
+  const int n = static_cast<int>(s.board->paths.size());
+  if (GetParam().emptyWaypoint >= 0) s.board->paths[static_cast<std::size_t>(GetParam().emptyWaypoint)] = nullptr;
+  ASSERT_TRUE(s.WaitFor([&] { return s.board->isActiveAndEnabled(); }, 3));
+  s.WithoutFences();
+  GameManagerScript& gm = *GameManagerScript::instance;
+  ASSERT_TRUE(s.WaitFor([&] { return s.board->stop; }, 30));
+  EXPECT_EQ(gm.CurrentObjective, n);
+  EXPECT_EQ(s.prefs.GetInt("CurrentActivity"), kSurf + 1);
+  ASSERT_TRUE(s.WaitFor([&] { return s.Ended(); }, 12));
+  EXPECT_EQ(gm.CurrentObjective, n);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SurfSteps, ::testing::Values(StepCase{"all_set", -1}, StepCase{"one_left_empty", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SurfFence, AHitStopsTheBoardForThreeSecondsAndCostsOneBitOnce) {
+  Surf s;
+  ASSERT_TRUE(s.WaitFor([&] { return s.board->isActiveAndEnabled(); }, 3));
+  eng::NavAgent& agent = *s.board->agent;
+  const float startSpeed = agent.speed;
+  const int bits = s.EnergyBits();
+  eng::GameObject* fence = s.w().FindWithTag("Fence");
+  ASSERT_NE(fence, nullptr);
+  eng::Ref<eng::GameObject> hit = fence;
+  ASSERT_TRUE(s.WaitFor([&] { return !hit->activeSelf(); }, 10));
+  EXPECT_FLOAT_EQ(agent.speed, 0);
+  EXPECT_EQ(s.EnergyBits(), bits - 1);
+  s.Seconds(2.9);
+  EXPECT_FLOAT_EQ(agent.speed, 0);
+  s.Seconds(0.2);
+  EXPECT_FLOAT_EQ(agent.speed, 13);
+  EXPECT_NE(startSpeed, 13);
+  // Gone after its hit: riding on costs nothing more for this fence.
+  hit->GetComponent<surfHitFence>()->SetEnabled(false);
+  EXPECT_EQ(s.EnergyBits(), bits - 1);
+}
+
+// A jump part on its own: it rises to yMax and falls back at m_JumpSpeed.
+struct Jump : TestWorld {
+  eng::GameObject* part = w().CreateObject("JumpPart");
+  surfjump* jump = part->AddComponent<surfjump>();
+  Jump() {
+    GameConstants::Bind(&prefs);
+    jump->yMax = 1;
+    Frames(1);
+  }
+  ~Jump() { GameConstants::Bind(nullptr); }
+  float y() const { return part->transform().localPosition().y; }
+  // Frames until the part is back below its rest height.
+  int FramesToLand() {
+    int f = 0;
+    while (f < 200 && !(y() < 0 && !jump->godown)) {
+      Frames(1);
+      ++f;
+    }
+    return f;
+  }
+};
+
+TEST(SurfJump, TheFirstJumpEndsTheHintAndALandingEndsJustBelowRest) {
+  Jump j;
+  EXPECT_EQ(j.prefs.GetInt("TouchSurfTut", 0), 0);
+  j.jump->jumpstarter();
+  j.Frames(1);
+  EXPECT_EQ(j.prefs.GetInt("TouchSurfTut", 0), 1);
+  EXPECT_TRUE(j.jump->goup);
+  j.FramesToLand();
+  EXPECT_LT(j.y(), 0);
+  EXPECT_GE(j.y(), -10.0f / 60 - 1e-4f);
+  j.prefs.SetInt("TouchSurfTut", 1);
+  j.jump->jumpstarter();
+  j.Frames(1);
+  EXPECT_EQ(j.prefs.GetInt("TouchSurfTut", 0), 1);
+}
+
+TEST(SurfJump, ATapWhileRisingIsLostButOneWhileFallingJumpsAgainOnLanding) {
+  Jump j;
+  j.jump->jumpstarter();
+  j.Frames(2);
+  j.jump->jumpstarter();  // rising
+  j.FramesToLand();
+  j.Frames(3);
+  EXPECT_FALSE(j.jump->goup);
+  EXPECT_LT(j.y(), 0);
+
+  j.jump->jumpstarter();
+  j.Frames(1);
+  while (j.jump->goup) j.Frames(1);
+  j.Frames(1);
+  j.jump->jumpstarter();  // falling: kept
+  j.FramesToLand();
+  j.Frames(1);
+  EXPECT_TRUE(j.jump->goup);
+}
+
+TEST(SurfRotateProp, WithoutGroundAheadAndBehindThePropIsLeftAsItIs) {
+  ActivityWorld a;
+  eng::GameObject* prop = a.w().CreateObject("Buoy");
+  prop->transform().SetPosition({0, 50, 0});
+  prop->transform().SetEulerAngles({0, 30, 10});
+  const eng::Vec3 forward = prop->transform().forward(), up = prop->transform().up();
+  prop->AddComponent<SurfRotate>();
+  a.Frames(1);
+  EXPECT_EQ(prop->transform().forward(), forward);
+  EXPECT_EQ(prop->transform().up(), up);
+  EXPECT_EQ(a.LogLines("SurfRotate on 'Buoy': no ground ahead and behind; left as it is"), 1);
+}
+
+}  // namespace

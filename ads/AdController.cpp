@@ -16,11 +16,6 @@ namespace {
 
 const char* const kGameOverOrders[3] = {"6+2+5+1+3+4+25+21", "2+5+1+25+6+3+4+21", "1+5+6+2+3+4+25+21"};
 const char* const kRewardedOrders[3] = {"9+11+10+8+12+20", "11+10+9+8+12+20", "10+9+11+8+12+20"};
-
-void SendAdEvent(const char* type) {
-  if (VeskAnalysisManager::Instance) VeskAnalysisManager::Instance->AdAnalysis(type);
-}
-
 }  // namespace
 
 void AdController::ResetForRun() {
@@ -192,7 +187,7 @@ void AdController::ShowAd(int adCase) {
   world().log().Info("AD CASE : " + std::to_string(adCase));
   switch (adCase) {
     case 0:
-      SendAdEvent("OFF");
+      VeskAnalysisManager::ReportAd("OFF");
       break;
     case 1:
       if (admobAds) admobAds->ShowStaticAd();
@@ -235,7 +230,7 @@ void AdController::ShowAd(int adCase) {
       }
       break;
     case 21:
-      SendAdEvent("NO_AD_AVAILABLE");
+      VeskAnalysisManager::ReportAd("NO_AD_AVAILABLE");
       break;
     case 25:
       if (CrossPromoScript::instance && CrossPromoScript::instance->shouldShowCrossPromoAd())
@@ -249,7 +244,7 @@ void AdController::ShowAd(int adCase) {
 void AdController::NoRewardedAdAvailable() {
   if (noRewardedVideoMethod.empty()) return;
   noRewardedVideoMethod.Invoke();
-  SendAdEvent("NO_REWARD");
+  VeskAnalysisManager::ReportAd("NO_REWARD");
 }
 
 bool AdController::isRewardedVideoAvailable() {

@@ -58,9 +58,9 @@ void CrossPromoScript::showPromoAd() {
     if (!AdConstants::isRewardedAd) return;
     AdConstants::sawRewardedAd = true;
     AdConstants::isRewardedAd = false;
-    if (VeskAnalysisManager::Instance) VeskAnalysisManager::Instance->AdAnalysis("CP_REWARDED");
-  } else if (VeskAnalysisManager::Instance) {
-    VeskAnalysisManager::Instance->AdAnalysis("CP_STATIC");
+    VeskAnalysisManager::ReportAd("CP_REWARDED");
+  } else {
+    VeskAnalysisManager::ReportAd("CP_STATIC");
   }
 }
 

@@ -13,10 +13,6 @@ using eng::AdKind;
 
 namespace {
 constexpr int kScreenWidth = 1280;
-
-void SendAdEvent(const char* type) {
-  if (VeskAnalysisManager::Instance) VeskAnalysisManager::Instance->AdAnalysis(type);
-}
 }  // namespace
 
 void FacebookAdListener::Awake() {
@@ -68,7 +64,7 @@ void FacebookAdListener::LoadStaticAd() {
 
 void FacebookAdListener::ShowStaticAd() {
   if (isLoaded && network_ && network_->Show(AdKind::Interstitial, AdConstants::fbInterstitial)) {
-    SendAdEvent("FB_INTERSTITIAL");
+    VeskAnalysisManager::ReportAd("FB_INTERSTITIAL");
     isLoaded = false;
     AdConstants::showAd = false;
   }
@@ -109,7 +105,7 @@ void FacebookAdListener::ShowBannerAd() {
   }
   if (!AdConstants::showBannerAd) return;
   AdConstants::showBannerAd = false;
-  SendAdEvent("FB_BANNER");
+  VeskAnalysisManager::ReportAd("FB_BANNER");
   const auto position = adPosition == AdPosition::BOTTOM ? eng::BannerPosition::Bottom : eng::BannerPosition::Top;
   network_->ShowBanner(AdConstants::fbBannerID, position);
   world().log().Info("FB banner loaded");
@@ -205,7 +201,7 @@ void FacebookAdListener::OnRewardedEvent(const AdEvent& e) {
         AdConstants::sawRewardedAd = true;
         AdConstants::isRewardedAd = false;
         if (AdController::instance) AdController::instance->GaveReward();
-        SendAdEvent("FB_REWARDED");
+        VeskAnalysisManager::ReportAd("FB_REWARDED");
       } else if (!watched) {
         world().log().Info("Fb rewarded video closed before its end: no reward");
       }

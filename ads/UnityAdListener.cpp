@@ -12,10 +12,6 @@ using eng::AdKind;
 
 namespace {
 constexpr float kRetrySeconds = 5;
-
-void SendAdEvent(const char* type) {
-  if (VeskAnalysisManager::Instance) VeskAnalysisManager::Instance->AdAnalysis(type);
-}
 }  // namespace
 
 void UnityAdListener::Awake() {
@@ -60,14 +56,14 @@ bool UnityAdListener::ShowPlacement(const std::string& placement, AdKind kind) {
 }
 
 void UnityAdListener::ShowVideoAd() {
-  if (ShowPlacement(AdConstants::unityVideoID, AdKind::Video)) SendAdEvent("UNITY_VIDEO");
+  if (ShowPlacement(AdConstants::unityVideoID, AdKind::Video)) VeskAnalysisManager::ReportAd("UNITY_VIDEO");
 }
 
 void UnityAdListener::ShowRewardedVideoAd() {
   if (!ShowPlacement(AdConstants::unityRewardedVideoID, AdKind::Rewarded)) return;
   rewardedOnScreen_ = true;
   rewardedWatched_ = rewardedSkipped_ = false;
-  SendAdEvent("UNITY_REWARDED");
+  VeskAnalysisManager::ReportAd("UNITY_REWARDED");
 }
 
 void UnityAdListener::OnNetworkEvent(const AdEvent& e) {

@@ -50,6 +50,10 @@ void VeskAnalysisManager::AdAnalysis(const std::string& adType) {
   }
 }
 
+void VeskAnalysisManager::ReportAd(const std::string& adType) {
+  if (Instance) Instance->AdAnalysis(adType);
+}
+
 void VeskAnalysisManager::miniEvents(const std::string& eventText) {
   eng::AnalyticsPlatform& analytics = eng::AnalyticsOf(world());
   switch (analyticsType) {

@@ -27,5 +27,7 @@ class VeskAnalysisManager : public eng::Component {
   void OnDestroy() override;
 
   void AdAnalysis(const std::string& adType);
+  // Reports an ad step on the shared instance; nothing when there is none.
+  static void ReportAd(const std::string& adType);
   void miniEvents(const std::string& eventText);
 };

@@ -12,6 +12,7 @@
 #include "activities/Stats.h"
 #include "activities/kick2tree.h"
 #include "activities/kicktree.h"
+#include "content/AdsContent.h"
 #include "content/CannonContent.h"
 #include "content/EnergyBar.h"
 #include "content/GameplayUi.h"
@@ -339,6 +340,9 @@ Screen ScreenBase(GameObject& root, int mode, const char* titleKey, Color titleC
   GameObject* panel = &ui::Picture(root, "Panel", ui::Centered({0, 0}, {width, 620}), kScreenPanel)->gameObject();
   auto* screen = root.AddComponent<PauseScreen>();
   screen->pause_ = mode;
+  // Every end screen shows the banner; the pause screen also has its moment.
+  constexpr int kPauseMode = 1;
+  AddAdsCalling(root, true, mode == kPauseMode ? std::optional(AdConstants::States::OnPause) : std::nullopt);
   eng::Text* t = ui::Translate(ui::Label(*panel, "Title", ui::At({0.5f, 1}, {0, -50}, {700, 70}), "", 48), titleKey);
   t->color = titleColour;
   return {panel, screen};

@@ -6,6 +6,7 @@
 #include "ads/AdController.h"
 #include "ads/AdListeners.h"
 #include "ads/AdloadPlistJsonData.h"
+#include "ads/AdsCallingManager.h"
 #include "ads/CrossPromoScript.h"
 #include "ads/PluginCallBackManager.h"
 #include "ads/TESTING.h"
@@ -240,6 +241,13 @@ void AddAdTestPanel(GameObject& testButtons) {
         ->onClick.Add(t, [t, fn = op] { (t->*fn)(); });
     ++i;
   }
+}
+
+void AddAdsCalling(GameObject& screen, bool showBanner, std::optional<AdConstants::States> moment) {
+  auto* calling = screen.AddComponent<AdsCallingManager>();
+  calling->showBanner = showBanner;
+  calling->showAd = moment.has_value();
+  if (moment) calling->currentState = *moment;
 }
 
 void AddRunServices(eng::World& world) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "content/AdsContent.h"
 #include "content/GameplayUi.h"
 #include "content/UnicornLook.h"
 #include "content/UnicornTemplates.h"
@@ -214,6 +215,7 @@ void BuildUnicornScreen(GameObject& root) {
   // The roster lives on the screen itself: its start button works from
   // every tab, while the roster's own panel may be hidden.
   auto* selection = root.AddComponent<CharacterSelection>();
+  AddAdsCalling(root, false);
   GameObject* roster = ui::Rect(root, "Panel0", ui::At({0, 0.5f}, {330, -80}, {600, 440}));
   selection->Normal = "TabNormal";
   selection->Selected = "TabSelected";

@@ -141,6 +141,8 @@ void BuildTopBar(GameObject& root) {
 void BuildMainMenu(GameObject& root) {
   ui::MakeCanvas(root, 0);
   auto* menu = root.AddComponent<MainMenu>();
+  // The menu paces its own interstitial (none on the first menu of a run).
+  AddAdsCalling(root, true);
   ui::Paint(*ui::Rect(root, "Background", ui::Fill()), Tint("bg_menu"), "bg_menu");
   GameObject* title = ui::Rect(root, "Title", ui::Centered({0, 200}, {800, 120}));
   title->AddComponent<RichTextTranslator>()->key = "GAMETITLE";
@@ -225,6 +227,7 @@ void BuildSettings(GameObject& root) {
   ui::MakeCanvas(root, 20);
   root.tag = "UUI";  // the shell's shop closes it
   auto* settings = root.AddComponent<Settings>();
+  AddAdsCalling(root, true);
   ui::Paint(*ui::Rect(root, "Dim", ui::Fill()), kDim);
   GameObject* panel = ui::Rect(root, "Panel", ui::Centered({0, 0}, {760, 600}));
   ui::Paint(*panel, Tint("panel"), "panel");
@@ -317,6 +320,7 @@ std::string EpisodeSprite(int e) { return "Episode_" + std::to_string(e); }
 void BuildEpisodeSelection(GameObject& root) {
   ui::MakeCanvas(root, 0);
   auto* panel = root.AddComponent<EpisodeSelection>();
+  AddAdsCalling(root, true);
   ui::Paint(*ui::Rect(root, "Background", ui::Fill()), Tint("bg_menu"), "bg_menu");
   ui::Translate(ui::Label(root, "Label", ui::Centered({0, 210}, {800, 80}), "", 48), "SELECTEPISODE");
 

@@ -1,6 +1,5 @@
 #include "economy/CharacterSelection.h"
 
-#include "ads/AdController.h"
 #include "analytics/UnicornAnalyticsManager.h"
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
@@ -54,7 +53,6 @@ int CharacterSelection::SelectedUnicorn(int size) {
 
 void CharacterSelection::Start() {
   Session::Of(world()).FromLC = false;
-  AdController::HideBanner();
   if (GameConstants::getCurrentTut() != 0) {
     if (Tut) Tut->gameObject().SetActive(true);
     SetShown(Pointer, false);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "ads/AdController.h"
 #include "core/GameConstants.h"
 #include "core/SoundManager.h"
 #include "menu/Header.h"
@@ -36,8 +35,6 @@ bool EpisodeSelection::EpisodeOpen(int e) {
 }
 
 int EpisodeSelection::Episodes() const { return std::max(1, static_cast<int>(Locks.size())); }
-
-void EpisodeSelection::OnEnable() { AdController::ShowBanner(); }
 
 void EpisodeSelection::FirstFrame() {
   auto get = [](const std::string& key) { return GameConstants::getConstant(key); };

@@ -28,7 +28,6 @@ class EpisodeSelection : public eng::Component {
   int ScrollValue = 0;
   bool Scroll = false;
 
-  void OnEnable() override;
   void Start() override { FirstFrame(); }
   void Update() override;
 

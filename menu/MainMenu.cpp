@@ -43,7 +43,6 @@ void MainMenu::OnEnable() {
   }
   checkGifts();
   world().time().SetTargetFrameRate(60);
-  AdController::ShowBanner();
   if (GameConstants::getConstant(GameConstants::FirstTime) == 0) {
     if (GameConstants::getGems() <= 9) GameConstants::updateGems(5);
     GameConstants::updateConstant(GameConstants::FirstTime, 1);

@@ -15,7 +15,6 @@ void Show(const eng::Ref<eng::GameObject>& on, const eng::Ref<eng::GameObject>& 
 }  // namespace
 
 void Settings::Start() {
-  AdController::ShowBanner();
   Show(soundon, soundoff, GameConstants::EffectsMuted());
   Show(musicon, musicff, GameConstants::MusicMuted());
   Show(Vibon, Viboff, GameConstants::getConstant("Vib") != 0);

@@ -107,7 +107,6 @@ void PauseScreen::CloseLevel() {
     SetShown(gm->head, false);
   }
   StopTracks({"wheel", "surf", "Cultivator"});
-  AdController::ShowBanner();
   const bool evenActivity = gm && gm->currentActivity % 2 == 0;
   if (StoredActivity() < GameConstants::MaxActs && (evenActivity || !gm || !gm->DontShowWinAd))
     Invoke(
@@ -123,8 +122,6 @@ void PauseScreen::OpenAsPause() {
     Story->text = GameMultiLang::GetDisplayText(world(), GameConstants::Activity +
                                                              std::to_string(GameConstants::CurrentEpisode()) +
                                                              std::to_string(level->statmentNumber));
-  AdController::RequestMoment(AdConstants::States::OnPause);
-  AdController::ShowBanner();
 }
 
 void PauseScreen::OnDisable() { AdController::HideBanner(); }

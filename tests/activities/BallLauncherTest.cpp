@@ -6,6 +6,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "tests/platform/physics/SceneFixture.h"
+#include "tests/support/CasePrint.h"
 
 namespace {
 
@@ -14,6 +15,10 @@ struct ArcCase {
   eng::Vec3 from, to;
   float apex, gravity;
 };
+
+void PrintTo(const ArcCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "from", c.from, "to", c.to, "apex", c.apex, "gravity", c.gravity);
+}
 
 class LauncherArc : public SceneFixture, public ::testing::WithParamInterface<ArcCase> {};
 

@@ -5,6 +5,7 @@
 #include "activities/Stats.h"
 #include "platform/anim/Animator.h"
 #include "tests/support/ActivityWorld.h"
+#include "tests/support/CasePrint.h"
 
 namespace {
 
@@ -108,6 +109,10 @@ struct RangeCase {
   int lower, upper;
   int strong;  // of 40 turns
 };
+
+void PrintTo(const RangeCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "lower", c.lower, "upper", c.upper, "strong", c.strong);
+}
 
 class EnemyStrength : public ::testing::TestWithParam<RangeCase> {};
 

@@ -9,7 +9,14 @@
 #include <vector>
 
 #include "content/LevelPlan.h"
+#include "tests/support/CasePrint.h"
 #include "tests/support/PathBot.h"
+
+// Outside the unnamed namespace: gtest finds a printer next to the type it
+// prints, and LevelSlot lives in the global one.
+static void PrintTo(const LevelSlot& s, std::ostream* os) {
+  caseprint::Fields(os, "activity", s.activity, "episode", s.episode, "index", s.index);
+}
 
 namespace {
 

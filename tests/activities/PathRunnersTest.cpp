@@ -12,6 +12,7 @@
 #include "platform/physics/NavAgent.h"
 #include "platform/physics/RigidBody.h"
 #include "tests/support/ActivityWorld.h"
+#include "tests/support/CasePrint.h"
 
 namespace {
 
@@ -98,6 +99,10 @@ struct HitCase {
   const char* tag;
   bool hazardDestroyed;
 };
+
+void PrintTo(const HitCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "tag", c.tag, "hazardDestroyed", c.hazardDestroyed);
+}
 
 class ChaseHit : public ::testing::TestWithParam<HitCase> {};
 
@@ -197,9 +202,14 @@ struct AccelRunner : TestWorld {
 };
 
 struct GaitCase {
+  const char* name;
   float speed;
   float magnitude;
 };
+
+void PrintTo(const GaitCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "speed", c.speed, "magnitude", c.magnitude);
+}
 
 class AccelGait : public ::testing::TestWithParam<GaitCase> {};
 
@@ -211,8 +221,10 @@ TEST_P(AccelGait, TheGaitFollowsHalfTheSpeedUpToTwo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AccelGait,
-                         ::testing::Values(GaitCase{0, 0}, GaitCase{1, 0.5f}, GaitCase{3, 1.5f}, GaitCase{4, 2},
-                                           GaitCase{6, 2}));
+                         ::testing::Values(GaitCase{"standing", 0, 0}, GaitCase{"slow", 1, 0.5f},
+                                           GaitCase{"brisk", 3, 1.5f}, GaitCase{"at_the_top", 4, 2},
+                                           GaitCase{"past_the_top", 6, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AccelRunnerEnd, ARunnerThatIsNotThePlayerStopsAtTheLastPointWithoutAnEnd) {
   AccelRunner r(3);

@@ -11,6 +11,7 @@
 #include "activities/InActiveHurdles.h"
 #include "platform/physics/Collider.h"
 #include "tests/support/ActivityWorld.h"
+#include "tests/support/CasePrint.h"
 
 namespace {
 
@@ -26,6 +27,10 @@ struct PressCase {
   float player;  // rider speed after the press
   float rival;
 };
+
+void PrintTo(const PressCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "angle", c.angle, "player", c.player, "rival", c.rival);
+}
 
 class RivalPress : public ::testing::TestWithParam<PressCase> {};
 
@@ -90,6 +95,10 @@ struct FinishCase {
   bool won;
   int place;
 };
+
+void PrintTo(const FinishCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "arrivals", c.arrivals, "won", c.won, "place", c.place);
+}
 
 class FinishOrder : public ::testing::TestWithParam<FinishCase> {};
 

@@ -22,6 +22,7 @@
 #include "platform/render/Render.h"
 #include "platform/ui/Widgets.h"
 #include "tests/support/ActivityWorld.h"
+#include "tests/support/CasePrint.h"
 
 namespace {
 
@@ -34,6 +35,10 @@ struct FillCase {
   float distance;
   float fill;
 };
+
+void PrintTo(const FillCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "maxDistance", c.maxDistance, "distance", c.distance, "fill", c.fill);
+}
 
 class Fill : public ::testing::TestWithParam<FillCase> {};
 
@@ -92,6 +97,10 @@ struct EdgeCase {
   Vec3 target;
   float x, y;  // where the marker lands, in pixels
 };
+
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "target", c.target, "x", c.x, "y", c.y);
+}
 
 class MarkerEdge : public ::testing::TestWithParam<EdgeCase> {};
 
@@ -172,6 +181,10 @@ struct HoovesCase {
   int activity;
   bool hooves;
 };
+
+void PrintTo(const HoovesCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "episode", c.episode, "activity", c.activity, "hooves", c.hooves);
+}
 
 class ReachHooves : public ::testing::TestWithParam<HoovesCase> {};
 
@@ -255,6 +268,10 @@ struct StartCase {
   int touchSurfTut;
   bool hint;
 };
+
+void PrintTo(const StartCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "touchSurfTut", c.touchSurfTut, "hint", c.hint);
+}
 
 class StartTrigger : public ::testing::TestWithParam<StartCase> {};
 

@@ -2,6 +2,7 @@
 
 #include "activities/Speedometer.h"
 #include "level/HUDScript.h"
+#include "tests/support/CasePrint.h"
 #include "tests/support/GameplayWorld.h"
 
 namespace {
@@ -23,6 +24,10 @@ struct AngleCase {
   float speed;
   float angle;
 };
+
+void PrintTo(const AngleCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "speed", c.speed, "angle", c.angle);
+}
 
 class GaugeAngle : public ::testing::TestWithParam<AngleCase> {};
 

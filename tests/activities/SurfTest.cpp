@@ -9,6 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/NavAgent.h"
 #include "tests/support/ActivityWorld.h"
+#include "tests/support/CasePrint.h"
 
 namespace {
 
@@ -31,6 +32,10 @@ struct StepCase {
   const char* name;
   int emptyWaypoint;  // -1: none
 };
+
+void PrintTo(const StepCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "emptyWaypoint", c.emptyWaypoint);
+}
 
 class SurfSteps : public ::testing::TestWithParam<StepCase> {};
 

@@ -5,6 +5,7 @@
 #include "activities/kicktree.h"
 #include "level/ActivityManager.h"
 #include "tests/support/ActivityWorld.h"
+#include "tests/support/CasePrint.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ struct FillCase {
   float angle;
   int presses;  // presses that fill a bar of 100 points
 };
+
+void PrintTo(const FillCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "slot", c.slot, "angle", c.angle, "presses", c.presses);
+}
 
 class TapBarFill : public ::testing::TestWithParam<FillCase> {};
 

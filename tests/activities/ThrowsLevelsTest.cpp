@@ -4,12 +4,17 @@
 #include <vector>
 
 #include "tests/activities/ThrowsWorld.h"
+#include "tests/support/CasePrint.h"
 
 namespace {
 
 struct SlotCase {
   int episode, index;
 };
+
+void PrintTo(const SlotCase& c, std::ostream* os) {
+  caseprint::Fields(os, "activity", PlanSlot(c.episode, c.index).activity, "episode", c.episode, "index", c.index);
+}
 
 std::vector<SlotCase> ThrowsSlots() {
   const std::set<std::string> ours{"CatchCatch",   "FarmThrow",   "SwipeShoot", "DonkeyWell",

@@ -11,6 +11,7 @@
 #include "activities/tubepick.h"
 #include "platform/physics/RigidBody.h"
 #include "tests/activities/ThrowsWorld.h"
+#include "tests/support/CasePrint.h"
 
 namespace {
 
@@ -85,6 +86,11 @@ struct SwipeCase {
   int upSign;  // sign of the upward push
 };
 
+void PrintTo(const SwipeCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "from", c.from, "to", c.to, "seconds", c.seconds, "shoots", c.shoots, "upSign",
+                    c.upSign);
+}
+
 class SwipePush : public ::testing::TestWithParam<SwipeCase> {};
 
 TEST_P(SwipePush, TheSwipeDecidesWhetherAndHowTheBallFlies) {
@@ -156,9 +162,14 @@ TEST(SwipeShooting, TwoHitsInOneStepCountTwiceAndTheLevelEndsOnce) {
 // --- Pump the well -------------------------------------------------------------------
 
 struct PressCase {
+  const char* name;
   float angle;
   float rise;  // over one boost
 };
+
+void PrintTo(const PressCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "angle", c.angle, "rise", c.rise);
+}
 
 class WellPress : public ::testing::TestWithParam<PressCase> {};
 
@@ -181,9 +192,12 @@ TEST_P(WellPress, APressLiftsTheWaterForThreeSecondsFasterWhenGood) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WellPress,
-                         ::testing::Values(PressCase{40, 0.03f}, PressCase{140, 0.03f}, PressCase{90, 0.03f},
-                                           PressCase{39.5f, 0.015f}, PressCase{140.5f, 0.015f},
-                                           PressCase{175, 0.015f}));
+                         ::testing::Values(PressCase{"good_low_edge", 40, 0.03f},
+                                           PressCase{"good_high_edge", 140, 0.03f},
+                                           PressCase{"good_upright", 90, 0.03f}, PressCase{"poor_below", 39.5f, 0.015f},
+                                           PressCase{"poor_above", 140.5f, 0.015f},
+                                           PressCase{"poor_near_rest", 175, 0.015f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- Wake the donkey -----------------------------------------------------------------
 

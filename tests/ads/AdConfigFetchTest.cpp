@@ -10,6 +10,7 @@
 #include "ads/AdController.h"
 #include "ads/AdloadPlistJsonData.h"
 #include "apps/App.h"
+#include "tests/support/CasePrint.h"
 #include "tests/support/LocalServer.h"
 
 namespace {
@@ -29,6 +30,11 @@ struct FetchCase {
   bool online;           // the server's document is the one in force
   int documentHits;      // requests the document saw
 };
+
+void PrintTo(const FetchCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "check", c.check, "document", c.document, "online", c.online, "documentHits",
+                    c.documentHits);
+}
 
 class ConfigFetch : public ::testing::TestWithParam<FetchCase> {
  protected:

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ads/AdsFixture.h"
+#include "tests/support/CasePrint.h"
 
 using eng::AdKind;
 using States = AdConstants::States;
@@ -20,6 +21,11 @@ struct GateCase {
   int adAfterPlay;
   bool walks;
 };
+
+void PrintTo(const GateCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "state", c.state, "secondsAfterResume", c.secondsAfterResume, "adAfterPlay",
+                    c.adAfterPlay, "walks", c.walks);
+}
 
 class TimeGate : public AdService, public ::testing::WithParamInterface<GateCase> {};
 

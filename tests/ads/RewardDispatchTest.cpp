@@ -5,6 +5,7 @@
 
 #include "core/GameConstants.h"
 #include "tests/ads/AdsFixture.h"
+#include "tests/support/CasePrint.h"
 
 using eng::AdEventType;
 using eng::AdKind;
@@ -93,6 +94,10 @@ struct GrantCase {
   int gems;    // expected change
   int boosts;  // expected stored "Number_of_Boosts" change
 };
+
+void PrintTo(const GrantCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "type", c.type, "gems", c.gems, "boosts", c.boosts);
+}
 
 class Grants : public RewardDispatch, public ::testing::WithParamInterface<GrantCase> {};
 

@@ -14,14 +14,20 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/ui/Widgets.h"
+#include "tests/support/CasePrint.h"
 
 namespace {
 
 struct SplitCase {
+  const char* name;
   const char* line;
   std::vector<std::string> words;
   bool error;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "line", c.line, "words", c.words, "error", c.error);
+}
 
 class Split : public ::testing::TestWithParam<SplitCase> {};
 
@@ -34,14 +40,20 @@ TEST_P(Split, WordsQuotesAndComments) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Split,
-    ::testing::Values(SplitCase{"tap Play", {"tap", "Play"}, false},
-                      SplitCase{"  wait   1.5  # settle", {"wait", "1.5"}, false},
-                      SplitCase{R"(call SoundManager.PlaySound "happyhorsevoice ")",
+    ::testing::Values(SplitCase{"plain_words", "tap Play", {"tap", "Play"}, false},
+                      SplitCase{"blanks_and_a_comment", "  wait   1.5  # settle", {"wait", "1.5"}, false},
+                      SplitCase{"quoted_trailing_blank",
+                                R"(call SoundManager.PlaySound "happyhorsevoice ")",
                                 {"call", "SoundManager.PlaySound", "happyhorsevoice "},
                                 false},
-                      SplitCase{R"(expect text Label "say \"hi\"")", {"expect", "text", "Label", "say \"hi\""}, false},
-                      SplitCase{R"(tap "Header(Clone)/Gems")", {"tap", "Header(Clone)/Gems"}, false},
-                      SplitCase{R"(echo "open)", {"echo", "open"}, true}, SplitCase{"# only a comment", {}, false}));
+                      SplitCase{"escaped_quotes",
+                                R"(expect text Label "say \"hi\"")",
+                                {"expect", "text", "Label", "say \"hi\""},
+                                false},
+                      SplitCase{"quoted_path", R"(tap "Header(Clone)/Gems")", {"tap", "Header(Clone)/Gems"}, false},
+                      SplitCase{"unclosed_quote", R"(echo "open)", {"echo", "open"}, true},
+                      SplitCase{"only_a_comment", "# only a comment", {}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A one-button screen in scene 0, so taps go through the real hit test.
 class Counter : public eng::Component {

@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UiEvents.h"
 #include "platform/ui/Widgets.h"
+#include "tests/support/CasePrint.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -61,10 +62,24 @@ struct Frame {
   std::vector<eng::Touch> expected;
 };
 
+// The SDL events print as their number; the touches are what a reader checks.
+void PrintTo(const Frame& f, std::ostream* os) {
+  *os << "{events: " << f.events.size() << ", expected: {";
+  const char* sep = "";
+  for (const eng::Touch& t : f.expected) {
+    *os << sep;
+    caseprint::Fields(os, "id", t.id, "position", t.position, "phase", t.phase);
+    sep = ", ";
+  }
+  *os << "}}";
+}
+
 struct TouchCase {
   const char* name;
   std::vector<Frame> frames;
 };
+
+void PrintTo(const TouchCase& c, std::ostream* os) { caseprint::Fields(os, "name", c.name, "frames", c.frames); }
 
 class Touches : public ::testing::TestWithParam<TouchCase> {};
 
@@ -121,6 +136,10 @@ struct KeyCase {
   std::set<eng::Key> down;
   Vec2 axis;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "down", c.down, "axis", c.axis);
+}
 
 class Keys : public ::testing::TestWithParam<KeyCase> {};
 

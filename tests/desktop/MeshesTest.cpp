@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/desktop/Meshes.h"
+#include "tests/support/CasePrint.h"
 
 namespace {
 
@@ -14,6 +15,10 @@ struct MeshCase {
   Primitive primitive;
   Vec3 min, max;
 };
+
+void PrintTo(const MeshCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "primitive", c.primitive, "min", c.min, "max", c.max);
+}
 
 class Primitives : public ::testing::TestWithParam<MeshCase> {};
 

@@ -8,6 +8,7 @@
 #include "platform/desktop/MixerAudio.h"
 #include "platform/headless/HeadlessDevices.h"
 #include "platform/util/Events.h"
+#include "tests/support/CasePrint.h"
 
 namespace {
 
@@ -20,6 +21,11 @@ struct ClipCase {
   float pitch;
   std::size_t frames;  // at 1000 Hz
 };
+
+void PrintTo(const ClipCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "wave", c.recipe.wave, "length", c.recipe.length, "startHz", c.recipe.startHz,
+                    "endHz", c.recipe.endHz, "tremoloHz", c.recipe.tremoloHz, "pitch", c.pitch, "frames", c.frames);
+}
 
 class Render : public ::testing::TestWithParam<ClipCase> {};
 

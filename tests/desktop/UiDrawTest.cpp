@@ -5,6 +5,7 @@
 #include "platform/desktop/SpriteLooks.h"
 #include "platform/desktop/TextCache.h"
 #include "tests/desktop/DesktopFixture.h"
+#include "tests/support/CasePrint.h"
 
 namespace {
 
@@ -21,6 +22,11 @@ struct FillCase {
   float amount;
   Vec2 shown, hidden;  // a point that must be painted, one that must not
 };
+
+void PrintTo(const FillCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "method", c.method, "origin", c.origin, "amount", c.amount, "shown", c.shown,
+                    "hidden", c.hidden);
+}
 
 class Fill : public DesktopFixture, public ::testing::WithParamInterface<FillCase> {};
 
@@ -56,11 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 struct LookCase {
+  const char* name;
   const char* sprite;
   eng::Color tint;
   eng::desktop::SpriteShape shape;
   bool ownColour;  // drawn in the sprite's own colour rather than the tint
 };
+
+void PrintTo(const LookCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "sprite", c.sprite, "tint", c.tint, "shape", c.shape, "ownColour", c.ownColour);
+}
 
 class SpriteLook : public ::testing::TestWithParam<LookCase> {};
 
@@ -79,15 +90,17 @@ TEST_P(SpriteLook, ShapeByNameAndWhoseColour) {
 }
 
 using eng::desktop::SpriteShape;
-INSTANTIATE_TEST_SUITE_P(Table, SpriteLook,
-                         ::testing::Values(LookCase{"", eng::Color::White(), SpriteShape::Rectangle, false},
-                                           LookCase{"bg_menu", {0.5f, 0.7f, 0.9f, 1}, SpriteShape::Rectangle, false},
-                                           LookCase{"icon_gem", {0.2f, 0.8f, 1, 1}, SpriteShape::Ellipse, false},
-                                           LookCase{"button_green", eng::Color::White(), SpriteShape::Rounded, true},
-                                           LookCase{"joystick_base", eng::Color::White(), SpriteShape::Ellipse, true},
-                                           LookCase{"joystick_base", {1, 1, 1, 0.5f}, SpriteShape::Ellipse, true},
-                                           LookCase{"Act3Picture", eng::Color::White(), SpriteShape::Rounded, true},
-                                           LookCase{"Act3Picture", {1, 0.5f, 0.5f, 1}, SpriteShape::Rounded, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, SpriteLook,
+    ::testing::Values(LookCase{"no_sprite", "", eng::Color::White(), SpriteShape::Rectangle, false},
+                      LookCase{"tinted_background", "bg_menu", {0.5f, 0.7f, 0.9f, 1}, SpriteShape::Rectangle, false},
+                      LookCase{"tinted_icon", "icon_gem", {0.2f, 0.8f, 1, 1}, SpriteShape::Ellipse, false},
+                      LookCase{"button", "button_green", eng::Color::White(), SpriteShape::Rounded, true},
+                      LookCase{"joystick", "joystick_base", eng::Color::White(), SpriteShape::Ellipse, true},
+                      LookCase{"joystick_faded", "joystick_base", {1, 1, 1, 0.5f}, SpriteShape::Ellipse, true},
+                      LookCase{"picture", "Act3Picture", eng::Color::White(), SpriteShape::Rounded, true},
+                      LookCase{"picture_tinted", "Act3Picture", {1, 0.5f, 0.5f, 1}, SpriteShape::Rounded, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpriteLooks, UnknownPicturesGetColoursOfTheirOwn) {
   const auto a = eng::desktop::LookForSprite("Act3Picture"), b = eng::desktop::LookForSprite("Act4Picture");
@@ -212,6 +225,10 @@ struct RtlWrapCase {
   std::size_t width;  // characters that fit on a line
   std::string wrapped;
 };
+
+void PrintTo(const RtlWrapCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "visual", c.visual, "width", c.width, "wrapped", c.wrapped);
+}
 
 class RightToLeftWrap : public ::testing::TestWithParam<RtlWrapCase> {};
 

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/CasePrint.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -71,6 +73,10 @@ struct Trouble {
   int exitCode;
   const char* says;
 };
+
+void PrintTo(const Trouble& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "env", c.env, "script", c.script, "exitCode", c.exitCode, "says", c.says);
+}
 
 class WindowTrouble : public WindowRun, public ::testing::WithParamInterface<Trouble> {};
 

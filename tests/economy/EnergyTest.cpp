@@ -7,6 +7,7 @@
 #include "economy/HealthShopListener.h"
 #include "economy/UniversalHealthManger.h"
 #include "menu/MenuManagerScript.h"
+#include "tests/support/CasePrint.h"
 #include "tests/support/GameplayWorld.h"
 
 namespace {
@@ -49,6 +50,12 @@ struct PairCase {
   int slots;
   bool shop;
 };
+
+void PrintTo(const PairCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "c", c.c, "b", c.b, "scene", c.scene, "fromRestart", c.fromRestart, "wantC",
+                    c.wantC, "wantB", c.wantB, "countLabel", c.countLabel, "bitsLabel", c.bitsLabel, "slots", c.slots,
+                    "shop", c.shop);
+}
 
 class EnergyPair : public ::testing::TestWithParam<PairCase> {};
 

@@ -7,6 +7,7 @@
 #include "menu/MenuManagerScript.h"
 #include "platform/text/Rtl.h"
 #include "tests/menu/MenuFixture.h"
+#include "tests/support/CasePrint.h"
 
 namespace {
 
@@ -35,6 +36,10 @@ struct ModeCase {
   const char* heading;
   bool closeButton;
 };
+
+void PrintTo(const ModeCase& c, std::ostream* os) {
+  caseprint::Fields(os, "mode", c.mode, "offer", c.offer, "heading", c.heading, "closeButton", c.closeButton);
+}
 
 class OfferModes : public OfferDialog, public ::testing::WithParamInterface<ModeCase> {};
 
@@ -75,6 +80,10 @@ struct UnlockCase {
   int gemsAfter;
   bool unlocked;
 };
+
+void PrintTo(const UnlockCase& c, std::ostream* os) {
+  caseprint::Fields(os, "gems", c.gems, "gemsAfter", c.gemsAfter, "unlocked", c.unlocked);
+}
 
 class SecondEpisodeForGems : public OfferDialog, public ::testing::WithParamInterface<UnlockCase> {};
 

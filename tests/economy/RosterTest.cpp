@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/Render.h"
 #include "platform/ui/Widgets.h"
+#include "tests/support/CasePrint.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -96,6 +97,8 @@ struct BuyCase {
   int gems;
   bool bought;
 };
+
+void PrintTo(const BuyCase& c, std::ostream* os) { caseprint::Fields(os, "gems", c.gems, "bought", c.bought); }
 
 class RosterBuy : public Roster, public ::testing::WithParamInterface<BuyCase> {};
 

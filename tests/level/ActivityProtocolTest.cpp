@@ -5,6 +5,7 @@
 #include "activities/GaugePressActivity.h"
 #include "level/ActivityManager.h"
 #include "level/HUDScript.h"
+#include "tests/support/CasePrint.h"
 #include "tests/support/GameplayWorld.h"
 
 namespace {
@@ -20,6 +21,11 @@ struct BookkeepingCase {
   Keys after;  // every key listed must read so; others must be unset
   bool reloads;
 };
+
+void PrintTo(const BookkeepingCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "episode", c.episode, "activity", c.activity, "before", c.before, "after",
+                    c.after, "reloads", c.reloads);
+}
 
 void Complete(GameplayWorld&, GameManagerScript& gm) {
   gm.OnlevelComplitionBE();
@@ -225,6 +231,11 @@ struct PromptCase {
   bool prompted;
 };
 
+void PrintTo(const PromptCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "turnBefore", c.turnBefore, "notInterested", c.notInterested, "dialogExists",
+                    c.dialogExists, "turnAfter", c.turnAfter, "prompted", c.prompted);
+}
+
 class RatingPrompt : public ::testing::TestWithParam<PromptCase> {};
 
 TEST_P(RatingPrompt, EveryThirdCompletionAsksFirstAndTheScreenWaitsForIt) {
@@ -267,6 +278,10 @@ struct MultiCoinCase {
   int before;
   int after;
 };
+
+void PrintTo(const MultiCoinCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "a", c.a, "before", c.before, "after", c.after);
+}
 
 class MultiCoin : public ::testing::TestWithParam<MultiCoinCase> {};
 

@@ -3,6 +3,7 @@
 #include "core/FadePanel.h"
 #include "level/CutScenesManager.h"
 #include "platform/kits/FollowCam.h"
+#include "tests/support/CasePrint.h"
 #include "tests/support/GameplayWorld.h"
 
 namespace {
@@ -32,6 +33,10 @@ struct GlideCase {
   eng::Vec3 spotEuler;
   bool endsAtOnce;
 };
+
+void PrintTo(const GlideCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "camEuler", c.camEuler, "spotEuler", c.spotEuler, "endsAtOnce", c.endsAtOnce);
+}
 
 class Glide : public ::testing::TestWithParam<GlideCase> {};
 

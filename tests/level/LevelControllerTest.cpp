@@ -8,6 +8,7 @@
 #include "platform/kits/Rig.h"
 #include "platform/render/Render.h"
 #include "player/vThirdPersonCamera2.h"
+#include "tests/support/CasePrint.h"
 #include "tests/support/GameplayWorld.h"
 
 namespace {
@@ -62,6 +63,10 @@ struct StoredActivityCase {
   int errors;
 };
 
+void PrintTo(const StoredActivityCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "stored", c.stored, "played", c.played, "errors", c.errors);
+}
+
 class StoredActivity : public ::testing::TestWithParam<StoredActivityCase> {};
 
 TEST_P(StoredActivity, PicksTheLevelFromTheStoredIndex) {
@@ -86,6 +91,10 @@ struct TutorialCase {
   int tutorial;
   bool firstRun;  // jump hidden, joystick and minimap hints shown
 };
+
+void PrintTo(const TutorialCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "episodeLocks", c.episodeLocks, "tutorial", c.tutorial, "firstRun", c.firstRun);
+}
 
 class TutorialStage : public ::testing::TestWithParam<TutorialCase> {};
 
@@ -137,6 +146,11 @@ struct SkipCase {
   bool shown;
 };
 
+void PrintTo(const SkipCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "episode", c.episode, "activity", c.activity, "lock0", c.lock0, "shown",
+                    c.shown);
+}
+
 class SkipButton : public ::testing::TestWithParam<SkipCase> {};
 
 TEST_P(SkipButton, ShowsOnlyForActivitiesNotYetPassed) {
@@ -163,6 +177,10 @@ struct PauseCase {
   bool pauseLock;
   bool controlsAfter;
 };
+
+void PrintTo(const PauseCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "pauseLock", c.pauseLock, "controlsAfter", c.controlsAfter);
+}
 
 class PauseUnderLock : public ::testing::TestWithParam<PauseCase> {};
 
@@ -226,6 +244,10 @@ struct FogCase {
   bool parses;
 };
 
+void PrintTo(const FogCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "text", c.text, "parses", c.parses);
+}
+
 class FogColor : public ::testing::TestWithParam<FogCase> {};
 
 TEST_P(FogColor, PaintsFogAndSkyOrBlanksTheSky) {
@@ -258,6 +280,10 @@ struct RigCase {
   bool cam2;
   bool oldPlayer;
 };
+
+void PrintTo(const RigCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "activity", c.activity, "cam2", c.cam2, "oldPlayer", c.oldPlayer);
+}
 
 class RigChoice : public ::testing::TestWithParam<RigCase> {};
 

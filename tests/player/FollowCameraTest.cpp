@@ -4,6 +4,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Render.h"
 #include "player/vThirdPersonCamera2.h"
+#include "tests/support/CasePrint.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -89,6 +90,10 @@ struct ClampCase {
   const char* name;
   float angle, min, max, want;
 };
+
+void PrintTo(const ClampCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "angle", c.angle, "min", c.min, "max", c.max, "want", c.want);
+}
 
 class ClampAngle : public ::testing::TestWithParam<ClampCase> {};
 

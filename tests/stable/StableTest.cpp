@@ -13,6 +13,7 @@
 #include "stable/StableSceneManager.h"
 #include "stable/Stable_UnicornController.h"
 #include "stable/UniCornStableHudManager.h"
+#include "tests/support/CasePrint.h"
 #include "tests/support/GameplayWorld.h"
 #include "ui/PauseScreen.h"
 
@@ -84,6 +85,10 @@ struct WateringCase {
   bool buttonUsable;
   Cam camera;
 };
+
+void PrintTo(const WateringCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "taps", c.taps, "buttonUsable", c.buttonUsable, "camera", c.camera);
+}
 
 class Watering : public ::testing::TestWithParam<WateringCase> {};
 
@@ -172,6 +177,11 @@ struct RefillCase {
   int countAfter, bitsAfter;
 };
 
+void PrintTo(const RefillCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "count", c.count, "bits", c.bits, "countAfter", c.countAfter, "bitsAfter",
+                    c.bitsAfter);
+}
+
 class Refill : public ::testing::TestWithParam<RefillCase> {};
 
 TEST_P(Refill, FillsTheUnitOrGainsOneWholeUnitThenShowsTheCompletionScreen) {
@@ -207,6 +217,10 @@ struct LeaveCase {
   const char* icon;
   int scene;
 };
+
+void PrintTo(const LeaveCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "fromLevelComplete", c.fromLevelComplete, "icon", c.icon, "scene", c.scene);
+}
 
 class Leaving : public ::testing::TestWithParam<LeaveCase> {};
 

@@ -2,6 +2,7 @@
 
 #include "platform/anim/Animator.h"
 #include "tests/support/ActivityWorld.h"
+#include "tests/support/CasePrint.h"
 #include "ui/PauseScreen.h"
 
 namespace {
@@ -62,6 +63,10 @@ struct ReplayCase {
   int stored;
   int after;
 };
+
+void PrintTo(const ReplayCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "stored", c.stored, "after", c.after);
+}
 
 class LevelEndReplay : public ::testing::TestWithParam<ReplayCase> {};
 
@@ -127,6 +132,10 @@ struct BarCase {
   const char* next;
   bool full;
 };
+
+void PrintTo(const BarCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "stored", c.stored, "current", c.current, "next", c.next, "full", c.full);
+}
 
 class LevelEndProgress : public ::testing::TestWithParam<BarCase> {};
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "tests/support/CasePrint.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -76,9 +77,14 @@ TEST(Transforms, WorldAndLocalValuesAgreeThroughAParent) {
 }
 
 struct EulerCase {
+  const char* name;
   eng::Vec3 in;
   eng::Vec3 readBack;
 };
+
+void PrintTo(const EulerCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "in", c.in, "readBack", c.readBack);
+}
 
 class EulerReadBack : public ::testing::TestWithParam<EulerCase> {};
 
@@ -93,8 +99,11 @@ TEST_P(EulerReadBack, IsNormalisedTo0To360) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EulerReadBack,
-                         ::testing::Values(EulerCase{{0, -90, 0}, {0, 270, 0}}, EulerCase{{0, 450, 0}, {0, 90, 0}},
-                                           EulerCase{{-10, 0, 0}, {350, 0, 0}}, EulerCase{{0, 0, -45}, {0, 0, 315}},
-                                           EulerCase{{30, 60, 10}, {30, 60, 10}}));
+                         ::testing::Values(EulerCase{"negative_yaw", {0, -90, 0}, {0, 270, 0}},
+                                           EulerCase{"yaw_past_a_turn", {0, 450, 0}, {0, 90, 0}},
+                                           EulerCase{"negative_pitch", {-10, 0, 0}, {350, 0, 0}},
+                                           EulerCase{"negative_roll", {0, 0, -45}, {0, 0, 315}},
+                                           EulerCase{"already_in_range", {30, 60, 10}, {30, 60, 10}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

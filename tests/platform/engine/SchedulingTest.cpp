@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/engine/GameObject.h"
+#include "tests/support/CasePrint.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -62,6 +63,10 @@ struct WaitCase {
   int expectedSteps;  // after 1 s of frames with 0.25 s waits
 };
 
+void PrintTo(const WaitCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "real", c.real, "scale", c.scale, "expectedSteps", c.expectedSteps);
+}
+
 class WaitScale : public ::testing::TestWithParam<WaitCase> {};
 
 TEST_P(WaitScale, ScaledWaitsFreezeAtScaleZeroAndRealWaitsGoOn) {
@@ -116,6 +121,10 @@ struct SurvivalCase {
   bool seqSurvives;
   bool invokeSurvives;
 };
+
+void PrintTo(const SurvivalCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "seqSurvives", c.seqSurvives, "invokeSurvives", c.invokeSurvives);
+}
 
 class Survival : public ::testing::TestWithParam<SurvivalCase> {};
 

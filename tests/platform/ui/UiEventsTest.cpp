@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UiEvents.h"
 #include "platform/ui/Widgets.h"
+#include "tests/support/CasePrint.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -81,6 +82,10 @@ struct TapCase {
   bool interactable;
   int clicks;
 };
+
+void PrintTo(const TapCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "down", c.down, "up", c.up, "interactable", c.interactable, "clicks", c.clicks);
+}
 
 class Taps : public ::testing::TestWithParam<TapCase> {};
 

@@ -33,6 +33,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/tween/Tween.h"
 #include "player/DestroyAfterDelay.h"
+#include "ui/ActCompleted.h"
 #include "ui/ActivityPicture.h"
 #include "ui/BouncyWords.h"
 #include "ui/PauseScreen.h"
@@ -449,7 +450,7 @@ void BuildLevelComplete(GameObject& root) {
   UnicornUnlock(panel, s, ref);
   s.DoubleCoinSpot = ui::Rect(panel, "DoubleCoinSpot", ui::At({1, 0.5f}, {-120, -60}, {10, 10}));
   s.DoubleCoinsButton = ui::Push(panel, "DoubleGems", ui::At({1, 0.5f}, {-120, 0}, {180, 60}), "+5 GEMS", kGold, [ref] {
-    if (ref) ref->WatchAdFor_Gems();
+    if (ref) ref->OfferDoubleGems();
   });
   ui::Translate(s.DoubleCoinsButton.get(), "DOUBLEGEMS");
   s.ADLabels.emplace_back(
@@ -507,6 +508,39 @@ void BuildPause(GameObject& root) {
 }
 
 }  // namespace
+
+GameObject* AddRewardPanel(eng::World& world) {
+  GameObject* root = world.CreateObject("ActCompleted");
+  ui::MakeCanvas(*root, 30);  // over the level-complete screen
+  root->AddComponent<eng::UIRect>()->Stretch();
+  ui::Picture(*root, "Dim", ui::Fill(), {0, 0, 0, 0.6f});  // the screen below waits
+  GameObject& panel = *ui::Rect(*root, "Panel", ui::Centered({0, 0}, {640, 460}));
+  ui::Paint(panel, kScreenPanel, "panel");
+  auto* reward = root->AddComponent<ActCompleted>();
+  ui::Translate(ui::Label(panel, "Title", ui::At({0.5f, 1}, {0, -50}, {560, 60}), "", 40), "DOUBLEOFFER")->color =
+      kGold;
+  reward->RewardGems = ui::Label(panel, "RewardGems", ui::Centered({0, 60}, {400, 80}), "", 56);
+  GameObject& count = *ui::Rect(panel, "Gems", ui::At({1, 1}, {-80, -40}, {120, 44}));
+  ui::Decoration(count, "Icon", ui::At({0, 0.5f}, {18, 0}, {32, 32}), kGold, "icon_gem");
+  reward->TopRightGems = ui::Label(count, "TopRightGems", ui::At({1, 0.5f}, {-40, 0}, {80, 44}), "", 26);
+  eng::Ref<ActCompleted> ref = reward;
+  auto button = [&panel, ref](const char* name, eng::Vec2 at, const char* key, Color c, void (ActCompleted::*fn)()) {
+    eng::Button* b = ui::Push(panel, name, ui::Centered(at, {240, 70}), key, c, [ref, fn] {
+      if (ref) (ref.get()->*fn)();
+    });
+    return ui::Translate(b, key);
+  };
+  reward->DOUBLEREWARDCALL = button("DOUBLEREWARDCALL", {-140, -120}, "WATCHVIDEO", kGold, &ActCompleted::DoubleReward);
+  reward->AdLabel = &ui::Translate(ui::Label(reward->DOUBLEREWARDCALL->gameObject(), "AdLabel",
+                                             ui::At({1, 1}, {-30, 14}, {60, 24}), "VIDEO", 16),
+                                   "VIDEO")
+                         ->gameObject();
+  reward->SKIP = button("SKIP", {140, -120}, "NOTNOW", kButton, &ActCompleted::Collect);
+  reward->COLLECT = button("COLLECT", {0, -120}, "COLLECT", kGo, &ActCompleted::Collect);
+  reward->CLAIM = button("CLAIM", {0, -120}, "CLAIM", kGo, &ActCompleted::Collect);
+  root->SetActive(false);
+  return root;
+}
 
 void AddBattleRig(GameObject& fighter, const eng::Resources& resources) {
   auto* anim = fighter.GetComponent<eng::Animator>();

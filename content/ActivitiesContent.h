@@ -10,9 +10,14 @@
 namespace eng {
 class GameObject;
 class Resources;
+class World;
 }  // namespace eng
 
 void RegisterActivitiesContent(eng::Resources& resources);
+
+// The level's reward panel ("ActCompleted"), made hidden in the gameplay
+// scene; the level-complete screen's double-gems button opens it.
+eng::GameObject* AddRewardPanel(eng::World& world);
 
 // Makes a character a duel fighter: battle stats, the magic spot on its
 // horn and the attack, hit and celebration states of its animator.

@@ -21,7 +21,6 @@
 #include "economy/ClaimRewardClicked.h"
 #include "economy/DailyRewards.h"
 #include "economy/RewardGrants.h"
-#include "economy/UniversalHealthManger.h"
 #include "level/GameManagerScript.h"
 #include "menu/ActivitySelection.h"
 #include "menu/MainMenu.h"
@@ -31,6 +30,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/system/System.h"
 #include "platform/ui/Widgets.h"
+#include "ui/ActCompleted.h"
 #include "ui/PauseScreen.h"
 
 using eng::GameObject;
@@ -169,7 +169,11 @@ void GrantFreeGift(eng::World& w) {
 // What each watched video grants; the dispatch holds the rest.
 void InstallRewardGrants() {
   using R = PluginCallBackManager::RewardTypes;
-  PluginCallBackManager::SetGrant(R::FromShop, [](eng::World&) { grants::Gems(5); });
+  PluginCallBackManager::SetGrant(R::FromShop, [](eng::World& w) {
+    grants::Gems(5);
+    // Asked for from the level's reward panel: it shows the doubled reward.
+    if (auto* panel = ComponentOn<ActCompleted>(w, "ActCompleted")) panel->Doubled();
+  });
   PluginCallBackManager::SetGrant(R::FreeGems, [](eng::World&) { grants::Gems(10); });
   PluginCallBackManager::SetGrant(R::FromLevel, [](eng::World&) {
     if (ActivitySelection::instance) ActivitySelection::instance->unlocknext();
@@ -178,7 +182,7 @@ void InstallRewardGrants() {
     if (GameManagerScript::instance) GameManagerScript::instance->UnlockUnicornAward();
   });
   PluginCallBackManager::SetGrant(R::HealthBits, [](eng::World& w) {
-    if (UniversalHealthManger::Instance) UniversalHealthManger::Instance->AddCount();
+    grants::EnergyUnit();  // stored even where no energy bar shows it
     if (auto* screen = ComponentOn<PauseScreen>(w, "LevelCompleted(Clone)")) screen->UpdateHealthBars();
   });
   PluginCallBackManager::SetGrant(R::SkipActivity, [](eng::World&) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "activities/TriggerFunction.h"
+#include "content/ActivitiesContent.h"
 #include "content/GameplayLevels.h"
 #include "content/GameplayTemplates.h"
 #include "content/MenuContent.h"
@@ -110,6 +111,7 @@ void BuildGameplayScene(eng::World& w) {
   cutMaker->AddComponent<CutSceneEmbedderScript>();
   cutMaker->SetActive(false);
   gm->CutSceneMaker = cutMaker;
+  gm->ActCompleted_ = AddRewardPanel(w);
   gm->Events = w.CreateObject("Events");
   gm->ActivityUIs = w.CreateObject("ActivityUIs");
 

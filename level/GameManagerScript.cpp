@@ -381,6 +381,9 @@ void GameManagerScript::ShowNext() {
 
 void GameManagerScript::done() {
   SetShown(ActCompleted_, false);
+  // Opened over a level-end screen, the panel closes back to it: a second
+  // screen would pay the level's gems again.
+  if (pauseScreen) return;
   if (eng::GameObject* header = world().Find("Header(Clone)")) world().Destroy(header);
   Session::Of(world()).ShowCoins = false;
   // The top bar first: the level-complete screen reads it as it opens.

@@ -142,7 +142,7 @@ class GameManagerScript : public eng::Component {
   void addGems2();
   void addGems5();
   void ShowNext();  // done, a second later
-  void done();      // the reward panel closes and the level-complete screen opens
+  void done();      // the reward panel closes and, unless one is open, the level-complete screen opens
   void backtomainmenu();
   void startnextactivity();
   void resetall(int a);

@@ -259,6 +259,19 @@ void PauseScreen::WatchAdFor_Gems() {
   PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FromShop);
 }
 
+void PauseScreen::OfferDoubleGems() {
+  GameManagerScript* gm = LevelController();
+  eng::GameObject* panel = gm ? gm->ActCompleted_.get() : nullptr;
+  if (!panel) {
+    WatchAdFor_Gems();
+    return;
+  }
+  if (AdController::RewardedVideoReady())
+    panel->SetActive(true);
+  else  // the request finds no video and says so (the no-video dialog); the offer stays
+    PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FromShop);
+}
+
 void PauseScreen::WatchAdFor_Boost() {
   FromLC(world()) = true;
   PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FreeBoost);
@@ -420,6 +433,7 @@ void PauseScreen::SkipReward() {
 void PauseScreen::ShowNotNow() { SetShown(SkipRewardButton, true); }
 
 HB_OPS(PauseScreen) {
+  ops.Add("OfferDoubleGems", &PauseScreen::OfferDoubleGems);
   ops.Add("startnextactivity", &PauseScreen::startnextactivity);
   ops.Add("TryActivityAgain", &PauseScreen::TryActivityAgain);
   ops.Add("backtomainmenu", &PauseScreen::backtomainmenu);

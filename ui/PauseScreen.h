@@ -73,6 +73,8 @@ class PauseScreen : public eng::Component, public LevelCompleteScreen, public En
   void UnPauseGame();
   void RateUsInEnd();
   void WatchAdFor_Gems();
+  // The double-gems button: the level's reward panel offers the video.
+  void OfferDoubleGems();
   void WatchAdFor_Boost();
   void Boost();
   void OnClickUnicorn();

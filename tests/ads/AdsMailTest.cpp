@@ -18,6 +18,7 @@
 #include "platform/net/Mail.h"
 #include "platform/util/Events.h"
 #include "platform/util/Log.h"
+#include "tests/support/CasePrint.h"
 
 namespace fs = std::filesystem;
 
@@ -165,6 +166,11 @@ struct SendCase {
   bool rightPassword;
   bool delivered;
 };
+
+void PrintTo(const SendCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "trust", c.trust, "offerStartTls", c.offerStartTls, "rightPassword",
+                    c.rightPassword, "delivered", c.delivered);
+}
 
 class MailDelivery : public MailFixture, public ::testing::WithParamInterface<SendCase> {};
 

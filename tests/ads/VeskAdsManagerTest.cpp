@@ -12,6 +12,7 @@
 #include "ads/VeskAdsManager.h"
 #include "platform/util/Events.h"
 #include "platform/util/Log.h"
+#include "tests/support/CasePrint.h"
 
 namespace fs = std::filesystem;
 
@@ -58,6 +59,10 @@ struct LoadCase {
   std::optional<std::string> value;  // nothing: the member is left out
   const char* field;                 // what the field holds after loading
 };
+
+void PrintTo(const LoadCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "member", c.member, "value", c.value.value_or("(left out)"), "field", c.field);
+}
 
 class LoadRules : public ::testing::TestWithParam<LoadCase> {};
 
@@ -210,6 +215,12 @@ struct CheckCase {
   std::optional<nlohmann::json> value;
   const char* says;  // the one line names this
 };
+
+// Long hostile values print cut short.
+void PrintTo(const CheckCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "member", c.member.substr(0, 40), "value",
+                    c.value ? c.value->dump().substr(0, 40) : std::string("(left out)"), "says", c.says);
+}
 
 class HostileDocument : public ::testing::TestWithParam<CheckCase> {};
 

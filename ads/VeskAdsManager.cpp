@@ -1,0 +1,312 @@
+#include "ads/VeskAdsManager.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "ads/AdloadPlistJsonData.h"
+#include "platform/net/Mail.h"
+#include "platform/util/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kProductName = "Hoofbeat";
+constexpr std::size_t kMaxAttachmentBytes = 1024 * 1024;
+// Longest stretch of a value quoted in a check line.
+constexpr std::size_t kQuoteBytes = 60;
+
+const std::set<std::string> kCountMembers = {"mainmenucount", "gameovercount", "pausemenucount", "onbecomeactivecount",
+                                             "onplayingcount"};
+const std::set<std::string> kWholeMembers = {"adAfterPlay", "TimetoDelayAdinSeconds", "shouldbanneradshowinmatch",
+                                             "adsSwitch"};
+const std::set<std::string> kCaseLists = {"onBecomeActive", "onGameover", "onPlaying",      "onMainMenu",
+                                          "onPauseMenu",    "onRewarded", "bannerPriority", "onHalfSummaryMenu"};
+
+// The field that edits a document member, by name; empty for none.
+std::string FieldNameOf(const std::string& member) {
+  if (member == "adsSwitch") return "adSwitch";
+  if (member == "fbNative") return "";
+  return member;
+}
+
+// The first character, whole even when it takes several bytes.
+std::string FirstCharacter(const std::string& text) {
+  std::size_t n = text.empty() ? 0 : 1;
+  while (n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) ++n;
+  return text.substr(0, n);
+}
+
+bool IsCountAboveZero(const std::string& text) {
+  const auto v = ParseWholeNumber(text);
+  return v && *v > 0;
+}
+
+// A value as it may stand in a log line: quoted, escaped, and cut short.
+std::string Quoted(const std::string& text) {
+  const bool cut = text.size() > kQuoteBytes;
+  const std::string shown = nlohmann::json(cut ? text.substr(0, kQuoteBytes) : text)
+                                .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return cut ? shown + "..." : shown;
+}
+
+// Replaces the file only once the new text is completely written.
+bool WriteReplacing(const fs::path& file, const std::string& text, std::string& why) {
+  std::error_code ec;
+  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+  fs::path tmp = file;
+  tmp += ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (!out) {
+      why = "cannot write " + tmp.string();
+      fs::remove(tmp, ec);
+      return false;
+    }
+  }
+  fs::rename(tmp, file, ec);
+  if (ec) {
+    why = ec.message();
+    fs::remove(tmp, ec);
+    return false;
+  }
+  return true;
+}
+
+// The whole file, or nothing when it cannot be read or is too large.
+std::optional<std::string> ReadSmallFile(const fs::path& file, std::string& why) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) {
+    why = "there is no saved file";
+    return std::nullopt;
+  }
+  if (fs::file_size(file, ec) > kMaxAttachmentBytes) {
+    why = "the file is larger than " + std::to_string(kMaxAttachmentBytes) + " bytes";
+    return std::nullopt;
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  if (!in) {
+    why = "the file cannot be read";
+    return std::nullopt;
+  }
+  return text.str();
+}
+
+// A file name that can stand in a mail header as it is.
+std::string AttachmentName(const fs::path& file) {
+  std::string name = file.filename().string();
+  for (char& c : name) {
+    const bool plain =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_';
+    if (!plain) c = '_';
+  }
+  return name.empty() ? "ads.json" : name;
+}
+
+// What the game does with a member's text, when it does not take it.
+std::optional<std::string> ValueProblem(const std::string& member, const std::string& value) {
+  const std::string head = "'" + member + "' = " + Quoted(value);
+  if (kWholeMembers.count(member) && !ParseWholeNumber(value))
+    return head + " is not a whole number; the game keeps its built-in value";
+  if (member == "onMoreGames" && !ParseWholeNumber(value.substr(0, 1)))
+    return head + " does not start with a digit; the game keeps its built-in value";
+  if (kCountMembers.count(member) && !IsCountAboveZero(value))
+    return head + " is not a whole number above 0; the tool saves it as \"0\"";
+  if (kCaseLists.count(member) && !value.empty()) {
+    for (const std::string& entry : SplitCaseList(value))
+      if (!ParseWholeNumber(entry))
+        return head + ": the entry " + Quoted(entry) + " is not a whole number; the list stops there";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+VeskAdsManager::VeskAdsManager(eng::Log& log, std::string localDocument)
+    : androidJsonfile(std::move(localDocument)), log_(log) {
+  loadValues();
+}
+
+const std::vector<VeskAdsManager::Field>& VeskAdsManager::Fields() {
+  using M = VeskAdsManager;
+  static const std::vector<Field> kFields = {
+      {"androidPath", &M::androidPath},
+      {"appLink", &M::appLink},
+      {"accountLink", &M::accountLink},
+      {"promotedAppLink", &M::promotedAppLink},
+      {"Extras_key", &M::Extras_key},
+      {"adAfterPlay", &M::adAfterPlay},
+      {"TimetoDelayAdinSeconds", &M::TimetoDelayAdinSeconds},
+      {"shouldbanneradshowinmatch", &M::shouldbanneradshowinmatch},
+      {"mainmenucount", &M::mainmenucount},
+      {"gameovercount", &M::gameovercount},
+      {"pausemenucount", &M::pausemenucount},
+      {"onbecomeactivecount", &M::onbecomeactivecount},
+      {"onplayingcount", &M::onplayingcount},
+      {"adSwitch", &M::adSwitch},
+      {"admobAppID", &M::admobAppID},
+      {"admobBanner", &M::admobBanner},
+      {"admobStatic", &M::admobStatic},
+      {"admobVideo", &M::admobVideo},
+      {"admobRewarded", &M::admobRewarded},
+      {"admobNative", &M::admobNative},
+      {"unity_app_id", &M::unity_app_id},
+      {"applovinAppID", &M::applovinAppID},
+      {"ironSourceAppID", &M::ironSourceAppID},
+      {"fbAppID", &M::fbAppID},
+      {"fbBanner", &M::fbBanner},
+      {"fbInterstitial", &M::fbInterstitial},
+      {"fbRewarded", &M::fbRewarded},
+      {"onBecomeActive", &M::onBecomeActive},
+      {"onGameover", &M::onGameover},
+      {"onHalfSummaryMenu", &M::onHalfSummaryMenu},
+      {"onMainMenu", &M::onMainMenu},
+      {"onPauseMenu", &M::onPauseMenu},
+      {"onPlaying", &M::onPlaying},
+      {"onRewarded", &M::onRewarded},
+      {"onMoreGames", &M::onMoreGames},
+      {"bannerPriority", &M::bannerPriority},
+      {"recieverEmail", &M::recieverEmail},
+      {"emailSubject", &M::emailSubject},
+      {"gameBitbubketId", &M::gameBitbubketId},
+  };
+  return kFields;
+}
+
+std::string* VeskAdsManager::FindField(const std::string& name) {
+  for (const Field& f : Fields())
+    if (name == f.name) return &(this->*f.text);
+  return nullptr;
+}
+
+bool VeskAdsManager::loadValues() {
+  Ads parsed;
+  std::vector<std::string> problems;
+  documentRead_ = ParseAdsDocument(androidJsonfile, parsed, problems);
+  if (!documentRead_) {
+    log_.Error("the local ad configuration is not a JSON object; the fields keep their values");
+    return false;
+  }
+  for (const std::string& p : problems) log_.Warning(p);
+  adsObject = parsed;
+  AssignAdsKeys();
+  return true;
+}
+
+void VeskAdsManager::AssignAdsKeys() {
+  for (const AdsMember& m : AdsMembers()) {
+    std::string* field = FindField(FieldNameOf(m.name));
+    if (!field) continue;
+    const std::string& value = adsObject.*m.field;
+    if (kCountMembers.count(m.name))
+      *field = IsCountAboveZero(value) ? value : "0";
+    else if (std::string(m.name) == "onMoreGames")
+      *field = FirstCharacter(value);
+    else
+      *field = value;
+  }
+}
+
+void VeskAdsManager::AssignAdsKeysToJson() {
+  for (const AdsMember& m : AdsMembers())
+    if (const std::string* field = FindField(FieldNameOf(m.name))) adsObject.*m.field = *field;
+}
+
+bool VeskAdsManager::saveValues() {
+  AssignAdsKeysToJson();
+  const std::string compact = AdsToJson(adsObject);
+  log_.Info("JSON Saved:\n" + compact);
+  const std::string laidOut = LayOutForReading(compact);
+  std::string why;
+  if (!WriteReplacing(androidPath, laidOut, why)) {
+    log_.Error("the ad configuration was not saved to '" + androidPath + "': " + why);
+    return false;
+  }
+  json = laidOut;
+  return true;
+}
+
+bool VeskAdsManager::message(eng::MailSender& mail) {
+  if (!eng::IsMailAddress(recieverEmail)) {
+    log_.Error("message: 'recieverEmail' " + Quoted(recieverEmail) + " is not a plain mail address; nothing sent");
+    return false;
+  }
+  std::string why;
+  const std::optional<std::string> saved = ReadSmallFile(androidPath, why);
+  if (!saved) {
+    log_.Error("message: nothing to send from '" + androidPath + "': " + why + " (save first); nothing sent");
+    return false;
+  }
+  eng::MailMessage mailMessage;
+  mailMessage.to = recieverEmail;
+  mailMessage.subject = emailSubject + " [" + gameBitbubketId + "]";
+  mailMessage.body = std::string("Please find the attach json file for my game: ") + kProductName;
+  mailMessage.attachments.push_back({AttachmentName(androidPath), "application/json", *saved});
+  log_.Info("message: sending '" + androidPath + "' to " + recieverEmail);
+  const eng::MailResult result = mail.Send(mailMessage);
+  if (!result.sent) {
+    log_.Error("message: the mail was not sent: " + result.error);
+    return false;
+  }
+  log_.Info("success");
+  return true;
+}
+
+std::string LayOutForReading(const std::string& compactJson) {
+  std::string out;
+  bool inText = false;
+  bool escaped = false;
+  for (char c : compactJson) {
+    if (inText) {
+      out += c;
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inText = false;
+      continue;
+    }
+    if (c == '"') inText = true;
+    if (c == '}') out += "\n\n";
+    out += c;
+    if (c == '{' || c == ',') out += "\n\n";
+  }
+  return out;
+}
+
+std::vector<std::string> CheckAdsDocument(const std::string& text) {
+  std::vector<std::string> lines;
+  if (text.size() > AdloadPlistJsonData::kMaxDocumentBytes)
+    lines.push_back("the document is " + std::to_string(text.size()) + " bytes; the game refuses a download above " +
+                    std::to_string(AdloadPlistJsonData::kMaxDocumentBytes));
+  Ads ads;
+  std::vector<std::string> wrongKind;
+  if (!ParseAdsDocument(text, ads, wrongKind)) {
+    lines.push_back("the document is not a JSON object; the game uses the defaults for every member");
+    return lines;
+  }
+  const nlohmann::json doc = nlohmann::json::parse(text);
+  std::set<std::string> known;
+  for (const AdsMember& m : AdsMembers()) {
+    known.insert(m.name);
+    auto it = doc.find(m.name);
+    if (it == doc.end()) {
+      lines.push_back(std::string("'") + m.name + "' is missing; the game uses " + Quoted(ads.*m.field));
+    } else if (it->is_string()) {
+      if (auto problem = ValueProblem(m.name, it->get<std::string>())) lines.push_back(*problem);
+    }
+  }
+  lines.insert(lines.end(), wrongKind.begin(), wrongKind.end());
+  for (const auto& item : doc.items())
+    if (!known.count(item.key()))
+      lines.push_back(Quoted(item.key()) + " is not a member the game reads; it is ignored and dropped on save");
+  return lines;
+}

@@ -1,0 +1,166 @@
+// hoofbeat_ads: edits, checks, saves and mails the ad configuration
+// document while the game is being made. The game never runs any of this.
+//
+//   hoofbeat_ads load|check|save|message [--document FILE] [--set FIELD=VALUE]...
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ads/VeskAdsManager.h"
+#include "platform/engine/Resources.h"
+#include "platform/net/Mail.h"
+#include "platform/util/Events.h"
+#include "platform/util/Log.h"
+
+void RegisterEmbeddedData(eng::Resources& r);
+
+namespace {
+
+constexpr std::size_t kMaxDocumentFileBytes = 1024 * 1024;
+
+constexpr const char* kUsage = "usage: hoofbeat_ads load|check|save|message [--document FILE] [--set FIELD=VALUE]...\n";
+
+constexpr const char* kHelp =
+    "\n"
+    "  load      read the document and print every field as FIELD=VALUE\n"
+    "  check     list every value the game would not take as written; exit 1 if any\n"
+    "  save      write the fields, laid out for reading, to the file in androidPath\n"
+    "  message   mail the file in androidPath to recieverEmail\n"
+    "\n"
+    "  --document FILE      the document to start from (default: the game's own copy)\n"
+    "  --set FIELD=VALUE    change a field before saving or mailing (repeatable)\n"
+    "\n"
+    "The mail account is read from the environment (HOOFBEAT_MAIL_SERVER, _PORT,\n"
+    "_SENDER, _USER, _PASSWORD, _CA_FILE) or from mail.json in the user's config\n"
+    "folder; README.md has the details.\n"
+    "Exit codes: 0 done, 1 the document has problems or the step failed, 2 the\n"
+    "command line or the document file was wrong.\n";
+
+// Log lines as a person reads them: the story on stdout, trouble on stderr
+// (errors reach stderr through the log itself).
+class ConsoleSink : public eng::EventSink {
+ public:
+  using eng::EventSink::Emit;
+  void Emit(const eng::Event& e) override {
+    if (e.type != "log") return;
+    const std::string level = e.GetString("level");
+    if (level == "info") std::cout << e.GetString("text") << '\n';
+    if (level == "warning") std::cerr << "[warning] " << e.GetString("text") << '\n';
+  }
+};
+
+struct Command {
+  std::string action;
+  std::optional<std::string> document;
+  std::vector<std::pair<std::string, std::string>> edits;
+};
+
+std::optional<Command> ParseCommandLine(int argc, char** argv) {
+  if (argc < 2) return std::nullopt;
+  Command c;
+  c.action = argv[1];
+  if (c.action != "load" && c.action != "check" && c.action != "save" && c.action != "message") return std::nullopt;
+  for (int i = 2; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (i + 1 >= argc) return std::nullopt;
+    const std::string value = argv[++i];
+    if (a == "--document") {
+      c.document = value;
+    } else if (a == "--set" && c.action != "check") {
+      const auto eq = value.find('=');
+      if (eq == std::string::npos) return std::nullopt;
+      c.edits.emplace_back(value.substr(0, eq), value.substr(eq + 1));
+    } else {
+      return std::nullopt;
+    }
+  }
+  return c;
+}
+
+std::optional<std::string> ReadDocument(const std::optional<std::string>& file) {
+  if (!file) {
+    eng::Resources resources;
+    RegisterEmbeddedData(resources);
+    return resources.Text("Json/androidJson");
+  }
+  std::ifstream in(*file, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "hoofbeat_ads: cannot read '%s'\n", file->c_str());
+    return std::nullopt;
+  }
+  std::string text(kMaxDocumentFileBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > kMaxDocumentFileBytes) {
+    std::fprintf(stderr, "hoofbeat_ads: '%s' is larger than %zu bytes\n", file->c_str(), kMaxDocumentFileBytes);
+    return std::nullopt;
+  }
+  return text;
+}
+
+int Check(const std::string& document) {
+  const std::vector<std::string> problems = CheckAdsDocument(document);
+  for (const std::string& p : problems) std::cout << p << '\n';
+  if (problems.empty()) {
+    std::cout << "the document is sound\n";
+    return 0;
+  }
+  std::cout << problems.size() << (problems.size() == 1 ? " problem\n" : " problems\n");
+  return 1;
+}
+
+void PrintFields(VeskAdsManager& manager) {
+  std::cout << "veskAdVersion=" << manager.veskAdVersion << '\n';
+  for (const VeskAdsManager::Field& f : VeskAdsManager::Fields()) std::cout << f.name << '=' << manager.*f.text << '\n';
+}
+
+int Message(VeskAdsManager& manager) {
+  std::vector<std::string> notes;
+  const std::optional<eng::MailSettings> settings = eng::LoadMailSettings(notes);
+  for (const std::string& n : notes) std::cerr << n << '\n';
+  if (!settings) {
+    std::cerr << "message: the mail settings are incomplete; nothing sent\n";
+    return 1;
+  }
+  return manager.message(*eng::MakeSmtpMailSender(*settings)) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+    std::fputs(kUsage, stdout);
+    std::fputs(kHelp, stdout);
+    return 0;
+  }
+  const std::optional<Command> command = ParseCommandLine(argc, argv);
+  if (!command) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  const std::optional<std::string> document = ReadDocument(command->document);
+  if (!document) return 2;
+  if (command->action == "check") return Check(*document);
+
+  ConsoleSink sink;
+  eng::Log log(sink);
+  VeskAdsManager manager(log, *document);
+  for (const auto& [name, value] : command->edits) {
+    std::string* field = manager.FindField(name);
+    if (!field) {
+      std::fprintf(stderr, "hoofbeat_ads: no field '%s' (load lists them)\n", name.c_str());
+      return 2;
+    }
+    *field = value;
+  }
+  if (command->action == "load") {
+    PrintFields(manager);
+    return manager.documentRead() ? 0 : 1;
+  }
+  if (command->action == "save") return manager.saveValues() ? 0 : 1;
+  return Message(manager);
+}

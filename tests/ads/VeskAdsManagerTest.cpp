@@ -1,0 +1,325 @@
+// The authoring tool's side of the ad configuration: reading a document
+// into the fields, the saved layout, the document check and the command.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "ads/VeskAdsManager.h"
+#include "platform/util/Events.h"
+#include "platform/util/Log.h"
+#include "tests/support/CasePrint.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string ShippedDocument() { return ReadFile(fs::path(HB_SOURCE_DIR) / "Json/androidJson.json"); }
+
+// The shipped document with one member set (or removed, for nullopt).
+std::string ShippedWith(const std::string& member, const std::optional<nlohmann::json>& value) {
+  nlohmann::ordered_json doc = nlohmann::ordered_json::parse(ShippedDocument());
+  if (value)
+    doc[member] = *value;
+  else
+    doc.erase(member);
+  return doc.dump();
+}
+
+std::vector<std::string> LogTexts(const eng::RecordingEventSink& sink) {
+  std::vector<std::string> out;
+  for (const eng::Event& e : sink.OfType("log")) out.push_back(e.GetString("text"));
+  return out;
+}
+
+class TempDir {
+ public:
+  TempDir() : path(fs::temp_directory_path() / ("hb_authoring_" + std::to_string(::getpid()))) {
+    fs::remove_all(path);
+    fs::create_directories(path);
+  }
+  ~TempDir() { fs::remove_all(path); }
+  fs::path path;
+};
+
+struct LoadCase {
+  const char* name;
+  const char* member;
+  std::optional<std::string> value;  // nothing: the member is left out
+  const char* field;                 // what the field holds after loading
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "member", c.member, "value", c.value.value_or("(left out)"), "field", c.field);
+}
+
+class LoadRules : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(LoadRules, TheFieldHoldsWhatTheToolKeeps) {
+  const LoadCase& c = GetParam();
+  nlohmann::json doc = nlohmann::json::object();
+  if (c.value) doc[c.member] = *c.value;
+  eng::RecordingEventSink sink;
+  eng::Log log(sink);
+  VeskAdsManager manager(log, doc.dump());
+  ASSERT_TRUE(manager.documentRead());
+  EXPECT_EQ(*manager.FindField(c.member), c.field);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Authoring, LoadRules,
+    ::testing::Values(
+        LoadCase{"CountKept", "mainmenucount", "3", "3"}, LoadCase{"CountOneKept", "gameovercount", "1", "1"},
+        LoadCase{"CountWithLeadingZeroKeptAsWritten", "pausemenucount", "007", "007"},
+        LoadCase{"CountZero", "onbecomeactivecount", "0", "0"}, LoadCase{"CountNegative", "onplayingcount", "-2", "0"},
+        LoadCase{"CountFraction", "mainmenucount", "1.5", "0"}, LoadCase{"CountEmpty", "gameovercount", "", "0"},
+        LoadCase{"CountWord", "pausemenucount", "two", "0"},
+        LoadCase{"CountWithBlank", "onbecomeactivecount", " 2", "0"},
+        LoadCase{"CountWithPlus", "onplayingcount", "+2", "0"},
+        LoadCase{"CountBeyondRange", "mainmenucount", "99999999999", "0"},
+        LoadCase{"CountMissingKeepsTheDocumentDefault", "gameovercount", std::nullopt, "1"},
+        LoadCase{"MoreGamesCutToTheFirstCharacter", "onMoreGames", "3abc", "3"},
+        LoadCase{"MoreGamesTwoDigits", "onMoreGames", "21", "2"},
+        LoadCase{"MoreGamesNotADigitStillCut", "onMoreGames", "x9", "x"},
+        LoadCase{"MoreGamesEmpty", "onMoreGames", "", ""},
+        LoadCase{"MoreGamesWideCharacterKeptWhole", "onMoreGames",
+                 "\xC3\xA9"
+                 "1",
+                 "\xC3\xA9"},
+        LoadCase{"MoreGamesMissingKeepsTheDocumentDefault", "onMoreGames", std::nullopt, "1"},
+        LoadCase{"OtherTextsOneToOne", "onRewarded", "11+x+", "11+x+"}),
+    [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+TEST(Authoring, TheSwitchMemberHasItsOwnFieldNameAndFbNativePassesThrough) {
+  eng::RecordingEventSink sink;
+  eng::Log log(sink);
+  VeskAdsManager manager(log, R"({"adsSwitch": "0", "fbNative": "native-id", "fbRewarded": "rewarded-id"})");
+  EXPECT_EQ(manager.adSwitch, "0");
+  EXPECT_EQ(manager.FindField("adsSwitch"), nullptr);
+  EXPECT_EQ(manager.FindField("fbNative"), nullptr);
+  manager.adSwitch = "1";
+  manager.fbRewarded = "edited";
+  manager.AssignAdsKeysToJson();
+  EXPECT_EQ(manager.adsObject.adsSwitch, "1");
+  EXPECT_EQ(manager.adsObject.fbRewarded, "edited");
+  EXPECT_EQ(manager.adsObject.fbNative, "native-id");
+}
+
+TEST(Authoring, ADocumentThatIsNoObjectLeavesTheFieldsAsTheyAre) {
+  eng::RecordingEventSink sink;
+  eng::Log log(sink);
+  VeskAdsManager manager(log, "[\"not\", \"an object\"]");
+  EXPECT_FALSE(manager.documentRead());
+  // The tool's own starting values stand.
+  EXPECT_EQ(manager.TimetoDelayAdinSeconds, "8");
+  EXPECT_EQ(manager.applovinAppID, "none");
+  EXPECT_EQ(manager.ironSourceAppID, "none");
+  EXPECT_EQ(manager.emailSubject, "Ads Json");
+  EXPECT_EQ(manager.gameBitbubketId, "f_vesk_ads");
+  EXPECT_EQ(manager.androidPath, "Assets/_AdsData/_JSON/TEST_ANDROID_JSON.json");
+
+  // A reload of a broken document does not undo edits either.
+  manager.onMainMenu = "2+21";
+  manager.androidJsonfile = "{";
+  EXPECT_FALSE(manager.loadValues());
+  EXPECT_EQ(manager.onMainMenu, "2+21");
+  EXPECT_FALSE(sink.OfType("log").empty());
+
+  manager.androidJsonfile = R"({"onMainMenu": "1+21"})";
+  EXPECT_TRUE(manager.loadValues());
+  EXPECT_EQ(manager.onMainMenu, "1+21");
+}
+
+TEST(Authoring, TheLayoutBreaksBetweenMembersAndNeverInsideATextValue) {
+  EXPECT_EQ(LayOutForReading(R"({"a":"b","c":"d"})"), "{\n\n\"a\":\"b\",\n\n\"c\":\"d\"\n\n}");
+  EXPECT_EQ(LayOutForReading(R"({"a":"x,{y}\"z,\\","b":""})"), "{\n\n\"a\":\"x,{y}\\\"z,\\\\\",\n\n\"b\":\"\"\n\n}");
+}
+
+TEST(Authoring, SavingWritesTheLaidOutDocumentAndLogsTheCompactOne) {
+  TempDir dir;
+  eng::RecordingEventSink sink;
+  eng::Log log(sink);
+  VeskAdsManager manager(log, ShippedDocument());
+  manager.androidPath = (dir.path / "sub/TEST_ANDROID_JSON.json").string();
+  manager.onMainMenu = "2,{5}";  // the separators inside a value stay as they are
+  manager.gameovercount = "4";
+  ASSERT_TRUE(manager.saveValues());
+
+  const std::string saved = ReadFile(manager.androidPath);
+  EXPECT_EQ(saved, manager.json);
+  EXPECT_EQ(saved.rfind("{\n\n\"appLink\":\"com.hoofbeat.game\",\n\n\"accountLink\":", 0), 0u) << saved;
+  EXPECT_NE(saved.find(",\n\n\"onMainMenu\":\"2,{5}\",\n\n\"onPauseMenu\":"), std::string::npos) << saved;
+  EXPECT_EQ(saved.substr(saved.size() - 25), "\"bannerPriority\":\"2+5\"\n\n}");
+
+  Ads back;
+  std::vector<std::string> problems;
+  ASSERT_TRUE(ParseAdsDocument(saved, back, problems));
+  EXPECT_EQ(back.onMainMenu, "2,{5}");
+  EXPECT_EQ(back.gameovercount, "4");
+  EXPECT_EQ(back.fbNative, "100000000000001_200000000000003");
+  EXPECT_TRUE(problems.empty());
+
+  const std::vector<std::string> lines = LogTexts(sink);
+  ASSERT_FALSE(lines.empty());
+  const std::string& logged = lines.back();
+  ASSERT_EQ(logged.rfind("JSON Saved:\n{\"appLink\":", 0), 0u) << logged;
+  const std::string compact = logged.substr(std::string("JSON Saved:\n").size());
+  EXPECT_EQ(compact.find('\n'), std::string::npos);
+  EXPECT_EQ(LayOutForReading(compact), saved);
+}
+
+TEST(Authoring, ASaveThatCannotBeWrittenSaysSoAndKeepsTheLastSavedText) {
+  TempDir dir;
+  std::ofstream(dir.path / "plain-file") << "x";
+  eng::RecordingEventSink sink;
+  eng::Log log(sink);
+  VeskAdsManager manager(log, ShippedDocument());
+  manager.androidPath = (dir.path / "plain-file/inside.json").string();
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(manager.saveValues());
+  testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(manager.json.empty());
+  bool reported = false;
+  for (const eng::Event& e : sink.OfType("log"))
+    reported |= e.GetString("level") == "error" && e.GetString("text").find("not saved") != std::string::npos;
+  EXPECT_TRUE(reported);
+}
+
+TEST(AuthoringCheck, TheShippedDocumentIsSound) {
+  const std::vector<std::string> problems = CheckAdsDocument(ShippedDocument());
+  EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST(AuthoringCheck, WhatIsNoObjectGivesOneLine) {
+  for (const char* text : {"", "[]", "null", "{", "\"text\"", "{\"a\":\"\xff\"}", "{\"onMainMenu\":\"1\"} trailing"}) {
+    const std::vector<std::string> problems = CheckAdsDocument(text);
+    ASSERT_EQ(problems.size(), 1u) << text;
+    EXPECT_NE(problems[0].find("not a JSON object"), std::string::npos) << text;
+  }
+}
+
+struct CheckCase {
+  const char* name;
+  std::string member;
+  std::optional<nlohmann::json> value;
+  const char* says;  // the one line names this
+};
+
+// Long hostile values print cut short.
+void PrintTo(const CheckCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "member", c.member.substr(0, 40), "value",
+                    c.value ? c.value->dump().substr(0, 40) : std::string("(left out)"), "says", c.says);
+}
+
+class HostileDocument : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(HostileDocument, EachMemberTheGameWouldNotTakeIsReportedOnce) {
+  const CheckCase& c = GetParam();
+  const std::vector<std::string> problems = CheckAdsDocument(ShippedWith(c.member, c.value));
+  ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? "" : problems.front());
+  EXPECT_NE(problems[0].find(c.says), std::string::npos) << problems[0];
+  EXPECT_EQ(problems[0].find('\n'), std::string::npos) << problems[0];
+  EXPECT_LT(problems[0].size(), 1000u) << problems[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AuthoringCheck, HostileDocument,
+    ::testing::Values(
+        CheckCase{"Missing", "bannerPriority", std::nullopt,
+                  "'bannerPriority' is missing; the game uses \"1+2+3+4+5\""},
+        CheckCase{"NumberForText", "adsSwitch", nlohmann::json(0), "'adsSwitch' is not text"},
+        CheckCase{"NullForText", "onGameover", nlohmann::json(nullptr), "'onGameover' is not text"},
+        CheckCase{"ArrayForText", "onRewarded", nlohmann::json::array({"11", "20"}), "'onRewarded' is not text"},
+        CheckCase{"DeeplyNested", "onPlaying", nlohmann::json::parse(std::string(5000, '[') + std::string(5000, ']')),
+                  "'onPlaying' is not text"},
+        CheckCase{"FractionalDelay", "TimetoDelayAdinSeconds", nlohmann::json("10.5"),
+                  "'TimetoDelayAdinSeconds' = \"10.5\" is not a whole number"},
+        CheckCase{"WordSwitch", "shouldbanneradshowinmatch", nlohmann::json("yes"), "is not a whole number"},
+        CheckCase{"MoreGamesLetter", "onMoreGames", nlohmann::json("x1"), "does not start with a digit"},
+        CheckCase{"CaseListWord", "onGameover", nlohmann::json("2+six+21"), "the entry \"six\" is not a whole number"},
+        CheckCase{"CaseListEmptyEntry", "onMainMenu", nlohmann::json("2++21"), "the entry \"\" is not a whole number"},
+        CheckCase{"CaseListOtherSeparator", "bannerPriority", nlohmann::json("2,5"), "the entry \"2,5\""},
+        CheckCase{"CountZero", "pausemenucount", nlohmann::json("0"), "the tool saves it as \"0\""},
+        CheckCase{"MisspelledMember", "onGameOver", nlohmann::json("2+21"), "\"onGameOver\" is not a member"},
+        CheckCase{"LongValueWithBreaks", "onPauseMenu", nlohmann::json(std::string(5000, '\n') + "x"),
+                  "'onPauseMenu' = \"\\n\\n"},
+        CheckCase{"HostileMemberName", std::string(3000, '\r'), nlohmann::json("1"), "is not a member"}),
+    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+
+TEST(AuthoringCheck, ADocumentLargerThanTheGameFetchesIsReported) {
+  const std::vector<std::string> problems =
+      CheckAdsDocument(ShippedWith("padding", nlohmann::json(std::string(70 * 1024, 'p'))));
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_NE(problems[0].find("refuses a download above 65536"), std::string::npos) << problems[0];
+  EXPECT_NE(problems[1].find("\"padding\" is not a member"), std::string::npos) << problems[1];
+}
+
+// The command, run as a developer would.
+struct ToolRun {
+  int status;
+  std::string output;
+};
+
+ToolRun RunTool(const std::string& arguments, const fs::path& workDir, const std::string& environment = "") {
+  const std::string cmd =
+      "cd '" + workDir.string() + "' && " + environment + " " + HB_ADS_TOOL + " " + arguments + " 2>&1";
+  FILE* p = ::popen(cmd.c_str(), "r");
+  std::string out;
+  char buf[512];
+  while (p && std::fgets(buf, sizeof buf, p)) out += buf;
+  const int status = p ? ::pclose(p) : -1;
+  return {WEXITSTATUS(status), out};
+}
+
+TEST(AuthoringTool, ChecksLoadsAndSaves) {
+  TempDir dir;
+  std::ofstream(dir.path / "bad.json") << R"({"onGameover": "2+x", "adsSwitch": 1})";
+
+  auto sound = RunTool("check", dir.path);
+  EXPECT_EQ(sound.status, 0) << sound.output;
+  auto bad = RunTool("check --document bad.json", dir.path);
+  EXPECT_EQ(bad.status, 1) << bad.output;
+  EXPECT_NE(bad.output.find("'adsSwitch' is not text"), std::string::npos) << bad.output;
+  EXPECT_NE(bad.output.find("the entry \"x\""), std::string::npos) << bad.output;
+
+  auto load = RunTool("load", dir.path);
+  EXPECT_EQ(load.status, 0) << load.output;
+  EXPECT_NE(load.output.find("\nonMoreGames=2\n"), std::string::npos) << load.output;
+
+  auto save = RunTool("save --set onMainMenu=21 --set androidPath=out/ads.json", dir.path);
+  EXPECT_EQ(save.status, 0) << save.output;
+  EXPECT_NE(ReadFile(dir.path / "out/ads.json").find("\"onMainMenu\":\"21\",\n\n"), std::string::npos);
+
+  for (const char* wrong : {"", "publish", "check --set onMainMenu=1", "save --set nosuchfield=1", "save --set x",
+                            "load --document missing.json", "load --document"})
+    EXPECT_EQ(RunTool(wrong, dir.path).status, 2) << wrong;
+}
+
+TEST(AuthoringTool, MessageWithoutCompleteSettingsSendsNothingAndNeverShowsThePassword) {
+  TempDir dir;
+  const std::string password = "pw-Never-Shown-7731";
+  const ToolRun run =
+      RunTool("message --set recieverEmail=publisher@example.com", dir.path,
+              "env -u HOOFBEAT_MAIL_SERVER -u HOOFBEAT_MAIL_SENDER -u HOOFBEAT_MAIL_USER XDG_CONFIG_HOME='" +
+                  dir.path.string() + "' HOOFBEAT_MAIL_PASSWORD='" + password + "'");
+  const std::string& out = run.output;
+  EXPECT_EQ(run.status, 1) << out;
+  EXPECT_NE(out.find("no 'server'"), std::string::npos) << out;
+  EXPECT_NE(out.find("no 'sender'"), std::string::npos) << out;
+  EXPECT_NE(out.find("nothing sent"), std::string::npos) << out;
+  EXPECT_EQ(out.find("success"), std::string::npos) << out;
+  EXPECT_EQ(out.find(password), std::string::npos) << out;
+}
+
+}  // namespace

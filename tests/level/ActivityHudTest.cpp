@@ -9,6 +9,7 @@
 #include "platform/kits/CharacterKit.h"
 #include "platform/kits/Rig.h"
 #include "platform/ui/Widgets.h"
+#include "tests/support/CasePrint.h"
 #include "tests/support/GameplayWorld.h"
 
 namespace {
@@ -104,6 +105,11 @@ struct LockCase {
   bool controlsAfterUnpause;
 };
 
+void PrintTo(const LockCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "locked", c.locked, "moves", c.moves, "controlsAfterUnpause",
+                    c.controlsAfterUnpause);
+}
+
 class LockThroughTheView : public ::testing::TestWithParam<LockCase> {};
 
 // The lock an activity takes holds the character as well as the on-screen
@@ -159,6 +165,8 @@ const PieceCase kPieces[] = {
     {"tap_bar", HudPiece::TapBar, [](HUDScript& h) { return Own(h.taptapspeedometer); }},
     {"whole_hud", HudPiece::Hud, [](HUDScript& h) { return &h.gameObject(); }},
 };
+
+void PrintTo(const PieceCase& c, std::ostream* os) { caseprint::Fields(os, "name", c.name, "piece", c.piece); }
 
 class ShowAPiece : public ::testing::TestWithParam<PieceCase> {};
 

@@ -18,34 +18,32 @@
 void Act3::Start() {
   WaterDoor = world().Find("WaterBlock");
   SetShown(WaterDoor, false);
-  GameManagerScript* gm = LevelController();
-  if (!gm) return;
-  percentage = gm->tapTapPercentage;
+  ActivityHud hud = ActivityHud::Current();
+  if (!hud) return;
+  percentage = hud.TapBarLabel();
   if (percentage) percentage->text = "0%";
   TakeGauge();
-  if (HUDScript* hud = gm->HUD.get()) {
-    ObjectiveBG = hud->ObjectiveBG;
-    ObjectiveFill = hud->Objectivebar;
+  if (HUDScript* h = hud.Hud()) {
+    ObjectiveBG = h->ObjectiveBG;
+    ObjectiveFill = h->Objectivebar;
   }
   if (ObjectiveFill) ObjectiveFill->SetFillAmount(0);
 }
 
 void Act3::TakeGauge() {
-  GameManagerScript* gm = LevelController();
-  if (HUDScript* hud = gm ? gm->HUD.get() : nullptr) {
-    speedometer = hud->speedometer;
-    kickButton = hud->speedometerButton;
+  if (HUDScript* h = ActivityHud::Current().Hud()) {
+    speedometer = h->speedometer;
+    kickButton = h->speedometerButton;
   }
 }
 
 void Act3::OnTriggerEnter(eng::Collider& other) {
   if (!other.gameObject().CompareTag("Player")) return;
-  GameManagerScript* gm = LevelController();
-  if (gm) {
-    gm->pauseLock = true;
-    gm->showTapBar();
-    StaminaFill = gm->StaminaFill;
-    StaminaBG = gm->StaminaBG;
+  if (ActivityHud hud = ActivityHud::Current()) {
+    hud.LockPause();
+    hud.showTapBar();
+    StaminaFill = hud.StaminaBar();
+    StaminaBG = StaminaFill ? &StaminaFill->gameObject() : nullptr;
   }
   SetShown(vfx, false);
   if (StaminaFill) StaminaFill->SetFillAmount(1);
@@ -59,7 +57,7 @@ eng::Seq Act3::Placing() {
     GlideStep(player->transform(), standingPostion->transform(), time().deltaTime());
     co_await eng::Wait(0.02);
   }
-  if (GameManagerScript* gm = LevelController()) gm->PlayPlayerAnimation(StopAnimationName);
+  ActivityHud::Current().PlayPlayerAnimation(StopAnimationName);
   co_await eng::Wait(0.5);
   CasteSpell();
 }
@@ -126,7 +124,7 @@ void Act3::Drain(float dt) {
   currentTime += dt;
   if (aniRepeatTime <= currentTime) {
     currentTime = 0;
-    if (GameManagerScript* gm = LevelController()) gm->PlayPlayerAnimation(chargeAnimation);
+    ActivityHud::Current().PlayPlayerAnimation(chargeAnimation);
   }
   if (!StaminaFill) return;
   StaminaFill->SetFillAmount(eng::Lerp(StaminaFill->fillAmount(), -0.1f, StaminaDrainSpeed * dt));
@@ -139,9 +137,7 @@ void Act3::Drain(float dt) {
   }
 }
 
-void Act3::ShowHint(bool on) {
-  if (GameManagerScript* gm = LevelController()) SetShown(gm->Laketut, on);
-}
+void Act3::ShowHint(bool on) { ActivityHud::Current().Show(HudPiece::KickTutorial, on); }
 
 void Act3::Magic(bool on) {
   auto* items = player ? player->GetComponent<playerItems>() : nullptr;
@@ -159,29 +155,30 @@ void Act3::HideActStuff() {
 }
 
 eng::Seq Act3::Success() {
-  if (GameManagerScript* gm = LevelController()) gm->OnlevelComplitionBE();
+  ActivityHud hud = ActivityHud::Current();
+  hud.OnlevelComplitionBE();
   cast = true;
   HideActStuff();
   co_await eng::Wait(1);
-  if (GameManagerScript* gm = LevelController()) gm->PlayPlayerAnimation(StartAnimationName);
+  hud.PlayPlayerAnimation(StartAnimationName);
   co_await eng::Wait(2);
   SetShown(MagicWater, true);
   if (sound.size() > 1) PlayClip(sound);
-  if (GameManagerScript* gm = LevelController()) gm->PlayPlayerAnimation(StopAnimationName);
+  hud.PlayPlayerAnimation(StopAnimationName);
   co_await eng::Wait(2);
   Magic(false);
-  if (GameManagerScript* gm = LevelController()) gm->OnlevelComplitionFE(ActStatement);
+  hud.OnlevelComplitionFE(ActStatement);
 }
 
 eng::Seq Act3::Failure() {
   cast = true;
   HideActStuff();
   co_await eng::Wait(3);
-  GameManagerScript* gm = LevelController();
-  Stats* stats = gm && gm->currentPlayer ? gm->currentPlayer->GetComponent<Stats>() : nullptr;
-  if (gm && stats) gm->PlayPlayerAnimation(stats->LoseStyle);
+  ActivityHud hud = ActivityHud::Current();
+  eng::GameObject* rider = hud.Player();
+  if (Stats* stats = rider ? rider->GetComponent<Stats>() : nullptr) hud.PlayPlayerAnimation(stats->LoseStyle);
   co_await eng::Wait(3);
-  if (GameManagerScript* later = LevelController()) later->OnlevelFailedFE(ActFailedStatement);
+  hud.OnlevelFailedFE(ActFailedStatement);
 }
 
 HB_OPS(Act3) { ops.Add("CasteSpell", &Act3::CasteSpell); }

@@ -13,7 +13,7 @@
 
 void Act5::OnEnable() {
   if (eng::GameObject* jumpy = world().Find("jumpyjump")) jumpy->SetActive(false);
-  if (!LevelController()) return;
+  if (!ActivityHud::Current()) return;
   TakeHudPieces();
   if (StaminaFill) StaminaFill->SetFillAmount(1);
   if (ObjectiveFill) ObjectiveFill->SetFillAmount(0);
@@ -21,16 +21,16 @@ void Act5::OnEnable() {
 
 void Act5::OnTriggerEnter(eng::Collider& other) {
   if (!other.gameObject().CompareTag("Player")) return;
-  GameManagerScript* gm = LevelController();
-  if (gm) gm->pauseLock = true;
+  ActivityHud hud = ActivityHud::Current();
+  hud.LockPause();
   SetShown(vfx, false);
   SetShown(StaminaBG, true);
   player = &other.gameObject();
-  if (gm) gm->StopPlayerControls();
+  hud.StopPlayerControls();
   StartSeq(Placing());
   if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->SetUpCamera(cutCamPosition.get());
   if (auto* trigger = gameObject().GetComponent<eng::Collider>()) trigger->SetEnabled(false);
-  if (gm) SetShown(gm->minimap, false);
+  hud.Show(HudPiece::Minimap, false);
   if (speedometer) speedometer->callstart();
 }
 
@@ -66,14 +66,13 @@ void Act5::OnBarFull() {
 }
 
 eng::Seq Act5::Success() {
-  if (GameManagerScript* gm = LevelController()) {
-    gm->OnlevelComplitionBE();
-    gm->PlayPlayerAnimation("For_the_buck");
-  }
+  ActivityHud hud = ActivityHud::Current();
+  hud.OnlevelComplitionBE();
+  hud.PlayPlayerAnimation("For_the_buck");
   co_await eng::Wait(3);
-  if (GameManagerScript* gm = LevelController()) gm->PlayPlayerAnimation("For_the_buck");
+  hud.PlayPlayerAnimation("For_the_buck");
   co_await eng::Wait(3);
-  if (GameManagerScript* gm = LevelController()) gm->OnlevelComplitionFE(ActStatement);
+  hud.OnlevelComplitionFE(ActStatement);
 }
 
 // The driver times its presses against the needle.

@@ -6,10 +6,10 @@
 #include "platform/physics/RigidBody.h"
 
 void TakePlayerForActivity(eng::Component& trigger, eng::GameObject& player, eng::GameObject* cutCamPosition) {
-  GameManagerScript* gm = LevelController();
+  ActivityHud hud = ActivityHud::Current();
   if (auto* rb = player.GetComponent<eng::RigidBody>()) rb->kinematic = true;
-  if (gm) gm->StopPlayerControls();
+  hud.StopPlayerControls();
   if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->SetUpCameraDirect(cutCamPosition);
   if (auto* volume = trigger.gameObject().GetComponent<eng::Collider>()) volume->SetEnabled(false);
-  if (gm) SetShown(gm->minimap, false);
+  hud.Show(HudPiece::Minimap, false);
 }

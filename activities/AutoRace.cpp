@@ -18,7 +18,7 @@ void AutoRace::ShowCountdown(bool on) {
 }
 
 eng::Seq AutoRace::DelayStart() {
-  if (GameManagerScript* gm = LevelController()) gm->pauseLock = true;
+  ActivityHud::Current().LockPause();
   co_await SwapToRider(Player);
   co_await eng::Wait(2);
   if (kickButton) kickButton->onClick.RemoveAll();

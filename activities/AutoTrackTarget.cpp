@@ -8,7 +8,7 @@
 
 void AutoTrackTarget::OnEnable() {
   TakeHud();
-  if (GameManagerScript* gm = LevelController()) gm->pauseLock = true;
+  ActivityHud::Current().LockPause();
   StartSeq(DelayStart());
 }
 

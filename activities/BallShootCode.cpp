@@ -10,14 +10,14 @@
 #include "platform/ui/Widgets.h"
 
 void BallShootCode::Start() {
-  GameManagerScript* gm = LevelController();
-  if (!gm) return;
-  gm->counter = 0;
-  gm->StopPlayerControls();
+  ActivityHud hud = ActivityHud::Current();
+  if (!hud) return;
+  hud.ResetHits();
+  hud.StopPlayerControls();
   HoldPlayerStill(true);
   if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->SetUpCameraDirect(CamPosition.get());
   ShowEmptyObjectiveBar();
-  SetShown(gm->minimap, false);
+  hud.Show(HudPiece::Minimap, false);
 }
 
 void BallShootCode::CallResetShoot() {
@@ -26,11 +26,11 @@ void BallShootCode::CallResetShoot() {
 }
 
 void BallShootCode::ResetShoot() {
-  GameManagerScript* gm = LevelController();
-  if (finished_ || !gm) return;
-  if (gm->counter >= TargetHits) {
+  ActivityHud hud = ActivityHud::Current();
+  if (finished_ || !hud) return;
+  if (hud.Hits() >= TargetHits) {
     finished_ = true;
-    gm->OnlevelComplitionBE();
+    hud.OnlevelComplitionBE();
     StartSeq(EndSequence());
     return;
   }
@@ -52,15 +52,12 @@ void BallShootCode::ResetShoot() {
 }
 
 eng::Seq BallShootCode::EndSequence() {
-  if (GameManagerScript* gm = LevelController()) {
-    SetShown(gm->AllControls, false);
-    gm->PlayPlayerAnimation("For_the_buck");
-  }
+  ActivityHud hud = ActivityHud::Current();
+  hud.StopPlayerControls();
+  hud.PlayPlayerAnimation("For_the_buck");
   co_await eng::Wait(0.3);
   PlayClip("happyhorsevoice ");
   co_await eng::Wait(1.5);
-  GameManagerScript* gm = LevelController();
-  if (!gm) co_return;
-  SetShown(gm->ObjectiveBarBG, false);
-  gm->OnlevelComplitionFE("");
+  hud.Show(HudPiece::ObjectiveBarBG, false);
+  hud.OnlevelComplitionFE("");
 }

@@ -26,14 +26,14 @@ void PlaceAt(eng::GameObject* who, const eng::Ref<eng::GameObject>& mark) {
 Stats* Battle::PlayerStats() const { return player ? player->GetComponent<Stats>() : nullptr; }
 
 void Battle::StartBattle() {
-  GameManagerScript* gm = LevelController();
-  if (!gm) return;
-  if (HUDScript* hud = gm->HUD.get()) {
-    speedometer = hud->speedometer;
-    kickButton = hud->speedometerButton;
+  ActivityHud hud = ActivityHud::Current();
+  if (!hud) return;
+  if (HUDScript* h = hud.Hud()) {
+    speedometer = h->speedometer;
+    kickButton = h->speedometerButton;
   }
-  player = gm->currentPlayer;
-  gm->StopPlayerControls();
+  player = hud.Player();
+  hud.StopPlayerControls();
   if (Stats* ps = PlayerStats()) ps->WinAction();
   SetShown(HealthBar, true);
   StartSeq(Intro());
@@ -91,23 +91,23 @@ void Battle::EndBattle() {
 
 eng::Seq Battle::ActDone() {
   co_await eng::Wait(1);
-  GameManagerScript* gm = LevelController();
-  if (!gm) co_return;
-  SetShown(gm->AllControls, false);
-  gm->OnlevelComplitionBE();
-  gm->PlayPlayerAnimation("For_the_buck");
+  ActivityHud hud = ActivityHud::Current();
+  if (!hud) co_return;
+  hud.StopPlayerControls();
+  hud.OnlevelComplitionBE();
+  hud.PlayPlayerAnimation("For_the_buck");
   co_await eng::Wait(2);
-  if (GameManagerScript* later = LevelController()) later->OnlevelComplitionFE(ActStatement);
+  hud.OnlevelComplitionFE(ActStatement);
 }
 
 eng::Seq Battle::ActFail() {
   co_await eng::Wait(1);
-  GameManagerScript* gm = LevelController();
-  if (!gm) co_return;
+  ActivityHud hud = ActivityHud::Current();
+  if (!hud) co_return;
   // A lost duel saves nothing: the retry plays this same battle again.
-  SetShown(gm->AllControls, false);
+  hud.StopPlayerControls();
   co_await eng::Wait(2);
-  if (GameManagerScript* later = LevelController()) later->OnlevelFailedFE("lol");
+  hud.OnlevelFailedFE("lol");
 }
 
 bool Battle::NeedleWithin(int degrees) { return NeedleNearUpright(speedometer.get(), degrees); }

@@ -17,9 +17,8 @@ void PicjInMouth::OnTriggerEnter(eng::Collider& other) {
   if (!enabled() || !other.gameObject().CompareTag("Player") || !stats) return;
   eng::GameObject* point = OnBack ? stats->BackBone.get() : stats->Mounth.get();
   if (!point) return;
-  GameManagerScript* gm = LevelController();
   if (FishMode) {
-    if (gm) gm->ObjectiveUpdate(TotalObjective);
+    ActivityHud::Current().ObjectiveUpdate(TotalObjective);
     PlayClip("barfill");
   }
   if (auto* rb = gameObject().GetComponent<eng::RigidBody>()) rb->kinematic = true;

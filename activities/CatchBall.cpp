@@ -54,13 +54,13 @@ eng::Seq CatchBall::ThrowBack() {
 eng::Seq CatchBall::Complete() {
   HoldBall();
   co_await eng::Wait(1);
-  GameManagerScript* gm = LevelController();
-  if (!gm) co_return;
-  SetShown(gm->AllControls, false);
-  gm->OnlevelComplitionBE();
+  ActivityHud hud = ActivityHud::Current();
+  if (!hud) co_return;
+  hud.StopPlayerControls();
+  hud.OnlevelComplitionBE();
   if (auto* anim = GameOpponent ? GameOpponent->GetComponentInChildren<eng::Animator>(true) : nullptr)
     anim->Play("For_the_buck");
   if (GamePlayer) GamePlayer->Play("For_the_buck");
   PlayClip("happyhorsevoice ");
-  gm->OnlevelComplitionFECine("");
+  hud.OnlevelComplitionFECine("");
 }

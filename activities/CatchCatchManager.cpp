@@ -2,6 +2,7 @@
 
 #include "activities/BallLauncher.h"
 #include "activities/CatchBall.h"
+#include "activities/PlayerHold.h"
 #include "level/CutScenesManager.h"
 #include "level/HUDScript.h"
 #include "level/LevelReach.h"
@@ -11,8 +12,7 @@
 #include "platform/ui/Widgets.h"
 
 void CatchCatchManager::OnEnable() {
-  GameManagerScript* gm = LevelController();
-  HUDScript* hud = gm ? gm->HUD.get() : nullptr;
+  HUDScript* hud = ActivityHud::Current().Hud();
   if (!hud || !hud->speedometerButton) return;
   kickButton = hud->speedometerButton;
   kickbutton = &kickButton->gameObject();
@@ -26,27 +26,20 @@ void CatchCatchManager::OnTriggerEnter(eng::Collider& other) {
 }
 
 eng::Seq CatchCatchManager::StartSequence() {
-  GameManagerScript* gm = LevelController();
+  ActivityHud hud = ActivityHud::Current();
   CutScenesManager* cs = CutScenesManager::instance.get();
-  if (gm) {
-    gm->pauseLock = true;
-    SetShown(gm->minimap, false);
-    SetShown(gm->AllControls, false);
-  }
+  hud.LockPause();
+  hud.Show(HudPiece::Minimap, false);
+  hud.StopPlayerControls();
   if (cs) cs->FadeInScreen();
   co_await eng::Wait(0.8);
-  gm = LevelController();
   cs = CutScenesManager::instance.get();
   if (cs) {
     cs->StandardFollowCamera(false);
     cs->SetUpCameraDirect(vmcamera.get());
   }
-  if (gm) {
-    SetShown(gm->currentPlayer, false);
-    if (gm->ObjectiveBar) gm->ObjectiveBar->SetFillAmount(0);
-    SetShown(gm->ObjectiveBar, true);
-    SetShown(gm->ObjectiveBarBG, true);
-  }
+  hud.ShowPlayer(false);
+  ShowEmptyObjectiveBar();
   SetShown(GamePlayer, true);
   if (cs) cs->FadeOutScreen();
   co_await eng::Wait(1);
@@ -59,16 +52,15 @@ void CatchCatchManager::ShowActStuff() {
   kickButton->onClick.RemoveAll();
   SetShown(kickbutton, true);
   kickButton->onClick.Add(this, [this] { ThrowBall(); });
-  if (GameManagerScript* gm = LevelController()) SetShown(gm->KickTut2, true);
+  ActivityHud::Current().Show(HudPiece::KickTutorial, true);
 }
 
 void CatchCatchManager::ThrowBall() {
   if (eng::Transform* first = GamePlayer ? GamePlayer->transform().GetChild(0) : nullptr)
     if (auto* anim = first->gameObject().GetComponent<eng::Animator>()) anim->Play("For_the_buck");
-  if (GameManagerScript* gm = LevelController()) {
-    gm->ObjectiveUpdate(CatchBall::kCatchesToWin);
-    SetShown(gm->KickTut2, false);
-  }
+  ActivityHud hud = ActivityHud::Current();
+  hud.ObjectiveUpdate(CatchBall::kCatchesToWin);
+  hud.Show(HudPiece::KickTutorial, false);
   // One throw per catch: the button comes back with the next catch.
   if (kickButton) kickButton->onClick.RemoveAll();
   SetShown(kickbutton, false);

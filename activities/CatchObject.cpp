@@ -12,8 +12,7 @@
 #include "player/DestroyAfterDelay.h"
 
 void CatchObject::OnEnable() {
-  GameManagerScript* gm = LevelController();
-  VegListStore* crops = gm ? gm->vegListStore.get() : nullptr;
+  VegListStore* crops = ActivityHud::Current().CropRows().get();
   if (!crops) return;
   subscription_ = onMyEvent.Add(crops, [store = eng::Ref<VegListStore>(crops)](int field) {
     if (store) store->GrowCorns(field);
@@ -37,8 +36,8 @@ void CatchObject::OnTriggerEnter(eng::Collider& other) {
   SetShown(ToActive, true);
   if (hitvfx) world().Instantiate(*hitvfx, transform().position(), std::nullopt);
   if (ballLauncher) ballLauncher->gameObject().SetActive(false);
-  GameManagerScript* gm = LevelController();
-  if (gm) SetShown(gm->AllControls, false);
+  ActivityHud hud = ActivityHud::Current();
+  hud.StopPlayerControls();
   if (auto* rb = thrown.GetComponent<eng::RigidBody>()) {
     rb->kinematic = true;
     rb->velocity = {};
@@ -54,7 +53,7 @@ void CatchObject::OnTriggerEnter(eng::Collider& other) {
     world().Instantiate(*DisplayOnTrigger, spot->position(), spot->rotation());
   }
   caught = true;
-  if (gm) gm->ObjectiveUpdate(fertilizersManager ? fertilizersManager->ObjectiveFillNum : 3);
+  hud.ObjectiveUpdate(fertilizersManager ? fertilizersManager->ObjectiveFillNum : 3);
   auto* ownCollider = gameObject().GetComponent<eng::Collider>();
   if (fertilizersManager) {
     ++fertilizersManager->counter;
@@ -71,17 +70,17 @@ void CatchObject::OnTriggerEnter(eng::Collider& other) {
     if (ownCollider) ownCollider->SetEnabled(false);
     SetEnabled(false);
   }
-  if (gm) gm->pauseLock = false;
+  hud.UnlockPause();
 }
 
 eng::Seq CatchObject::Completion() {
   co_await eng::Wait(1);
-  GameManagerScript* gm = LevelController();
-  if (!gm) co_return;
-  SetShown(gm->AllControls, false);
+  ActivityHud hud = ActivityHud::Current();
+  if (!hud) co_return;
+  hud.StopPlayerControls();
   HoldPlayerStill(true);
-  gm->OnlevelComplitionBE();
-  gm->PlayPlayerAnimation("For_the_buck");
+  hud.OnlevelComplitionBE();
+  hud.PlayPlayerAnimation("For_the_buck");
   co_await eng::Wait(3);
-  if (GameManagerScript* later = LevelController()) later->OnlevelComplitionFE("abc");
+  hud.OnlevelComplitionFE("abc");
 }

@@ -13,9 +13,7 @@
 #include "platform/physics/RigidBody.h"
 
 namespace {
-void Cannons(bool on) {
-  if (GameManagerScript* gm = LevelController()) gm->AttackOn = on;
-}
+void Cannons(bool on) { ActivityHud::Current().SetAttackOn(on); }
 void WheelSound(bool on) {
   if (SoundManager* s = SoundManager::Get()) on ? s->PLayBGSound("wheel") : s->StopBGSound("wheel");
 }
@@ -40,7 +38,7 @@ void ChasePath::NextDestination() {
   if (i >= pointCount() && !EndGame) {
     if (agent) agent->speed = 0;
     RaceStart = false;
-    if (GameManagerScript* gm = LevelController()) gm->OnlevelComplitionBE();
+    ActivityHud::Current().OnlevelComplitionBE();
     StartSeq(EndSequence());
     EndGame = true;
     wheelspeed = 0;
@@ -128,9 +126,9 @@ eng::Seq ChasePath::EndSequence() {
   PlayClip("happyhorsevoice ");
   InputMagnitude(0);
   co_await eng::Wait(1.5);
-  GameManagerScript* gm = LevelController();
-  if (gm && gm->HUD) gm->HUD->gameObject().SetActive(false);
-  if (gm) gm->OnlevelComplitionFECine("");
+  ActivityHud hud = ActivityHud::Current();
+  hud.Show(HudPiece::Hud, false);
+  hud.OnlevelComplitionFECine("");
 }
 
 HB_OPS(ChasePath) {

@@ -13,7 +13,7 @@
 #include "platform/ui/Widgets.h"
 
 void ChasePathToAccel::Start() {
-  if (GameManagerScript* gm = LevelController()) gm->AttackOn = true;
+  ActivityHud::Current().SetAttackOn(true);
   world().time().SetTimeScale(1);
   CollectPath();
   speed = 0;
@@ -36,7 +36,7 @@ void ChasePathToAccel::NextDestination() {
     if (agent) agent->speed = 0;
     RaceStart = false;
     if (isPlayer) {
-      if (GameManagerScript* gm = LevelController()) gm->OnlevelComplitionBE();
+      ActivityHud::Current().OnlevelComplitionBE();
       StartSeq(EndSequence());
     }
     wheelspeed = 0;
@@ -63,11 +63,11 @@ void ChasePathToAccel::AccelSpeed(float add) { speed = std::min(std::max(speed +
 void ChasePathToAccel::DeAccelSpeed(float value) { speed = value; }
 
 eng::Seq ChasePathToAccel::EndSequence() {
-  if (GameManagerScript* gm = LevelController(); gm && gm->HUD) {
-    HUDScript& hud = *gm->HUD;
-    if (hud.speedometer) hud.speedometer->gameObject().SetActive(false);
-    if (hud.speedometerButton) hud.speedometerButton->gameObject().SetActive(false);
-    hud.gameObject().SetActive(false);
+  ActivityHud hud = ActivityHud::Current();
+  if (HUDScript* h = hud.Hud()) {
+    if (h->speedometer) h->speedometer->gameObject().SetActive(false);
+    if (h->speedometerButton) h->speedometerButton->gameObject().SetActive(false);
+    hud.Show(HudPiece::Hud, false);
   }
   SetShown(Target, true);
   if (unicorn) unicorn->Play("For_the_buck");
@@ -75,5 +75,5 @@ eng::Seq ChasePathToAccel::EndSequence() {
   PlayClip("happyhorsevoice ");
   InputMagnitude(0);
   co_await eng::Wait(1.5);
-  if (GameManagerScript* gm = LevelController()) gm->OnlevelComplitionFECine("");
+  hud.OnlevelComplitionFECine("");
 }

@@ -24,24 +24,23 @@ void Loop(const char* track, bool on) {
 }  // namespace
 
 void DonkeyWell::Start() {
-  GameManagerScript* gm = LevelController();
-  if (!gm) return;
-  if (HUDScript* hud = gm->HUD.get()) {
-    speedometer = hud->speedometer;
-    kickButton = hud->speedometerButton;
+  ActivityHud hud = ActivityHud::Current();
+  if (!hud) return;
+  if (HUDScript* h = hud.Hud()) {
+    speedometer = h->speedometer;
+    kickButton = h->speedometerButton;
     if (kickButton) kickbutton = &kickButton->gameObject();
   }
-  objectiveBar = gm->ObjectiveBar;
+  objectiveBar = hud.ObjectiveBar();
   ShowEmptyObjectiveBar();
   StartSeq(StartSequence());
 }
 
 eng::Seq DonkeyWell::StartSequence() {
-  if (GameManagerScript* gm = LevelController()) {
-    gm->pauseLock = true;
-    SetShown(gm->minimap, false);
-    SetShown(gm->AllControls, false);
-  }
+  ActivityHud hud = ActivityHud::Current();
+  hud.LockPause();
+  hud.Show(HudPiece::Minimap, false);
+  hud.StopPlayerControls();
   if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->FadeInScreen();
   co_await eng::Wait(0.8);
   CutScenesManager* cs = CutScenesManager::instance.get();
@@ -49,7 +48,7 @@ eng::Seq DonkeyWell::StartSequence() {
     cs->StandardFollowCamera(false);
     cs->SetUpCameraDirect(VMCam.get());
   }
-  if (GameManagerScript* gm = LevelController()) SetShown(gm->currentPlayer, false);
+  hud.ShowPlayer(false);
   SetShown(Player, true);
   if (cs) cs->FadeOutScreen();
   // The gauge comes once the fade has cleared, so the first press can land.
@@ -140,10 +139,9 @@ eng::Seq DonkeyWell::EndSequence() {
   if (kickButton) kickButton->onClick.RemoveAll();
   SetShown(kickbutton, false);
   if (speedometer) speedometer->gameObject().SetActive(false);
-  if (GameManagerScript* gm = LevelController()) {
-    SetShown(gm->HUD, false);
-    gm->OnlevelComplitionBE();
-  }
+  ActivityHud hud = ActivityHud::Current();
+  hud.Show(HudPiece::Hud, false);
+  hud.OnlevelComplitionBE();
   co_await eng::Wait(0.5);
   Loop("waterfall", true);
   SetShown(WaterFallVFX1, true);
@@ -155,7 +153,7 @@ eng::Seq DonkeyWell::EndSequence() {
   PlayClip("happyhorsevoice ");
   Loop("waterfall", false);
   co_await eng::Wait(2);
-  if (GameManagerScript* gm = LevelController()) gm->OnlevelComplitionFECine("");
+  hud.OnlevelComplitionFECine("");
 }
 
 bool DonkeyWell::NeedleWithin(int degrees) { return NeedleNearUpright(speedometer.get(), degrees); }

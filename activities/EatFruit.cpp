@@ -14,16 +14,15 @@ void EatFruit::OnTriggerEnter(eng::Collider& other) {
 }
 
 eng::Seq EatFruit::Eat() {
-  if (GameManagerScript* gm = LevelController()) {
-    gm->OnlevelComplitionBE();
-    SetShown(gm->AllControls, false);
-    gm->PlayPlayerAnimation(onStartAnimation);
-  }
+  ActivityHud hud = ActivityHud::Current();
+  hud.OnlevelComplitionBE();
+  hud.StopPlayerControls();
+  hud.PlayPlayerAnimation(onStartAnimation);
   PlayClip("eat");
   co_await eng::Wait(1.5);
   SetShown(fruit, false);
   if (auto* h = player ? player->GetComponent<eng::CharHealth>() : nullptr) h->Add(static_cast<float>(health));
-  if (GameManagerScript* gm = LevelController()) gm->PlayPlayerAnimation(onEndAnimation);
+  hud.PlayPlayerAnimation(onEndAnimation);
   co_await eng::Wait(3);
-  if (GameManagerScript* gm = LevelController()) gm->OnlevelComplitionFE(winStatement);
+  hud.OnlevelComplitionFE(winStatement);
 }

@@ -9,17 +9,14 @@ void FertilizersManager::Start() {
 }
 
 void FertilizersManager::spawnNext() {
-  if (GameManagerScript* gm = LevelController()) {
-    SetShown(gm->JoyStick, true);
-    SetShown(gm->JumpButton, true);
-    SetShown(gm->AllControls, true);
-  }
+  ActivityHud hud = ActivityHud::Current();
+  hud.Show(HudPiece::JoyStick, true);
+  hud.Show(HudPiece::JumpButton, true);
+  hud.StartPlayerControls();
   HoldPlayerStill(false);
   const auto i = static_cast<std::size_t>(counter);
   if (counter >= 0 && i < sticks.size()) SetShown(sticks[i], true);
   if (counter >= 0 && i < sacks.size()) SetShown(sacks[i], false);
 }
 
-void FertilizersManager::JumpThrow() {
-  if (GameManagerScript* gm = LevelController()) gm->PlayPlayerAnimation("Jump");
-}
+void FertilizersManager::JumpThrow() { ActivityHud::Current().PlayPlayerAnimation("Jump"); }

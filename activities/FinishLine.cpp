@@ -27,22 +27,22 @@ void FinishLine::PlayOnPlayer(const std::string& state) {
 }
 
 eng::Seq FinishLine::Win() {
-  if (GameManagerScript* gm = LevelController()) {
-    gm->OnlevelComplitionBE();
-    gm->StopPlayerControls();
-  }
+  ActivityHud hud = ActivityHud::Current();
+  hud.OnlevelComplitionBE();
+  hud.StopPlayerControls();
   co_await eng::Wait(2);
   PlayOnPlayer(winAnimation);
   if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->SetUpCamera(camPosition.get());
   co_await eng::Wait(3);
-  if (GameManagerScript* gm = LevelController()) gm->OnlevelComplitionFE(winStatement);
+  hud.OnlevelComplitionFE(winStatement);
 }
 
 eng::Seq FinishLine::Lose() {
-  if (GameManagerScript* gm = LevelController()) gm->StopPlayerControls();
+  ActivityHud hud = ActivityHud::Current();
+  hud.StopPlayerControls();
   co_await eng::Wait(1);
   PlayOnPlayer("Eats");
   if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->SetUpCamera(camPosition.get());
   co_await eng::Wait(2);
-  if (GameManagerScript* gm = LevelController()) gm->OnlevelFailedFE(loseAnimation);
+  hud.OnlevelFailedFE(loseAnimation);
 }

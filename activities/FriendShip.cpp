@@ -15,11 +15,10 @@ void Movement(const eng::Ref<eng::GameObject>& who, bool on) {
 void FriendShip::OnTriggerEnter(eng::Collider& other) {
   if (!other.gameObject().CompareTag("Player")) return;
   greeter_ = &other.gameObject();
-  if (GameManagerScript* gm = LevelController()) {
-    gm->pauseLock = true;
-    SetShown(gm->Legs, false);
-    SetShown(gm->JumpButton, false);
-  }
+  ActivityHud hud = ActivityHud::Current();
+  hud.LockPause();
+  hud.Show(HudPiece::JoyStick, false);
+  hud.Show(HudPiece::JumpButton, false);
   Movement(greeter_, false);
   if (auto* anim = greeter_->GetComponentInChildren<eng::Animator>()) anim->Play("For_the_buck");
   PlayClip("happyhorsevoice ");
@@ -29,9 +28,8 @@ void FriendShip::OnTriggerEnter(eng::Collider& other) {
 
 void FriendShip::ContinueControls() {
   Movement(greeter_, true);
-  if (GameManagerScript* gm = LevelController()) {
-    SetShown(gm->Legs, true);
-    gm->pauseLock = false;
-    SetShown(gm->JumpButton, true);
-  }
+  ActivityHud hud = ActivityHud::Current();
+  hud.Show(HudPiece::JoyStick, true);
+  hud.UnlockPause();
+  hud.Show(HudPiece::JumpButton, true);
 }

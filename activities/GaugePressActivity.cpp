@@ -1,45 +1,46 @@
 #include "activities/GaugePressActivity.h"
 
 #include "activities/Speedometer.h"
+#include "level/ActivityHud.h"
 #include "level/ActivityManager.h"
-#include "level/GameManagerScript.h"
 #include "level/HUDScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/ui/Widgets.h"
 
 void GaugePressActivity::OnEnable() {
-  auto* gm = GameManagerScript::instance.get();
-  if (!gm || !gm->HUD) return;
-  gm->pauseLock = true;
-  gm->StopPlayerControls();
-  gm->showTapBar();
-  gauge_ = gm->HUD->speedometer;
+  ActivityHud hud = ActivityHud::Current();
+  HUDScript* h = hud.Hud();
+  if (!h) return;
+  hud.LockPause();
+  hud.StopPlayerControls();
+  hud.showTapBar();
+  gauge_ = h->speedometer;
   if (gauge_) {
     gauge_->gameObject().SetActive(true);
     gauge_->mode = 0;
     gauge_->callstart();
   }
-  if (eng::Button* b = gm->HUD->speedometerButton.get()) {
+  if (eng::Button* b = h->speedometerButton.get()) {
     b->gameObject().SetActive(true);
     listener_ = b->onClick.Add(this, [this] { Press(); });
   }
 }
 
 void GaugePressActivity::OnDisable() {
-  auto* gm = GameManagerScript::instance.get();
-  if (gm && gm->HUD && gm->HUD->speedometerButton && listener_) gm->HUD->speedometerButton->onClick.Remove(listener_);
+  HUDScript* h = ActivityHud::Current().Hud();
+  if (h && h->speedometerButton && listener_) h->speedometerButton->onClick.Remove(listener_);
   listener_ = 0;
 }
 
 void GaugePressActivity::Press() {
   if (done_ || !gauge_ || gauge_->stop) return;
   const float angle = gauge_->callstop();
-  auto* gm = GameManagerScript::instance.get();
-  if (!gm) return;
+  ActivityHud hud = ActivityHud::Current();
+  if (!hud) return;
   if (angle >= goodMin && angle <= goodMax) {
     ++hits_;
-    gm->ObjectiveUpdate(steps);
+    hud.ObjectiveUpdate(steps);
   } else {
     ++misses_;
   }
@@ -55,20 +56,20 @@ void GaugePressActivity::Press() {
 
 void GaugePressActivity::Finish(bool won) {
   done_ = true;
-  auto* gm = GameManagerScript::instance.get();
+  ActivityHud hud = ActivityHud::Current();
   auto* am = ActivityManager::instance.get();
-  gm->pauseLock = false;
-  if (gm->tapBar) gm->tapBar->SetActive(false);
-  if (gm->KickTut2) gm->KickTut2->SetActive(false);
+  hud.UnlockPause();
+  hud.Show(HudPiece::TapBar, false);
+  hud.Show(HudPiece::KickTutorial, false);
   if (!won) {
     if (am) am->ActivityFailed = true;
-    gm->OnlevelFailedFE("");
+    hud.OnlevelFailedFE("");
     return;
   }
   // A failure already reported wins over a late success.
   if (am && am->ActivityFailed) return;
-  gm->OnlevelComplitionBE();
-  gm->OnlevelComplitionFE("");
+  hud.OnlevelComplitionBE();
+  hud.OnlevelComplitionFE("");
 }
 
 HB_OPS(GaugePressActivity) {

@@ -11,14 +11,12 @@ void ObstacleRace::OnTriggerEnter(eng::Collider& other) {
   // start a second hand-over.
   if (!other.gameObject().CompareTag("Player") || started_) return;
   started_ = true;
-  GameManagerScript* gm = LevelController();
-  if (gm) {
-    SetShown(gm->minimap, false);
-    SetShown(gm->AllControls, false);
-  }
+  ActivityHud hud = ActivityHud::Current();
+  hud.Show(HudPiece::Minimap, false);
+  hud.StopPlayerControls();
   SetShown(VFX, false);
   StartSeq(StartSequence());
-  if (gm) gm->pauseLock = true;
+  hud.LockPause();
   SetShown(tut, true);
 }
 
@@ -27,7 +25,7 @@ eng::Seq ObstacleRace::StartSequence() {
   co_await eng::Wait(0.8);
   CutScenesManager* cs = CutScenesManager::instance.get();
   if (cs) cs->StandardFollowCamera(false);
-  if (GameManagerScript* gm = LevelController()) SetShown(gm->currentPlayer, false);
+  ActivityHud::Current().ShowPlayer(false);
   SetShown(cart, false);
   SetShown(Player, true);
   SetShown(Obstacle, true);

@@ -23,18 +23,17 @@ void OnReachAction::OnTriggerEnter(eng::Collider& other) {
   eaten_ = true;
   other.gameObject().SetActive(false);
   LockForReachEnd();
-  if (GameManagerScript* gm = LevelController()) gm->OnlevelComplitionBE();
+  ActivityHud::Current().OnlevelComplitionBE();
   StartSeq(Eating());
 }
 
 eng::Seq OnReachAction::Eating() {
-  if (GameManagerScript* gm = LevelController()) gm->StopPlayerControls();
+  ActivityHud hud = ActivityHud::Current();
+  hud.StopPlayerControls();
   co_await eng::Wait(0.5);
-  if (GameManagerScript* gm = LevelController()) gm->PlayPlayerAnimation("DonkeyEat");
+  hud.PlayPlayerAnimation("DonkeyEat");
   co_await eng::Wait(0.5);
   co_await eng::Wait(3);
-  if (GameManagerScript* gm = LevelController()) {
-    SetShown(gm->ObjectiveBarBG, false);
-    gm->OnlevelComplitionFE("");
-  }
+  hud.Show(HudPiece::ObjectiveBarBG, false);
+  hud.OnlevelComplitionFE("");
 }

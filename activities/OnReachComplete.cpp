@@ -27,27 +27,24 @@ void OnReachComplete::OnTriggerEnter(eng::Collider& other) {
   reached_ = true;
   LockForReachEnd();
   SetShown(vfx, false);
-  if (GameManagerScript* gm = LevelController()) gm->OnlevelComplitionBE();
+  ActivityHud::Current().OnlevelComplitionBE();
   StartSeq(Arrived());
 }
 
 eng::Seq OnReachComplete::Arrived() {
-  if (GameManagerScript* gm = LevelController()) {
-    gm->StopPlayerControls();
-    gm->PlayPlayerAnimation("For_the_buck");
-  }
+  ActivityHud hud = ActivityHud::Current();
+  hud.StopPlayerControls();
+  hud.PlayPlayerAnimation("For_the_buck");
   co_await eng::Wait(0.3);
   PlayClip("happyhorsevoice ");
   SetShown(UnActiveOnReachStuff, false);
-  GameManagerScript* gm = LevelController();
-  if (gm && gm->EpisodeNum > 0 && gm->currentActivity == 2 && popvfx && gm->currentPlayer) {
-    eng::GameObject& rider = *gm->currentPlayer;
+  eng::GameObject* player = hud.Player();
+  if (hud.EpisodeNum() > 0 && hud.CurrentActivity() == 2 && popvfx && player) {
+    eng::GameObject& rider = *player;
     world().Instantiate(*popvfx, rider.transform().position(), eng::Quat::Identity());
     if (auto* stats = rider.GetComponent<Stats>()) stats->EquipHooves();
   }
   co_await eng::Wait(1.5);
-  if (GameManagerScript* g = LevelController()) {
-    SetShown(g->ObjectiveBarBG, false);
-    g->OnlevelComplitionFE(doneTaskStatment);
-  }
+  hud.Show(HudPiece::ObjectiveBarBG, false);
+  hud.OnlevelComplitionFE(doneTaskStatment);
 }

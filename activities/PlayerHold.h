@@ -8,16 +8,17 @@
 #include "platform/ui/Widgets.h"
 
 inline void HoldPlayerStill(bool hold) {
-  GameManagerScript* gm = LevelController();
-  if (auto* motor = gm && gm->currentPlayer ? gm->currentPlayer->GetComponent<eng::RigMotor>() : nullptr)
-    motor->lockMovement = hold;
+  eng::GameObject* player = ActivityHud::Current().Player();
+  if (auto* motor = player ? player->GetComponent<eng::RigMotor>() : nullptr) motor->lockMovement = hold;
 }
 
 // The objective bar, empty and shown, as an activity opens it.
 inline void ShowEmptyObjectiveBar() {
-  GameManagerScript* gm = LevelController();
-  if (!gm) return;
-  if (gm->ObjectiveBar) gm->ObjectiveBar->SetFillAmount(0);
-  SetShown(gm->ObjectiveBar, true);
-  SetShown(gm->ObjectiveBarBG, true);
+  ActivityHud hud = ActivityHud::Current();
+  if (!hud) return;
+  if (eng::Image* bar = hud.ObjectiveBar()) {
+    bar->SetFillAmount(0);
+    bar->gameObject().SetActive(true);
+  }
+  hud.Show(HudPiece::ObjectiveBarBG, true);
 }

@@ -5,15 +5,15 @@
 #include "platform/ui/Widgets.h"
 
 float PlayerDistanceTo(const eng::GameObject* target) {
-  GameManagerScript* gm = LevelController();
-  if (!gm || !gm->currentPlayer || !target) return 0;
-  return eng::Distance(gm->currentPlayer->transform().position(), target->transform().position());
+  eng::GameObject* player = ActivityHud::Current().Player();
+  if (!player || !target) return 0;
+  return eng::Distance(player->transform().position(), target->transform().position());
 }
 
 void ShowEmptyObjectiveBar(eng::Ref<eng::Image>& bar) {
-  if (GameManagerScript* gm = LevelController()) {
-    bar = gm->ObjectiveBar;
-    SetShown(gm->ObjectiveBarBG, true);
+  if (ActivityHud hud = ActivityHud::Current()) {
+    bar = hud.ObjectiveBar();
+    hud.Show(HudPiece::ObjectiveBarBG, true);
   }
   if (bar) {
     bar->SetFillAmount(0);
@@ -22,6 +22,6 @@ void ShowEmptyObjectiveBar(eng::Ref<eng::Image>& bar) {
 }
 
 void LockForReachEnd() {
-  if (GameManagerScript* gm = LevelController()) gm->pauseLock = true;
+  ActivityHud::Current().LockPause();
   if (GameConstants::getCurrentTut() == 0) GameConstants::updateTut(1);
 }

@@ -8,11 +8,11 @@ void RewardHit::OnCollisionEnter(const eng::Collision& c) {
   // Two contacts in one step (two colliders, or two balls) count once.
   if (hit_ || !c.gameObject().CompareTag("ball")) return;
   hit_ = true;
-  GameManagerScript* gm = LevelController();
-  if (gm) gm->ObjectiveUpdate(kObjectiveSteps);
+  ActivityHud hud = ActivityHud::Current();
+  hud.ObjectiveUpdate(kObjectiveSteps);
   PlayClip("barfill");
   PlayClip("hit");
   if (HitVFX) world().Instantiate(*HitVFX, transform().position(), eng::Quat::Identity());
-  if (gm) ++gm->counter;
+  hud.CountHit();
   gameObject().SetActive(false);
 }

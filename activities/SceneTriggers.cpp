@@ -44,10 +44,9 @@ void waterfall::OnTriggerEnter(eng::Collider& other) {
   Stats* stats = player.GetComponent<Stats>();
   if (stats) stats->Fall = true;
   if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->SetUpCameraDirect2(nullptr);
-  if (GameManagerScript* gm = LevelController()) {
-    SetShown(gm->JoyStick, false);
-    SetShown(gm->JumpButton, false);
-  }
+  ActivityHud hud = ActivityHud::Current();
+  hud.Show(HudPiece::JoyStick, false);
+  hud.Show(HudPiece::JumpButton, false);
   if (stats) stats->RespawnAfterTime();
   PlayClip("watersplash");
   if (UniversalHealthManger* h = UniversalHealthManger::Instance.get()) h->SubtractBit();

@@ -12,7 +12,7 @@
 
 namespace {
 void RescueStep() {
-  if (GameManagerScript* gm = LevelController()) gm->ObjectiveUpdate(tubepick::kSteps);
+  ActivityHud::Current().ObjectiveUpdate(tubepick::kSteps);
   PlayClip("barfill");
 }
 }  // namespace
@@ -32,13 +32,13 @@ void SaveSheep::OnTriggerEnter(eng::Collider& other) {
   Stats* stats = other.gameObject().GetComponent<Stats>();
   if (!other.gameObject().CompareTag("Player") || !stats || !stats->LifeGuard || !stats->LifeGuard->activeSelf())
     return;
-  GameManagerScript* gm = LevelController();
-  if (!gm || !gm->currentPlayer) return;
-  gm->pauseLock = true;
+  ActivityHud hud = ActivityHud::Current();
+  eng::GameObject* player = hud.Player();
+  if (!player) return;
+  hud.LockPause();
   eng::Transform& ring = stats->LifeGuard->transform();
   if (LifeguardPrefeb) {
-    Lifeguard =
-        world().Instantiate(*LifeguardPrefeb, ring.position(), ring.rotation(), &gm->currentPlayer->transform());
+    Lifeguard = world().Instantiate(*LifeguardPrefeb, ring.position(), ring.rotation(), &player->transform());
     if (Lifeguard) Lifeguard->transform().SetPosition(ring.position());
   }
   if (ballLauncher) {
@@ -47,11 +47,11 @@ void SaveSheep::OnTriggerEnter(eng::Collider& other) {
     ballLauncher->SetEnabled(true);
   }
   SetShown(stats->LifeGuard, false);
-  SetShown(gm->JoyStick, false);
-  SetShown(gm->JumpButton, false);
+  hud.Show(HudPiece::JoyStick, false);
+  hud.Show(HudPiece::JumpButton, false);
   HoldPlayerStill(true);
   if (TargetSheep) {
-    eng::Transform& p = gm->currentPlayer->transform();
+    eng::Transform& p = player->transform();
     const eng::Vec3 sheep = TargetSheep->transform().position();
     p.LookAt({sheep.x, p.position().y, sheep.z});
   }
@@ -68,17 +68,17 @@ void sheepsaved::OnTriggerEnter(eng::Collider& other) {
   other.gameObject().SetActive(false);
   SetShown(SheepTube, true);
   if (ballLauncher) ballLauncher->gameObject().SetActive(false);
-  if (GameManagerScript* gm = LevelController()) SetShown(gm->AllControls, false);
+  ActivityHud::Current().StopPlayerControls();
   StartSeq(Success());
 }
 
 eng::Seq sheepsaved::Success() {
   co_await eng::Wait(1);
-  GameManagerScript* gm = LevelController();
-  if (!gm) co_return;
-  SetShown(gm->AllControls, false);
-  gm->OnlevelComplitionBE();
-  gm->PlayPlayerAnimation("For_the_buck");
+  ActivityHud hud = ActivityHud::Current();
+  if (!hud) co_return;
+  hud.StopPlayerControls();
+  hud.OnlevelComplitionBE();
+  hud.PlayPlayerAnimation("For_the_buck");
   co_await eng::Wait(3);
-  if (GameManagerScript* later = LevelController()) later->OnlevelComplitionFE("abc");
+  hud.OnlevelComplitionFE("abc");
 }

@@ -14,11 +14,10 @@ void SleepyDonkey::Start() {
   CutScenesManager* cs = CutScenesManager::instance.get();
   if (cs) cs->FadeOutScreen();
   ShowEmptyObjectiveBar();
-  if (GameManagerScript* gm = LevelController()) {
-    SetShown(gm->minimap, false);
-    SetShown(gm->AllControls, false);
-    SetShown(gm->currentPlayer, false);
-  }
+  ActivityHud hud = ActivityHud::Current();
+  hud.Show(HudPiece::Minimap, false);
+  hud.StopPlayerControls();
+  hud.ShowPlayer(false);
   if (cs) {
     cs->StandardFollowCamera(false);
     cs->SetUpCameraDirect(vm.get());
@@ -58,8 +57,8 @@ void SleepyDonkey::AgainPinch() {
 
 void SleepyDonkey::DisPlayName() {
   if (notouch) return;
-  GameManagerScript* gm = LevelController();
-  if (gm) gm->ObjectiveUpdate(TotalObjective);
+  ActivityHud hud = ActivityHud::Current();
+  hud.ObjectiveUpdate(TotalObjective);
   PlayClip("hit");
   PlayClip("barfill");
   if (DonkeyAnim) DonkeyAnim->Play("FaceTouch");
@@ -72,7 +71,7 @@ void SleepyDonkey::DisPlayName() {
         "AgainPinch", [this] { AgainPinch(); }, 2.5f);
     return;
   }
-  if (gm) gm->OnlevelComplitionBE();
+  hud.OnlevelComplitionBE();
   StartSeq(EndSequence());
   notouch = true;
   if (DonkeyAnim) DonkeyAnim->SetBool("SleepTime", false);
@@ -84,9 +83,10 @@ eng::Seq SleepyDonkey::EndSequence() {
   co_await eng::Wait(0.3);
   PlayClip("happyhorsevoice ");
   co_await eng::Wait(1.5);
-  if (GameManagerScript* gm = LevelController()) SetShown(gm->HUD, false);
+  ActivityHud hud = ActivityHud::Current();
+  hud.Show(HudPiece::Hud, false);
   co_await eng::Wait(3);
   if (DonkeyAnim) DonkeyAnim->Play("trample1");
   co_await eng::Wait(3);
-  if (GameManagerScript* gm = LevelController()) gm->OnlevelComplitionFECine("");
+  hud.OnlevelComplitionFECine("");
 }

@@ -5,8 +5,7 @@
 
 #include "core/GameConstants.h"
 #include "core/Pieces.h"
-#include "core/Vibration.h"
-#include "level/GameManagerScript.h"
+#include "level/LevelReach.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
@@ -62,8 +61,7 @@ void Speedometer::SwingStep(float dt) {
   // inside every activity's good window.
   if (static_cast<int>(AngleOf(speed)) < 90) return;
   speed += 80 * dt;
-  if (static_cast<int>(AngleOf(speed)) <= 90)
-    if (auto* gm = GameManagerScript::instance.get()) SetShown(gm->KickTut2.get(), true);
+  if (static_cast<int>(AngleOf(speed)) <= 90) ActivityHud::Current().Show(HudPiece::KickTutorial, true);
 }
 
 void Speedometer::TapStep(float dt) {
@@ -81,14 +79,14 @@ void Speedometer::TapStep(float dt) {
 }
 
 void Speedometer::callstart() {
-  if (auto* gm = GameManagerScript::instance.get()) SetShown(gm->KickTut2.get(), true);
+  ActivityHud::Current().Show(HudPiece::KickTutorial, true);
   stop = false;
 }
 
 float Speedometer::callstop() {
   stop = true;
   if (GameConstants::getCurrentTut() == 0) {
-    if (auto* gm = GameManagerScript::instance.get()) SetShown(gm->KickTut2.get(), false);
+    ActivityHud::Current().Show(HudPiece::KickTutorial, false);
     GameConstants::updateTut(2);
   }
   return AngleOf(speed);
@@ -97,8 +95,7 @@ float Speedometer::callstop() {
 void Speedometer::tap() { tapped = true; }
 
 void Speedometer::backpush() {
-  if (auto* gm = GameManagerScript::instance.get())
-    if (Vibration* v = gm->Viberation.get()) v->LightVibration();
+  LightPulse();
   tapped = false;
   locktap = false;
 }

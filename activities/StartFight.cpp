@@ -11,12 +11,11 @@ void StartFight::OnTriggerEnter(eng::Collider& other) {
   // the intro places the fighters must not start a second duel.
   SetEnabled(false);
   SetShown(EvilScreenHealth, true);
-  if (GameManagerScript* gm = LevelController()) {
-    SetShown(gm->minimap, false);
-    gm->pauseLock = true;
-    SetShown(gm->PauseButton, false);
-    SetShown(gm->BattlePauseButton, true);
-  }
+  ActivityHud hud = ActivityHud::Current();
+  hud.Show(HudPiece::Minimap, false);
+  hud.LockPause();
+  hud.Show(HudPiece::PauseButton, false);
+  hud.Show(HudPiece::BattlePauseButton, true);
   if (battle) battle->StartBattle();
   world().Destroy(&gameObject(), 4);
 }

@@ -17,17 +17,17 @@
 #include "platform/util/Log.h"
 
 void Stats::Start() {
-  GameManagerScript* gm = LevelController();
-  if (gm && gameObject().CompareTag("Player")) Health = gm->HealthFill;
+  ActivityHud hud = ActivityHud::Current();
+  if (hud && gameObject().CompareTag("Player")) Health = hud.HealthBar();
   SpawnPos = transform().position();
   SpawnRot = transform().rotation();
-  if (!gm) return;
+  if (!hud) return;
   // Later episodes dress the unicorn up from the third activity on.
-  if (gm->currentActivity > 1 && gm->EpisodeNum > 0) {
+  if (hud.CurrentActivity() > 1 && hud.EpisodeNum() > 0) {
     EquipHooves();
     SetShown(TrailEffect, true);
   }
-  if (gm->EpisodeNum == 2) SetShown(SnowTrail, true);
+  if (hud.EpisodeNum() == 2) SetShown(SnowTrail, true);
 }
 
 void Stats::OnCollisionEnter(const eng::Collision& c) {
@@ -124,9 +124,7 @@ void Stats::WhoWon() {
     if (Battle* battle = Battle::instance.get()) battle->EndBattle();
 }
 
-void Stats::WinAction() {
-  if (GameManagerScript* gm = LevelController()) gm->PlayPlayerAnimation(winStyle);
-}
+void Stats::WinAction() { ActivityHud::Current().PlayPlayerAnimation(winStyle); }
 
 void Stats::EquipHooves() {
   for (auto& h : Hooves) SetShown(h, true);
@@ -138,11 +136,9 @@ void Stats::RespawnAfterTime() {
 }
 
 void Stats::RespawnPlayer() {
-  if (GameManagerScript* gm = LevelController())
-    if (HUDScript* hud = gm->HUD.get()) {
-      SetShown(hud->JoyStick, true);
-      SetShown(hud->Jump, true);
-    }
+  ActivityHud hud = ActivityHud::Current();
+  hud.Show(HudPiece::JoyStick, true);
+  hud.Show(HudPiece::JumpButton, true);
   transform().SetPosition(SpawnPos);
   transform().SetRotation(SpawnRot);
   if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->resetCamera2(&gameObject());

@@ -22,15 +22,13 @@ void SwitchOff(eng::GameObject& o) {
 }  // namespace
 
 void SurfBoard::Start() {
-  GameManagerScript* gm = LevelController();
-  if (gm) {
-    gm->StopPlayerControls();
-    SetShown(gm->minimap, false);
-    SetShown(gm->ObjectiveBarBG, true);
-    if (gm->ObjectiveBar) gm->ObjectiveBar->SetFillAmount(0);
-  }
+  ActivityHud hud = ActivityHud::Current();
+  hud.StopPlayerControls();
+  hud.Show(HudPiece::Minimap, false);
+  hud.Show(HudPiece::ObjectiveBarBG, true);
+  if (eng::Image* bar = hud.ObjectiveBar()) bar->SetFillAmount(0);
   if (agent && !paths.empty() && paths[0]) agent->SetDestination(paths[0]->transform().position());
-  if (gm && gm->currentPlayer) TakeUnicorn(*gm->currentPlayer);
+  if (eng::GameObject* unicorn = hud.Player()) TakeUnicorn(*unicorn);
   if (eng::Camera* main = eng::Camera::main(world()))
     if (auto* follow = main->gameObject().GetComponent<eng::FollowCam>()) follow->SetEnabled(false);
 }
@@ -61,7 +59,7 @@ void SurfBoard::Update() {
 
 void SurfBoard::NextDestination() {
   ++i;
-  if (GameManagerScript* gm = LevelController()) gm->ObjectiveUpdate(static_cast<int>(paths.size()));
+  ActivityHud::Current().ObjectiveUpdate(static_cast<int>(paths.size()));
   if (i >= static_cast<int>(paths.size())) {
     stop = true;
     StartSeq(EndSequence());
@@ -73,11 +71,12 @@ void SurfBoard::NextDestination() {
 eng::Seq SurfBoard::EndSequence() {
   SetShown(SurfControls, false);
   if (SoundManager* s = SoundManager::Get()) s->StopBGSound("surf");
-  if (GameManagerScript* gm = LevelController()) gm->OnlevelComplitionBE();
+  ActivityHud hud = ActivityHud::Current();
+  hud.OnlevelComplitionBE();
   SetShown(Vcam, false);
   if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->rotatecamAfterCustomization(0, 10, 0);
   co_await eng::Wait(3);
-  if (GameManagerScript* gm = LevelController()) gm->OnlevelComplitionFEVcam("");
+  hud.OnlevelComplitionFEVcam("");
 }
 
 void SurfBoard::ContinueSurfCaller() { StartSeq(ContinueSurf()); }

@@ -26,7 +26,7 @@ void SwipeScreen::Awake() {
 
 void SwipeScreen::Start() {
   if (world().prefs().GetInt(kTutKey, 0) == 0) SetShown(swipetut, true);
-  if (GameManagerScript* gm = LevelController()) gm->pauseLock = true;
+  ActivityHud::Current().LockPause();
 }
 
 eng::Vec2 SwipeScreen::Reference(eng::Vec2 pixels) const {
@@ -55,7 +55,7 @@ void SwipeScreen::MouseUp(eng::Vec2 pixels) {
     SetShown(swipetut, false);
   }
   if (rb && rb->transform().childCount() > 0) rb->transform().GetChild(0)->gameObject().SetActive(true);
-  if (GameManagerScript* gm = LevelController()) gm->PlayPlayerAnimation("baloon_blast_");
+  ActivityHud::Current().PlayPlayerAnimation("baloon_blast_");
   SetAreaOn(false);
   Invoke(
       "ShootBall", [this] { ShootBall(); }, syncTime);

@@ -17,16 +17,16 @@ bool ActivityHasFailed() {
 }  // namespace
 
 void TapBarActivity::TakeHudPieces() {
-  GameManagerScript* gm = LevelController();
-  if (!gm) return;
-  if (HUDScript* hud = gm->HUD.get()) {
-    speedometer = hud->speedometer;
-    kickButton = hud->speedometerButton;
+  ActivityHud hud = ActivityHud::Current();
+  if (!hud) return;
+  if (HUDScript* h = hud.Hud()) {
+    speedometer = h->speedometer;
+    kickButton = h->speedometerButton;
   }
-  ObjectiveFill = gm->ObjectiveBar;
-  ObjectiveBG = gm->ObjectiveBarBG;
-  StaminaFill = gm->StaminaFill;
-  StaminaBG = gm->StaminaBG;
+  ObjectiveFill = hud.ObjectiveBar();
+  ObjectiveBG = hud.ObjectiveBarBG();
+  StaminaFill = hud.StaminaBar();
+  StaminaBG = StaminaFill ? &StaminaFill->gameObject() : nullptr;
 }
 
 void TapBarActivity::ShowActStuff() {

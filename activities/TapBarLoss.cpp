@@ -7,10 +7,10 @@
 // The sequence runs on `activity` and dies with it, so the reference holds.
 eng::Seq LoseAndReportFailure(eng::Component& activity, std::string loseStatement) {
   co_await eng::Wait(1);
-  GameManagerScript* gm = LevelController();
-  Stats* stats = gm && gm->currentPlayer ? gm->currentPlayer->GetComponent<Stats>() : nullptr;
-  if (gm && stats) gm->PlayPlayerAnimation(stats->LoseStyle);
+  ActivityHud hud = ActivityHud::Current();
+  eng::GameObject* player = hud.Player();
+  if (Stats* stats = player ? player->GetComponent<Stats>() : nullptr) hud.PlayPlayerAnimation(stats->LoseStyle);
   co_await eng::Wait(1.5);
-  if (GameManagerScript* later = LevelController()) later->OnlevelFailedFE(loseStatement);
+  hud.OnlevelFailedFE(loseStatement);
   activity.gameObject().SetActive(false);
 }

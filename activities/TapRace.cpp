@@ -10,23 +10,22 @@
 #include "platform/ui/Widgets.h"
 
 void TapRace::TakeHud() {
-  GameManagerScript* gm = LevelController();
-  if (!gm || !gm->HUD) return;
-  speedometer = gm->HUD->speedometer;
-  kickButton = gm->HUD->speedometerButton;
+  HUDScript* hud = ActivityHud::Current().Hud();
+  if (!hud) return;
+  speedometer = hud->speedometer;
+  kickButton = hud->speedometerButton;
   kickbutton = kickButton ? &kickButton->gameObject() : nullptr;
 }
 
 eng::Seq TapRace::SwapToRider(eng::Ref<eng::GameObject> rider) {
-  if (GameManagerScript* gm = LevelController()) {
-    SetShown(gm->minimap, false);
-    SetShown(gm->AllControls, false);
-  }
+  ActivityHud hud = ActivityHud::Current();
+  hud.Show(HudPiece::Minimap, false);
+  hud.StopPlayerControls();
   if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->FadeInScreen();
   co_await eng::Wait(0.8);
   CutScenesManager* cs = CutScenesManager::instance.get();
   if (cs) cs->StandardFollowCamera(false);
-  if (GameManagerScript* gm = LevelController()) SetShown(gm->currentPlayer, false);
+  hud.ShowPlayer(false);
   SetShown(rider, true);
   if (player) SetShown(player->VMCam, true);
   if (cs) cs->FadeOutScreen();

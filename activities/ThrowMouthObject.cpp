@@ -22,8 +22,8 @@ void ThrowMouthObject::OnTriggerEnter(eng::Collider& other) {
   eng::GameObject* carried = CarriedBy(other.gameObject());
   if (!carried) return;
   if (ThingsToDestroy) world().Destroy(ThingsToDestroy.get());
-  GameManagerScript* gm = LevelController();
-  if (gm) gm->pauseLock = true;
+  ActivityHud hud = ActivityHud::Current();
+  hud.LockPause();
   Ball = carried;
   if (ballLauncher) {
     ballLauncher->target = Target;
@@ -31,10 +31,8 @@ void ThrowMouthObject::OnTriggerEnter(eng::Collider& other) {
     ballLauncher->gameObject().SetActive(true);
     ballLauncher->SetEnabled(true);
   }
-  if (gm) {
-    SetShown(gm->JoyStick, false);
-    SetShown(gm->JumpButton, false);
-  }
+  hud.Show(HudPiece::JoyStick, false);
+  hud.Show(HudPiece::JumpButton, false);
   HoldPlayerStill(true);
   if (Target) {
     eng::Transform& p = other.gameObject().transform();
@@ -48,7 +46,7 @@ void ThrowMouthObject::OnTriggerEnter(eng::Collider& other) {
         "BallThrowNow", [this] { BallThrowNow(); }, 1);
   SetShown(ThingsToACtive, true);
   gameObject().SetActive(false);
-  if (FishMode && gm) gm->ObjectiveUpdate(kFishSteps);
+  if (FishMode) hud.ObjectiveUpdate(kFishSteps);
 }
 
 void ThrowMouthObject::BallThrowNow() {
@@ -61,12 +59,10 @@ void ThrowMouthObject::BallThrowNow() {
     Invoke(
         "StopSeedsVFX", [this] { StopSeedsVFX(); }, 1);
   }
-  if (GameManagerScript* gm = LevelController()) gm->PlayPlayerAnimation("Jump");
+  ActivityHud::Current().PlayPlayerAnimation("Jump");
 }
 
-void ThrowMouthObject::JumpThrow() {
-  if (GameManagerScript* gm = LevelController()) gm->PlayPlayerAnimation("Jump");
-}
+void ThrowMouthObject::JumpThrow() { ActivityHud::Current().PlayPlayerAnimation("Jump"); }
 
 void ThrowMouthObject::StopSeedsVFX() {
   SetShown(SeedsVFX, false);

@@ -25,7 +25,7 @@ void SpendBit() {
   if (UniversalHealthManger* h = UniversalHealthManger::Instance.get()) h->SubtractBit();
 }
 void TargetStep(const eng::Ref<CompleteTracks>& ct) {
-  if (GameManagerScript* gm = LevelController(); gm && ct) gm->ObjectiveUpdate(ct->Steps());
+  if (ct) ActivityHud::Current().ObjectiveUpdate(ct->Steps());
 }
 void SetFirstChildShown(eng::GameObject& o, bool on) {
   if (o.transform().childCount() > 0) o.transform().GetChild(0)->gameObject().SetActive(on);
@@ -39,21 +39,19 @@ void ColliderOff(eng::GameObject& o) {
 
 void CompleteTracks::Start() {
   ShowEmptyObjectiveBar();
-  GameManagerScript* gm = LevelController();
-  if (gm && gm->HUD && gm->HUD->Pop) kick = gm->HUD->Pop->GetComponent<eng::Button>();
-  if (gm) currentStamina = gm->currentStamina;
+  ActivityHud hud = ActivityHud::Current();
+  if (HUDScript* h = hud.Hud(); h && h->Pop) kick = h->Pop->GetComponent<eng::Button>();
+  if (hud) currentStamina = hud.Stamina();
   for (std::size_t i = 1; i < targets.size(); ++i) SetShown(targets[i], false);
   if (!targets.empty()) SetShown(targets[0], true);
-  Level* level = gm ? gm->CurrentLevel() : nullptr;
+  Level* level = hud.CurrentLevel();
   if (level && level->canPop && kick) {
     kick->onClick.Add(this, [this] { Pop1(); });
     kick->gameObject().SetActive(true);
   }
 }
 
-void CompleteTracks::Pop1() {
-  if (GameManagerScript* gm = LevelController()) gm->PlayPlayerAnimation("baloon_blast_");
-}
+void CompleteTracks::Pop1() { ActivityHud::Current().PlayPlayerAnimation("baloon_blast_"); }
 
 void CompleteTracks::CheckWin() {
   ++JumpsCount;
@@ -63,22 +61,21 @@ void CompleteTracks::CheckWin() {
 
 eng::Seq CompleteTracks::EndSequence() {
   co_await eng::Wait(0.3);
-  GameManagerScript* gm = LevelController();
+  ActivityHud hud = ActivityHud::Current();
   MenuManagerScript* menu = MenuManagerScript::instance.get();
   eng::Ref<eng::GameObject> pop;
-  if (gm && gm->currentPlayer && menu && menu->PopVFX)
-    pop = world().Instantiate(*menu->PopVFX, gm->currentPlayer->transform().position(), eng::Quat::Identity());
+  if (eng::GameObject* player = hud.Player(); player && menu && menu->PopVFX)
+    pop = world().Instantiate(*menu->PopVFX, player->transform().position(), eng::Quat::Identity());
   PlayClip("pop");
   co_await eng::Wait(1);
-  gm = LevelController();
-  if (!gm) co_return;
-  SetShown(gm->AllControls, false);
+  if (!hud) co_return;
+  hud.StopPlayerControls();
   HoldPlayerStill(true);
   if (kick) kick->onClick.RemoveOwner(this);
-  gm->OnlevelComplitionBE();
+  hud.OnlevelComplitionBE();
   co_await eng::Wait(2);
   SetShown(pop, false);
-  if (GameManagerScript* later = LevelController()) later->OnlevelComplitionFE(ActStatement);
+  hud.OnlevelComplitionFE(ActStatement);
 }
 
 // --- JumpCounter -------------------------------------------------------------
@@ -102,9 +99,9 @@ void JumpCounter::OnTriggerEnter(eng::Collider& other) {
   SpendBit();
   TargetStep(CT);
   PlayClip("barfill");
-  GameManagerScript* gm = LevelController();
-  const Level* level = gm ? gm->CurrentLevel() : nullptr;
-  if (level && gm && RemovesPickups(level->statmentNumber, gm->EpID)) world().Destroy(&gameObject(), 0.1f);
+  ActivityHud hud = ActivityHud::Current();
+  const Level* level = hud.CurrentLevel();
+  if (level && RemovesPickups(level->statmentNumber, hud.EpID())) world().Destroy(&gameObject(), 0.1f);
   if (!DontGiveGems) {
     GameConstants::updateGems(GameConstants::getGems() + 1);
     if (CoinsCollectFxHeader* fx = CoinsCollectFxHeader::Instance.get()) fx->SingleButtonPressed(0);
@@ -116,13 +113,11 @@ void JumpCounter::OnTriggerEnter(eng::Collider& other) {
 void PopCount::OnTriggerEnter(eng::Collider& other) {
   if (poplock || !other.gameObject().CompareTag("Face")) return;
   poplock = true;
-  GameManagerScript* gm = LevelController();
-  if (gm) {
-    SetShown(gm->JumpButton, false);
-    gm->pauseLock = false;
-  }
+  ActivityHud hud = ActivityHud::Current();
+  hud.Show(HudPiece::JumpButton, false);
+  hud.UnlockPause();
   HeavyPulse();
-  if (gm) gm->PlayPlayerAnimation(playerHitAnimation);
+  hud.PlayPlayerAnimation(playerHitAnimation);
   Invoke(
       "PopD", [this] { PopD(); }, poptime);
 }
@@ -130,7 +125,7 @@ void PopCount::OnTriggerEnter(eng::Collider& other) {
 void PopCount::PopD() {
   TargetStep(CT);
   PlayClip(sound.size() < 2 ? "eat" : sound);
-  if (GameManagerScript* gm = LevelController()) SetShown(gm->JumpButton, true);
+  ActivityHud::Current().Show(HudPiece::JumpButton, true);
   SpendBit();
   if (CT) CT->CheckWin();
   ColliderOff(gameObject());
@@ -149,10 +144,9 @@ void PopCount::PopD() {
 void EatFruit2::OnTriggerEnter(eng::Collider& other) {
   if (player || !other.gameObject().CompareTag("Player")) return;
   player = &other.gameObject();
-  if (GameManagerScript* gm = LevelController()) {
-    SetShown(gm->AllControls, false);
-    gm->PlayPlayerAnimation(onStartAnimation);
-  }
+  ActivityHud hud = ActivityHud::Current();
+  hud.StopPlayerControls();
+  hud.PlayPlayerAnimation(onStartAnimation);
   HoldPlayerStill(true);
   StartSeq(Eat());
 }
@@ -160,13 +154,13 @@ void EatFruit2::OnTriggerEnter(eng::Collider& other) {
 eng::Seq EatFruit2::Eat() {
   co_await eng::Wait(2);
   if (CT) CT->CheckWin();
-  GameManagerScript* gm = LevelController();
-  if (gm && CT && CT->JumpsCount < CT->maxJumpCount) {
-    if (auto* rb = gm->currentPlayer ? gm->currentPlayer->GetComponent<eng::RigidBody>() : nullptr)
-      rb->kinematic = false;
-    gm->StartPlayerControls();
+  ActivityHud hud = ActivityHud::Current();
+  if (hud && CT && CT->JumpsCount < CT->maxJumpCount) {
+    eng::GameObject* rider = hud.Player();
+    if (auto* rb = rider ? rider->GetComponent<eng::RigidBody>() : nullptr) rb->kinematic = false;
+    hud.StartPlayerControls();
     HoldPlayerStill(false);
-    if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->resetCamera(gm->currentPlayer.get());
+    if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->resetCamera(rider);
   }
   SetShown(fruit, false);
   world().Destroy(&gameObject());

@@ -1,7 +1,7 @@
 #include "activities/TriggerFunction.h"
 
 #include "core/GameConstants.h"
-#include "level/GameManagerScript.h"
+#include "level/ActivityHud.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
@@ -12,6 +12,6 @@ void TriggerFunction::Start() {
 
 void TriggerFunction::OnTriggerEnter(eng::Collider& other) {
   if (!other.gameObject().CompareTag("Player") || gameObject().IsDestroying()) return;
-  if (auto* gm = GameManagerScript::instance.get()) gm->HideSwipeTut();
+  ActivityHud::Current().HideSwipeTut();
   world().Destroy(&gameObject());
 }

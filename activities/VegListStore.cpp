@@ -1,6 +1,6 @@
 #include "activities/VegListStore.h"
 
-#include "level/GameManagerScript.h"
+#include "level/ActivityHud.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/tween/Tween.h"
@@ -18,9 +18,7 @@ void Grow(const std::vector<eng::Ref<eng::GameObject>>& row, float size, bool al
 }
 }  // namespace
 
-void VegListStore::Awake() {
-  if (GameManagerScript* gm = GameManagerScript::instance.get()) gm->vegListStore = this;
-}
+void VegListStore::Awake() { ActivityHud::Current().SetCropRows(this); }
 
 void VegListStore::GrowCorns(int a) {
   world().log().Info("TriggerCorn");

@@ -15,9 +15,9 @@
 
 void kicktree::OnEnable() {
   TakeHudPieces();
-  if (GameManagerScript* gm = LevelController()) {
-    maxStamina = gm->maxStamina;
-    currentStamina = gm->currentStamina;
+  if (ActivityHud hud = ActivityHud::Current()) {
+    maxStamina = hud.MaxStamina();
+    currentStamina = hud.Stamina();
   }
   SetShown(TreeAnimator, true);
 }
@@ -26,8 +26,7 @@ void kicktree::OnTriggerEnter(eng::Collider& other) {
   if (speedometer) speedometer->callstart();
   if (ObjectiveFill) ObjectiveFill->SetFillAmount(0);
   if (!other.gameObject().CompareTag("Player")) return;
-  GameManagerScript* gm = LevelController();
-  if (gm) gm->pauseLock = true;
+  ActivityHud::Current().LockPause();
   if (vfx) world().Destroy(vfx.get());
   player = &other.gameObject();
   TakePlayerForActivity(*this, other.gameObject(), cutCamPosition.get());
@@ -60,9 +59,7 @@ void kicktree::TreeJerk() {
   }
 }
 
-void kicktree::GiveStaminaBack() {
-  if (GameManagerScript* gm = LevelController()) gm->currentStamina = currentStamina;
-}
+void kicktree::GiveStaminaBack() { ActivityHud::Current().SetStamina(currentStamina); }
 
 void kicktree::OnBarFull() {
   GiveStaminaBack();
@@ -73,10 +70,9 @@ void kicktree::OnBarFull() {
   // are the next thing to reach.
   if (player)
     if (auto* rb = player->GetComponent<eng::RigidBody>()) rb->kinematic = false;
-  if (GameManagerScript* gm = LevelController()) {
-    gm->pauseLock = false;
-    gm->StartPlayerControls();
-  }
+  ActivityHud hud = ActivityHud::Current();
+  hud.UnlockPause();
+  hud.StartPlayerControls();
   gameObject().SetActive(false);
 }
 

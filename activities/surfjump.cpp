@@ -7,9 +7,9 @@
 #include "platform/engine/Time.h"
 
 void surfjump::Start() {
-  GameManagerScript* gm = LevelController();
-  if (gm && gm->currentPlayer) UnicornAnimator = gm->currentPlayer->GetComponentInChildren<eng::Animator>();
-  if (gm) gm->pauseLock = true;
+  ActivityHud hud = ActivityHud::Current();
+  if (eng::GameObject* unicorn = hud.Player()) UnicornAnimator = unicorn->GetComponentInChildren<eng::Animator>();
+  hud.LockPause();
   if (SoundManager* s = SoundManager::Get()) s->PLayBGSound("surf");
 }
 

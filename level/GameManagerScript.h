@@ -199,3 +199,7 @@ class GameManagerScript : public eng::Component {
 
   bool completionSaved_ = false;  // success is saved once per scene load
 };
+
+// The running level's controller, or null. Activities reach the level
+// through ActivityHud instead.
+inline GameManagerScript* LevelController() { return GameManagerScript::instance.get(); }

@@ -7,22 +7,17 @@
 #include "core/Pieces.h"
 #include "core/SoundManager.h"
 #include "core/Vibration.h"
-#include "level/GameManagerScript.h"
+#include "level/ActivityHud.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/kits/CharacterKit.h"
-
-inline GameManagerScript* LevelController() { return GameManagerScript::instance.get(); }
 
 inline void PlayClip(const std::string& name) {
   if (SoundManager* s = SoundManager::Get()) s->PlaySound(name);
 }
 
 // Haptic pulses go through the level controller's haptics component.
-inline Vibration* LevelHaptics() {
-  GameManagerScript* gm = LevelController();
-  return gm ? gm->Viberation.get() : nullptr;
-}
+inline Vibration* LevelHaptics() { return ActivityHud::Current().Haptics(); }
 inline void LightPulse() {
   if (Vibration* v = LevelHaptics()) v->LightVibration();
 }

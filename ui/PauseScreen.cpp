@@ -12,6 +12,7 @@
 #include "core/Session.h"
 #include "economy/CoinsCollectFxHeader.h"
 #include "economy/UniversalHealthManger.h"
+#include "level/GameManagerScript.h"
 #include "level/LevelReach.h"
 #include "level/ObjectiveScript.h"
 #include "menu/MenuManagerScript.h"

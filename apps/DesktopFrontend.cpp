@@ -12,6 +12,7 @@
 #include "apps/App.h"
 #include "apps/Driver.h"
 #include "apps/Frontend.h"
+#include "apps/StdoutPrinter.h"
 #include "platform/ads/SimulatedAds.h"
 #include "platform/desktop/Frame.h"
 #include "platform/desktop/InputMapper.h"
@@ -27,12 +28,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 namespace desk = eng::desktop;
-
-class StdoutPrinter : public eng::EventSink {
- public:
-  using eng::EventSink::Emit;
-  void Emit(const eng::Event& e) override { std::cout << eng::EventToJson(e) << '\n'; }
-};
 
 // One window's frame loop around the app.
 class DesktopLoop {

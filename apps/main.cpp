@@ -20,6 +20,7 @@
 #include "apps/App.h"
 #include "apps/Driver.h"
 #include "apps/Frontend.h"
+#include "apps/StdoutPrinter.h"
 #include "platform/util/Events.h"
 
 namespace {
@@ -90,12 +91,6 @@ constexpr const char* kHelp =
     "or the command line was wrong. README.md has the details.\n";
 
 void Usage() { std::fputs(kUsage, stderr); }
-
-class StdoutPrinter : public eng::EventSink {
- public:
-  using eng::EventSink::Emit;
-  void Emit(const eng::Event& e) override { std::cout << eng::EventToJson(e) << '\n'; }
-};
 
 // Steps frames at the target frame rate against the wall clock.
 void RunRealTime(App& app) {

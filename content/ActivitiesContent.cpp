@@ -1,4 +1,5 @@
 #include "content/ActivitiesContent.h"
+#include "content/Palette.h"
 
 #include <string>
 
@@ -45,13 +46,8 @@ using eng::GameObject;
 using eng::Primitive;
 using eng::Vec3;
 
-const Color kPanel{0.12f, 0.1f, 0.25f, 0.92f};
 const Color kScreenPanel{0.12f, 0.1f, 0.25f, 1};
-const Color kButton{0.55f, 0.35f, 0.85f, 1};
-const Color kGo{0.3f, 0.8f, 0.4f, 1};
 const Color kWarn{0.9f, 0.35f, 0.35f, 1};
-const Color kGold{1, 0.85f, 0.3f, 1};
-const Color kBarBack{0.2f, 0.2f, 0.2f, 0.8f};
 const Color kMagic{0.75f, 0.45f, 1, 0.85f};
 // One unlock-bar picture per roster unicorn: a skin without one could never
 // be earned there.
@@ -108,12 +104,12 @@ void BuildMagicBall(GameObject& root) {
 void BuildHitExplosion(GameObject& root) {
   for (int i = 0; i < 5; ++i)
     MeshPart(root, "Spark", Primitive::Sphere, {0.3f * (i - 2), 0.2f * (i % 2), 0}, {0.35f, 0.35f, 0.35f},
-             i % 2 ? kGold : kMagic);
+             i % 2 ? palette::kGold : kMagic);
   root.AddComponent<DestroyAfterDelay>()->delay = 0.6f;
 }
 
 void BuildLevelCompletedVfx(GameObject& root) {
-  const Color colours[3] = {kGold, kMagic, {0.4f, 0.9f, 1, 1}};
+  const Color colours[3] = {palette::kGold, kMagic, {0.4f, 0.9f, 1, 1}};
   for (int i = 0; i < 10; ++i)
     MeshPart(root, "Star", Primitive::Sphere, {-3 + 0.66f * i, 3 + 0.4f * (i % 3), 2}, {0.25f, 0.25f, 0.25f},
              colours[i % 3]);
@@ -122,7 +118,7 @@ void BuildLevelCompletedVfx(GameObject& root) {
 
 // --- Battle --------------------------------------------------------------------
 
-GameObject* BuildRival(GameObject& parent, Color coat) {
+GameObject* BuildBattleRival(GameObject& parent, Color coat) {
   GameObject* rival = Mark(parent, "Rival", {0, 0, 4}, {0, 180, 0});
   rival->tag = "Enemy";
   MeshPart(*rival, "Body", Primitive::Capsule, {0, 1.1f, 0}, {0.8f, 0.7f, 0.8f}, coat, {90, 0, 0});
@@ -148,9 +144,9 @@ eng::Image* HealthPanel(GameObject& parent, const char* name, const char* titleK
   ui::MakeCanvas(*panel, 2);
   panel->AddComponent<eng::UIRect>()->Stretch();
   GameObject* box = ui::Rect(*panel, "Box", ui::At(anchor, {0, -60}, {360, 70}));
-  ui::Picture(*box, "Back", ui::Fill(), kPanel);
+  ui::Picture(*box, "Back", ui::Fill(), palette::kPanel);
   ui::Translate(ui::Label(*box, "Title", ui::At({0.5f, 1}, {0, -18}, {340, 30}), "", 22), titleKey);
-  ui::Picture(*box, "BarBack", ui::At({0.5f, 0}, {0, 20}, {320, 18}), kBarBack);
+  ui::Picture(*box, "BarBack", ui::At({0.5f, 0}, {0, 20}, {320, 18}), palette::kBarBack);
   eng::Image* fill = ui::FillBar(*box, "Bar", ui::At({0.5f, 0}, {0, 20}, {320, 18}), bar, 1);
   panel->SetActive(false);
   panelOut = panel;
@@ -171,7 +167,7 @@ void BuildBattle(GameObject& root) {
              {0.4f, 0.3f, 0.2f, 1});
   }
 
-  GameObject* rival = BuildRival(root, coats[ep % 3]);
+  GameObject* rival = BuildBattleRival(root, coats[ep % 3]);
   auto* enemyStats = rival->AddComponent<Stats>();
   auto* anim = rival->AddComponent<eng::Animator>();
   anim->AddState("Idle", 1, true);
@@ -196,7 +192,7 @@ void BuildBattle(GameObject& root) {
   enemyStats->Health = HealthPanel(root, "EvilScreenHealth", "RIVAL", {0.5f, 1}, kWarn, evilPanel);
   enemyStats->HealthBg = enemyStats->Health;
   GameObject* vsPanel = nullptr;
-  HealthPanel(root, "BattleHealth", "MAGICDUEL", {0.5f, 0.82f}, kGo, vsPanel);
+  HealthPanel(root, "BattleHealth", "MAGICDUEL", {0.5f, 0.82f}, palette::kGo, vsPanel);
   battle->HealthBar = vsPanel;
 
   battle->playerPosition = Mark(root, "PlayerMark", {0, 0, -3});
@@ -373,14 +369,14 @@ void EnergyMirror(GameObject& panel, PauseScreen& s) {
   s.HealthBits = bar->HealthBits;
   s.Bits = bar->Bits;
   GameObject& row = bar->gameObject();
-  ui::Picture(row, "BitsBack", ui::At({0.5f, 0}, {0, -6}, {280, 8}), kBarBack);
-  s.HealthBitsRemaing = ui::FillBar(row, "HealthBitsRemaing", ui::At({0.5f, 0}, {0, -6}, {280, 8}), kGo, 1);
+  ui::Picture(row, "BitsBack", ui::At({0.5f, 0}, {0, -6}, {280, 8}), palette::kBarBack);
+  s.HealthBitsRemaing = ui::FillBar(row, "HealthBitsRemaing", ui::At({0.5f, 0}, {0, -6}, {280, 8}), palette::kGo, 1);
 }
 
 void LevelProgress(GameObject& panel, PauseScreen& s) {
   GameObject* box = ui::Rect(panel, "LevelProgress", ui::At({0.5f, 1}, {0, -130}, {420, 70}));
-  ui::Picture(*box, "Back", ui::At({0.5f, 0.5f}, {0, 0}, {300, 20}), kBarBack);
-  eng::Image* filler = ui::FillBar(*box, "LevelFiller", ui::At({0.5f, 0.5f}, {0, 0}, {300, 20}), kGold, 0.5f);
+  ui::Picture(*box, "Back", ui::At({0.5f, 0.5f}, {0, 0}, {300, 20}), palette::kBarBack);
+  eng::Image* filler = ui::FillBar(*box, "LevelFiller", ui::At({0.5f, 0.5f}, {0, 0}, {300, 20}), palette::kGold, 0.5f);
   auto* anim = filler->gameObject().AddComponent<eng::Animator>();
   anim->AddState("Half", 1, false);
   anim->AddState("Full", 1, false);
@@ -413,17 +409,19 @@ void UnicornUnlock(GameObject& panel, PauseScreen& s, eng::Ref<PauseScreen> ref)
   GameObject* after = &ui::Picture(*bg, "VFXBG_AFTER_REWARD", ui::Fill(), {0.6f, 1, 0.6f, 0.3f})->gameObject();
   after->SetActive(false);
   s.VFXBG_AFTER_REWARD.emplace_back(after);
-  s.ClaimWithAd = ui::Push(*bg, "ClaimUnicorn", ui::At({0.5f, 0}, {-80, -40}, {150, 50}), "CLAIM", kGo, [ref] {
+  s.ClaimWithAd = ui::Push(*bg, "ClaimUnicorn", ui::At({0.5f, 0}, {-80, -40}, {150, 50}), "CLAIM", palette::kGo, [ref] {
     if (ref) ref->ClaimUnicornWithAdCall();
   });
   ui::Translate(s.ClaimWithAd.get(), "CLAIM");
-  s.SkipRewardButton = ui::Push(*bg, "SkipUnicorn", ui::At({0.5f, 0}, {80, -40}, {150, 50}), "NOT NOW", kButton, [ref] {
-    if (ref) ref->SkipReward();
-  });
+  s.SkipRewardButton =
+      ui::Push(*bg, "SkipUnicorn", ui::At({0.5f, 0}, {80, -40}, {150, 50}), "NOT NOW", palette::kButton, [ref] {
+        if (ref) ref->SkipReward();
+      });
   ui::Translate(s.SkipRewardButton.get(), "NOTNOW");
-  s.GoToChracter = ui::Push(*bg, "GoToRoster", ui::At({0.5f, 0}, {0, -40}, {200, 50}), "MY UNICORNS", kGo, [ref] {
-    if (ref) ref->OnClickUnicorn1();
-  });
+  s.GoToChracter =
+      ui::Push(*bg, "GoToRoster", ui::At({0.5f, 0}, {0, -40}, {200, 50}), "MY UNICORNS", palette::kGo, [ref] {
+        if (ref) ref->OnClickUnicorn1();
+      });
   ui::Translate(s.GoToChracter.get(), "MYUNICORNS");
   for (auto* b : {s.ClaimWithAd.get(), s.SkipRewardButton.get(), s.GoToChracter.get()})
     b->gameObject().SetActive(false);
@@ -439,7 +437,7 @@ void UnicornUnlock(GameObject& panel, PauseScreen& s, eng::Ref<PauseScreen> ref)
 
 void BuildLevelComplete(GameObject& root) {
   // Wide enough for the energy bar and the gem count beside the title.
-  Screen base = ScreenBase(root, 0, "LEVELCOMPLETE", kGold, 1100);
+  Screen base = ScreenBase(root, 0, "LEVELCOMPLETE", palette::kGold, 1100);
   PauseScreen& s = *base.screen;
   eng::Ref<PauseScreen> ref = base.screen;
   GameObject& panel = *base.panel;
@@ -449,9 +447,10 @@ void BuildLevelComplete(GameObject& root) {
   LevelProgress(panel, s);
   UnicornUnlock(panel, s, ref);
   s.DoubleCoinSpot = ui::Rect(panel, "DoubleCoinSpot", ui::At({1, 0.5f}, {-120, -60}, {10, 10}));
-  s.DoubleCoinsButton = ui::Push(panel, "DoubleGems", ui::At({1, 0.5f}, {-120, 0}, {180, 60}), "+5 GEMS", kGold, [ref] {
-    if (ref) ref->OfferDoubleGems();
-  });
+  s.DoubleCoinsButton =
+      ui::Push(panel, "DoubleGems", ui::At({1, 0.5f}, {-120, 0}, {180, 60}), "+5 GEMS", palette::kGold, [ref] {
+        if (ref) ref->OfferDoubleGems();
+      });
   ui::Translate(s.DoubleCoinsButton.get(), "DOUBLEGEMS");
   s.ADLabels.emplace_back(
       &ui::Label(s.DoubleCoinsButton->gameObject(), "Video", ui::At({1, 1}, {-30, 14}, {60, 24}), "VIDEO", 16)
@@ -462,18 +461,18 @@ void BuildLevelComplete(GameObject& root) {
   ui::Translate(ui::Label(*dances, "Caption", ui::At({0.5f, 1}, {0, 15}, {200, 30}), "", 20), "DANCE");
   for (int d = 0; d < 4; ++d)
     ui::Push(*dances, ("Dance" + std::to_string(d + 1)).c_str(), ui::At({0, 0.5f}, {25 + 50.0f * d, 0}, {44, 44}),
-             std::to_string(d + 1), kButton, [d] {
+             std::to_string(d + 1), palette::kButton, [d] {
                if (GameManagerScript* gm = GameManagerScript::instance.get()) gm->DanceChange(d);
              });
-  s.NextLevelBUtton = Choice(panel, "Next", 230, "NEXT", kGo, ref, &PauseScreen::startnextactivity);
+  s.NextLevelBUtton = Choice(panel, "Next", 230, "NEXT", palette::kGo, ref, &PauseScreen::startnextactivity);
   // Replay steps "CurrentActivity" back over the completion's step.
-  s.replay = Choice(panel, "Replay", 0, "REPLAY", kButton, ref, &PauseScreen::TryActivityAgain);
-  s.homeButton = Choice(panel, "Menu", -230, "MENU", kButton, ref, &PauseScreen::backtomainmenu);
+  s.replay = Choice(panel, "Replay", 0, "REPLAY", palette::kButton, ref, &PauseScreen::TryActivityAgain);
+  s.homeButton = Choice(panel, "Menu", -230, "MENU", palette::kButton, ref, &PauseScreen::backtomainmenu);
   // At the end of an episode the end button opens the next-episode offer
   // when there is one, otherwise it leads out to the episode panel.
   // It stands above the row of choices, which the unicorn bar may bring
   // back beside it.
-  s.EndButton = ui::Push(panel, "End", ui::At({0.5f, 0}, {0, 140}, {260, 70}), "EPISODEDONE", kGold, [ref] {
+  s.EndButton = ui::Push(panel, "End", ui::At({0.5f, 0}, {0, 140}, {260, 70}), "EPISODEDONE", palette::kGold, [ref] {
     if (ref) ref->EndEpisode();
   });
   ui::Translate(s.EndButton.get(), "EPISODEDONE");
@@ -491,8 +490,8 @@ void BuildFailed(GameObject& root) {
   eng::Ref<PauseScreen> ref = base.screen;
   ui::Translate(ui::Label(*base.panel, "Hint", ui::Centered({0, 40}, {700, 60}), "", 30), "FAILHINT");
   // A failure leaves "CurrentActivity" on this activity: retry plays it again.
-  s.NextLevelBUtton = Choice(*base.panel, "Retry", 130, "RETRY", kGo, ref, &PauseScreen::startnextactivity);
-  s.homeButton = Choice(*base.panel, "Menu", -130, "MENU", kButton, ref, &PauseScreen::backtomainmenu);
+  s.NextLevelBUtton = Choice(*base.panel, "Retry", 130, "RETRY", palette::kGo, ref, &PauseScreen::startnextactivity);
+  s.homeButton = Choice(*base.panel, "Menu", -130, "MENU", palette::kButton, ref, &PauseScreen::backtomainmenu);
   for (auto* b : {s.NextLevelBUtton.get(), s.homeButton.get()}) b->gameObject().SetActive(false);
   base.panel->AddComponent<BouncyWords>();
 }
@@ -502,9 +501,9 @@ void BuildPause(GameObject& root) {
   PauseScreen& s = *base.screen;
   eng::Ref<PauseScreen> ref = base.screen;
   s.Story = ui::Label(*base.panel, "Story", ui::Centered({0, 60}, {760, 120}), "", 26);
-  Choice(*base.panel, "Resume", 230, "RESUME", kGo, ref, &PauseScreen::UnPauseGame);
-  s.NextLevelBUtton = Choice(*base.panel, "Retry", 0, "RETRY", kButton, ref, &PauseScreen::startnextactivity);
-  s.homeButton = Choice(*base.panel, "Menu", -230, "MENU", kButton, ref, &PauseScreen::backtomainmenu);
+  Choice(*base.panel, "Resume", 230, "RESUME", palette::kGo, ref, &PauseScreen::UnPauseGame);
+  s.NextLevelBUtton = Choice(*base.panel, "Retry", 0, "RETRY", palette::kButton, ref, &PauseScreen::startnextactivity);
+  s.homeButton = Choice(*base.panel, "Menu", -230, "MENU", palette::kButton, ref, &PauseScreen::backtomainmenu);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "content/GameplayUi.h"
 #include "core/GameConstants.h"
 #include "core/Saturating.h"
+#include "core/Scenes.h"
 #include "economy/BoostTimer.h"
 #include "economy/ClaimRewardClicked.h"
 #include "economy/DailyRewards.h"
@@ -204,7 +205,7 @@ void RegisterAdsContent(eng::World& world, eng::Resources& resources) {
   resources.AddTemplate("Templates/AdController", eng::Template{"AdController", BuildAdController});
   resources.AddTemplate("Templates/NoVideoAlert", eng::Template{"NoVideoAlert", BuildNoVideoAlert});
   eng::SceneBuilder start = world.SceneAt(0);
-  world.RegisterScene(0, [start](eng::World& w) {
+  world.RegisterScene(scenes::kStart, [start](eng::World& w) {
     if (start) start(w);
     w.CreateObject("VeskDeviceSettings")->AddComponent<VeskDeviceSettings>();
     w.CreateObject("AdloadPlistJsonData")->AddComponent<AdloadPlistJsonData>();

@@ -1,4 +1,5 @@
 #include "content/CannonContent.h"
+#include "content/Palette.h"
 
 #include "activities/Canon.h"
 #include "activities/CanonBall.h"
@@ -15,7 +16,6 @@ namespace {
 using eng::Primitive;
 
 const eng::Color kIron{0.18f, 0.18f, 0.2f, 1};
-const eng::Color kWood{0.45f, 0.28f, 0.12f, 1};
 
 void BuildCanonBall(eng::GameObject& root) {
   root.tag = "CanonBall";
@@ -45,8 +45,8 @@ Canon* AddCannon(eng::GameObject& parent, eng::Vec3 at, eng::Vec3 euler, const C
   cannon->transform().SetLocalPosition(at);
   cannon->transform().SetLocalEulerAngles(euler);
   for (float x : {-0.55f, 0.55f})
-    MeshPart(*cannon, "Wheel", Primitive::Cylinder, {x, 0.45f, 0}, {0.9f, 0.08f, 0.9f}, kWood, {0, 0, 90});
-  MeshPart(*cannon, "Carriage", Primitive::Box, {0, 0.5f, -0.1f}, {0.9f, 0.35f, 1.2f}, kWood);
+    MeshPart(*cannon, "Wheel", Primitive::Cylinder, {x, 0.45f, 0}, {0.9f, 0.08f, 0.9f}, palette::kWood, {0, 0, 90});
+  MeshPart(*cannon, "Carriage", Primitive::Box, {0, 0.5f, -0.1f}, {0.9f, 0.35f, 1.2f}, palette::kWood);
   MeshPart(*cannon, "Barrel", Primitive::Cylinder, {0, 0.9f, 0.3f}, {0.5f, 0.8f, 0.5f}, kIron, {80, 0, 0});
   eng::GameObject* muzzle = w.CreateObject("ShootingSpot", &cannon->transform());
   // Just past the barrel's mouth, tilted up a little like the barrel.

@@ -1,4 +1,5 @@
 #include "content/EconomyContent.h"
+#include "content/Palette.h"
 
 #include <functional>
 #include <string>
@@ -31,14 +32,11 @@ namespace {
 
 using Items = CharaterCustomization::Items;
 
-const Color kPanel{0.12f, 0.1f, 0.25f, 0.92f};
 const Color kSolidPanel{0.12f, 0.1f, 0.25f, 1};
 const Color kCell{0.25f, 0.2f, 0.45f, 1};
-const Color kButton{0.55f, 0.35f, 0.85f, 1};
 const Color kBuy{0.3f, 0.8f, 0.4f, 1};
 const Color kGem{0.3f, 0.8f, 1, 1};
 const Color kMark{1, 0.85f, 0.3f, 1};
-const Color kDim{0, 0, 0, 0.6f};
 
 // --- The flying gem ----------------------------------------------------------
 
@@ -58,8 +56,8 @@ void BuildOfferDialog(GameObject& root) {
   root.AddComponent<eng::UIRect>()->Stretch();
   auto* shop = root.AddComponent<Shop>();
   eng::Ref<Shop> s = shop;
-  ui::Picture(root, "Dim", ui::Fill(), kDim);
-  GameObject& box = ui::Picture(root, "Dialog", ui::Centered({0, 0}, {720, 420}), kPanel)->gameObject();
+  ui::Picture(root, "Dim", ui::Fill(), palette::kDim);
+  GameObject& box = ui::Picture(root, "Dialog", ui::Centered({0, 0}, {720, 420}), palette::kPanel)->gameObject();
   shop->Heading = ui::Label(box, "Heading", ui::At({0.5f, 1}, {0, -70}, {660, 90}), "", 34);
   shop->CloseButton =
       &ui::Push(box, "CloseButton", ui::At({1, 1}, {-30, -30}, {50, 50}), "X", {0.85f, 0.3f, 0.3f, 1}, [s] {
@@ -83,7 +81,7 @@ void BuildOfferDialog(GameObject& root) {
   ui::TranslatedPush(*rate, "Yes", ui::Centered({-150, 0}, {240, 90}), "RATEYES", kBuy, [s] {
     if (s) s->havingFunYes();
   });
-  ui::TranslatedPush(*rate, "No", ui::Centered({150, 0}, {240, 90}), "RATENO", kButton, [s] {
+  ui::TranslatedPush(*rate, "No", ui::Centered({150, 0}, {240, 90}), "RATENO", palette::kButton, [s] {
     if (s) s->havingFunNo();
   });
   shop->Buttons[11] = rate;
@@ -131,8 +129,8 @@ Preview BuildPreview(GameObject& root) {
 // One tab button along the top; `tab` is the panel it opens.
 void TabButton(GameObject& bar, int tab, CharaterCustomization* frame, CharacterSelection* roster) {
   const std::string name = CharaterCustomization::ItemName(static_cast<Items>(tab));
-  eng::Button* b = ui::Push(bar, "Tab" + name, ui::At({0, 0.5f}, {60.0f + 104 * tab, 0}, {96, 56}), name, kButton,
-                            [frame, roster, tab] {
+  eng::Button* b = ui::Push(bar, "Tab" + name, ui::At({0, 0.5f}, {60.0f + 104 * tab, 0}, {96, 56}), name,
+                            palette::kButton, [frame, roster, tab] {
                               frame->OpenPanel(tab);
                               roster->buttonClicked(tab);
                             });
@@ -237,8 +235,9 @@ void BuildUnicornScreen(GameObject& root) {
   ui::Decoration(root, "FrameTop", ui::At({0, 1}, {330, -160}, {640, 140}), kSolidPanel);
   ui::Decoration(root, "FrameBottom", ui::At({0, 0}, {330, 35}, {640, 70}), kSolidPanel);
   frame->HeaderText = ui::Label(root, "HeaderText", ui::At({0, 1}, {330, -185}, {400, 50}), "", 34);
-  ui::Push(root, "Previous", ui::At({0, 1}, {80, -185}, {60, 50}), "<", kButton, [frame] { frame->Previous(); });
-  ui::Push(root, "Next", ui::At({0, 1}, {580, -185}, {60, 50}), ">", kButton, [frame] { frame->Next(); });
+  ui::Push(root, "Previous", ui::At({0, 1}, {80, -185}, {60, 50}), "<", palette::kButton,
+           [frame] { frame->Previous(); });
+  ui::Push(root, "Next", ui::At({0, 1}, {580, -185}, {60, 50}), ">", palette::kButton, [frame] { frame->Next(); });
   GameObject* tabs = ui::Rect(root, "Tabs", ui::At({0, 1}, {330, -125}, {640, 60}));
   for (int t = 0; t < CharaterCustomization::ItemsCount; ++t) TabButton(*tabs, t, frame, selection);
 
@@ -254,10 +253,10 @@ void BuildUnicornScreen(GameObject& root) {
   selection->StartLevel = first;
   selection->Tut = ui::TranslatedPush(root, "Tut", start, "START", kBuy, [selection] { selection->LetsStart(); });
   selection->Tut->gameObject().SetActive(false);
-  selection->StartGameLock = &ui::Decoration(root, "StartGameLock", start, kDim)->gameObject();
+  selection->StartGameLock = &ui::Decoration(root, "StartGameLock", start, palette::kDim)->gameObject();
   selection->Pointer =
       &ui::Decoration(root, "Pointer", ui::At({1, 0}, {-60, 170}, {80, 80}), eng::Color::White(), "hand")->gameObject();
-  ui::TranslatedPush(root, "Back", ui::At({1, 0}, {-440, 70}, {180, 70}), "BACK", kButton,
+  ui::TranslatedPush(root, "Back", ui::At({1, 0}, {-440, 70}, {180, 70}), "BACK", palette::kButton,
                      [selection] { selection->LetsBack(); });
   selection->vfx = root.world().resources().LoadTemplate("Gameplay/Confetti");
 }
@@ -317,7 +316,7 @@ void Dress(GameObject& root, int layer) {
 
 // A rival's model: no rig of its own (the activity that races it brings
 // one), the rivals' layer and a random look.
-void BuildRival(GameObject& root) {
+void BuildRivalUnicorn(GameObject& root) {
   root.tag = "Enemy";
   BuildPlainUnicorn(root);
   Dress(root, CharacterCustomizationListenerPlayerAndAI::RivalLayer);
@@ -334,7 +333,7 @@ void RegisterEconomyContent(eng::Resources& r) {
 
   Extend(r, "Templates/TopBar", [coin](GameObject& root) { AddTopBarGemFly(root, coin); });
   Extend(r, "Templates/HUD_Main", [coin](GameObject& root) { AddHudGemFly(root, coin); });
-  r.AddTemplate("Gameplay/RivalUnicorn", {"RivalUnicorn", BuildRival});
+  r.AddTemplate("Gameplay/RivalUnicorn", {"RivalUnicorn", BuildRivalUnicorn});
   Extend(r, "Gameplay/Unicorn",
          [](GameObject& root) { Dress(root, CharacterCustomizationListenerPlayerAndAI::PlayerLayer); });
 }

@@ -1,4 +1,5 @@
 #include "content/EnergyBar.h"
+#include "content/Palette.h"
 
 #include "content/UnicornLook.h"
 
@@ -12,14 +13,13 @@
 
 namespace {
 const eng::Color kSlot{0.35f, 0.85f, 0.45f, 1};
-const eng::Color kPanel{0.12f, 0.1f, 0.25f, 0.85f};
 const eng::Color kAdd{0.95f, 0.75f, 0.2f, 1};
 
 // The add buttons open the health shop on their panel, replacing one open.
 void OpenShop(eng::World& w, HealthShopListener::State state) {
   if (eng::GameObject* open = w.Find("Health Shop(Clone)")) w.Destroy(open);
   HealthShopListener::CurrentState(w) = state;
-  if (const eng::Template* t = MenuManagerScript::TemplateFor(w, "HealthShop")) w.Instantiate(*t);
+  MenuManagerScript::Spawn(w, "HealthShop");
 }
 }  // namespace
 
@@ -45,7 +45,8 @@ UniversalHealthManger* AttachEnergyCounter(eng::GameObject& group) {
 
 UniversalHealthManger* BuildEnergyBar(eng::GameObject& parent) {
   eng::World& w = parent.world();
-  eng::GameObject& group = ui::Picture(parent, "Energy", ui::At({0, 1}, {170, -40}, {300, 64}), kPanel)->gameObject();
+  eng::GameObject& group =
+      ui::Picture(parent, "Energy", ui::At({0, 1}, {170, -40}, {300, 64}), palette::kPanel)->gameObject();
   UniversalHealthManger* energy = AttachEnergyCounter(group);
   energy->AddEnergy = ui::Push(group, "AddEnergy", ui::At({1, 0.5f}, {-40, 0}, {44, 44}), "+", kAdd,
                                [&w] { OpenShop(w, HealthShopListener::State::Energy); });

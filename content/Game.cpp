@@ -10,6 +10,7 @@
 #include "content/SoundContent.h"
 #include "content/StableContent.h"
 #include "core/GameConstants.h"
+#include "core/Scenes.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 
@@ -20,7 +21,7 @@ namespace {
 // last, so a run may start in any scene; the first ones survive and the
 // others remove themselves.
 void BringSoundManagers(eng::World& world) {
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < scenes::kCount; ++i) {
     eng::SceneBuilder inner = world.SceneAt(i);
     world.RegisterScene(i, [inner](eng::World& w) {
       AddSoundManager(w);
@@ -35,7 +36,7 @@ void RegisterGame(eng::World& world, eng::Resources& resources, eng::ClipCatalog
   GameConstants::Bind(world.services().prefs);
   RegisterEmbeddedData(resources);
   RegisterClips(clips);
-  for (int i = 0; i < 4; ++i) world.RegisterScene(i, [](eng::World&) {});
+  for (int i = 0; i < scenes::kCount; ++i) world.RegisterScene(i, [](eng::World&) {});
   RegisterMenuContent(world, resources);
   RegisterGameplayContent(world, resources, clips);
   RegisterActivitiesContent(resources);

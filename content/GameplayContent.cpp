@@ -11,6 +11,7 @@
 #include "core/FadePanel.h"
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
+#include "core/Scenes.h"
 #include "core/Vibration.h"
 #include "level/ActivityManager.h"
 #include "level/CutSceneEmbedderScript.h"
@@ -28,7 +29,6 @@
 namespace {
 
 using eng::Primitive;
-constexpr int kGameplayScene = 2;
 
 // The scene's text table: the kept one reloads, so statements read in the
 // stored language even in a run that starts here.
@@ -139,5 +139,5 @@ void RegisterGameplayContent(eng::World& world, eng::Resources& resources, eng::
   RegisterGameplayTemplates(resources);
   RegisterCharacterTemplates(resources);
   RegisterActivityTemplates(world);
-  world.RegisterScene(kGameplayScene, BuildGameplayScene);
+  world.RegisterScene(scenes::kGameplay, BuildGameplayScene);
 }

@@ -1,4 +1,5 @@
 #include "content/GameplayTemplates.h"
+#include "content/Palette.h"
 
 #include "activities/Speedometer.h"
 #include "content/EnergyBar.h"
@@ -20,19 +21,14 @@
 
 namespace {
 
-const eng::Color kPanel{0.12f, 0.1f, 0.25f, 0.9f};
-const eng::Color kButton{0.55f, 0.35f, 0.85f, 1};
 const eng::Color kPlay{0.3f, 0.8f, 0.4f, 1};
-const eng::Color kHint{1, 0.95f, 0.6f, 1};
-const eng::Color kHintBand{0.08f, 0.05f, 0.18f, 0.6f};
-const eng::Color kBarBack{0.2f, 0.2f, 0.2f, 0.8f};
 
 // A tutorial hint: its words on a dark band, readable over a bright field.
 eng::GameObject* Hint(eng::GameObject& parent, const std::string& name, const ui::Place& place,
                       const std::string& key) {
-  eng::Image* band = ui::Picture(parent, name, place, kHintBand, "hint_band");
+  eng::Image* band = ui::Picture(parent, name, place, palette::kHintBand, "hint_band");
   band->raycastTarget = false;
-  ui::Translate(ui::Label(band->gameObject(), "Words", ui::Fill(), "", 24), key)->color = kHint;
+  ui::Translate(ui::Label(band->gameObject(), "Words", ui::Fill(), "", 24), key)->color = palette::kHint;
   band->gameObject().SetActive(false);
   return &band->gameObject();
 }
@@ -52,7 +48,7 @@ void BuildGauge(eng::GameObject& hudRoot, HUDScript& hud) {
   eng::World& w = hudRoot.world();
   eng::GameObject* holder = ui::Rect(hudRoot, "taptapspeedometer", ui::At({0.5f, 0}, {0, 200}, {360, 320}));
   eng::GameObject& dial =
-      ui::Picture(*holder, "Gauge", ui::Centered({0, 40}, {320, 170}), kPanel, "Dial")->gameObject();
+      ui::Picture(*holder, "Gauge", ui::Centered({0, 40}, {320, 170}), palette::kPanel, "Dial")->gameObject();
   // The good window around upright, 72 to 108 degrees.
   ui::Picture(dial, "Glow", ui::At({0.5f, 0}, {0, 95}, {80, 110}), {1, 0.9f, 0.4f, 0.35f});
   if (const eng::Template* label = w.resources().LoadTemplate("Gameplay/speedLabelTemplate"))
@@ -103,9 +99,9 @@ void BuildHud(eng::GameObject& root) {
   hud->Stats_ = stats;
   hud->Avatar = &ui::Picture(*stats, "Avatar", ui::At({0, 0.5f}, {30, 0}, {50, 50}), eng::Color::White(), "Unicorn0")
                      ->gameObject();
-  ui::Picture(*stats, "HealthBack", ui::At({0, 0.5f}, {170, 15}, {220, 18}), kBarBack);
+  ui::Picture(*stats, "HealthBack", ui::At({0, 0.5f}, {170, 15}, {220, 18}), palette::kBarBack);
   hud->HealthBar = ui::FillBar(*stats, "HealthBar", ui::At({0, 0.5f}, {170, 15}, {220, 18}), {0.9f, 0.25f, 0.3f, 1}, 1);
-  ui::Picture(*stats, "StaminaBack", ui::At({0, 0.5f}, {170, -15}, {220, 18}), kBarBack);
+  ui::Picture(*stats, "StaminaBack", ui::At({0, 0.5f}, {170, -15}, {220, 18}), palette::kBarBack);
   hud->StaminaBar =
       ui::FillBar(*stats, "StaminaBar", ui::At({0, 0.5f}, {170, -15}, {220, 18}), {0.95f, 0.8f, 0.2f, 1}, 1);
 
@@ -113,17 +109,18 @@ void BuildHud(eng::GameObject& root) {
       &ui::Picture(root, "MiniMap", ui::At({1, 1}, {-100, -180}, {160, 160}), {0.3f, 0.55f, 0.3f, 0.8f}, "Map")
            ->gameObject();
   hud->MiniMap->AddComponent<eng::MiniMap>();
-  hud->RightPause = &ui::Push(root, "RightPause", ui::At({1, 1}, {-40, -40}, {60, 60}), "II", kButton, [h] {
+  hud->RightPause = &ui::Push(root, "RightPause", ui::At({1, 1}, {-40, -40}, {60, 60}), "II", palette::kButton, [h] {
                        if (h) h->pausecall();
                      })->gameObject();
   // The duel's pause: it sits in the gap between the rival's and the player's panels.
-  hud->CenterPause = &ui::Push(root, "CenterPause", ui::At({0.5f, 1}, {0, -125}, {50, 50}), "II", kButton, [h] {
-                        if (h) h->pausecall();
-                      })->gameObject();
+  hud->CenterPause =
+      &ui::Push(root, "CenterPause", ui::At({0.5f, 1}, {0, -125}, {50, 50}), "II", palette::kButton, [h] {
+         if (h) h->pausecall();
+       })->gameObject();
   hud->CenterPause->SetActive(false);
 
   eng::GameObject& objective =
-      ui::Picture(root, "ObjectiveBG", ui::At({0.5f, 1}, {0, -110}, {420, 40}), kBarBack)->gameObject();
+      ui::Picture(root, "ObjectiveBG", ui::At({0.5f, 1}, {0, -110}, {420, 40}), palette::kBarBack)->gameObject();
   hud->ObjectiveBG = &objective;
   hud->Objectivebar = ui::FillBar(objective, "Objectivebar", ui::Centered({0, 0}, {340, 24}), {0.4f, 0.9f, 1, 1}, 0);
   hud->StartActNumber = ui::Label(objective, "StartActNumber", ui::At({0, 0.5f}, {20, 0}, {40, 40}), "1", 26);
@@ -145,7 +142,7 @@ void BuildHud(eng::GameObject& root) {
   slider->onValueChanged.Add(h, [h](float v) {
     if (h) h->PlayerSpeed(v);
   });
-  ui::Picture(speed, "Track", ui::Fill(), kBarBack);
+  ui::Picture(speed, "Track", ui::Fill(), palette::kBarBack);
   hud->slider = slider;
   speed.SetActive(false);
 }
@@ -155,7 +152,7 @@ void BuildObjectivePanel(eng::GameObject& root) {
   root.AddComponent<eng::UIRect>()->Stretch();
   auto* panel = root.AddComponent<ObjectiveScript>();
   eng::Ref<ObjectiveScript> p = panel;
-  eng::GameObject& back = ui::Picture(root, "Panel", ui::Centered({0, 0}, {760, 460}), kPanel)->gameObject();
+  eng::GameObject& back = ui::Picture(root, "Panel", ui::Centered({0, 0}, {760, 460}), palette::kPanel)->gameObject();
   panel->ObjectiveRender =
       ui::Picture(back, "ObjectiveRender", ui::At({0, 0.5f}, {170, 40}, {260, 260}), eng::Color::White());
   panel->ObjectiveRender->gameObject().AddComponent<ActivityPicture>();
@@ -170,9 +167,10 @@ void BuildObjectivePanel(eng::GameObject& root) {
                                      "PLAY")
                            ->gameObject();
   panel->PlayButton->SetActive(false);
-  eng::Button* skip = ui::Push(root, "SkipButton", ui::Centered({-150, -170}, {220, 80}), "SKIP", kButton, [p] {
-    if (p) p->SkipActivity();
-  });
+  eng::Button* skip =
+      ui::Push(root, "SkipButton", ui::Centered({-150, -170}, {220, 80}), "SKIP", palette::kButton, [p] {
+        if (p) p->SkipActivity();
+      });
   ui::Translate(skip, "SKIP");
   panel->SkipButton = &skip->gameObject();
   panel->AdLabel =
@@ -183,7 +181,7 @@ void BuildObjectivePanel(eng::GameObject& root) {
   panel->Pointer = Hint(root, "Pointer", ui::Centered({120, -240}, {200, 40}), "TAPPLAY");
 }
 
-void BuildLoadingScreen(eng::GameObject& root) {
+void BuildFallbackLoadingScreen(eng::GameObject& root) {
   ui::MakeCanvas(root, 200);
   root.AddComponent<eng::UIRect>()->Stretch();
   ui::Picture(root, "Backdrop", ui::Fill(), {0.08f, 0.05f, 0.18f, 1});
@@ -196,14 +194,15 @@ void BuildHealthShop(eng::GameObject& root) {
   auto* shop = root.AddComponent<HealthShopListener>();
   eng::Ref<HealthShopListener> s = shop;
   ui::Picture(root, "Backdrop", ui::Fill(), {0, 0, 0, 0.6f});
-  eng::GameObject& box = ui::Picture(root, "Dialog", ui::Centered({0, 0}, {700, 460}), kPanel)->gameObject();
+  eng::GameObject& box = ui::Picture(root, "Dialog", ui::Centered({0, 0}, {700, 460}), palette::kPanel)->gameObject();
   eng::Button* energyTab =
-      ui::Push(box, "EnergyTab", ui::At({0.5f, 1}, {-120, -40}, {220, 60}), "ENERGY", kButton, [s] {
+      ui::Push(box, "EnergyTab", ui::At({0.5f, 1}, {-120, -40}, {220, 60}), "ENERGY", palette::kButton, [s] {
         if (s) s->EnergyButtonClicked();
       });
-  eng::Button* gemsTab = ui::Push(box, "GemsTab", ui::At({0.5f, 1}, {120, -40}, {220, 60}), "GEMS", kButton, [s] {
-    if (s) s->DimondsButtonClicked();
-  });
+  eng::Button* gemsTab =
+      ui::Push(box, "GemsTab", ui::At({0.5f, 1}, {120, -40}, {220, 60}), "GEMS", palette::kButton, [s] {
+        if (s) s->DimondsButtonClicked();
+      });
   ui::Translate(energyTab, "SHOPENERGY");
   ui::Translate(gemsTab, "SHOPGEMS");
   shop->EnergyButton = energyTab->gameObject().GetComponent<eng::Image>();
@@ -269,6 +268,6 @@ void RegisterGameplayTemplates(eng::Resources& r) {
   r.AddTemplate("Gameplay/BitPop", {"BitPop", BuildBitPop});
   r.AddTemplate("Templates/HUD_Main", {"HUD_Main", BuildHud});
   r.AddTemplate("Templates/ObjectivePanel", {"ObjectivePanel", BuildObjectivePanel});
-  AddIfMissing(r, "Templates/LoadingScreen", {"LoadingScreen", BuildLoadingScreen});
+  AddIfMissing(r, "Templates/LoadingScreen", {"LoadingScreen", BuildFallbackLoadingScreen});
   AddIfMissing(r, "Templates/HealthShop", {"Health Shop", BuildHealthShop});
 }

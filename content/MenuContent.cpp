@@ -1,4 +1,5 @@
 #include "content/MenuContent.h"
+#include "content/Palette.h"
 
 #include <algorithm>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "core/GameMultiLang.h"
 #include "core/Initializer.h"
 #include "core/RichTextTranslator.h"
+#include "core/Scenes.h"
 #include "core/TextTranslator.h"
 #include "core/Vibration.h"
 #include "economy/UniversalHealthManger.h"
@@ -40,7 +42,6 @@ namespace {
 
 // --- Building blocks of the panels (canvas units, 1280 x 720) ---------------
 
-constexpr eng::Color kDim{0, 0, 0, 0.6f};
 constexpr eng::Color kInvisible{1, 1, 1, 0};
 
 // Sprites are drawn as plain shapes, so each kind of sprite has its colour.
@@ -113,7 +114,7 @@ void BuildTopBar(GameObject& root) {
 
   // Test controls: they act on whichever panel is open.
   GameObject* tests = ui::Rect(root, "TestButtons", ui::At({1, 1}, {-500, -200}, {260, 260}));
-  ui::Paint(*tests, kDim, "panel");
+  ui::Paint(*tests, palette::kDim, "panel");
   eng::World& w = root.world();
   ui::TranslatedPush(
       *tests, "MoreGems", ui::Centered({0, 80}, {240, 64}), "TEST_GEMS", Tint("button_blue"),
@@ -228,7 +229,7 @@ void BuildSettings(GameObject& root) {
   root.tag = "UUI";  // the shell's shop closes it
   auto* settings = root.AddComponent<Settings>();
   AddAdsCalling(root, true);
-  ui::Paint(*ui::Rect(root, "Dim", ui::Fill()), kDim);
+  ui::Paint(*ui::Rect(root, "Dim", ui::Fill()), palette::kDim);
   GameObject* panel = ui::Rect(root, "Panel", ui::Centered({0, 0}, {760, 600}));
   ui::Paint(*panel, Tint("panel"), "panel");
   ui::Translate(ui::Label(*panel, "Label", ui::Centered({0, 250}, {600, 70}), "", 44), "SETTINGS");
@@ -340,10 +341,10 @@ void BuildEpisodeSelection(GameObject& root) {
     card->AddComponent<ActivityPicture>()->episode = e;
     card->AddComponent<eng::Button>()->onClick.Add(panel, [panel, e] { panel->GoToActivity(e); });
     // A band behind the name keeps it readable on every episode's ground.
-    ui::Paint(*ui::Rect(*card, "NameBack", ui::Centered({0, -120}, {600, 60})), kDim)->raycastTarget = false;
+    ui::Paint(*ui::Rect(*card, "NameBack", ui::Centered({0, -120}, {600, 60})), palette::kDim)->raycastTarget = false;
     ui::Translate(ui::Label(*card, "Label", ui::Centered({0, -120}, {600, 60}), "", 40), "EPNAME" + std::to_string(e));
     GameObject* lock = ui::Rect(*card, "Lock", ui::Centered({0, 0}, {kView.x - 60, kView.y - 20}));
-    ui::Paint(*lock, kDim, "lock_overlay");
+    ui::Paint(*lock, palette::kDim, "lock_overlay");
     // The second episode's lock carries its gem offer; the third opens only
     // by finishing the second.
     ui::Translate(ui::Label(*lock, "Label", ui::Centered({0, 0}, {600, 120}), "", 32),
@@ -436,7 +437,7 @@ void BuildActivitySelection(GameObject& root) {
     pic->gameObject().SetActive(false);
     eng::Text* name = ui::Write(*ui::Rect(lv, "Name", ui::Centered({0, -120}, {210, 90})), "", 24);
     GameObject* lock = ui::Rect(lv, "Lock", ui::Centered({0, 0}, {220, 360}));
-    ui::Paint(*lock, kDim, "lock_overlay");
+    ui::Paint(*lock, palette::kDim, "lock_overlay");
     GameObject* badge = &ui::Push(
                              lv, "WatchUnlock", ui::Centered({0, -40}, {180, 80}), "", Tint("button_green"),
                              [panel] { panel->callunlock(); }, "button_green")
@@ -546,8 +547,8 @@ void RegisterMenuContent(eng::World& world, eng::Resources& resources) {
   AddTemplate(resources, "Settings_", "Settings", BuildSettings);
   AddTemplate(resources, "EpisodeSelection_", "EpisodeSelection", BuildEpisodeSelection);
   AddTemplate(resources, "ActivitySelection_", "ActivitySelection", BuildActivitySelection);
-  world.RegisterScene(0, BuildStartScene);
-  world.RegisterScene(1, BuildMenuScene);
+  world.RegisterScene(scenes::kStart, BuildStartScene);
+  world.RegisterScene(scenes::kMenu, BuildMenuScene);
 }
 
 void AddTextTable(eng::World& world) {

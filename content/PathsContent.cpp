@@ -1,4 +1,5 @@
 #include "content/PathsContent.h"
+#include "content/Palette.h"
 
 #include <cmath>
 #include <cstring>
@@ -57,13 +58,8 @@ using eng::Vec3;
 
 const Color kDirt{0.62f, 0.48f, 0.3f, 1};
 const Color kLine{1, 1, 1, 1};
-const Color kWood{0.5f, 0.33f, 0.18f, 1};
 const Color kFlag{0.95f, 0.25f, 0.3f, 1};
-const Color kGold{1, 0.85f, 0.3f, 1};
 const Color kMarker{1, 0.95f, 0.5f, 0.6f};
-const Color kPanel{0.12f, 0.1f, 0.25f, 0.85f};
-const Color kGo{0.3f, 0.8f, 0.4f, 1};
-const Color kWater{0.25f, 0.55f, 0.9f, 1};
 const Color kPlayerCoat{0.97f, 0.96f, 1.0f, 1};
 const Color kRivalCoats[3] = {{0.35f, 0.2f, 0.45f, 1}, {0.85f, 0.55f, 0.25f, 1}, {0.3f, 0.3f, 0.35f, 1}};
 
@@ -150,7 +146,7 @@ void RiderLook(GameObject& rider, Color coat, Color mane) {
   BuildPlainUnicorn(*look);
   for (eng::Transform* part : look->transform().children())
     if (auto* mesh = part->gameObject().GetComponent<eng::MeshRenderer>()) mesh->color = coat;
-  MeshPart(*look, "Horn", Primitive::Cone, {0, 2.4f, 1.0f}, {0.16f, 0.6f, 0.16f}, kGold, {12, 0, 0});
+  MeshPart(*look, "Horn", Primitive::Cone, {0, 2.4f, 1.0f}, {0.16f, 0.6f, 0.16f}, palette::kGold, {12, 0, 0});
   MeshPart(*look, "Mane", Primitive::Box, {0, 1.9f, 0.55f}, {0.12f, 0.5f, 0.35f}, mane, {30, 0, 0});
   MeshPart(*look, "Tail", Primitive::Cylinder, {0, 1.05f, -0.9f}, {0.14f, 0.38f, 0.14f}, mane, {-35, 0, 0});
 }
@@ -210,7 +206,7 @@ GameObject* Layer(GameObject& parent, const char* name, int order) {
 }
 
 GameObject* Hint(GameObject& layer, const char* name, eng::Vec2 at, const char* key) {
-  GameObject* hint = &ui::Picture(layer, name, ui::At({0.5f, 0}, at, {520, 50}), kPanel)->gameObject();
+  GameObject* hint = &ui::Picture(layer, name, ui::At({0.5f, 0}, at, {520, 50}), palette::kPanel)->gameObject();
   ui::Translate(ui::Label(*hint, "Text", ui::Fill(), "", 24), key);
   return hint;
 }
@@ -243,14 +239,14 @@ void Sparks(GameObject& root, Color a, Color b, float life) {
 
 void BuildHitSparks(GameObject& root) { Sparks(root, {1, 0.5f, 0.2f, 1}, {1, 0.9f, 0.3f, 1}, 0.6f); }
 void BuildSpawnPuff(GameObject& root) { Sparks(root, {1, 1, 1, 0.8f}, {0.7f, 0.85f, 1, 0.8f}, 0.8f); }
-void BuildHoovesPop(GameObject& root) { Sparks(root, kGold, {1, 1, 0.7f, 1}, 1.2f); }
+void BuildHoovesPop(GameObject& root) { Sparks(root, palette::kGold, {1, 1, 0.7f, 1}, 1.2f); }
 
 // --- The obstacle run --------------------------------------------------------------------
 
 // Hold-to-run: the run control calls the rider while a finger is on it.
 GameObject* RunControl(GameObject& rider, ChasePath& runner) {
   GameObject* layer = Layer(rider, "RunControl", 3);
-  eng::Image* pad = ui::Picture(*layer, "Run", ui::At({1, 0}, {-190, 150}, {220, 150}), kGo);
+  eng::Image* pad = ui::Picture(*layer, "Run", ui::At({1, 0}, {-190, 150}, {220, 150}), palette::kGo);
   ui::Translate(ui::Label(pad->gameObject(), "Caption", ui::Fill(), "HOLD TO RUN", 26), "HOLDTORUN");
   auto* area = pad->gameObject().AddComponent<eng::PointerArea>();
   eng::Ref<ChasePath> r = &runner;
@@ -266,7 +262,8 @@ GameObject* RunControl(GameObject& rider, ChasePath& runner) {
 // The on-screen arrow to the flag and its distance.
 void FlagGuide(GameObject& owner, GameObject& target, int order) {
   GameObject* layer = Layer(owner, "Guide", order);
-  eng::Image* arrow = ui::Picture(*layer, "GuideMarker", ui::At({0, 0}, {0, 0}, {60, 60}), kGold, "icon_marker");
+  eng::Image* arrow =
+      ui::Picture(*layer, "GuideMarker", ui::At({0, 0}, {0, 0}, {60, 60}), palette::kGold, "icon_marker");
   auto* guide = owner.AddComponent<MissionWaypoint>();
   guide->img = arrow;
   guide->target = &target;
@@ -284,7 +281,7 @@ void RollingLog(GameObject& group, Vec3 a, Vec3 b, float leg, int n) {
   GameObject* pointB = Mark(group, "LogTo", mid + across * 4.5f);
   GameObject* log = Mark(group, ("Log" + std::to_string(n)).c_str(), mid + Vec3{0, 0.35f, 0}, {0, yaw, 0});
   log->tag = "Hit";
-  GameObject* wood = MeshPart(*log, "Wood", Primitive::Cylinder, {}, {0.6f, 1.0f, 0.6f}, kWood, {90, 0, 0});
+  GameObject* wood = MeshPart(*log, "Wood", Primitive::Cylinder, {}, {0.6f, 1.0f, 0.6f}, palette::kWood, {90, 0, 0});
   wood->AddComponent<eng::AutoRotate>()->degPerSec = {0, 240, 0};
   auto* box = log->AddComponent<eng::BoxCollider>();
   box->size = {0.6f, 0.6f, 2};
@@ -325,7 +322,7 @@ void BuildObstacleRun(GameObject& root) {
   GameObject* stars = Mark(root, "Target", points.back());
   for (int k = 0; k < 8; ++k)
     MeshPart(*stars, "Star", Primitive::Sphere, {-1.6f + 0.45f * k, 3 + 0.3f * (k % 3), 0}, {0.25f, 0.25f, 0.25f},
-             k % 2 ? kGold : kFlag);
+             k % 2 ? palette::kGold : kFlag);
   stars->SetActive(false);
   run->Target = stars;
   run->VMCam = LookingAt(*rider, "VMCam", {0, 4, -7}, {0, 1, 4});
@@ -407,7 +404,7 @@ void BuildRivalRace(GameObject& root) {
   ui::Translate(ui::Label(*ui, "Title", ui::At({0.5f, 1}, {0, -170}, {500, 40}), "", 30), "RACEHUD");
   GameObject* countdown = ui::Rect(*ui, "Countdown", ui::Centered({0, 60}, {300, 200}));
   race->Count = ui::Label(*countdown, "Count", ui::Fill(), "3", 120);
-  race->Count->color = kGold;
+  race->Count->color = palette::kGold;
   countdown->SetActive(false);
   ui->SetActive(false);
   race->GameUI = ui;
@@ -469,7 +466,7 @@ void BuildTrackRun(GameObject& root) {
   race->ExtraSoundString = "Cultivator";
   GameObject* track = Mark(root, "Track", {});
   Lane(*track, 0, s.trackLength);
-  Banner(*track, "FinishBanner", {0, 0, s.trackLength}, 4, kGold);
+  Banner(*track, "FinishBanner", {0, 0, s.trackLength}, 4, palette::kGold);
   Flag(*track, {2.4f, 0, s.trackLength});
   race->player =
       TapRunner(root, root, "TrackRider", "Player", {0, 0, 0}, s.trackLength, kPlayerCoat, {0.55f, 0.45f, 0.95f, 1});
@@ -547,7 +544,7 @@ GameObject* SurfJumpButton(GameObject& course, surfjump& jump, GameObject* hint)
   GameObject* layer = Layer(course, "SurfControls", 3);
   eng::Ref<surfjump> j = &jump;
   eng::Ref<GameObject> h = hint;
-  ui::Translate(ui::Push(*layer, "SurfJump", ui::At({1, 0}, {-190, 150}, {200, 120}), "JUMP", kGo,
+  ui::Translate(ui::Push(*layer, "SurfJump", ui::At({1, 0}, {-190, 150}, {200, 120}), "JUMP", palette::kGo,
                          [j, h] {
                            if (j) j->jumpstarter();
                            if (h) h->SetActive(false);
@@ -571,7 +568,7 @@ void BuildSurf(GameObject& root) {
     points.push_back({4.0f * std::sin(static_cast<float>(k) * 1.1f), 0, 7.0f * static_cast<float>(k)});
   const float far = points.back().z;
   GameObject* course = Mark(root, "SurfCourse", {});
-  MeshPart(*course, "Water", Primitive::Box, {0, 0.02f, far / 2}, {16, 0.04f, far + 10}, kWater);
+  MeshPart(*course, "Water", Primitive::Box, {0, 0.02f, far / 2}, {16, 0.04f, far + 10}, palette::kWater);
   for (int k = 0; k < 10; ++k)
     MeshPart(*course, "Wave", Primitive::Box, {-6 + 1.4f * k, 0.05f, 2 + far * 0.1f * k}, {0.8f, 0.03f, 0.15f},
              {0.8f, 0.9f, 1, 1});
@@ -619,12 +616,12 @@ void BuildReach(GameObject& root) {
   Volume(*target, {0, 1.5f, 0}, {3, 3, 3});
   GameObject* marker = Mark(*target, "vfx", {});
   Ring(*marker, "Ring", {});
-  Flag(*marker, {1.3f, 0, 0}, kGold);
+  Flag(*marker, {1.3f, 0, 0}, palette::kGold);
   reach->vfx = marker;
   reach->popvfx = root.world().resources().LoadTemplate("Paths/HoovesPop");
   reach->doneTaskStatment = "REACHWON";
   GameObject* tree = Mark(root, "Tree", goal + Vec3{-3, 0, 2});
-  MeshPart(*tree, "Trunk", Primitive::Cylinder, {0, 1.5f, 0}, {0.5f, 1.5f, 0.5f}, kWood);
+  MeshPart(*tree, "Trunk", Primitive::Cylinder, {0, 1.5f, 0}, {0.5f, 1.5f, 0.5f}, palette::kWood);
   MeshPart(*tree, "Blossom", Primitive::Sphere, {0, 3.8f, 0}, {3, 2.4f, 3}, {1, 0.7f, 0.85f, 1});
   tree->SetActive(false);
   reach->Tree = tree;

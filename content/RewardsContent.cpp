@@ -1,4 +1,5 @@
 #include "content/RewardsContent.h"
+#include "content/Palette.h"
 
 #include <array>
 #include <string>
@@ -31,14 +32,8 @@ using eng::Vec2;
 
 namespace {
 
-const Color kDim{0, 0, 0, 0.6f};
-const Color kPanel{0.16f, 0.13f, 0.32f, 0.95f};
-const Color kButton{0.55f, 0.35f, 0.85f, 1};
-const Color kGo{0.2f, 0.7f, 0.35f, 1};
-const Color kGold{0.9f, 0.65f, 0.15f, 1};
 const Color kBack{0.4f, 0.4f, 0.6f, 1};
 const Color kBadge{0.9f, 0.2f, 0.3f, 1};
-const Color kWood{0.55f, 0.33f, 0.15f, 1};
 const Color kWoodDark{0.4f, 0.22f, 0.1f, 1};
 
 const std::array<const char*, 6> kGiftSprites = {"DailyGift0", "DailyGift1", "DailyGift2",
@@ -80,8 +75,8 @@ class LidLift : public eng::StateBehaviour {
 void BuildTreasureBox(GameObject& root) {
   ui::MakeCanvas(root, 40);
   root.AddComponent<eng::UIRect>()->Stretch();
-  ui::Picture(root, "Dim", ui::Fill(), kDim);
-  GameObject& panel = ui::Picture(root, "Panel", ui::Centered({0, 0}, {560, 540}), kPanel)->gameObject();
+  ui::Picture(root, "Dim", ui::Fill(), palette::kDim);
+  GameObject& panel = ui::Picture(root, "Panel", ui::Centered({0, 0}, {560, 540}), palette::kCardPanel)->gameObject();
   ui::TranslatedLabel(panel, "Title", ui::At({0.5f, 1}, {0, -45}, {520, 60}), "TREASUREBOX", 40);
   auto* box = root.AddComponent<TressureBoxmanager>();
   eng::Ref<TressureBoxmanager> ref = box;
@@ -96,11 +91,11 @@ void BuildTreasureBox(GameObject& root) {
     pile->SetActive(false);
     box->Gifts.emplace_back(pile);
   }
-  ui::Decoration(*chest, "Base", ui::At({0.5f, 0}, {0, 55}, {240, 110}), kWood);
-  ui::Decoration(*chest, "Band", ui::At({0.5f, 0}, {0, 55}, {240, 16}), kGold);
+  ui::Decoration(*chest, "Base", ui::At({0.5f, 0}, {0, 55}, {240, 110}), palette::kWood);
+  ui::Decoration(*chest, "Band", ui::At({0.5f, 0}, {0, 55}, {240, 16}), palette::kAmber);
   const Vec2 lidAt{0, 125};
   eng::Image* lid = ui::Decoration(*chest, "Lid", ui::At({0.5f, 0}, lidAt, {256, 40}), kWoodDark);
-  ui::Decoration(lid->gameObject(), "Lock", ui::Centered({0, -18}, {34, 34}), kGold, "dot");
+  ui::Decoration(lid->gameObject(), "Lock", ui::Centered({0, -18}, {34, 34}), palette::kAmber, "dot");
 
   auto* anim = chest->AddComponent<eng::Animator>();
   anim->AddState("Closed", 1, true);
@@ -112,12 +107,14 @@ void BuildTreasureBox(GameObject& root) {
   chest->AddComponent<BoxManager>()->TB_Manager = box;
 
   box->Reward = ui::Label(panel, "Reward", ui::Centered({0, -110}, {300, 60}), "", 48);
-  box->OpenButton = &ui::TranslatedPush(panel, "Open", ui::At({0.5f, 0}, {0, 70}, {240, 80}), "OPENCHEST", kGo, [ref] {
-                       if (ref) ref->OpenChest();
-                     })->gameObject();
-  box->Claimbutton = &ui::TranslatedPush(panel, "Claim", ui::At({0.5f, 0}, {0, 70}, {240, 80}), "CLAIM", kGold, [ref] {
-                        if (ref) ref->Claim();
-                      })->gameObject();
+  box->OpenButton =
+      &ui::TranslatedPush(panel, "Open", ui::At({0.5f, 0}, {0, 70}, {240, 80}), "OPENCHEST", palette::kGreen, [ref] {
+         if (ref) ref->OpenChest();
+       })->gameObject();
+  box->Claimbutton =
+      &ui::TranslatedPush(panel, "Claim", ui::At({0.5f, 0}, {0, 70}, {240, 80}), "CLAIM", palette::kAmber, [ref] {
+         if (ref) ref->Claim();
+       })->gameObject();
   auto* sound = root.AddComponent<eng::AudioSource>();
   sound->clip = "gift";
   sound->SetEnabled(false);
@@ -174,7 +171,7 @@ void BuildWheelFace(GameObject& parent, SpinningWheelController& wheel) {
     }
     face->marks.push_back({name->gameObject().GetComponent<eng::UIRect>(), start + 30, kRadius - 128});
   }
-  ui::Decoration(*disc, "Hub", ui::Centered({0, 0}, {70, 70}), kGold, "dot");
+  ui::Decoration(*disc, "Hub", ui::Centered({0, 0}, {70, 70}), palette::kAmber, "dot");
   eng::Text* pointer =
       ui::Label(parent, "Pointer", ui::Centered({kWheelAt.x, kWheelAt.y + kRadius + 20}, {80, 60}), "\u25BC", 56);
   pointer->color = {1, 0.3f, 0.3f, 1};
@@ -218,7 +215,7 @@ void BuildSpinningWheel(GameObject& root) {
   wheel->RemainingSpins = spins;
 
   eng::Button* video =
-      ui::TranslatedPush(root, "WatchVideo", ui::Centered({330, -100}, {300, 90}), "SPINVIDEO", kGo, [ref] {
+      ui::TranslatedPush(root, "WatchVideo", ui::Centered({330, -100}, {300, 90}), "SPINVIDEO", palette::kGreen, [ref] {
         if (ref) ref->WatchVideoAdsClicked();
       });
   wheel->watchAdbtn = &video->gameObject();
@@ -231,14 +228,14 @@ void BuildSpinningWheel(GameObject& root) {
   });
 
   // The prize panel over the wheel.
-  GameObject& prize = ui::Picture(root, "PrizePanel", ui::Fill(), kDim)->gameObject();
-  GameObject& card = ui::Picture(prize, "Card", ui::Centered({0, 0}, {520, 420}), kPanel)->gameObject();
+  GameObject& prize = ui::Picture(root, "PrizePanel", ui::Fill(), palette::kDim)->gameObject();
+  GameObject& card = ui::Picture(prize, "Card", ui::Centered({0, 0}, {520, 420}), palette::kCardPanel)->gameObject();
   ui::TranslatedLabel(card, "Title", ui::At({0.5f, 1}, {0, -45}, {480, 60}), "YOUWON", 40);
   wheel->rewardImages = {"prize_gem", "prize_retry", "prize_energy"};
   wheel->rewardImage =
       ui::Decoration(card, "PrizeImage", ui::Centered({0, 40}, {120, 120}), Color::White(), "prize_gem");
   wheel->rewardText = ui::Label(card, "PrizeText", ui::Centered({0, -60}, {480, 60}), "", 40);
-  ui::TranslatedPush(card, "Collect", ui::At({0.5f, 0}, {0, 60}, {240, 80}), "COLLECT", kGold, [ref] {
+  ui::TranslatedPush(card, "Collect", ui::At({0.5f, 0}, {0, 60}, {240, 80}), "COLLECT", palette::kAmber, [ref] {
     if (ref) ref->CloseDialogueBox();
   });
   wheel->dialogueBox = &prize;
@@ -248,19 +245,21 @@ void BuildSpinningWheel(GameObject& root) {
 
 void BuildFreeStuffCard(GameObject& root) {
   root.AddComponent<eng::UIRect>()->sizeDelta = {340, 230};
-  root.AddComponent<eng::Image>()->color = kPanel;
+  root.AddComponent<eng::Image>()->color = palette::kCardPanel;
   auto* card = root.AddComponent<FreeStufCardManager>();
   root.AddComponent<eng::Button>()->onClick.Add(card, [card] { card->CardClikedListner(); });
   card->CardAttributes.Icon = ui::Decoration(root, "Icon", ui::At({0, 1}, {70, -70}, {90, 90}), Color::White());
   card->CardAttributes.Detials = ui::Label(root, "Details", ui::At({1, 1}, {-110, -70}, {210, 90}), "", 26);
   card->CardAttributes.NumberOfVideosToWatch =
       ui::Label(root, "Progress", ui::At({0.5f, 0}, {0, 95}, {300, 36}), "", 28);
-  GameObject& video = ui::Decoration(root, "VideoBase", ui::At({0.5f, 0}, {0, 40}, {300, 56}), kGo)->gameObject();
+  GameObject& video =
+      ui::Decoration(root, "VideoBase", ui::At({0.5f, 0}, {0, 40}, {300, 56}), palette::kGreen)->gameObject();
   ui::TranslatedLabel(video, "Caption", ui::Fill(), "WATCHVIDEO", 24);
   card->AdLabel = VideoMark(video);
   card->AdLabel->SetActive(false);
   card->VideoBase = &video;
-  GameObject& claim = ui::Decoration(root, "Claim", ui::At({0.5f, 0}, {0, 40}, {300, 56}), kGold)->gameObject();
+  GameObject& claim =
+      ui::Decoration(root, "Claim", ui::At({0.5f, 0}, {0, 40}, {300, 56}), palette::kAmber)->gameObject();
   ui::TranslatedLabel(claim, "Caption", ui::Fill(), "CLAIM", 26);
   claim.SetActive(false);
   card->Claim = &claim;
@@ -321,7 +320,8 @@ void AddClips(eng::ClipCatalog& clips) {
 // --- Main menu and level end ---------------------------------------------------------------
 
 void AddDailyReward(GameObject& menu, MainMenu& mainMenu) {
-  eng::Button* button = ui::Push(menu, "Daily Reward", ui::Centered({500, 150}, {230, 170}), "", kPanel, nullptr);
+  eng::Button* button =
+      ui::Push(menu, "Daily Reward", ui::Centered({500, 150}, {230, 170}), "", palette::kCardPanel, nullptr);
   GameObject& o = button->gameObject();
   ui::TranslatedLabel(o, "Caption", ui::At({0.5f, 1}, {0, -22}, {220, 36}), "DAILYREWARD", 24);
   eng::Image* preview =
@@ -369,18 +369,19 @@ void AddLevelEndBoost(GameObject& panel, PauseScreen& s, eng::Ref<PauseScreen> r
   ui::TranslatedLabel(*boost, "Caption", ui::At({0.5f, 1}, {0, -12}, {200, 28}), "STABLEBOOST", 20);
   auto* timer = boost->AddComponent<BoostTimer>();
   eng::Ref<BoostTimer> timerRef = timer;
-  eng::Button* go = ui::Push(*boost, "StableBoost", ui::Centered({0, 15}, {180, 56}), "", kGold, [ref, timerRef] {
-    if (ref) ref->Boost();
-    if (timerRef) timerRef->playdailySpinButton();
-  });
+  eng::Button* go =
+      ui::Push(*boost, "StableBoost", ui::Centered({0, 15}, {180, 56}), "", palette::kAmber, [ref, timerRef] {
+        if (ref) ref->Boost();
+        if (timerRef) timerRef->playdailySpinButton();
+      });
   timer->dailySpinButton = go;
   timer->remainingTime = ui::TranslatedLabel(go->gameObject(), "Timer", ui::Fill(), "BOOSTREADY", 22);
   timer->RewardRemaining = Badge(go->gameObject(), "RemaingBoosts", {-4, -4});
   timer->RemaingBoosts = &timer->RewardRemaining->transform().parent()->gameObject();
-  eng::Button* video =
-      ui::TranslatedPush(*boost, "WatchAdForBoost", ui::Centered({0, -50}, {180, 48}), "WATCHVIDEO", kButton, [ref] {
-        if (ref) ref->WatchAdFor_Boost();
-      });
+  eng::Button* video = ui::TranslatedPush(*boost, "WatchAdForBoost", ui::Centered({0, -50}, {180, 48}), "WATCHVIDEO",
+                                          palette::kButton, [ref] {
+                                            if (ref) ref->WatchAdFor_Boost();
+                                          });
   s.ADLabels.emplace_back(VideoMark(video->gameObject()));
   s.WatchAdForBoost = &video->gameObject();
   timer->WatchadButton = &video->gameObject();
@@ -395,7 +396,8 @@ void AddGiftBarEvents(GameObject& filler, GameObject& bar) {
     anim->AddEvent("Full", 1.0f, "FillCompleted");
   }
   auto* events = filler.AddComponent<BoxManager>();
-  GameObject& gift = ui::Decoration(bar, "GiftHalf", ui::Centered({0, 30}, {36, 36}), kGold, "gift_icon")->gameObject();
+  GameObject& gift =
+      ui::Decoration(bar, "GiftHalf", ui::Centered({0, 30}, {36, 36}), palette::kAmber, "gift_icon")->gameObject();
   gift.SetActive(false);
   events->Object = &gift;
 }

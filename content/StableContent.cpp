@@ -1,4 +1,5 @@
 #include "content/StableContent.h"
+#include "content/Palette.h"
 
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "content/MenuContent.h"
 #include "content/UnicornLook.h"
 #include "content/UnicornTemplates.h"
+#include "core/Scenes.h"
 #include "economy/CharacterCustomizationListenerPlayerAndAI.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Particles.h"
@@ -35,21 +37,14 @@ using eng::Vec3;
 
 namespace {
 
-constexpr int kStableScene = 3;
-
-const Color kWood{0.55f, 0.36f, 0.2f, 1};
 const Color kDarkWood{0.38f, 0.24f, 0.13f, 1};
 const Color kStraw{0.86f, 0.74f, 0.42f, 1};
-const Color kWater{0.3f, 0.6f, 0.95f, 1};
-const Color kIron{0.5f, 0.52f, 0.58f, 1};
+const Color kSteel{0.5f, 0.52f, 0.58f, 1};
 const Color kMachine{0.85f, 0.3f, 0.28f, 1};
 const Color kOats{0.95f, 0.78f, 0.35f, 1};
 const Color kButtonBlue{0.25f, 0.5f, 0.9f, 1};
 const Color kButtonGold{0.9f, 0.65f, 0.15f, 1};
 const Color kButtonGreen{0.2f, 0.7f, 0.35f, 1};
-const Color kPanel{0.16f, 0.13f, 0.32f, 0.95f};
-const Color kDim{0, 0, 0, 0.6f};
-const Color kHint{1.0f, 0.85f, 0.6f, 1};
 
 // A trough open at the top, so the surface inside shows as it rises.
 void OpenBox(GameObject& parent, const char* name, Vec3 center, Vec3 size, Color color) {
@@ -87,10 +82,10 @@ GameObject* WaterTub(eng::World& w, StableSceneManager& scene) {
   GameObject* tub = w.CreateObject("Water_Tub_and_Pump");
   tub->transform().SetPosition({-4, 0, 5});
   OpenBox(*tub, "Tub", {0, 0, 0}, {2.2f, 0.8f, 1.2f}, kDarkWood);
-  GameObject* water = MeshPart(*tub, "Water", Primitive::Box, {0, 0.15f, 0}, {2.1f, 0.1f, 1.1f}, kWater);
-  GameObject* pump = MeshPart(*tub, "Pump", Primitive::Cylinder, {0.9f, 1.0f, 0.9f}, {0.3f, 1.0f, 0.3f}, kIron);
-  MeshPart(*pump, "Spout", Primitive::Cylinder, {0, 0.8f, -0.9f}, {0.5f, 0.12f, 0.5f}, kIron, {90, 0, 0});
-  MeshPart(*pump, "Handle", Primitive::Box, {0, 1.1f, 1.3f}, {0.25f, 0.1f, 2.2f}, kIron, {-20, 0, 0});
+  GameObject* water = MeshPart(*tub, "Water", Primitive::Box, {0, 0.15f, 0}, {2.1f, 0.1f, 1.1f}, palette::kWater);
+  GameObject* pump = MeshPart(*tub, "Pump", Primitive::Cylinder, {0.9f, 1.0f, 0.9f}, {0.3f, 1.0f, 0.3f}, kSteel);
+  MeshPart(*pump, "Spout", Primitive::Cylinder, {0, 0.8f, -0.9f}, {0.5f, 0.12f, 0.5f}, kSteel, {90, 0, 0});
+  MeshPart(*pump, "Handle", Primitive::Box, {0, 1.1f, 1.3f}, {0.25f, 0.1f, 2.2f}, kSteel, {-20, 0, 0});
   PourAnimation(*tub, 2.5f)->AddBehaviour<WaterAndFoodEffect>("Pour");
   tub->AddComponent<eng::AudioSource>()->clip = "watersplash";
   Trough(*tub, {3.6f, 2, 3.2f});
@@ -102,11 +97,11 @@ GameObject* WaterTub(eng::World& w, StableSceneManager& scene) {
 GameObject* FoodMachine(eng::World& w, StableSceneManager& scene) {
   GameObject* machine = w.CreateObject("Unicorn_Food_Machine");
   machine->transform().SetPosition({4, 0, 5});
-  OpenBox(*machine, "Trough", {0, 0, -0.2f}, {2.0f, 0.6f, 1.0f}, kWood);
+  OpenBox(*machine, "Trough", {0, 0, -0.2f}, {2.0f, 0.6f, 1.0f}, palette::kWood);
   GameObject* food = MeshPart(*machine, "Food", Primitive::Box, {0, 0.2f, -0.2f}, {1.9f, 0.1f, 0.9f}, kOats);
   GameObject* body = MeshPart(*machine, "Machine", Primitive::Box, {0, 1.6f, 0.9f}, {1.6f, 1.8f, 1.0f}, kMachine);
   MeshPart(*body, "Hopper", Primitive::Cone, {0, 0.8f, 0}, {0.9f, 0.5f, 0.9f}, kMachine, {180, 0, 0});
-  MeshPart(*body, "Chute", Primitive::Box, {0, -0.3f, -0.7f}, {0.3f, 0.15f, 0.5f}, kIron, {30, 0, 0});
+  MeshPart(*body, "Chute", Primitive::Box, {0, -0.3f, -0.7f}, {0.3f, 0.15f, 0.5f}, kSteel, {30, 0, 0});
   GameObject* drops = w.CreateObject("FoodDrops", &machine->transform());
   drops->transform().SetLocalPosition({0, 1.0f, -0.2f});
   auto* ps = drops->AddComponent<eng::Particles>();
@@ -181,9 +176,9 @@ GameObject* Viewpoint(eng::World& w, const char* name, Vec3 position, Vec3 euler
 void Building(eng::World& w) {
   GameObject* stable = w.CreateObject("Stable");
   MeshPart(*stable, "Floor", Primitive::Plane, {0, 0, 0}, {60, 1, 60}, kStraw);
-  MeshPart(*stable, "BackWall", Primitive::Box, {0, 2.5f, 8}, {18, 5, 0.4f}, kWood);
-  MeshPart(*stable, "LeftWall", Primitive::Box, {-9, 2.5f, 1}, {0.4f, 5, 14}, kWood);
-  MeshPart(*stable, "RightWall", Primitive::Box, {9, 2.5f, 1}, {0.4f, 5, 14}, kWood);
+  MeshPart(*stable, "BackWall", Primitive::Box, {0, 2.5f, 8}, {18, 5, 0.4f}, palette::kWood);
+  MeshPart(*stable, "LeftWall", Primitive::Box, {-9, 2.5f, 1}, {0.4f, 5, 14}, palette::kWood);
+  MeshPart(*stable, "RightWall", Primitive::Box, {9, 2.5f, 1}, {0.4f, 5, 14}, palette::kWood);
   MeshPart(*stable, "Beam", Primitive::Box, {0, 5.1f, 1}, {18.4f, 0.4f, 0.5f}, kDarkWood);
   for (float x : {-6.0f, 0.0f, 6.0f})
     MeshPart(*stable, "Post", Primitive::Box, {x, 2.5f, 7.6f}, {0.35f, 5, 0.35f}, kDarkWood);
@@ -219,7 +214,7 @@ void BuildStableScene(eng::World& w) {
 // --- Screens -------------------------------------------------------------------
 
 GameObject* Hint(GameObject& parent, const ui::Place& place) {
-  return &ui::Decoration(parent, "Hint", place, kHint, "hand")->gameObject();
+  return &ui::Decoration(parent, "Hint", place, palette::kHint, "hand")->gameObject();
 }
 
 // Fills the progress bar's picture along its state: half for the drink,
@@ -296,8 +291,8 @@ void BuildStableCompleted(GameObject& root) {
   root.AddComponent<eng::UIRect>()->Stretch();
   auto* screen = root.AddComponent<StableCompleteListener>();
   eng::Ref<StableCompleteListener> s = screen;
-  ui::Picture(root, "Dim", ui::Fill(), kDim);
-  GameObject& box = ui::Picture(root, "Dialog", ui::Centered({0, 0}, {720, 440}), kPanel)->gameObject();
+  ui::Picture(root, "Dim", ui::Fill(), palette::kDim);
+  GameObject& box = ui::Picture(root, "Dialog", ui::Centered({0, 0}, {720, 440}), palette::kCardPanel)->gameObject();
   ui::TranslatedLabel(box, "Heading", ui::At({0.5f, 1}, {0, -60}, {660, 80}), "STABLEDONE", 34);
 
   screen->HealthCount = ui::Label(box, "HealthCount", ui::At({0.5f, 0.5f}, {-260, 40}, {90, 90}), "", 52);
@@ -329,5 +324,5 @@ void RegisterStableContent(eng::World& world, eng::Resources& resources) {
   resources.AddSprite("next", {64, 64});
   resources.AddTemplate("Templates/UniornStableHud", {"Unicorn Stable HUD", BuildStableHud});
   resources.AddTemplate("Templates/StableCompleted", {"StableCompleted", BuildStableCompleted});
-  world.RegisterScene(kStableScene, BuildStableScene);
+  world.RegisterScene(scenes::kStable, BuildStableScene);
 }

@@ -1,4 +1,5 @@
 #include "content/ThrowsContent.h"
+#include "content/Palette.h"
 
 #include <algorithm>
 #include <array>
@@ -69,18 +70,14 @@ const T& ForEpisode(const std::array<T, 3>& table, int episode) {
 
 int Episode() { return GameConstants::CurrentEpisode(); }
 
-const Color kWood{0.5f, 0.32f, 0.15f, 1};
 const Color kStone{0.6f, 0.6f, 0.62f, 1};
-const Color kWater{0.25f, 0.55f, 0.95f, 0.8f};
+const Color kPondWater{0.25f, 0.55f, 0.95f, 0.8f};
 const Color kFriendCoat{0.95f, 0.8f, 0.9f, 1};
 const Color kDonkeyCoat{0.55f, 0.52f, 0.5f, 1};
 const Color kWool{0.97f, 0.97f, 0.95f, 1};
 const Color kRingRed{0.95f, 0.2f, 0.2f, 1};
 const Color kSack{0.75f, 0.62f, 0.4f, 1};
-const Color kGold{1, 0.85f, 0.3f, 1};
 const Color kDark{0.08f, 0.08f, 0.1f, 1};
-const Color kButton{0.3f, 0.8f, 0.4f, 1};
-const Color kHintBand{0, 0, 0, 0.55f};
 const Color kHintWords{1, 0.95f, 0.6f, 1};
 const std::array<Color, 3> kGrass{{{0.35f, 0.7f, 0.3f, 1}, {0.25f, 0.5f, 0.3f, 1}, {0.8f, 0.85f, 0.9f, 1}}};
 
@@ -108,7 +105,7 @@ eng::RigidBody* HeldBody(GameObject& o) {
 
 // A hint on a dark band across the bottom of the screen.
 GameObject* HintBand(GameObject& canvas, const char* name, const char* key, float y = 200) {
-  eng::Image* band = ui::Picture(canvas, name, ui::At({0.5f, 0}, {0, y}, {520, 44}), kHintBand);
+  eng::Image* band = ui::Picture(canvas, name, ui::At({0.5f, 0}, {0, y}, {520, 44}), palette::kHintBand);
   band->raycastTarget = false;
   ui::Translate(ui::Label(band->gameObject(), "Words", ui::Fill(), "", 26), key)->color = kHintWords;
   band->gameObject().SetActive(false);
@@ -152,7 +149,7 @@ GameObject* UnicornModel(GameObject& parent, const char* name, Vec3 at, float ya
   GameObject* head = Quadruped(*model, coat, 1);
   MeshPart(*head, "EyeLeft", Primitive::Sphere, {-0.5f, 0.2f, 0.15f}, {0.2f, 0.2f, 0.15f}, kDark);
   MeshPart(*head, "EyeRight", Primitive::Sphere, {0.5f, 0.2f, 0.15f}, {0.2f, 0.2f, 0.15f}, kDark);
-  MeshPart(*model, "Horn", Primitive::Cone, {0, 2.25f, 1.0f}, {0.16f, 0.6f, 0.16f}, kGold, {15, 0, 0});
+  MeshPart(*model, "Horn", Primitive::Cone, {0, 2.25f, 1.0f}, {0.16f, 0.6f, 0.16f}, palette::kGold, {15, 0, 0});
   MeshPart(*model, "Mane", Primitive::Box, {0, 1.85f, 0.55f}, {0.1f, 0.45f, 0.3f}, {0.7f, 0.4f, 0.95f, 1}, {30, 0, 0});
   return root;
 }
@@ -167,7 +164,7 @@ void BuildSparkle(GameObject& root) {
   for (int i = 0; i < 6; ++i) {
     const float a = static_cast<float>(i) * 60 * eng::kDeg2Rad;
     MeshPart(root, "Spark", Primitive::Sphere, {0.5f * std::sin(a), 0.3f + 0.2f * (i % 2), 0.5f * std::cos(a)},
-             {0.22f, 0.22f, 0.22f}, i % 2 ? kGold : Color{1, 1, 1, 1});
+             {0.22f, 0.22f, 0.22f}, i % 2 ? palette::kGold : Color{1, 1, 1, 1});
   }
   root.AddComponent<DestroyAfterDelay>()->delay = 0.7f;
 }
@@ -250,7 +247,7 @@ GameObject* CropRow(GameObject& field, int kind, std::vector<eng::Ref<GameObject
 GameObject* Sack(GameObject& parent, const char* name, Vec3 at) {
   GameObject* sack = Spot(parent, name, at);
   MeshPart(*sack, "Bag", Primitive::Capsule, {}, {0.5f, 0.35f, 0.5f}, kSack);
-  MeshPart(*sack, "Tie", Primitive::Cylinder, {0, 0.35f, 0}, {0.2f, 0.08f, 0.2f}, kWood);
+  MeshPart(*sack, "Tie", Primitive::Cylinder, {0, 0.35f, 0}, {0.2f, 0.08f, 0.2f}, palette::kWood);
   return sack;
 }
 
@@ -340,7 +337,7 @@ void BuildFarmThrow(GameObject& root) {
         GameObject* crow =
             MeshPart(*flock, "Crow", Primitive::Sphere, {1.4f * std::sin(a), 0.2f * (c % 2), 1.4f * std::cos(a)},
                      {0.35f, 0.25f, 0.45f}, kDark);
-        MeshPart(*crow, "Beak", Primitive::Cone, {0, 0, 0.6f}, {0.3f, 0.5f, 0.3f}, kGold, {90, 0, 0});
+        MeshPart(*crow, "Beak", Primitive::Cone, {0, 0, 0.6f}, {0.3f, 0.5f, 0.3f}, palette::kGold, {90, 0, 0});
       }
       flock->AddComponent<eng::AutoRotate>()->degPerSec = {0, 40, 0};
       auto* particles = flock->AddComponent<eng::Particles>();
@@ -349,8 +346,8 @@ void BuildFarmThrow(GameObject& root) {
       flock->GetComponent<DestroyAfterDelay>()->SetEnabled(false);
       target->Crows = particles;
       // A scarecrow the crows do not mind until the sack lands.
-      MeshPart(*field, "ScarecrowPole", Primitive::Cylinder, {-2.6f, 1, 1.6f}, {0.1f, 1, 0.1f}, kWood);
-      MeshPart(*field, "ScarecrowArms", Primitive::Box, {-2.6f, 1.5f, 1.6f}, {1.4f, 0.1f, 0.1f}, kWood);
+      MeshPart(*field, "ScarecrowPole", Primitive::Cylinder, {-2.6f, 1, 1.6f}, {0.1f, 1, 0.1f}, palette::kWood);
+      MeshPart(*field, "ScarecrowArms", Primitive::Box, {-2.6f, 1.5f, 1.6f}, {1.4f, 0.1f, 0.1f}, palette::kWood);
     }
     stick->SetActive(false);
     fertiliser->sticks.emplace_back(stick);
@@ -394,7 +391,7 @@ void BuildSwipeShoot(GameObject& root) {
     const float x = kBallX + (static_cast<float>(i) - 2) * 2.2f;
     const float y = 1.3f + 0.5f * static_cast<float>(2 - std::abs(i - 2));
     GameObject* board = Spot(root, "Target", {x, y, kBallZ + s.distance});
-    MeshPart(*board, "Post", Primitive::Cylinder, {0, -y / 2, 0.15f}, {0.1f, y / 2, 0.1f}, kWood);
+    MeshPart(*board, "Post", Primitive::Cylinder, {0, -y / 2, 0.15f}, {0.1f, y / 2, 0.1f}, palette::kWood);
     for (int ring = 0; ring < 3; ++ring) {
       const float d = s.targetSize * (1 - 0.3f * static_cast<float>(ring));
       MeshPart(*board, "Ring", Primitive::Cylinder, {0, 0, -0.02f * static_cast<float>(ring)}, {d, 0.05f, d},
@@ -430,11 +427,12 @@ void BuildDonkeyWell(GameObject& root) {
     MeshPart(root, "WellStone", Primitive::Box, {-3 + 1.1f * std::sin(r), 0.5f, 1.1f * std::cos(r)}, {0.75f, 1, 0.35f},
              kStone, {0, a, 0});
   }
-  for (float x : {-4.1f, -1.9f}) MeshPart(root, "WellPost", Primitive::Box, {x, 1.6f, 0}, {0.2f, 2.2f, 0.2f}, kWood);
+  for (float x : {-4.1f, -1.9f})
+    MeshPart(root, "WellPost", Primitive::Box, {x, 1.6f, 0}, {0.2f, 2.2f, 0.2f}, palette::kWood);
   MeshPart(root, "WellRoof", Primitive::Box, {-3, 2.8f, 0}, {2.8f, 0.15f, 1.6f}, {0.7f, 0.25f, 0.2f, 1}, {0, 0, 0});
   GameObject* axle = Spot(root, "WheelAxle", {-1.6f, 1.9f, 0}, {0, 0, 90});
   GameObject* wheel = Spot(*axle, "Wheel", {});
-  MeshPart(*wheel, "Rim", Primitive::Cylinder, {}, {1.6f, 0.1f, 1.6f}, kWood);
+  MeshPart(*wheel, "Rim", Primitive::Cylinder, {}, {1.6f, 0.1f, 1.6f}, palette::kWood);
   for (int i = 0; i < 4; ++i)
     MeshPart(*wheel, "Spoke", Primitive::Box, {0, 0.08f, 0}, {1.7f, 0.06f, 0.12f}, {0.35f, 0.2f, 0.1f, 1},
              {0, 45.0f * static_cast<float>(i), 0});
@@ -450,11 +448,11 @@ void BuildDonkeyWell(GameObject& root) {
   GameObject* shaft = Spot(root, "Shaft", {2.5f, 5.3f, 0});
   shaft->transform().SetLocalScale({1, 10, 1});
   GameObject* water = Spot(*shaft, "WaterLevel", {0, s.waterStartY, 0});
-  MeshPart(*water, "Water", Primitive::Box, {}, {2.8f, 0.01f, 1.9f}, kWater);
+  MeshPart(*water, "Water", Primitive::Box, {}, {2.8f, 0.01f, 1.9f}, kPondWater);
   well->WaterLevel = water;
-  well->WaterFallVFX1 = MeshPart(root, "WaterFall1", Primitive::Cylinder, {1, 1.9f, 0}, {0.3f, 0.3f, 0.3f}, kWater);
+  well->WaterFallVFX1 = MeshPart(root, "WaterFall1", Primitive::Cylinder, {1, 1.9f, 0}, {0.3f, 0.3f, 0.3f}, kPondWater);
   well->WaterFallVFX2 =
-      MeshPart(root, "WaterFall2", Primitive::Cylinder, {4.5f, 0.9f, 0}, {0.35f, 0.9f, 0.35f}, kWater, {0, 0, 30});
+      MeshPart(root, "WaterFall2", Primitive::Cylinder, {4.5f, 0.9f, 0}, {0.35f, 0.9f, 0.35f}, kPondWater, {0, 0, 30});
   well->WaterFallVFX1->SetActive(false);
   well->WaterFallVFX2->SetActive(false);
 
@@ -517,7 +515,7 @@ GameObject* Sheep(GameObject& parent, const char* name, Vec3 at) {
 void BuildSheepRescue(GameObject& root) {
   const SheepSettings& s = SheepFor(Episode());
   eng::World& w = root.world();
-  MeshPart(root, "Pond", Primitive::Cylinder, {0, 0.03f, s.sheepAt}, {7, 0.03f, 5}, kWater);
+  MeshPart(root, "Pond", Primitive::Cylinder, {0, 0.03f, s.sheepAt}, {7, 0.03f, 5}, kPondWater);
   // The lapping water is heard from the shore on.
   GameObject* shore = Spot(root, "PondSound", {0, 1.5f, s.sheepAt});
   Trigger<eng::BoxCollider>(*shore)->size = {9, 3, 2 * (s.sheepAt - s.spotAt) + 2};
@@ -548,7 +546,8 @@ void BuildSheepRescue(GameObject& root) {
 
   GameObject* canvas = Canvas(root, "RingCanvas", 5);
   eng::Button* throwButton = ui::Translate(
-      ui::Push(*canvas, "ThrowButton", ui::At({1, 0}, {-170, 170}, {220, 90}), "THROW", kButton, nullptr), "THROW");
+      ui::Push(*canvas, "ThrowButton", ui::At({1, 0}, {-170, 170}, {220, 90}), "THROW", palette::kGo, nullptr),
+      "THROW");
   throwButton->onClick.Add(
       launcher, [l = eng::Ref<BallLauncher>(launcher), b = eng::Ref<GameObject>(&throwButton->gameObject())] {
         SetShown(b, false);
@@ -568,7 +567,7 @@ void BuildSheepRescue(GameObject& root) {
   spot->SetActive(false);
 
   GameObject* ring = Spot(root, "LifeRingPickup", {0, 0.8f, s.ringAt});
-  MeshPart(*ring, "Post", Primitive::Cylinder, {0.7f, 0, 0}, {0.1f, 0.8f, 0.1f}, kWood);
+  MeshPart(*ring, "Post", Primitive::Cylinder, {0.7f, 0, 0}, {0.1f, 0.8f, 0.1f}, palette::kWood);
   for (int i = 0; i < 8; ++i) {
     const float a = static_cast<float>(i) * 45 * eng::kDeg2Rad;
     MeshPart(*ring, "Ring", Primitive::Sphere, {0.45f * std::sin(a), 0.45f * std::cos(a), 0}, {0.25f, 0.25f, 0.25f},
@@ -583,9 +582,10 @@ void BuildSheepRescue(GameObject& root) {
 GameObject* Star(GameObject& parent, Vec3 at) {
   GameObject* star = Spot(parent, "Star", at);
   GameObject* shape = Spot(*star, "Shape", {0, 1, 0});
-  MeshPart(*shape, "Core", Primitive::Sphere, {}, {0.5f, 0.5f, 0.5f}, kGold);
+  MeshPart(*shape, "Core", Primitive::Sphere, {}, {0.5f, 0.5f, 0.5f}, palette::kGold);
   for (int i = 0; i < 5; ++i)
-    MeshPart(*shape, "Point", Primitive::Cone, {}, {0.2f, 0.9f, 0.2f}, kGold, {0, 0, 72.0f * static_cast<float>(i)});
+    MeshPart(*shape, "Point", Primitive::Cone, {}, {0.2f, 0.9f, 0.2f}, palette::kGold,
+             {0, 0, 72.0f * static_cast<float>(i)});
   shape->AddComponent<eng::AutoRotate>()->degPerSec = {0, 90, 0};
   return star;
 }
@@ -640,7 +640,7 @@ void BuildBalloonTrack(GameObject& root) {
     GameObject* balloon = Spot(*target, "Shape", {});
     MeshPart(*balloon, "Skin", Primitive::Sphere, {0, 2.1f, 0}, {0.8f, 1, 0.8f}, balloons[i % 3]);
     MeshPart(*balloon, "String", Primitive::Cylinder, {0, 1.1f, 0}, {0.02f, 0.6f, 0.02f}, {1, 1, 1, 1});
-    MeshPart(*balloon, "Peg", Primitive::Cylinder, {0, 0.25f, 0}, {0.08f, 0.25f, 0.08f}, kWood);
+    MeshPart(*balloon, "Peg", Primitive::Cylinder, {0, 0.25f, 0}, {0.08f, 0.25f, 0.08f}, palette::kWood);
     auto* box = Trigger<eng::BoxCollider>(*target);
     box->center = {0, 2, 0};
     box->size = {1.6f + 2 * s.weave, 1.2f, 1.2f};

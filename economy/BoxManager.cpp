@@ -17,7 +17,7 @@ void BoxManager::FillCompleted() {
   // The box belongs to the completion: the screen shown again after the
   // stable boost, or a second fill while one box is open, brings none.
   if (Session::Of(world()).FromLC || world().Find("TressureBox(Clone)")) return;
-  if (const eng::Template* box = MenuManagerScript::TemplateFor(world(), "TressureBox")) world().Instantiate(*box);
+  MenuManagerScript::Spawn(world(), "TressureBox");
 }
 
 void BoxManager::FillHalf() {

@@ -4,6 +4,7 @@
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
 #include "core/Pieces.h"
+#include "core/Scenes.h"
 #include "core/Session.h"
 #include "core/SoundManager.h"
 #include "economy/CharaterCustomization.h"
@@ -177,7 +178,7 @@ eng::Seq CharacterSelection::StarGamePlay() {
 void CharacterSelection::LetsSwitch() {
   Play("win");
   levelLoading = true;
-  world().LoadSceneAsync(2);
+  world().LoadSceneAsync(scenes::kGameplay);
 }
 
 void CharacterSelection::OnDestroy() {

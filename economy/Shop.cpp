@@ -4,6 +4,7 @@
 #include "analytics/VeskAnalysisManager.h"
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
+#include "core/Scenes.h"
 #include "core/Session.h"
 #include "core/SoundManager.h"
 #include "level/LevelCompleteScreen.h"
@@ -115,7 +116,7 @@ void Shop::UnlockEp2WithGems() {
 void Shop::GoToNextEpisode() {
   Session::Of(world()).NEXTEPISODEMODE = 1;
   if (auto* shell = MenuManagerScript::instance.get()) shell->ShowLoadingScreen();
-  world().LoadSceneAsync(1);
+  world().LoadSceneAsync(scenes::kMenu);
 }
 
 void Shop::havingFunYes() {

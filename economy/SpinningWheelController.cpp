@@ -167,7 +167,7 @@ void SpinningWheelController::Spin() {
   if (GetSpinners() > 0) SetSpriner(-1);
   if (!free && GameConstants::getGems() < kSpinPrice) {
     HealthShopListener::CurrentState(world()) = HealthShopListener::State::Dimonds;
-    if (const eng::Template* shop = MenuManagerScript::TemplateFor(world(), "HealthShop")) world().Instantiate(*shop);
+    MenuManagerScript::Spawn(world(), "HealthShop");
     return;
   }
   Report("SpinWheel", "spined");

@@ -4,6 +4,7 @@
 #include "core/GameConstants.h"
 #include "core/Pieces.h"
 #include "core/Saturating.h"
+#include "core/Scenes.h"
 #include "core/Session.h"
 #include "economy/BitManager.h"
 #include "economy/HealthShopListener.h"
@@ -16,7 +17,6 @@
 #include "platform/util/Log.h"
 
 namespace {
-constexpr int kGameplayScene = 2;
 const std::string kCountKey = "Unicon_Health";
 const std::string kBitsKey = "Unicon_Health_Bits";
 const std::string kFirstTimeKey = "IsHealth_FirstTime";
@@ -111,7 +111,7 @@ void UniversalHealthManger::UpDateHealth() {
   }
   if (b < 0) {
     // Spent past empty: offer energy where the caller can act on it.
-    if (world().activeSceneIndex() != kGameplayScene || Session::Of(world()).FromRestart) {
+    if (world().activeSceneIndex() != scenes::kGameplay || Session::Of(world()).FromRestart) {
       Session::Of(world()).CurrentState = HealthShopListener::State::Energy;
       OpenHealthShop();
       Session::Of(world()).FromRestart = false;
@@ -132,9 +132,7 @@ void UniversalHealthManger::ShowLabels(const std::string& bits, const std::strin
   if (HealthCount) HealthCount->text = count;
 }
 
-void UniversalHealthManger::OpenHealthShop() {
-  if (const eng::Template* t = MenuManagerScript::TemplateFor(world(), "HealthShop")) world().Instantiate(*t);
-}
+void UniversalHealthManger::OpenHealthShop() { MenuManagerScript::Spawn(world(), "HealthShop"); }
 
 void UniversalHealthManger::ShowBitsTillRemaining(int BitsRemaing) {
   for (std::size_t i = 0; i < Bits.size(); ++i) {

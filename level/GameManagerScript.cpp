@@ -9,6 +9,7 @@
 #include "core/GameMultiLang.h"
 #include "core/Pieces.h"
 #include "core/Saturating.h"
+#include "core/Scenes.h"
 #include "core/Session.h"
 #include "core/SoundManager.h"
 #include "core/Vibration.h"
@@ -35,8 +36,6 @@
 #include "player/vThirdPersonCamera2.h"
 
 namespace {
-
-constexpr int kGameplayScene = 2;
 
 // Length in bytes of the UTF-8 character that starts with byte c.
 std::size_t Utf8Length(unsigned char c) {
@@ -395,13 +394,13 @@ void GameManagerScript::backtomainmenu() {
   if (SoundManager* sm = SoundManager::Get()) sm->PlayButton();
   world().time().SetTimeScale(1);
   if (const eng::Template* t = Template("LoadingScreen")) world().Instantiate(*t);
-  world().LoadScene(1);
+  world().LoadScene(scenes::kMenu);
 }
 
 void GameManagerScript::startnextactivity() {
   MediumPulse();
   world().time().SetTimeScale(1);
-  world().LoadScene(kGameplayScene);
+  world().LoadScene(scenes::kGameplay);
 }
 
 void GameManagerScript::resetall(int a) {

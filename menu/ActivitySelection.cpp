@@ -7,6 +7,7 @@
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
 #include "core/Pieces.h"
+#include "core/Scenes.h"
 #include "core/SoundManager.h"
 #include "menu/Header.h"
 #include "menu/MenuManagerScript.h"
@@ -150,7 +151,7 @@ void ActivitySelection::StartLevel(int a) {
   } else {
     // Without the roster template the player is not stranded: the activity starts straight away.
     if (shell) shell->ShowLoadingScreen();
-    world().LoadSceneAsync(2);
+    world().LoadSceneAsync(scenes::kGameplay);
   }
   GameConstants::updateCurrentAct(a);
   world().Destroy(&gameObject());

@@ -1,5 +1,6 @@
 #include "menu/LangDropDown.h"
 
+#include "core/Scenes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
@@ -45,7 +46,7 @@ void LangDropDown::ApplyLanguageChanges() {
     prefs.SetInt("_language_index", pending_);
     prefs.SetString("_language", myLangs[static_cast<std::size_t>(pending_)]);
   }
-  world().LoadScene(1);
+  world().LoadScene(scenes::kMenu);
 }
 
 void LangDropDown::ShowOnly(int index) {

@@ -3,6 +3,7 @@
 #include "ads/AdController.h"
 #include "ads/PluginCallBackManager.h"
 #include "core/GameConstants.h"
+#include "core/Scenes.h"
 #include "core/Session.h"
 #include "core/SoundManager.h"
 #include "menu/EpisodeSelection.h"
@@ -86,7 +87,7 @@ void MainMenu::CallEpisodeSelection() {
 
 void MainMenu::HorseStableClicked() {
   if (auto* shell = MenuManagerScript::instance.get()) shell->ShowLoadingScreen();
-  world().LoadScene(3);
+  world().LoadScene(scenes::kStable);
 }
 
 void MainMenu::FreeStuffListener() {

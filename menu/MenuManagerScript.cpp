@@ -25,6 +25,11 @@ const eng::Template* MenuManagerScript::TemplateFor(eng::World& world, const std
   return t;
 }
 
+eng::GameObject* MenuManagerScript::Spawn(eng::World& world, const std::string& field) {
+  const eng::Template* t = TemplateFor(world, field);
+  return t ? world.Instantiate(*t) : nullptr;
+}
+
 void MenuManagerScript::LoadTemplates() {
   eng::World& w = world();
   auto load = [&](const char* field) { return w.resources().LoadTemplate(std::string("Templates/") + field); };

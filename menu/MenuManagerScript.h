@@ -29,6 +29,8 @@ class MenuManagerScript : public eng::Component {
   // there is one, else straight from the resources. Null (with a log
   // line) when nothing is registered under that name.
   static const eng::Template* TemplateFor(eng::World& world, const std::string& field);
+  // Instantiates that template; null when there is none.
+  static eng::GameObject* Spawn(eng::World& world, const std::string& field);
 
   IAPMode iAPMode = IAPMode::Ep2;
   eng::Ref<Vibration> Viberation;  // scene value

@@ -2,6 +2,7 @@
 
 #include "ads/AdController.h"
 #include "core/GameConstants.h"
+#include "core/Scenes.h"
 #include "core/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
@@ -56,7 +57,7 @@ void Settings::backtomainmenu() {
   world().Destroy(&gameObject());
 }
 
-void Settings::backtomainmenuWithLangChange() { world().LoadScene(1); }
+void Settings::backtomainmenuWithLangChange() { world().LoadScene(scenes::kMenu); }
 
 HB_OPS(Settings) {
   ops.Add("OnSound", &Settings::OnSound);

@@ -24,10 +24,6 @@ constexpr float kArrivalDistance = 0.5f;
 constexpr float kWaterRise = 0.1f;
 constexpr float kFoodRise = 0.05f;
 
-void Create(eng::World& world, const char* field) {
-  if (const eng::Template* t = MenuManagerScript::TemplateFor(world, field)) world.Instantiate(*t);
-}
-
 // Angles are eased the short way round, so a heading of 350 degrees turns
 // to 10 through 0 instead of spinning back through 180.
 eng::Vec3 LerpAngles(eng::Vec3 from, eng::Vec3 to, float t) {
@@ -39,10 +35,10 @@ eng::Vec3 LerpAngles(eng::Vec3 from, eng::Vec3 to, float t) {
 
 void StableSceneManager::Awake() {
   Instance = this;
-  Create(world(), "UniornStableHud");
+  MenuManagerScript::Spawn(world(), "UniornStableHud");
   // Before the top bar, which reads it when it is enabled.
   Session::Of(world()).ShowCoins = false;
-  Create(world(), "TopBar");
+  MenuManagerScript::Spawn(world(), "TopBar");
 }
 
 bool StableSceneManager::SoundEffectsOff() { return GameConstants::EffectsMuted(); }

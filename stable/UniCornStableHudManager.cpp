@@ -27,10 +27,6 @@ namespace {
 constexpr float kRefillStep = 0.25f;  // seconds between two bits
 constexpr float kSliderRest = 0.1f;
 
-void Create(eng::World& world, const char* field) {
-  if (const eng::Template* t = MenuManagerScript::TemplateFor(world, field)) world.Instantiate(*t);
-}
-
 void PourFood() {
   if (StableSceneManager* scene = StableSceneManager::Instance.get()) scene->StartPouring(scene->FoodTubObj.get());
 }
@@ -91,7 +87,7 @@ void UniCornStableHudManager::StaminaAD() {
 
 void UniCornStableHudManager::BacktoHome() {
   Session::Of(world()).FromLC = false;
-  Create(world(), "LoadingScreen");
+  MenuManagerScript::Spawn(world(), "LoadingScreen");
   world().LoadScene(1);
 }
 
@@ -123,6 +119,6 @@ eng::Seq UniCornStableHudManager::ShowBits() {
 }
 
 void UniCornStableHudManager::Complete() {
-  Create(world(), "StableCompleted");
+  MenuManagerScript::Spawn(world(), "StableCompleted");
   world().Destroy(&gameObject());
 }

@@ -9,6 +9,7 @@
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
 #include "core/Pieces.h"
+#include "core/Scenes.h"
 #include "core/Session.h"
 #include "economy/CoinsCollectFxHeader.h"
 #include "economy/UniversalHealthManger.h"
@@ -171,9 +172,7 @@ bool PauseScreen::LoadStarted() {
   return false;
 }
 
-void PauseScreen::ShowLoadingScreen() {
-  if (const eng::Template* t = MenuManagerScript::TemplateFor(world(), "LoadingScreen")) world().Instantiate(*t);
-}
+void PauseScreen::ShowLoadingScreen() { MenuManagerScript::Spawn(world(), "LoadingScreen"); }
 
 void PauseScreen::startnextactivity() {
   if (loading_) return;
@@ -200,7 +199,7 @@ eng::Seq PauseScreen::StarNextActivityWithDealy() {
   ClickClip();
   co_await eng::Wait(0.5);
   ShowLoadingScreen();
-  world().LoadSceneAsync(2);
+  world().LoadSceneAsync(scenes::kGameplay);
 }
 
 void PauseScreen::TryActivityAgain() {
@@ -223,7 +222,7 @@ eng::Seq PauseScreen::RestartThisActivity() {
   ClickClip();
   world().time().SetTimeScale(1);
   ShowLoadingScreen();
-  world().LoadSceneAsync(2);
+  world().LoadSceneAsync(scenes::kGameplay);
 }
 
 void PauseScreen::backtomainmenu() {
@@ -235,7 +234,7 @@ void PauseScreen::backtomainmenu() {
   world().time().SetTimeScale(1);
   GameConstants::updateTut(1);
   ShowLoadingScreen();
-  world().LoadSceneAsync(1);
+  world().LoadSceneAsync(scenes::kMenu);
 }
 
 void PauseScreen::UnPauseGame() {
@@ -282,20 +281,20 @@ void PauseScreen::Boost() {
   if (loading_) return;
   loading_ = true;
   ShowLoadingScreen();
-  world().LoadScene(3);
+  world().LoadScene(scenes::kStable);
   FromLC(world()) = true;
 }
 
 void PauseScreen::OnClickUnicorn() {
   if (LoadStarted()) return;
   ShowLoadingScreen();
-  world().LoadSceneAsync(2);
+  world().LoadSceneAsync(scenes::kGameplay);
 }
 
 void PauseScreen::OnClickUnicorn1() {
   if (LoadStarted()) return;
   ShowLoadingScreen();
-  world().LoadSceneAsync(1);
+  world().LoadSceneAsync(scenes::kMenu);
 }
 
 // --- Two-level progress bar ---------------------------------------------------

@@ -193,7 +193,7 @@ Contact BoxBox(const WorldShape& a, const WorldShape& b) {
   return {true, best, bestAxis, QueryBox(b, a.center).surface};
 }
 
-Contact Touch(const WorldShape& a, const WorldShape& b) {
+Contact ContactBetween(const WorldShape& a, const WorldShape& b) {
   using K = WorldShape::Kind;
   if (a.kind == K::Round && b.kind == K::Round) return RoundRound(a, b);
   if (a.kind == K::Round) return RoundBox(a, b);
@@ -475,7 +475,7 @@ std::vector<Physics::Pair> Physics::Resolve(std::vector<Entry>& entries, float d
     if (ea.moved) ea.Refresh();
     if (eb.moved) eb.Refresh();
     if (Distance(ea.boundsCenter, eb.boundsCenter) > ea.boundsRadius + eb.boundsRadius + kContactSlop) continue;
-    const Contact c = Touch(ea.shape, eb.shape);
+    const Contact c = ContactBetween(ea.shape, eb.shape);
     if (!c.touching) continue;
     pairs.push_back(Pair{ea.collider, eb.collider, ea.serial, eb.serial, trigger, c.point, c.normal, {}});
     if (trigger) continue;
@@ -491,7 +491,7 @@ std::vector<Physics::Pair> Physics::Resolve(std::vector<Entry>& entries, float d
       Entry& eb = entries[s.j];
       ea.Refresh();
       eb.Refresh();
-      const Contact c = Touch(ea.shape, eb.shape);
+      const Contact c = ContactBetween(ea.shape, eb.shape);
       if (c.touching) solve(ea, eb, c);
     }
   }

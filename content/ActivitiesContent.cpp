@@ -517,10 +517,10 @@ GameObject* AddRewardPanel(eng::World& world) {
   ui::Paint(panel, kScreenPanel, "panel");
   auto* reward = root->AddComponent<ActCompleted>();
   ui::Translate(ui::Label(panel, "Title", ui::At({0.5f, 1}, {0, -50}, {560, 60}), "", 40), "DOUBLEOFFER")->color =
-      kGold;
+      palette::kGold;
   reward->RewardGems = ui::Label(panel, "RewardGems", ui::Centered({0, 60}, {400, 80}), "", 56);
   GameObject& count = *ui::Rect(panel, "Gems", ui::At({1, 1}, {-80, -40}, {120, 44}));
-  ui::Decoration(count, "Icon", ui::At({0, 0.5f}, {18, 0}, {32, 32}), kGold, "icon_gem");
+  ui::Decoration(count, "Icon", ui::At({0, 0.5f}, {18, 0}, {32, 32}), palette::kGold, "icon_gem");
   reward->TopRightGems = ui::Label(count, "TopRightGems", ui::At({1, 0.5f}, {-40, 0}, {80, 44}), "", 26);
   eng::Ref<ActCompleted> ref = reward;
   auto button = [&panel, ref](const char* name, eng::Vec2 at, const char* key, Color c, void (ActCompleted::*fn)()) {
@@ -529,14 +529,15 @@ GameObject* AddRewardPanel(eng::World& world) {
     });
     return ui::Translate(b, key);
   };
-  reward->DOUBLEREWARDCALL = button("DOUBLEREWARDCALL", {-140, -120}, "WATCHVIDEO", kGold, &ActCompleted::DoubleReward);
+  reward->DOUBLEREWARDCALL =
+      button("DOUBLEREWARDCALL", {-140, -120}, "WATCHVIDEO", palette::kGold, &ActCompleted::DoubleReward);
   reward->AdLabel = &ui::Translate(ui::Label(reward->DOUBLEREWARDCALL->gameObject(), "AdLabel",
                                              ui::At({1, 1}, {-30, 14}, {60, 24}), "VIDEO", 16),
                                    "VIDEO")
                          ->gameObject();
-  reward->SKIP = button("SKIP", {140, -120}, "NOTNOW", kButton, &ActCompleted::Collect);
-  reward->COLLECT = button("COLLECT", {0, -120}, "COLLECT", kGo, &ActCompleted::Collect);
-  reward->CLAIM = button("CLAIM", {0, -120}, "CLAIM", kGo, &ActCompleted::Collect);
+  reward->SKIP = button("SKIP", {140, -120}, "NOTNOW", palette::kButton, &ActCompleted::Collect);
+  reward->COLLECT = button("COLLECT", {0, -120}, "COLLECT", palette::kGo, &ActCompleted::Collect);
+  reward->CLAIM = button("CLAIM", {0, -120}, "CLAIM", palette::kGo, &ActCompleted::Collect);
   root->SetActive(false);
   return root;
 }

@@ -61,7 +61,7 @@ constexpr std::array<SwipeSettings, 3> kSwipe{{{10, 1.6f, 2}, {12, 1.3f, 2}, {14
 constexpr std::array<WellSettings, 3> kWell{{{-0.5f}, {-0.51f}, {-0.52f}}};
 constexpr std::array<DonkeySettings, 3> kDonkey{{{3}, {4}, {5}}};
 constexpr std::array<SheepSettings, 3> kSheep{{{-2, 1, 8, 3}, {-1, 3, 11, 3.5f}, {0, 5, 14, 4}}};
-constexpr std::array<TrackSettings, 3> kTrack{{{4, 4, 0}, {5, 4, 0.4f}, {6, 4, 0.6f}}};
+constexpr std::array<TargetTrackSettings, 3> kTargetTrack{{{4, 4, 0}, {5, 4, 0.4f}, {6, 4, 0.6f}}};
 
 template <class T>
 const T& ForEpisode(const std::array<T, 3>& table, int episode) {
@@ -591,11 +591,11 @@ GameObject* Star(GameObject& parent, Vec3 at) {
 }
 
 // Targets along the track ahead, each a little off the straight line.
-Vec3 TrackSpot(const TrackSettings& s, int i) {
+Vec3 TrackSpot(const TargetTrackSettings& s, int i) {
   return {(i % 2 ? 1.0f : -1.0f) * s.weave, 0, -3 + s.spacing * static_cast<float>(i)};
 }
 
-CompleteTracks* TrackBase(GameObject& root, const TrackSettings& s, const char* statement) {
+CompleteTracks* TrackBase(GameObject& root, const TargetTrackSettings& s, const char* statement) {
   auto* track = root.AddComponent<CompleteTracks>();
   track->maxJumpCount = s.targets;
   track->ActStatement = statement;
@@ -605,7 +605,7 @@ CompleteTracks* TrackBase(GameObject& root, const TrackSettings& s, const char* 
 }
 
 void BuildFruitTrack(GameObject& root) {
-  const TrackSettings& s = TrackFor(Episode());
+  const TargetTrackSettings& s = TrackFor(Episode());
   eng::World& w = root.world();
   CompleteTracks* track = TrackBase(root, s, "FRUITTRACKWON");
   for (int i = 0; i < s.targets; ++i) {
@@ -631,7 +631,7 @@ void BuildFruitTrack(GameObject& root) {
 }
 
 void BuildBalloonTrack(GameObject& root) {
-  const TrackSettings& s = TrackFor(Episode());
+  const TargetTrackSettings& s = TrackFor(Episode());
   eng::World& w = root.world();
   CompleteTracks* track = TrackBase(root, s, "BALLOONTRACKWON");
   const Color balloons[3] = {{0.95f, 0.3f, 0.4f, 1}, {0.3f, 0.6f, 0.95f, 1}, {1, 0.8f, 0.2f, 1}};
@@ -660,7 +660,7 @@ const SwipeSettings& SwipeFor(int episode) { return ForEpisode(kSwipe, episode);
 const WellSettings& WellFor(int episode) { return ForEpisode(kWell, episode); }
 const DonkeySettings& DonkeyFor(int episode) { return ForEpisode(kDonkey, episode); }
 const SheepSettings& SheepFor(int episode) { return ForEpisode(kSheep, episode); }
-const TrackSettings& TrackFor(int episode) { return ForEpisode(kTrack, episode); }
+const TargetTrackSettings& TrackFor(int episode) { return ForEpisode(kTargetTrack, episode); }
 
 void AddCarryPoints(GameObject& character, Stats& stats) {
   stats.Mounth = Spot(character, "Mounth", {0, 1.75f, 1.3f});

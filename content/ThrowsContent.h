@@ -54,7 +54,7 @@ struct SheepSettings {
   float ringAt, spotAt, sheepAt;  // distances ahead of the activity's centre
   float apex;
 };
-struct TrackSettings {
+struct TargetTrackSettings {
   int targets;
   float spacing;  // metres between targets
   float weave;    // how far targets stand off the straight line
@@ -66,4 +66,4 @@ const SwipeSettings& SwipeFor(int episode);
 const WellSettings& WellFor(int episode);
 const DonkeySettings& DonkeyFor(int episode);
 const SheepSettings& SheepFor(int episode);
-const TrackSettings& TrackFor(int episode);
+const TargetTrackSettings& TrackFor(int episode);

@@ -19,6 +19,7 @@
 #include "platform/util/Events.h"
 #include "platform/util/Log.h"
 #include "tests/support/CasePrint.h"
+#include "tests/support/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -28,13 +29,6 @@ const std::string kPassword = "s3cret-Pass-4242";
 const std::string kUser = "auth-user-x1";
 const std::string kSender = "maker-x1@example.com";
 const std::string kReceiver = "publisher@example.com";
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 bool HaveCommand(const std::string& name) {
   return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;

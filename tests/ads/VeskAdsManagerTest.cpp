@@ -13,17 +13,11 @@
 #include "platform/util/Events.h"
 #include "platform/util/Log.h"
 #include "tests/support/CasePrint.h"
+#include "tests/support/Files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::string ShippedDocument() { return ReadFile(fs::path(HB_SOURCE_DIR) / "Json/androidJson.json"); }
 

@@ -13,6 +13,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/util/Events.h"
 #include "platform/util/Log.h"
+#include "tests/support/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -68,11 +69,6 @@ TEST_F(PrefsFile, ACorruptFileIsMovedAsideLoggedAndNeverOverwritten) {
     for (auto& e : fs::directory_iterator(dir)) fs::remove(e.path());
     events.Clear();
   }
-}
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
 std::vector<fs::path> AsideCopies(const fs::path& dir) {

@@ -20,7 +20,7 @@ class AdloadPlistJsonData : public eng::Component {
   HB_COMPONENT(AdloadPlistJsonData)
 
  public:
-  static constexpr std::size_t kMaxDocumentBytes = 64 * 1024;
+  static constexpr std::size_t kMaxDocumentBytes = std::size_t{64} * 1024;
 
   std::string jsonFile;  // the local document in use
   std::string jsonLink;  // the document address in use

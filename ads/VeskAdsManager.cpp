@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kProductName = "Hoofbeat";
-constexpr std::size_t kMaxAttachmentBytes = 1024 * 1024;
+constexpr std::size_t kMaxAttachmentBytes = std::size_t{1024} * 1024;
 // Longest stretch of a value quoted in a check line.
 constexpr std::size_t kQuoteBytes = 60;
 

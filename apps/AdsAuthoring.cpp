@@ -20,7 +20,7 @@ void RegisterEmbeddedData(eng::Resources& r);
 
 namespace {
 
-constexpr std::size_t kMaxDocumentFileBytes = 1024 * 1024;
+constexpr std::size_t kMaxDocumentFileBytes = std::size_t{1024} * 1024;
 
 constexpr const char* kUsage = "usage: hoofbeat_ads load|check|save|message [--document FILE] [--set FIELD=VALUE]...\n";
 

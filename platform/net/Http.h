@@ -23,7 +23,7 @@ struct HttpRequest {
   std::vector<std::string> headers;  // "Name: value"
   int connectTimeoutMs = 3000;
   int totalTimeoutMs = 5000;
-  std::size_t maxBytes = 64 * 1024;
+  std::size_t maxBytes = std::size_t{64} * 1024;
 };
 
 struct HttpResponse {

@@ -235,8 +235,6 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"NumberForText", "adsSwitch", nlohmann::json(0), "'adsSwitch' is not text"},
         CheckCase{"NullForText", "onGameover", nlohmann::json(nullptr), "'onGameover' is not text"},
         CheckCase{"ArrayForText", "onRewarded", nlohmann::json::array({"11", "20"}), "'onRewarded' is not text"},
-        CheckCase{"DeeplyNested", "onPlaying", nlohmann::json::parse(std::string(5000, '[') + std::string(5000, ']')),
-                  "'onPlaying' is not text"},
         CheckCase{"FractionalDelay", "TimetoDelayAdinSeconds", nlohmann::json("10.5"),
                   "'TimetoDelayAdinSeconds' = \"10.5\" is not a whole number"},
         CheckCase{"WordSwitch", "shouldbanneradshowinmatch", nlohmann::json("yes"), "is not a whole number"},
@@ -250,6 +248,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "'onPauseMenu' = \"\\n\\n"},
         CheckCase{"HostileMemberName", std::string(3000, '\r'), nlohmann::json("1"), "is not a member"}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+
+TEST(AuthoringCheck, ADeeplyNestedValueIsJustAValueOfTheWrongKind) {
+  // As deep as a document within the game's download cap can go.
+  const std::string shipped = ShippedDocument();
+  const std::string member = "\"onPlaying\": \"0\"";
+  const std::size_t at = shipped.find(member);
+  ASSERT_NE(at, std::string::npos);
+  std::string hostile = shipped;
+  hostile.replace(at, member.size(), "\"onPlaying\": " + std::string(30000, '[') + std::string(30000, ']'));
+
+  const std::vector<std::string> problems = CheckAdsDocument(hostile);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("'onPlaying' is not text"), std::string::npos) << problems[0];
+  eng::RecordingEventSink sink;
+  eng::Log log(sink);
+  VeskAdsManager manager(log, hostile);
+  EXPECT_TRUE(manager.documentRead());
+  EXPECT_EQ(manager.onPlaying, "0");
+}
 
 TEST(AuthoringCheck, ADocumentLargerThanTheGameFetchesIsReported) {
   const std::vector<std::string> problems =

@@ -18,18 +18,18 @@ namespace {
 constexpr std::size_t kMaxSettingsBytes = std::size_t{64} * 1024;
 
 // Each setting's member in mail.json and its environment variable.
-struct Key {
+struct MailKey {
   const char* member;
   const char* variable;
 };
-constexpr Key kKeys[] = {
+constexpr MailKey kMailKeys[] = {
     {"server", "HOOFBEAT_MAIL_SERVER"}, {"port", "HOOFBEAT_MAIL_PORT"},         {"sender", "HOOFBEAT_MAIL_SENDER"},
     {"user", "HOOFBEAT_MAIL_USER"},     {"password", "HOOFBEAT_MAIL_PASSWORD"}, {"caFile", "HOOFBEAT_MAIL_CA_FILE"},
 };
 
-using Values = std::map<std::string, std::string>;
+using SettingValues = std::map<std::string, std::string>;
 
-void ReadFile(const fs::path& file, Values& values, std::vector<std::string>& notes) {
+void ReadSettingsFile(const fs::path& file, SettingValues& values, std::vector<std::string>& notes) {
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) return;
   struct stat st {};
@@ -47,7 +47,7 @@ void ReadFile(const fs::path& file, Values& values, std::vector<std::string>& no
     notes.push_back("mail settings: " + file.string() + " is not a JSON object; ignored");
     return;
   }
-  for (const Key& k : kKeys) {
+  for (const MailKey& k : kMailKeys) {
     auto it = doc.find(k.member);
     if (it == doc.end()) continue;
     if (it->is_string()) {
@@ -60,8 +60,8 @@ void ReadFile(const fs::path& file, Values& values, std::vector<std::string>& no
   }
 }
 
-void ReadEnvironment(Values& values) {
-  for (const Key& k : kKeys)
+void ReadEnvironment(SettingValues& values) {
+  for (const MailKey& k : kMailKeys)
     if (const char* v = std::getenv(k.variable); v && *v) values[k.member] = v;
 }
 
@@ -105,8 +105,8 @@ fs::path MailSettingsFile() {
 }
 
 std::optional<MailSettings> LoadMailSettings(std::vector<std::string>& notes) {
-  Values values;
-  if (const fs::path file = MailSettingsFile(); !file.empty()) ReadFile(file, values, notes);
+  SettingValues values;
+  if (const fs::path file = MailSettingsFile(); !file.empty()) ReadSettingsFile(file, values, notes);
   ReadEnvironment(values);
 
   bool complete = true;

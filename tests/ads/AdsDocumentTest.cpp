@@ -28,6 +28,17 @@ TEST(AdsDocument, WhatIsNotAnObjectIsRefused) {
   }
 }
 
+// A hostile server can nest as deep as the download cap allows; the reader
+// must neither overflow its stack nor lose the members around it.
+TEST(AdsDocument, ADocumentNestedAsDeepAsTheCapAllowsIsReadSafely) {
+  const std::string deep = std::string(30000, '[') + std::string(30000, ']');
+  Ads ads;
+  std::vector<std::string> problems;
+  ASSERT_TRUE(ParseAdsDocument(R"({"onPlaying": )" + deep + R"(, "fbAppID": "42"})", ads, problems));
+  EXPECT_EQ(ads.fbAppID, "42");
+  EXPECT_EQ(problems.size(), 1u);
+}
+
 TEST(AdsDocument, OnlyPlainWholeNumbersParse) {
   struct Case {
     const char* text;

@@ -516,10 +516,10 @@ GameObject* AddRewardPanel(eng::World& world) {
   GameObject& panel = *ui::Rect(*root, "Panel", ui::Centered({0, 0}, {640, 460}));
   ui::Paint(panel, kScreenPanel, "panel");
   auto* reward = root->AddComponent<ActCompleted>();
-  ui::Translate(ui::Label(panel, "Title", ui::At({0.5f, 1}, {0, -50}, {560, 60}), "", 40), "DOUBLEOFFER")->color =
+  ui::Translate(ui::Label(panel, "Title", ui::At({0.5f, 1}, {0, -100}, {580, 60}), "", 34), "DOUBLEOFFER")->color =
       palette::kGold;
-  reward->RewardGems = ui::Label(panel, "RewardGems", ui::Centered({0, 60}, {400, 80}), "", 56);
-  GameObject& count = *ui::Rect(panel, "Gems", ui::At({1, 1}, {-80, -40}, {120, 44}));
+  reward->RewardGems = ui::Label(panel, "RewardGems", ui::Centered({0, 30}, {400, 80}), "", 56);
+  GameObject& count = *ui::Rect(panel, "Gems", ui::At({1, 1}, {-80, -35}, {120, 44}));
   ui::Decoration(count, "Icon", ui::At({0, 0.5f}, {18, 0}, {32, 32}), palette::kGold, "icon_gem");
   reward->TopRightGems = ui::Label(count, "TopRightGems", ui::At({1, 0.5f}, {-40, 0}, {80, 44}), "", 26);
   eng::Ref<ActCompleted> ref = reward;

@@ -22,7 +22,7 @@ void MissionWaypoint::Update() {
   const eng::Vec3 s = cam->WorldToScreenPoint(aim);
   eng::Vec2 p{s.x, s.y};
   if (eng::Dot(target->transform().position() - transform().position(), transform().forward()) < 0)
-    p.x = p.x < static_cast<float>(screen->width / 2) ? maxX : minX;
+    p.x = p.x < w / 2 ? maxX : minX;
   p.x = std::clamp(p.x, minX, std::max(minX, maxX));
   p.y = std::clamp(p.y, minY, std::max(minY, maxY));
   placed_ = p;

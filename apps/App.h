@@ -94,7 +94,7 @@ class App {
  private:
   // The run's settings, installed apps and analytics sinks.
   void ConfigureServices();
-  static constexpr std::uintmax_t kAnalyticsFileCap = 512 * 1024;
+  static constexpr std::uintmax_t kAnalyticsFileCap = std::uintmax_t{512} * 1024;
   AppOptions options_;
   AppEventSink events_;
   std::unique_ptr<eng::Log> log_;

@@ -241,7 +241,8 @@ void AddAdTestPanel(GameObject& testButtons) {
   };
   int i = 0;
   for (const auto& [name, op] : buttons) {
-    const Vec2 pos{i % 2 == 0 ? -135.0f : 135.0f, 255.0f - 57.0f * static_cast<float>(i / 2)};
+    const int row = i / 2;
+    const Vec2 pos{i % 2 == 0 ? -135.0f : 135.0f, 255.0f - 57.0f * static_cast<float>(row)};
     ui::Push(*panel, name, ui::Centered(pos, {260, 48}), name, {0.25f, 0.45f, 0.85f, 1}, nullptr, "button_blue")
         ->onClick.Add(t, [t, fn = op] { (t->*fn)(); });
     ++i;

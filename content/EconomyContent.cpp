@@ -145,7 +145,8 @@ void BuildRosterPanel(GameObject& panel, CharacterSelection* roster) {
   strip->horizontal = false;
   strip->vertical = true;
   constexpr float kRow = 200;
-  GameObject* content = ui::Rect(*view, "Content", ui::At({0, 1}, {0, 0}, {560, kRow * (kRosterSize / 2)}));
+  constexpr int kRows = (kRosterSize + 1) / 2;  // two unicorns a row
+  GameObject* content = ui::Rect(*view, "Content", ui::At({0, 1}, {0, 0}, {560, kRow * kRows}));
   auto* contentRect = content->GetComponent<eng::UIRect>();
   contentRect->pivot = {0, 1};
   strip->content = contentRect;
@@ -153,7 +154,8 @@ void BuildRosterPanel(GameObject& panel, CharacterSelection* roster) {
 
   for (int i = 0; i < kRosterSize; ++i) {
     const RosterUnicorn& u = kRoster[static_cast<std::size_t>(i)];
-    const Vec2 at{140.0f + 280 * (i % 2), -kRow * (i / 2) - kRow / 2};
+    const int column = i % 2, row = i / 2;
+    const Vec2 at{140.0f + 280.0f * static_cast<float>(column), -kRow * static_cast<float>(row) - kRow / 2};
     eng::Button* cell = ui::Push(*content, "Unicorn" + std::to_string(i), ui::At({0, 1}, at, {260, 185}), "", kCell,
                                  [roster, i] { roster->ChangeSkin(i); });
     GameObject& c = cell->gameObject();

@@ -38,7 +38,7 @@ struct LevelSlot {
 inline constexpr int kEpisodes = GameConstants::Episodes;
 
 // clang-format off
-inline constexpr std::array<LevelSlot, kEpisodes * GameConstants::MaxActs> kLevelPlan = {{
+inline constexpr std::array<LevelSlot, std::size_t{kEpisodes} * GameConstants::MaxActs> kLevelPlan = {{
     // Episode 0: the farm.
     {0, 0, "Act5", false, 1, 1},
     {0, 1, "kicktree", false, 2, 2},
@@ -104,7 +104,7 @@ inline constexpr std::array<LevelSlot, kEpisodes * GameConstants::MaxActs> kLeve
 inline const LevelSlot& PlanSlot(int episode, int index) {
   const int e = GameConstants::ClampEpisode(episode);
   const int i = index < 0 ? 0 : index >= GameConstants::MaxActs ? GameConstants::MaxActs - 1 : index;
-  return kLevelPlan[static_cast<std::size_t>(e * GameConstants::MaxActs + i)];
+  return kLevelPlan[static_cast<std::size_t>(e) * GameConstants::MaxActs + static_cast<std::size_t>(i)];
 }
 
 inline std::string StatementKey(const LevelSlot& s) {

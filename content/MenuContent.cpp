@@ -424,7 +424,7 @@ void BuildActivitySelection(GameObject& root) {
   bar->content = content->GetComponent<eng::UIRect>();
   panel->bar = bar;
 
-  const LevelSlot* episode = &kLevelPlan[static_cast<std::size_t>(ShownEpisode() * GameConstants::MaxActs)];
+  const LevelSlot* episode = &kLevelPlan[static_cast<std::size_t>(ShownEpisode()) * GameConstants::MaxActs];
   for (int i = 0; i < GameConstants::MaxActs; ++i) {
     const LevelSlot& slot = episode[i];
     const Vec2 at{20 + kCell * (i + 0.5f), -kView.y / 2};

@@ -493,8 +493,10 @@ void BuildFreeRace(GameObject& root) {
   Strip(*track, "Course", {0, 0, -3}, {0, 0, s.trackLength + 3}, 9, kDirt);
   Strip(*track, "StartLine", {-4.5f, 0, -0.6f}, {4.5f, 0, -0.6f}, 0.3f, kLine, 0.06f);
   for (int k = 0; k < s.opponents; ++k) {
+    // Rivals pair up on either side, each pair a little further out.
     const float x = k % 2 ? -3.0f : 3.0f;
-    const Vec3 at{x * (1 + 0.3f * static_cast<float>(k / 2)), 0, 0};
+    const int pair = k / 2;
+    const Vec3 at{x * (1 + 0.3f * static_cast<float>(pair)), 0, 0};
     GameObject* r = Runner(root, "Opponent", "Enemy", at, kRivalCoats[k % 3], {0.1f, 0.05f, 0.1f, 1}, true);
     auto* run = r->AddComponent<ChasePath>();
     run->agent = r->GetComponent<eng::NavAgent>();
@@ -577,7 +579,7 @@ void BuildSurf(GameObject& root) {
   Flag(*course, points.back() + Vec3{-2.2f, 0, 0});
   // Fences across the way between waypoints, from the second on.
   for (int n = 0; n < s.fences && n + 1 < static_cast<int>(points.size()); ++n)
-    Fence(*course, points[static_cast<std::size_t>(n)], points[static_cast<std::size_t>(n + 1)], hit, n);
+    Fence(*course, points[static_cast<std::size_t>(n)], points[static_cast<std::size_t>(n) + 1], hit, n);
 
   GameObject* board = Mark(*course, "SurfBoard", {0, 0.05f, 0});
   MeshPart(*board, "Wake", Primitive::Box, {0, 0.03f, -1.9f}, {0.9f, 0.02f, 1.2f}, {0.7f, 0.85f, 1, 1});

@@ -25,7 +25,11 @@ bool RunLookout::SafeToRun() {
   // The rider's place and every log's, a little past the end of the stretch.
   const eng::Vec3 g = eng::Physics::Get(world()).gravity;
   const std::vector<eng::GameObject*> balls = world().FindAllWithTag("CanonBall");
-  for (float t = 0; t <= length / speed + 0.4f; t += 0.05f) {
+  // Stepped by count, not by adding up a float, so the last step does not drift.
+  constexpr float kStep = 0.05f;
+  const float horizon = length / speed + 0.4f;
+  for (int n = 0; kStep * static_cast<float>(n) <= horizon; ++n) {
+    const float t = kStep * static_cast<float>(n);
     const eng::Vec3 rider = from + dir * std::min(length, speed * t);
     for (eng::GameObject* ball : balls) {
       const auto* body = ball->GetComponent<eng::RigidBody>();

@@ -375,9 +375,11 @@ void BuildSwipeShoot(GameObject& root) {
   MeshPart(*ball, "Ball", Primitive::Sphere, {}, {0.6f, 0.6f, 0.6f}, {1, 1, 1, 1});
   GameObject* trail = MeshPart(*ball, "Trail", Primitive::Sphere, {}, {0.8f, 0.8f, 0.8f}, {1, 0.9f, 0.4f, 0.4f});
   trail->SetActive(false);
-  for (int i = 0; i < 4; ++i)
-    MeshPart(*ball, "Patch", Primitive::Sphere, {0.2f * ((i % 2) * 2 - 1), 0.12f * (i / 2 * 2 - 1), 0.15f},
+  for (int i = 0; i < 4; ++i) {
+    const int column = i % 2, row = i / 2;
+    MeshPart(*ball, "Patch", Primitive::Sphere, {0.2f * (column * 2 - 1), 0.12f * (row * 2 - 1), 0.15f},
              {0.2f, 0.2f, 0.1f}, kDark);
+  }
   auto* body = HeldBody(*ball);
   body->useGravity = true;
   auto* sphere = ball->AddComponent<eng::SphereCollider>();

@@ -35,7 +35,7 @@ class DayTimer : public eng::Component {
   void SetUsable(bool on);
 
  protected:
-  static constexpr std::int64_t kDay = 24 * 60 * 60;
+  static constexpr std::int64_t kDay = std::int64_t{24} * 60 * 60;
 
   // Reads the last use under `key` and the end of the wait under `nextKey`
   // (the last use plus `hours` when that is absent).

@@ -34,7 +34,7 @@ HB_OPS(SpinningWheelController) {
 }
 
 namespace {
-constexpr std::int64_t kWait = SpinningWheelController::WAITINGTIME * 60;
+constexpr std::int64_t kWait = std::int64_t{SpinningWheelController::WAITINGTIME} * 60;
 
 eng::Button* ButtonOf(const eng::Ref<eng::GameObject>& o) { return o ? o->GetComponent<eng::Button>() : nullptr; }
 

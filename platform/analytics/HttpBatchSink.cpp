@@ -92,7 +92,7 @@ void HttpBatchSink::Post() {
   r.headers = {"Content-Type: application/json"};
   r.connectTimeoutMs = 3000;
   r.totalTimeoutMs = 5000;
-  r.maxBytes = 16 * 1024;
+  r.maxBytes = std::size_t{16} * 1024;
   sending_ = true;
   request_ = http_.Start(r, [this, alive = std::weak_ptr<bool>(alive_)](const HttpResponse& res) {
     if (alive.expired() || !*alive.lock()) return;

@@ -92,9 +92,14 @@ fs::path DefaultDataDir() {
 Prefs::Prefs(fs::path file, Log* log) : file_(std::move(file)), log_(log) { Load(); }
 
 Prefs::~Prefs() {
-  // A last attempt on the way out, whatever the back-off says.
+  // A last attempt on the way out, whatever the back-off says. A throw from
+  // a destructor would end the program; only running out of memory can
+  // throw here, and then this last attempt is all that is lost.
   nextAttempt_ = {};
-  Save();
+  try {
+    Save();
+  } catch (...) {
+  }
 }
 
 void Prefs::Load() {

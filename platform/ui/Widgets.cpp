@@ -167,8 +167,9 @@ void GridGroup::Arrange() {
     r->anchorMin = r->anchorMax = {0, 1};
     r->pivot = {0, 1};
     r->sizeDelta = cellSize;
-    r->anchoredPosition = {static_cast<float>(i % cols) * (cellSize.x + spacing.x),
-                           -static_cast<float>(i / cols) * (cellSize.y + spacing.y)};
+    const int column = i % cols, row = i / cols;
+    r->anchoredPosition = {static_cast<float>(column) * (cellSize.x + spacing.x),
+                           -static_cast<float>(row) * (cellSize.y + spacing.y)};
     ++i;
   }
 }

@@ -40,7 +40,8 @@ std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int ho
   if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour < 0 ||
       hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
     return std::nullopt;
-  return DateTime(DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second);
+  return DateTime(DaysFromCivil(year, month, day) * 86400 + std::int64_t{hour} * 3600 + std::int64_t{minute} * 60 +
+                  second);
 }
 
 std::optional<DateTime> DateTime::Parse(const std::string& text) {

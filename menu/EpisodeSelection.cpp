@@ -40,12 +40,12 @@ void EpisodeSelection::FirstFrame() {
   auto get = [](const std::string& key) { return GameConstants::getConstant(key); };
   if (get(GameConstants::FirstTimeEpisodeKey(1)) != 0 || get(GameConstants::ActLocksKey(0)) < 10) {
     const int episode = GameConstants::CurrentEpisode();
-    if (get(GameConstants::FirstTimeEpisodeKey(2)) == 0 && get(GameConstants::ActLocksKey(1)) >= 10)
+    // Scroll to episode 2 when it has just opened up or is the current one.
+    const bool secondNew = get(GameConstants::FirstTimeEpisodeKey(2)) == 0 && get(GameConstants::ActLocksKey(1)) >= 10;
+    if (secondNew || episode == 2)
       FirstTimeEpScroll(2);
     else if (episode == 1)
       FirstTimeEpScroll(1);
-    else if (episode == 2)
-      FirstTimeEpScroll(2);
   } else {
     // Episode 1 was never entered, and episode 0 is well under way.
     FirstTimeEpScroll(1);

@@ -590,7 +590,8 @@ std::optional<Hit> Physics::Cast(Vec3 origin, float radius, Vec3 direction, floa
     const float disc = b * b - (Dot(oc, oc) - br * br);
     if (disc < 0) continue;
     const float root = std::sqrt(disc);
-    const float limit = std::min({-b + root, maxDistance, best ? best->distance : kInfinity});
+    const float reach = best ? std::min(maxDistance, best->distance) : maxDistance;
+    const float limit = std::min(-b + root, reach);
     float t = std::max(-b - root, 0.0f);
     for (int k = 0; k < kMaxMarchSteps && t <= limit; ++k) {
       const Vec3 p = origin + dir * t;

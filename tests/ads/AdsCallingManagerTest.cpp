@@ -5,6 +5,7 @@
 
 #include "ads/AdsCallingManager.h"
 #include "tests/ads/AdsFixture.h"
+#include "tests/support/CasePrint.h"
 
 using States = AdConstants::States;
 
@@ -23,6 +24,12 @@ struct CallingCase {
   States stateAfter;
   bool firstTimeAfter;
 };
+
+void PrintTo(const CallingCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "service", c.service, "bannerUp", c.bannerUp, "showBanner", c.showBanner,
+                    "showAd", c.showAd, "state", c.state, "firstTime", c.firstTime, "bannerAfter", c.bannerAfter,
+                    "walkedCase", c.walkedCase, "stateAfter", c.stateAfter, "firstTimeAfter", c.firstTimeAfter);
+}
 
 class AdsCalling : public AdsFixture, public ::testing::WithParamInterface<CallingCase> {};
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ads/AdsFixture.h"
+#include "tests/support/CasePrint.h"
 
 namespace {
 
@@ -13,6 +14,11 @@ struct ScreenCase {
   bool bannerAfter;
   const char* walkedCase;  // the opening's case; "" none
 };
+
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "templatePath", c.templatePath, "bannerAfter", c.bannerAfter, "walkedCase",
+                    c.walkedCase);
+}
 
 class ScreenAds : public AdsFixture, public ::testing::WithParamInterface<ScreenCase> {};
 

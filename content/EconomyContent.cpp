@@ -297,9 +297,10 @@ void AddTopBarGemFly(GameObject& root, const eng::Template* coin) {
     AddGemFly(root, header->gemsTxt1, header->GemImage, coin);
 }
 
-void AddHudGemFly(GameObject& root, const eng::Template* coin) {
-  eng::Transform* counter = root.transform().Find("Header_/Coins/Gems");
-  eng::Transform* icon = root.transform().Find("Header_/Coins/GemImage");
+// A gem counter at `coins` ("<path>/Gems" beside "<path>/GemImage").
+void AddCounterGemFly(GameObject& root, const std::string& coins, const eng::Template* coin) {
+  eng::Transform* counter = root.transform().Find(coins + "/Gems");
+  eng::Transform* icon = root.transform().Find(coins + "/GemImage");
   if (counter && icon) AddGemFly(root, counter->gameObject().GetComponent<eng::Text>(), &icon->gameObject(), coin);
 }
 
@@ -334,7 +335,11 @@ void RegisterEconomyContent(eng::Resources& r) {
   for (int i = 0; i < kRosterSize; ++i) r.AddSprite("Unicorn" + std::to_string(i), {110, 110});
 
   Extend(r, "Templates/TopBar", [coin](GameObject& root) { AddTopBarGemFly(root, coin); });
-  Extend(r, "Templates/HUD_Main", [coin](GameObject& root) { AddHudGemFly(root, coin); });
+  Extend(r, "Templates/HUD_Main", [coin](GameObject& root) { AddCounterGemFly(root, "Header_/Coins", coin); });
+  // The level-complete screen covers the HUD's counter with its own; while
+  // it is up, gems granted there (the treasure box, the double-gems video)
+  // fly to and count up on that one.
+  Extend(r, "Templates/ActivityCompleted", [coin](GameObject& root) { AddCounterGemFly(root, "Panel/Coins", coin); });
   r.AddTemplate("Gameplay/RivalUnicorn", {"RivalUnicorn", BuildRivalUnicorn});
   Extend(r, "Gameplay/Unicorn",
          [](GameObject& root) { Dress(root, CharacterCustomizationListenerPlayerAndAI::PlayerLayer); });

@@ -29,14 +29,18 @@ TEST(LevelEndGemFly, FiveGemsFlyInFromTheDoubleRewardSpotAndTheCounterEndsOnTheS
   LevelEndGems g;
   g.prefs.SetInt("GEMS_KEY", 10);
   g.Frames(1);
-  g.Spawn("ActivityCompleted");
-  CoinsCollectFxHeader* fly = CoinsCollectFxHeader::Instance.get();
-  ASSERT_NE(fly, nullptr);
+  // The top bar's fly, shared while the screen opens.
+  eng::Ref<CoinsCollectFxHeader> fly = CoinsCollectFxHeader::Instance.get();
+  ASSERT_TRUE(fly);
+  eng::GameObject* screen = g.Spawn("ActivityCompleted");
   EXPECT_EQ(g.prefs.GetInt("GEMS_KEY"), 15);
   EXPECT_NE(fly->origin.get(), fly->RealOrigin);  // the screen's own spot
   g.Seconds(2);
   EXPECT_EQ(g.Counter(), "15");
   EXPECT_EQ(fly->origin.get(), fly->RealOrigin);
+  // The screen covers the top bar with a counter of its own, and that one
+  // shows the same count.
+  EXPECT_EQ(screen->transform().Find("Panel/Coins/Gems")->gameObject().GetComponent<eng::Text>()->text, "15");
 }
 
 TEST(LevelEndGemFly, ClosingTheRatingPromptOverTheScreenResumesItsBar) {

@@ -26,7 +26,7 @@ void ShowLabel(eng::Text* label, bool on, const char* key = nullptr) {
   label->gameObject().SetActive(on);
   if (key) label->text = GameMultiLang::GetDisplayText(label->world(), key);
 }
-void Play(const std::string& clip) {
+void PlayRosterSound(const std::string& clip) {
   if (auto* sound = SoundManager::Get()) sound->PlaySound(clip);
 }
 void SetDonk() {
@@ -108,7 +108,7 @@ void CharacterSelection::ChangeSkin(int a) {
   // The effect removes itself.
   if (vfx) world().Instantiate(*vfx, body ? body->transform().position() : transform().position());
   if (anim) anim->Play("trample1");
-  Play("happyhorsevoice ");
+  PlayRosterSound("happyhorsevoice ");
   current = a;
   const bool owned = IsOwned(a);
   if (owned) {
@@ -141,7 +141,7 @@ void CharacterSelection::BuySkin() {
   SetShown(At(Gems, current), false);
   ShowLabel(At(Unlocked, current), true);
   if (auto* analytics = UnicornAnalyticsManager::fbaseInstance.get()) analytics->FromGemsPurchased("Skins", current);
-  Play("gift");
+  PlayRosterSound("gift");
   LayoutRoster();
   if (auto* analytics = UnicornAnalyticsManager::fbaseInstance.get())
     analytics->UnlockUnicorns("GEMS", std::to_string(current));
@@ -176,7 +176,7 @@ eng::Seq CharacterSelection::StarGamePlay() {
 }
 
 void CharacterSelection::LetsSwitch() {
-  Play("win");
+  PlayRosterSound("win");
   levelLoading = true;
   world().LoadSceneAsync(scenes::kGameplay);
 }

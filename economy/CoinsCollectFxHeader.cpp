@@ -14,7 +14,7 @@ namespace {
 void HeavyPulse() {
   if (Vibration* haptics = MenuManagerScript::Haptics()) haptics->HeavyVibration();
 }
-void Play(const std::string& clip) {
+void PlayCoinSound(const std::string& clip) {
   if (auto* sound = SoundManager::Get()) sound->PlaySound(clip);
 }
 }  // namespace
@@ -60,7 +60,7 @@ void CoinsCollectFxHeader::Finish() {
 }
 
 eng::Seq CoinsCollectFxHeader::SpawnCoins() {
-  Play("win3");
+  PlayCoinSound("win3");
   for (int i = 0; i <= amount; ++i) {
     if (coin && Origin() && destination) Flight().Fly(*coin, *Origin(), *destination, time);
     ShowNumber(Gems, SatAdd(LabelNumber(Gems), 1));
@@ -71,7 +71,7 @@ eng::Seq CoinsCollectFxHeader::SpawnCoins() {
 }
 
 eng::Seq CoinsCollectFxHeader::SpawnCoinsInvers() {
-  Play("win3");
+  PlayCoinSound("win3");
   CoinFlight flight = Flight();
   for (int i = 0; i <= amount; ++i) {
     if (coin && destination && Fall) flight.Fly(*coin, *destination, *Fall, time);
@@ -83,7 +83,7 @@ eng::Seq CoinsCollectFxHeader::SpawnCoinsInvers() {
 
 eng::Seq CoinsCollectFxHeader::SpawnSingleCoin(int a) {
   for (int i = 0; i <= a; ++i) {
-    Play("singlecoin");
+    PlayCoinSound("singlecoin");
     if (coin && Origin() && destination) Flight().Fly(*coin, *Origin(), *destination, time);
     ShowNumber(Gems, SatAdd(LabelNumber(Gems), 1));
     co_await eng::Wait(rate);

@@ -20,7 +20,7 @@
 #include "platform/util/Log.h"
 
 namespace {
-void Play(const std::string& clip) {
+void PlayShopSound(const std::string& clip) {
   if (auto* sound = SoundManager::Get()) sound->PlaySound(clip);
 }
 void PlayButton() {
@@ -62,7 +62,7 @@ void Shop::Layout() {
       temp = GameMultiLang::GetTraduction(world(), "NE");
       // Leaving the next-episode offer is only by its own buttons.
       if (CloseButton) CloseButton->SetActive(false);
-      Play("win2");
+      PlayShopSound("win2");
       Invoke(
           "ShowCelebration", [this] { ShowCelebration(); }, 1.0f);
       break;
@@ -71,7 +71,7 @@ void Shop::Layout() {
 }
 
 void Shop::ShowCelebration() {
-  Play("pop");
+  PlayShopSound("pop");
   if (Celebration) Celebration->SetActive(true);
 }
 

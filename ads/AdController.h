@@ -21,6 +21,9 @@ class UnityAdListener;
 class AdmobAdListener;
 class IronSourceAdListener;
 class ApplovinAdListener;
+namespace eng {
+class GameObject;
+}
 
 class AdController : public eng::Component {
   HB_COMPONENT(AdController)
@@ -59,6 +62,9 @@ class AdController : public eng::Component {
   eng::Ref<FacebookAdListener> fbAds;
   eng::Ref<IronSourceAdListener> isAds;
   eng::Ref<ApplovinAdListener> alAds;
+  // The developer panel's outline of where the Facebook banner sits
+  // (BannerAdsManager chooses it); empty outside the panel.
+  eng::Ref<eng::GameObject> fbBannerType;
 
   void Awake() override;
   void Start() override;

@@ -1,6 +1,7 @@
 #include "ads/AdloadPlistJsonData.h"
 
 #include "ads/AdConstants.h"
+#include "ads/PluginCallBackTest.h"
 #include "platform/engine/Devices.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/Resources.h"
@@ -99,6 +100,7 @@ void AdloadPlistJsonData::ExtractJson(const std::string& text, bool fromServer) 
   Detail("Extracting Json Values");
   std::vector<std::string> problems;
   Ads parsed;
+  const char* source = fromServer ? "online" : "local";
   if (!ParseAdsDocument(text, parsed, problems)) {
     if (fromServer) {
       world().log().Warning("ad configuration from the server is not a JSON object; using the local document");
@@ -108,8 +110,10 @@ void AdloadPlistJsonData::ExtractJson(const std::string& text, bool fromServer) 
     world().log().Error("the local ad configuration is not a JSON object; using the defaults");
     parsed = Ads{};
     problems.clear();
+    source = "default";
   }
   parsed_ = true;
+  PluginCallBackTest::jsonStatus = std::string("ads: ") + source + " configuration";
   for (const auto& p : problems) world().log().Warning(p);
   adsObject = parsed;
   Detail("Promoted App Link: " + adsObject.promotedAppLink);

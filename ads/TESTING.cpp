@@ -1,9 +1,11 @@
 #include "ads/TESTING.h"
 
 #include "ads/AdController.h"
+#include "ads/BannerAdsManager.h"
 #include "ads/CrossPromoScript.h"
 #include "ads/FacebookAdListener.h"
 #include "analytics/AnalyticsManager.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/Services.h"
@@ -53,8 +55,21 @@ void TESTING::showCrossPromotion() {
     CrossPromoScript::instance->showPromoAd();
 }
 
-void TESTING::AdmobBannerShow() { AdController::ShowBanner(); }
-void TESTING::AdmobBannerHide() { AdController::HideBanner(); }
+void TESTING::AdmobBannerShow() {
+  AdController::ShowBanner();
+  ShowBannerMarker(true);
+}
+
+void TESTING::AdmobBannerHide() {
+  AdController::HideBanner();
+  ShowBannerMarker(false);
+}
+
+void TESTING::ShowBannerMarker(bool on) {
+  bannerMarkerShown_ = on;
+  if (AdController::instance && AdController::instance->fbBannerType)
+    AdController::instance->fbBannerType->SetActive(on);
+}
 
 void TESTING::OtherBannerShow() {
   AdController* ads = AdController::instance.get();
@@ -73,7 +88,14 @@ void TESTING::OtherBannerShow() {
 }
 
 void TESTING::OtherBannerHide() {
-  if (AdController::instance && AdController::instance->fbAds) AdController::instance->fbAds->switchState();
+  if (!AdController::instance || !AdController::instance->fbAds) return;
+  AdController::instance->fbAds->switchState();
+  if (!BannerAdsManager::instance) return;
+  // The outline follows the new type, staying up if it was.
+  const bool shown = bannerMarkerShown_;
+  ShowBannerMarker(false);
+  BannerAdsManager::instance->ChooseFacebookMarker();
+  ShowBannerMarker(shown);
 }
 
 void TESTING::ShowAdaptiveBannerAd() {

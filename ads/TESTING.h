@@ -45,4 +45,9 @@ class TESTING : public eng::Component {
   void hideUnityBanner() {}
   void playCrossPromoVideoAd() {}
   void Updater() {}
+
+ private:
+  // Shows or hides the outline of where the Facebook banner sits.
+  void ShowBannerMarker(bool on);
+  bool bannerMarkerShown_ = false;
 };

@@ -7,8 +7,10 @@
 #include "ads/AdListeners.h"
 #include "ads/AdloadPlistJsonData.h"
 #include "ads/AdsCallingManager.h"
+#include "ads/BannerAdsManager.h"
 #include "ads/CrossPromoScript.h"
 #include "ads/PluginCallBackManager.h"
+#include "ads/PluginCallBackTest.h"
 #include "ads/TESTING.h"
 #include "ads/VeskDeviceSettings.h"
 #include "analytics/AnalyticsManager.h"
@@ -50,6 +52,7 @@ GameObject* Screen(GameObject& root, int order) {
 }
 
 void BuildNoVideoAlert(GameObject& root) {
+  root.tag = "NoAdsAlert";  // lets a second no-video answer see this one is open
   Screen(root, kDialogOrder);
   GameObject* panel = ui::Rect(root, "Panel", ui::Centered({0, 0}, {620, 340}));
   ui::Paint(*panel, {0.16f, 0.13f, 0.32f, 0.97f}, "panel");
@@ -193,6 +196,48 @@ void InstallRewardGrants() {
   PluginCallBackManager::SetGrant(R::FreeGift, GrantFreeGift);
 }
 
+// --- The developer panel's banner markers ------------------------------------
+
+constexpr eng::Color kBannerOutline{1, 0.2f, 0.8f, 1};
+constexpr float kBannerOutlineEdge = 3;
+constexpr float kBannerHeight = 50;
+
+// A hidden, tap-through outline with its name inside.
+GameObject* BannerOutline(GameObject& layer, const std::string& name, const ui::Place& place) {
+  GameObject* box = ui::Rect(layer, name, place);
+  const float e = kBannerOutlineEdge;
+  ui::Decoration(*box, "Top", {{0, 1}, {1, 1}, {0, -e / 2}, {0, e}}, kBannerOutline);
+  ui::Decoration(*box, "Bottom", {{0, 0}, {1, 0}, {0, e / 2}, {0, e}}, kBannerOutline);
+  ui::Decoration(*box, "Left", {{0, 0}, {0, 1}, {e / 2, 0}, {e, 0}}, kBannerOutline);
+  ui::Decoration(*box, "Right", {{1, 0}, {1, 1}, {-e / 2, 0}, {e, 0}}, kBannerOutline);
+  ui::Label(*box, "Name", ui::Fill(), name, 20)->color = kBannerOutline;
+  box->SetActive(false);
+  return box;
+}
+
+// Where each banner of the networks' sizes sits (LEFT 320 wide, CENTER 370,
+// SMART the whole width) and the three native ad slots.
+BannerAdsManager* BuildBannerMarkers(GameObject& panel, GameObject& layerParent) {
+  GameObject* layer = ui::Rect(layerParent, "BannerMarkers", ui::Fill());
+  auto* banners = panel.AddComponent<BannerAdsManager>();
+  const float h = kBannerHeight, up = -kBannerHeight / 2, down = kBannerHeight / 2;
+  banners->top = BannerOutline(*layer, "top", ui::At({0.5f, 1}, {0, up}, {370, h}));
+  banners->bottom = BannerOutline(*layer, "bottom", ui::At({0.5f, 0}, {0, down}, {370, h}));
+  banners->topLeft = BannerOutline(*layer, "topLeft", ui::At({0, 1}, {160, up}, {320, h}));
+  banners->topRight = BannerOutline(*layer, "topRight", ui::At({1, 1}, {-160, up}, {320, h}));
+  banners->bottomLeft = BannerOutline(*layer, "bottomLeft", ui::At({0, 0}, {160, down}, {320, h}));
+  banners->bottomRight = BannerOutline(*layer, "bottomRight", ui::At({1, 0}, {-160, down}, {320, h}));
+  banners->topSmart = BannerOutline(*layer, "topSmart", {{0, 1}, {1, 1}, {0, up}, {0, h}});
+  banners->bottomSmart = BannerOutline(*layer, "bottomSmart", {{0, 0}, {1, 0}, {0, down}, {0, h}});
+  // The inner edges of the top and bottom banner bands.
+  banners->isTop = BannerOutline(*layer, "isTop", {{0, 1}, {1, 1}, {0, -h}, {0, kBannerOutlineEdge}});
+  banners->isBottom = BannerOutline(*layer, "isBottom", {{0, 0}, {1, 0}, {0, h}, {0, kBannerOutlineEdge}});
+  banners->nativeLeft = BannerOutline(*layer, "nativeLeft", ui::At({0, 0.5f}, {170, 0}, {300, 250}));
+  banners->nativeCenter = BannerOutline(*layer, "nativeCenter", ui::Centered({0, 0}, {300, 250}));
+  banners->nativeRight = BannerOutline(*layer, "nativeRight", ui::At({1, 0.5f}, {-170, 0}, {300, 250}));
+  return banners;
+}
+
 }  // namespace
 
 void RegisterAdsContent(eng::World& world, eng::Resources& resources) {
@@ -200,6 +245,7 @@ void RegisterAdsContent(eng::World& world, eng::Resources& resources) {
   AdConstants::Bind(&world);
   AdController::ResetForRun();
   PluginCallBackManager::ResetForRun();
+  PluginCallBackTest::jsonStatus.clear();
   InstallRewardGrants();
   AnalyticsManager::Bind(&world);
   resources.AddTemplate("Templates/AdController", eng::Template{"AdController", BuildAdController});
@@ -218,6 +264,9 @@ void AddAdTestPanel(GameObject& testButtons) {
   GameObject* panel = ui::Rect(testButtons, "TESTING", ui::Centered({-420, -160}, {560, 600}));
   ui::Paint(*panel, {0.1f, 0.1f, 0.2f, 0.95f}, "panel");
   auto* t = panel->AddComponent<TESTING>();
+  // The markers cover the whole screen, so they hang from the canvas.
+  eng::Transform* canvas = testButtons.transform().parent();
+  BannerAdsManager* banners = BuildBannerMarkers(*panel, canvas ? canvas->gameObject() : testButtons);
   using Op = void (TESTING::*)();
   const std::pair<const char*, Op> buttons[] = {
       {"GameOver", &TESTING::OnGameOverState},
@@ -239,14 +288,28 @@ void AddAdTestPanel(GameObject& testButtons) {
       {"BackScene", &TESTING::backScene},
       {"ShiftScene", &TESTING::shiftScene},
   };
+  constexpr float kTopRow = 264, kRowStep = 48;
   int i = 0;
-  for (const auto& [name, op] : buttons) {
+  const auto place = [&](const char* name) {
     const int row = i / 2;
-    const Vec2 pos{i % 2 == 0 ? -135.0f : 135.0f, 255.0f - 57.0f * static_cast<float>(row)};
-    ui::Push(*panel, name, ui::Centered(pos, {260, 48}), name, {0.25f, 0.45f, 0.85f, 1}, nullptr, "button_blue")
-        ->onClick.Add(t, [t, fn = op] { (t->*fn)(); });
+    const Vec2 pos{i % 2 == 0 ? -135.0f : 135.0f, kTopRow - kRowStep * static_cast<float>(row)};
     ++i;
-  }
+    return ui::Push(*panel, name, ui::Centered(pos, {260, 42}), name, {0.25f, 0.45f, 0.85f, 1}, nullptr, "button_blue");
+  };
+  for (const auto& [name, op] : buttons) place(name)->onClick.Add(t, [t, fn = op] { (t->*fn)(); });
+  for (const char* slot : {"Left", "Center", "Right"})
+    place((std::string("Native") + slot).c_str())->onClick.Add(banners, [banners, slot] {
+      banners->showNativeAdOnEditor(slot);
+    });
+  place("NativeHide")->onClick.Add(banners, [banners] { banners->hideNativeAd(); });
+
+  // Counts the rewards the ad service grants while the panel is open.
+  const int rewardRowIndex = (i + 1) / 2;  // the row after the last button's
+  const float rewardRow = kTopRow - kRowStep * static_cast<float>(rewardRowIndex);
+  eng::Text* rewardLine = ui::Label(*panel, "RewardLine", ui::Centered({0, rewardRow}, {530, 40}), "", 24);
+  auto* hook = rewardLine->gameObject().AddComponent<PluginCallBackTest>();
+  hook->reward = rewardLine;
+  hook->noVideoDialog = w.resources().LoadTemplate("Templates/NoVideoAlert");
 }
 
 void AddAdsCalling(GameObject& screen, bool showBanner, std::optional<AdConstants::States> moment) {

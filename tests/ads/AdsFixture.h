@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "ads/AdConstants.h"
 #include "ads/AdController.h"
@@ -73,6 +74,8 @@ struct HandAdsHolder {
 
 class AdsFixture : protected HandAdsHolder, public MenuFixture {
  protected:
+  explicit AdsFixture(AppOptions options = {}) : MenuFixture(std::move(options)) {}
+
   // Boots the menu scene with hand-driven networks (every kind filling
   // unless a test says otherwise) and waits for the ad service.
   void BootWithAds(std::set<eng::AdKind> fbFill = {eng::AdKind::Banner, eng::AdKind::Interstitial,
@@ -106,5 +109,25 @@ class AdsFixture : protected HandAdsHolder, public MenuFixture {
       if (v && *v == value) ++n;
     }
     return n;
+  }
+};
+
+// The same game started with the developer switch: the top bar's test
+// controls carry the ad test panel.
+class DevAdsFixture : public AdsFixture {
+ protected:
+  DevAdsFixture() : AdsFixture(DevOptions()) {}
+  // Opens (or closes again) the top bar's test controls; the panel's
+  // components get their first frame.
+  void ToggleTestControls() {
+    Click("Header(Clone)/Bar/TestButton");
+    Frames(1);
+  }
+
+ private:
+  static AppOptions DevOptions() {
+    AppOptions options;
+    options.dev = true;
+    return options;
   }
 };

@@ -38,9 +38,12 @@ void PluginCallBackManager::RequestRewardedVideo(eng::World& world, RewardTypes 
   if (type == RewardTypes::FreeSpin) extraScripts = extra;
   AdConstants::currentState = AdConstants::States::OnRewarded;
   world.log().Info(std::string("Rewarded video requested for ") + RewardTypeName(type));
-  if (AdController::instance) {
+  if (AdController::instance && AdConstants::adSwitch != 0) {
     AdController::instance->ChangeState();
   } else if (instance) {
+    // With ads switched off the service stays silent; the player who asked
+    // for a video is still told that none is coming.
+    if (AdController::instance) world.log().Info("Rewarded video requested, but ads are switched off");
     instance->NoRewardedVideo();
   } else {
     world.log().Warning("Rewarded video requested, but the ad service is not running");

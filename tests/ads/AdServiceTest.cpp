@@ -3,6 +3,7 @@
 // no fill.
 #include <gtest/gtest.h>
 
+#include "core/GameConstants.h"
 #include "tests/ads/AdsFixture.h"
 #include "tests/support/CasePrint.h"
 
@@ -122,13 +123,19 @@ TEST_F(AdService, AnEmptyBannerListShowsNothingAndRatingHidesTheBanner) {
   EXPECT_EQ(prefs().GetInt("RATE_KEY", 1), 0);
 }
 
+// Switched off, the service walks no list and reports nothing, not even a
+// missing video; the button the player pressed still answers with the
+// no-video dialog instead of doing nothing.
 TEST_F(AdService, TheSwitchTurnsEveryMomentOffRewardedOnesIncluded) {
   BootWithAds({}, {});
   AdConstants::adSwitch = 0;
+  const int gems = GameConstants::getGems();
   PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FreeGems);
   Frames(2);
-  EXPECT_EQ(world().Find("NoVideoAlert(Clone)"), nullptr);
   EXPECT_EQ(LogCount("AD CASE : "), 0);
+  EXPECT_EQ(AnalyticsCount("Ads_Analysis", "Ads", "NO_REWARD"), 0);
+  EXPECT_NE(world().Find("NoVideoAlert(Clone)"), nullptr);
+  EXPECT_EQ(GameConstants::getGems(), gems);
 }
 
 TEST_F(AdService, NoRewardedVideoAnywhereShowsTheNoVideoDialog) {

@@ -10,6 +10,7 @@
 #include "level/ObjectiveScript.h"
 #include "menu/ActivitySelection.h"
 #include "tests/ads/AdsFixture.h"
+#include "tests/support/CasePrint.h"
 #include "ui/ActCompleted.h"
 #include "ui/PauseScreen.h"
 
@@ -27,6 +28,8 @@ struct ButtonCase {
   // Whether the promised grant has been made.
   std::function<bool(VideoButtons&)> granted;
 };
+
+void PrintTo(const ButtonCase& c, std::ostream* os) { caseprint::Fields(os, "name", c.name); }
 
 class VideoButtons : public AdsFixture, public ::testing::WithParamInterface<std::tuple<ButtonCase, bool>> {
  public:

@@ -6,21 +6,21 @@
 #include "platform/engine/World.h"
 #include "platform/util/Log.h"
 
-using Position = FacebookAdListener::AdPosition;
-using Size = FacebookAdListener::AdSize;
+using FbPosition = FacebookAdListener::AdPosition;
+using FbSize = FacebookAdListener::AdSize;
 
-std::optional<BannerAdsManager::Marker> BannerAdsManager::MarkerFor(Position position, Size type) {
-  if (position == Position::TOP) {
+std::optional<BannerAdsManager::Marker> BannerAdsManager::MarkerFor(FbPosition position, FbSize type) {
+  if (position == FbPosition::TOP) {
     switch (type) {
-      case Size::SMART_BANNER:
+      case FbSize::SMART_BANNER:
         return Marker::topSmart;
-      case Size::CENTER:
+      case FbSize::CENTER:
         return Marker::top;
-      case Size::LEFT:
+      case FbSize::LEFT:
         return Marker::topLeft;
     }
   }
-  if (position == Position::BOTTOM && type == Size::SMART_BANNER) return Marker::bottomSmart;
+  if (position == FbPosition::BOTTOM && type == FbSize::SMART_BANNER) return Marker::bottomSmart;
   return std::nullopt;
 }
 

@@ -18,6 +18,7 @@
 #include "content/EnergyBar.h"
 #include "content/GameplayUi.h"
 #include "content/RewardsContent.h"
+#include "content/SceneBits.h"
 #include "content/ThrowsContent.h"
 #include "content/UnicornLook.h"
 #include "content/UnicornTemplates.h"
@@ -52,16 +53,6 @@ const Color kMagic{0.75f, 0.45f, 1, 0.85f};
 // One unlock-bar picture per roster unicorn: a skin without one could never
 // be earned there.
 constexpr int kSkins = kRosterSize;
-
-// The episode being built: the activity objects vary their looks with it.
-int Episode() { return GameConstants::CurrentEpisode(); }
-
-GameObject* Mark(GameObject& parent, const char* name, Vec3 at, Vec3 euler = {}) {
-  GameObject* o = parent.world().CreateObject(name, &parent.transform());
-  o->transform().SetLocalPosition(at);
-  o->transform().SetLocalEulerAngles(euler);
-  return o;
-}
 
 // The volume that starts an activity. Activity objects face along the
 // level's spawn direction with the player 6 m behind their centre, so the
@@ -154,7 +145,7 @@ eng::Image* HealthPanel(GameObject& parent, const char* name, const char* titleK
 }
 
 void BuildBattle(GameObject& root) {
-  const int ep = Episode();
+  const int ep = BuildingEpisode();
   const Color coats[3] = {{0.35f, 0.2f, 0.45f, 1}, {0.2f, 0.25f, 0.45f, 1}, {0.85f, 0.9f, 1, 1}};
   eng::Resources& res = root.world().resources();
   auto* battle = root.AddComponent<Battle>();
@@ -210,7 +201,7 @@ void BuildBattle(GameObject& root) {
 // --- Trampoline ----------------------------------------------------------------
 
 void BuildTrampoline(GameObject& root) {
-  const int ep = Episode();
+  const int ep = BuildingEpisode();
   const Color mats[3] = {{0.25f, 0.4f, 0.95f, 1}, {0.9f, 0.35f, 0.6f, 1}, {0.3f, 0.8f, 0.8f, 1}};
   auto* act = root.AddComponent<Act5>();
   StartVolume(root);
@@ -244,7 +235,7 @@ void BuildTrampoline(GameObject& root) {
 // The kicking spot is a child of the activity object: a full bar turns it
 // off, while the tree and the fallen apples stay.
 void BuildKickTree(GameObject& root) {
-  const int ep = Episode();
+  const int ep = BuildingEpisode();
   const Color crowns[3] = {{0.2f, 0.6f, 0.25f, 1}, {0.85f, 0.5f, 0.15f, 1}, {0.75f, 0.85f, 0.8f, 1}};
   GameObject* spot = Mark(root, "KickSpot", {});
   auto* act = spot->AddComponent<kicktree>();
@@ -295,7 +286,7 @@ void BuildKickTree(GameObject& root) {
 // --- Horn magic ------------------------------------------------------------------
 
 void BuildMagicLake(GameObject& root) {
-  const int ep = Episode();
+  const int ep = BuildingEpisode();
   const Color lakes[3] = {{0.3f, 0.6f, 0.95f, 1}, {0.35f, 0.45f, 0.8f, 1}, {0.75f, 0.9f, 1, 1}};
   auto* act = root.AddComponent<Act3>();
   StartVolume(root);

@@ -34,6 +34,7 @@
 #include "content/LevelPlan.h"
 #include "content/PathsSettings.h"
 #include "content/RunLookout.h"
+#include "content/SceneBits.h"
 #include "content/UnicornLook.h"
 #include "content/UnicornTemplates.h"
 #include "core/GameConstants.h"
@@ -81,13 +82,6 @@ int PlayedLevel(const char* activity) {
 }
 
 // --- Small builders ------------------------------------------------------------------
-
-GameObject* Mark(GameObject& parent, const char* name, Vec3 at, Vec3 euler = {}) {
-  GameObject* o = parent.world().CreateObject(name, &parent.transform());
-  o->transform().SetLocalPosition(at);
-  o->transform().SetLocalEulerAngles(euler);
-  return o;
-}
 
 // A spot at `at` looking at `look`, both in the parent's space.
 GameObject* LookingAt(GameObject& parent, const char* name, Vec3 at, Vec3 look) {
@@ -138,7 +132,7 @@ eng::BoxCollider* Volume(GameObject& o, Vec3 center, Vec3 size) {
 
 // The activity's own start: the player spawns inside it, 6 m behind the
 // activity's centre.
-void StartVolume(GameObject& root) { Volume(root, {0, 1.5f, -4}, {5, 3, 6}); }
+void PathStartVolume(GameObject& root) { Volume(root, {0, 1.5f, -4}, {5, 3, 6}); }
 
 // A unicorn of primitives in `coat`, with its horn and mane, facing +z.
 void RiderLook(GameObject& rider, Color coat, Color mane) {
@@ -295,7 +289,7 @@ void BuildObstacleRun(GameObject& root) {
   const ChaseSettings& s = AtLevel(kChase, PlayedLevel("ChasePath"));
   eng::Resources& res = root.world().resources();
   auto* start = root.AddComponent<ObstacleRace>();
-  StartVolume(root);
+  PathStartVolume(root);
   start->VFX = Ring(root, "vfx", {0, 0, -3});
 
   std::vector<Vec3> points{{0, 0, 0}};
@@ -562,7 +556,7 @@ void BuildSurf(GameObject& root) {
   GameObject* starter = Mark(root, "SurfStart", {});
   auto* start = starter->AddComponent<TriggerActivity>();
   starter->AddComponent<SurfStarter>();
-  StartVolume(*starter);
+  PathStartVolume(*starter);
   start->VFX = Ring(root, "vfx", {0, 0, -3});
 
   std::vector<Vec3> points;

@@ -30,6 +30,7 @@
 #include "activities/sheepsaved.h"
 #include "activities/tubepick.h"
 #include "content/GameplayUi.h"
+#include "content/SceneBits.h"
 #include "content/UnicornTemplates.h"
 #include "core/GameConstants.h"
 #include "level/LevelReach.h"
@@ -67,8 +68,6 @@ template <class T>
 const T& ForEpisode(const std::array<T, 3>& table, int episode) {
   return table[static_cast<std::size_t>(std::clamp(episode, 0, 2))];
 }
-
-int Episode() { return GameConstants::CurrentEpisode(); }
 
 const Color kStone{0.6f, 0.6f, 0.62f, 1};
 const Color kPondWater{0.25f, 0.55f, 0.95f, 0.8f};
@@ -184,14 +183,14 @@ void BuildLifeRing(GameObject& root) {
 // --- Catch game ------------------------------------------------------------------
 
 void BuildCatchCatch(GameObject& root) {
-  const CatchSettings& s = CatchFor(Episode());
+  const CatchSettings& s = CatchFor(BuildingEpisode());
   auto* game = root.AddComponent<CatchCatchManager>();
   // The volume that starts it reaches back over the spawn spot.
   auto* volume = Trigger<eng::BoxCollider>(root);
   volume->center = {0, 1.5f, -4};
   volume->size = {5, 3, 6};
   MeshPart(root, "Lawn", Primitive::Cylinder, {0, 0.02f, s.distance / 2 - 3}, {7, 0.02f, s.distance / 2 + 4},
-           kGrass[static_cast<std::size_t>(Episode() % 3)]);
+           kGrass[static_cast<std::size_t>(BuildingEpisode() % 3)]);
 
   GameObject* player = UnicornModel(root, "CatchPlayer", {0, 0, -3}, 0, {1, 1, 1, 1});
   player->SetActive(false);
@@ -263,7 +262,7 @@ GameObject* Donkey(GameObject& parent, const char* name, Vec3 at, float yaw, flo
 }
 
 void BuildFarmThrow(GameObject& root) {
-  const int ep = Episode();
+  const int ep = BuildingEpisode();
   const FarmSettings& s = FarmFor(ep);
   eng::World& w = root.world();
   auto* fertiliser = root.AddComponent<FertilizersManager>();
@@ -357,7 +356,7 @@ void BuildFarmThrow(GameObject& root) {
 // --- Swipe shooting ----------------------------------------------------------------
 
 void BuildSwipeShoot(GameObject& root) {
-  const SwipeSettings& s = SwipeFor(Episode());
+  const SwipeSettings& s = SwipeFor(BuildingEpisode());
   eng::World& w = root.world();
   auto* controller = root.AddComponent<BallShootCode>();
   controller->TargetHits = RewardHit::kObjectiveSteps;
@@ -420,7 +419,7 @@ void BuildSwipeShoot(GameObject& root) {
 // --- Pump the well ------------------------------------------------------------------
 
 void BuildDonkeyWell(GameObject& root) {
-  const WellSettings& s = WellFor(Episode());
+  const WellSettings& s = WellFor(BuildingEpisode());
   auto* well = root.AddComponent<DonkeyWell>();
   // The well and its wheel, and the trough the water rises in.
   for (int i = 0; i < 10; ++i) {
@@ -470,7 +469,7 @@ void BuildDonkeyWell(GameObject& root) {
 // --- Wake the donkey -----------------------------------------------------------------
 
 void BuildSleepyDonkey(GameObject& root) {
-  const DonkeySettings& s = DonkeyFor(Episode());
+  const DonkeySettings& s = DonkeyFor(BuildingEpisode());
   auto* sleepy = root.AddComponent<SleepyDonkey>();
   sleepy->TotalObjective = s.TotalObjective;
   MeshPart(root, "Straw", Primitive::Cylinder, {0, 0.05f, 0}, {4.5f, 0.05f, 3.5f}, {0.95f, 0.85f, 0.45f, 1});
@@ -515,7 +514,7 @@ GameObject* Sheep(GameObject& parent, const char* name, Vec3 at) {
 }
 
 void BuildSheepRescue(GameObject& root) {
-  const SheepSettings& s = SheepFor(Episode());
+  const SheepSettings& s = SheepFor(BuildingEpisode());
   eng::World& w = root.world();
   MeshPart(root, "Pond", Primitive::Cylinder, {0, 0.03f, s.sheepAt}, {7, 0.03f, 5}, kPondWater);
   // The lapping water is heard from the shore on.
@@ -607,7 +606,7 @@ CompleteTracks* TrackBase(GameObject& root, const TargetTrackSettings& s, const 
 }
 
 void BuildFruitTrack(GameObject& root) {
-  const TargetTrackSettings& s = TrackFor(Episode());
+  const TargetTrackSettings& s = TrackFor(BuildingEpisode());
   eng::World& w = root.world();
   CompleteTracks* track = TrackBase(root, s, "FRUITTRACKWON");
   for (int i = 0; i < s.targets; ++i) {
@@ -633,7 +632,7 @@ void BuildFruitTrack(GameObject& root) {
 }
 
 void BuildBalloonTrack(GameObject& root) {
-  const TargetTrackSettings& s = TrackFor(Episode());
+  const TargetTrackSettings& s = TrackFor(BuildingEpisode());
   eng::World& w = root.world();
   CompleteTracks* track = TrackBase(root, s, "BALLOONTRACKWON");
   const Color balloons[3] = {{0.95f, 0.3f, 0.4f, 1}, {0.3f, 0.6f, 0.95f, 1}, {1, 0.8f, 0.2f, 1}};

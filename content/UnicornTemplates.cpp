@@ -107,7 +107,7 @@ void GoldenHooves(eng::GameObject& root) {
 }
 
 // Attachment points: the celebration shot's turning holder and its spot.
-playerItems* Items(eng::GameObject& root) {
+playerItems* AddItemPoints(eng::GameObject& root) {
   auto* items = root.AddComponent<playerItems>();
   eng::GameObject* rotator = root.world().CreateObject("CameraRotator", &root.transform());
   rotator->transform().SetLocalPosition({0, 1.2f, 0});
@@ -125,7 +125,7 @@ playerItems* Items(eng::GameObject& root) {
 
 void BuildUnicorn(eng::GameObject& root) {
   eng::Animator* anim = Rig(root);
-  playerItems* items = Items(root);
+  playerItems* items = AddItemPoints(root);
   MeshPart(root, "Body", Primitive::Capsule, {0, 1.1f, 0}, {0.8f, 0.7f, 0.8f}, kCoat, {90, 0, 0});
   Legs(root, kCoat, 1.1f);
   Head(root, kCoat);
@@ -154,7 +154,7 @@ void BuildOldUnicorn(eng::GameObject& root) {
   const eng::Color coat{0.55f, 0.4f, 0.28f, 1};
   eng::Animator* anim = Rig(root);
   anim->AddBehaviour<ForTheBuckStateMachine>("For_the_buck", nullptr, root.GetComponent<eng::AudioSource>());
-  Items(root);
+  AddItemPoints(root);
   MeshPart(root, "Body", Primitive::Capsule, {0, 1.1f, 0}, {0.85f, 0.72f, 0.85f}, coat, {90, 0, 0});
   Legs(root, coat, 1.1f);
   Head(root, coat);

@@ -11,7 +11,7 @@
 #include "platform/ui/Widgets.h"
 
 namespace {
-void HeavyPulse() {
+void PulseHaptics() {
   if (Vibration* haptics = MenuManagerScript::Haptics()) haptics->HeavyVibration();
 }
 void PlayCoinSound(const std::string& clip) {
@@ -35,17 +35,17 @@ CoinFlight CoinsCollectFxHeader::Flight() const {
 eng::GameObject* CoinsCollectFxHeader::Origin() const { return origin ? origin.get() : RealOrigin; }
 
 void CoinsCollectFxHeader::ButtonPressed() {
-  HeavyPulse();
+  PulseHaptics();
   StartSeq(SpawnCoins());
 }
 
 void CoinsCollectFxHeader::Detected() {
-  HeavyPulse();
+  PulseHaptics();
   StartSeq(SpawnCoinsInvers());
 }
 
 void CoinsCollectFxHeader::SingleButtonPressed(int a) {
-  HeavyPulse();
+  PulseHaptics();
   StartSeq(SpawnSingleCoin(a));
 }
 

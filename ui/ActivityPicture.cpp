@@ -47,7 +47,7 @@ constexpr std::array<Landscape, 3> kLandscapes = {{
 }};
 
 constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kMagic{0.75f, 0.45f, 1, 1};
+constexpr Color kSparkle{0.75f, 0.45f, 1, 1};
 constexpr Color kGold{1, 0.85f, 0.3f, 1};
 constexpr Color kWood{0.45f, 0.3f, 0.15f, 1};
 
@@ -91,7 +91,7 @@ void KickTree(GameObject& p, const Landscape& land) {
 void MagicLake(GameObject& p, const Landscape& land) {
   Shape(p, "dot_lake", {0.3f, 0.12f}, {0.95f, 0.34f}, land.lake);
   for (Vec2 s : {Vec2{0.45f, 0.5f}, Vec2{0.6f, 0.62f}, Vec2{0.75f, 0.48f}, Vec2{0.55f, 0.4f}})
-    Shape(p, "dot_sparkle", s, {s.x + 0.07f, s.y + 0.07f}, kMagic);
+    Shape(p, "dot_sparkle", s, {s.x + 0.07f, s.y + 0.07f}, kSparkle);
   Unicorn(p, {0.18f, 0.3f}, 0.12f);
 }
 
@@ -99,7 +99,7 @@ void Duel(GameObject& p, const Landscape& land) {
   Unicorn(p, {0.2f, 0.3f}, 0.12f);
   Shape(p, "dot_rival", {0.62f, 0.3f}, {0.88f, 0.43f}, land.rival);
   Shape(p, "dot_rivalhead", {0.56f, 0.38f}, {0.68f, 0.52f}, land.rival);
-  for (float x : {0.38f, 0.46f}) Shape(p, "dot_magic", {x, 0.45f}, {x + 0.07f, 0.52f}, kMagic);
+  for (float x : {0.38f, 0.46f}) Shape(p, "dot_magic", {x, 0.45f}, {x + 0.07f, 0.52f}, kSparkle);
 }
 
 void Scenery(GameObject& p, const Landscape& land) {
@@ -114,7 +114,7 @@ void Scenery(GameObject& p, const Landscape& land) {
 
 constexpr Color kRed{0.9f, 0.15f, 0.15f, 1};
 constexpr Color kGrey{0.55f, 0.52f, 0.5f, 1};
-constexpr Color kStone{0.6f, 0.6f, 0.62f, 1};
+constexpr Color kRock{0.6f, 0.6f, 0.62f, 1};
 
 void CatchGame(GameObject& p, const Landscape&) {
   Unicorn(p, {0.2f, 0.3f}, 0.12f);
@@ -141,7 +141,7 @@ void SwipeShoot(GameObject& p, const Landscape&) {
 }
 
 void Well(GameObject& p, const Landscape&) {
-  Shape(p, "bg_well", {0.3f, 0.12f}, {0.55f, 0.35f}, kStone);
+  Shape(p, "bg_well", {0.3f, 0.12f}, {0.55f, 0.35f}, kRock);
   Shape(p, "bg_roof", {0.27f, 0.6f}, {0.58f, 0.66f}, {0.7f, 0.25f, 0.2f, 1});
   Shape(p, "bg_post", {0.31f, 0.35f}, {0.33f, 0.6f}, kWood);
   Shape(p, "bg_post", {0.52f, 0.35f}, {0.54f, 0.6f}, kWood);

@@ -13,7 +13,7 @@ namespace eng {
 namespace {
 // Frame times rarely add up exactly (5 × 0.02 s falls just short of 0.1 s),
 // so event times and state ends count as reached this close.
-constexpr float kTimeSlack = 1e-4f;
+constexpr float kClipEndSlack = 1e-4f;
 constexpr float kMaxCyclesPerFrame = 4;
 }  // namespace
 
@@ -114,7 +114,7 @@ void Animator::Advance(AnimState& s, float dt) {
   const std::string name = s.name;
   const float from = eventCursor_;
   time_ += s.length > 0 ? dt * speed * s.speed / s.length : 1.0f;
-  const float to = time_ + kTimeSlack;
+  const float to = time_ + kClipEndSlack;
   eventCursor_ = to;
   // Every event time passed in (from, to], once per loop for looping states.
   const auto events = s.events;
@@ -133,7 +133,7 @@ void Animator::Advance(AnimState& s, float dt) {
     b->OnUpdate(*this, time_);
     if (current_ != name) return;
   }
-  if (!s.loop && time_ + kTimeSlack >= 1 && !s.next.empty()) Play(s.next, 0);
+  if (!s.loop && time_ + kClipEndSlack >= 1 && !s.next.empty()) Play(s.next, 0);
 }
 
 void Animator::FireEvent(const std::string& name) {

@@ -34,7 +34,7 @@ float PowInOut(float t, float p) {
 
 // Frame times rarely add up exactly (5 × 0.02 s falls just short of
 // 0.1 s), so a tween this close to its end counts as finished.
-constexpr float kTimeSlack = 1e-5f;
+constexpr float kTweenEndSlack = 1e-5f;
 
 // Exact at the ends, so a finished tween lands precisely on its target.
 float Mix(float a, float b, float p) { return p == 1 ? b : a + (b - a) * p; }
@@ -195,7 +195,7 @@ void Tweens::Run() {
       if (r->begin) r->begin();
     }
     r->elapsed += dt;
-    const float t = r->elapsed + kTimeSlack >= r->duration ? 1.0f : r->elapsed / r->duration;
+    const float t = r->elapsed + kTweenEndSlack >= r->duration ? 1.0f : r->elapsed / r->duration;
     r->apply(Evaluate(r->ease, t));
     if (t >= 1 && !r->done) {
       r->done = true;

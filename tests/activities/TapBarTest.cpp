@@ -14,18 +14,18 @@ constexpr int kTrampoline = 8;
 constexpr int kTree = 13;
 constexpr int kLake = 16;
 
-struct FillCase {
+struct TapFillCase {
   const char* name;
   int slot;
   float angle;
   int presses;  // presses that fill a bar of 100 points
 };
 
-void PrintTo(const FillCase& c, std::ostream* os) {
+void PrintTo(const TapFillCase& c, std::ostream* os) {
   caseprint::Fields(os, "name", c.name, "slot", c.slot, "angle", c.angle, "presses", c.presses);
 }
 
-class TapBarFill : public ::testing::TestWithParam<FillCase> {};
+class TapBarFill : public ::testing::TestWithParam<TapFillCase> {};
 
 // Presses when the button is back, until the activity is won; returns how
 // many presses it took.
@@ -42,7 +42,7 @@ int PressUntilWon(ActivityWorld& a, float angle, const std::function<bool()>& wo
 }
 
 TEST_P(TapBarFill, GoodAndPoorPressesFillTheBarAndEachCostsOneBit) {
-  const FillCase& c = GetParam();
+  const TapFillCase& c = GetParam();
   ActivityWorld a;
   GameManagerScript& gm = a.Play(0, c.slot);
   Level* level = gm.CurrentLevel();
@@ -66,11 +66,12 @@ TEST_P(TapBarFill, GoodAndPoorPressesFillTheBarAndEachCostsOneBit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TapBarFill,
-                         ::testing::Values(FillCase{"trampoline_good_low_edge", kTrampoline, 72, 2},
-                                           FillCase{"trampoline_good_high_edge", kTrampoline, 108, 2},
-                                           FillCase{"trampoline_poor_below", kTrampoline, 71.9f, 5},
-                                           FillCase{"trampoline_poor_above", kTrampoline, 108.1f, 5},
-                                           FillCase{"tree_good", kTree, 90, 2}, FillCase{"tree_poor", kTree, 160, 4}),
+                         ::testing::Values(TapFillCase{"trampoline_good_low_edge", kTrampoline, 72, 2},
+                                           TapFillCase{"trampoline_good_high_edge", kTrampoline, 108, 2},
+                                           TapFillCase{"trampoline_poor_below", kTrampoline, 71.9f, 5},
+                                           TapFillCase{"trampoline_poor_above", kTrampoline, 108.1f, 5},
+                                           TapFillCase{"tree_good", kTree, 90, 2},
+                                           TapFillCase{"tree_poor", kTree, 160, 4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TapBar, AnEmptyStaminaBarLosesOnceAndALateFullBarChangesNothing) {

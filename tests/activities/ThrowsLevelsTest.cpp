@@ -25,7 +25,7 @@ std::vector<SlotCase> ThrowsSlots() {
   return out;
 }
 
-std::string SlotName(const ::testing::TestParamInfo<SlotCase>& info) {
+std::string ThrowSlotName(const ::testing::TestParamInfo<SlotCase>& info) {
   return std::string(PlanSlot(info.param.episode, info.param.index).activity) + "_E" +
          std::to_string(info.param.episode) + "_" + std::to_string(info.param.index);
 }
@@ -65,6 +65,6 @@ TEST_P(ThrowsLevel, WildInputLeavesItWinnable) {
   EXPECT_EQ(t.prefs.GetInt("CurrentActivity"), c.index + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Plan, ThrowsLevel, ::testing::ValuesIn(ThrowsSlots()), SlotName);
+INSTANTIATE_TEST_SUITE_P(Plan, ThrowsLevel, ::testing::ValuesIn(ThrowsSlots()), ThrowSlotName);
 
 }  // namespace

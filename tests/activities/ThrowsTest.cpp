@@ -17,7 +17,7 @@ namespace {
 
 // Episode 0 slots: fruit track 5, catch 7, well 9, swipe 10, sheep 12,
 // donkey 15.
-constexpr int kTrack = 5, kCatch = 7, kWell = 9, kSwipe = 10, kSheep = 12, kDonkey = 15;
+constexpr int kTargetTrack = 5, kCatch = 7, kWell = 9, kSwipe = 10, kSheep = 12, kDonkey = 15;
 
 float ObjectiveFill() { return GameManagerScript::instance->ObjectiveBar->fillAmount(); }
 
@@ -161,17 +161,17 @@ TEST(SwipeShooting, TwoHitsInOneStepCountTwiceAndTheLevelEndsOnce) {
 
 // --- Pump the well -------------------------------------------------------------------
 
-struct PressCase {
+struct ThrowPressCase {
   const char* name;
   float angle;
   float rise;  // over one boost
 };
 
-void PrintTo(const PressCase& c, std::ostream* os) {
+void PrintTo(const ThrowPressCase& c, std::ostream* os) {
   caseprint::Fields(os, "name", c.name, "angle", c.angle, "rise", c.rise);
 }
 
-class WellPress : public ::testing::TestWithParam<PressCase> {};
+class WellPress : public ::testing::TestWithParam<ThrowPressCase> {};
 
 TEST_P(WellPress, APressLiftsTheWaterForThreeSecondsFasterWhenGood) {
   ThrowsWorld t;
@@ -191,13 +191,12 @@ TEST_P(WellPress, APressLiftsTheWaterForThreeSecondsFasterWhenGood) {
   EXPECT_NEAR(ObjectiveFill(), std::max(0.0f, (before + rose) * 5.882f + 2.94f), 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WellPress,
-                         ::testing::Values(PressCase{"good_low_edge", 40, 0.03f},
-                                           PressCase{"good_high_edge", 140, 0.03f},
-                                           PressCase{"good_upright", 90, 0.03f}, PressCase{"poor_below", 39.5f, 0.015f},
-                                           PressCase{"poor_above", 140.5f, 0.015f},
-                                           PressCase{"poor_near_rest", 175, 0.015f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, WellPress,
+    ::testing::Values(ThrowPressCase{"good_low_edge", 40, 0.03f}, ThrowPressCase{"good_high_edge", 140, 0.03f},
+                      ThrowPressCase{"good_upright", 90, 0.03f}, ThrowPressCase{"poor_below", 39.5f, 0.015f},
+                      ThrowPressCase{"poor_above", 140.5f, 0.015f}, ThrowPressCase{"poor_near_rest", 175, 0.015f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- Wake the donkey -----------------------------------------------------------------
 
@@ -283,7 +282,7 @@ TEST(SheepRescue, TheShoreWithoutTheRingWaitsAndASecondRingChangesNothing) {
 
 TEST(TrackPickup, AStarGivesOneGemOnceAndStaysEmptiedOutsideTheRemovingLevels) {
   ThrowsWorld t;
-  t.PlaySlot(0, kTrack);
+  t.PlaySlot(0, kTargetTrack);
   auto* star = t.Part<JumpCounter>();
   ASSERT_NE(star, nullptr);
   const int gems = GameConstants::getGems();

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int M = kEnergyBitsPerUnit;
+constexpr int kUnitBits = kEnergyBitsPerUnit;
 constexpr double kPour = 2.6;  // one pour of the tub or the machine, and a frame or two
 using Cam = StableSceneManager::CamState;
 
@@ -190,7 +190,7 @@ TEST_P(Refill, FillsTheUnitOrGainsOneWholeUnitThenShowsTheCompletionScreen) {
   s.hud().ShowFiller();
   s.Frames(1);
   EXPECT_EQ(s.Find("StableCompleted(Clone)"), nullptr);  // one bit at a time
-  s.Seconds(0.25 * M + 0.2);
+  s.Seconds(0.25 * kUnitBits + 0.2);
   EXPECT_EQ(s.Count(), c.countAfter);
   EXPECT_EQ(s.Bits(), c.bitsAfter);
   EXPECT_NE(s.Find("StableCompleted(Clone)"), nullptr);
@@ -198,8 +198,10 @@ TEST_P(Refill, FillsTheUnitOrGainsOneWholeUnitThenShowsTheCompletionScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stable, Refill,
-                         ::testing::Values(RefillCase{"TwoOfFive", 1, 2, 1, M}, RefillCase{"Empty", 0, 0, 0, M},
-                                           RefillCase{"OneShort", 0, M - 1, 0, M}, RefillCase{"FullUnit", 1, M, 2, M}),
+                         ::testing::Values(RefillCase{"TwoOfFive", 1, 2, 1, kUnitBits},
+                                           RefillCase{"Empty", 0, 0, 0, kUnitBits},
+                                           RefillCase{"OneShort", 0, kUnitBits - 1, 0, kUnitBits},
+                                           RefillCase{"FullUnit", 1, kUnitBits, 2, kUnitBits}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StableRefill, WithoutATopBarTheCompletionScreenStillComes) {

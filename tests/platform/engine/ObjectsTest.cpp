@@ -8,8 +8,8 @@
 
 namespace {
 
-class Marker : public eng::Component {
-  HB_COMPONENT(Marker)
+class Stamp : public eng::Component {
+  HB_COMPONENT(Stamp)
 
  public:
   int value = 0;
@@ -18,7 +18,7 @@ class Marker : public eng::Component {
 TEST(Clones, CopiesOfLiveObjectsAreRebuiltFromTheirTemplateAndKeepTheActiveFlag) {
   TestWorld tw;
   eng::Template t{"Crate", [](eng::GameObject& root) {
-                    root.AddComponent<Marker>()->value = 3;
+                    root.AddComponent<Stamp>()->value = 3;
                     root.tag = "Box";
                   }};
   eng::GameObject* a = tw.w().Instantiate(t, eng::Vec3{1, 2, 3});
@@ -26,8 +26,8 @@ TEST(Clones, CopiesOfLiveObjectsAreRebuiltFromTheirTemplateAndKeepTheActiveFlag)
   eng::GameObject* b = tw.w().Instantiate(*a);
   EXPECT_EQ(b->name, "Crate(Clone)(Clone)");
   EXPECT_FALSE(b->activeSelf());
-  ASSERT_NE(b->GetComponent<Marker>(), nullptr);
-  EXPECT_EQ(b->GetComponent<Marker>()->value, 3);
+  ASSERT_NE(b->GetComponent<Stamp>(), nullptr);
+  EXPECT_EQ(b->GetComponent<Stamp>()->value, 3);
   EXPECT_EQ(b->transform().position(), (eng::Vec3{1, 2, 3}));
   EXPECT_EQ(b->tag, "Box");
 }
@@ -37,22 +37,22 @@ TEST(Find, SeesOnlyActiveObjectsByNameTagAndType) {
   eng::GameObject* root = tw.w().CreateObject("Root");
   eng::GameObject* hidden = tw.w().CreateObject("Hidden", &root->transform());
   hidden->tag = "UUI";
-  hidden->AddComponent<Marker>();
+  hidden->AddComponent<Stamp>();
   eng::GameObject* shown = tw.w().CreateObject("Shown", &root->transform());
   shown->tag = "UUI";
   hidden->SetActive(false);
   EXPECT_EQ(tw.w().Find("Hidden"), nullptr);
   EXPECT_EQ(tw.w().Find("Shown"), shown);
   EXPECT_EQ(tw.w().FindAllWithTag("UUI").size(), 1u);
-  EXPECT_EQ(tw.w().FindOfType<Marker>(), nullptr);
-  EXPECT_NE(tw.w().FindOfType<Marker>(true), nullptr);
+  EXPECT_EQ(tw.w().FindOfType<Stamp>(), nullptr);
+  EXPECT_NE(tw.w().FindOfType<Stamp>(true), nullptr);
   EXPECT_EQ(root->transform().Find("Hidden"), &hidden->transform());
 }
 
 TEST(Refs, ReadEmptyOnceTheTargetIsDestroyed) {
   TestWorld tw;
   eng::GameObject* o = tw.w().CreateObject("O");
-  eng::Ref<Marker> m(o->AddComponent<Marker>());
+  eng::Ref<Stamp> m(o->AddComponent<Stamp>());
   tw.w().Destroy(m.get());
   EXPECT_TRUE(m);
   tw.Frames(1);

@@ -10,15 +10,15 @@
 
 namespace {
 
-class Host : public eng::Component {
-  HB_COMPONENT(Host)
+class ListHost : public eng::Component {
+  HB_COMPONENT(ListHost)
 };
 
 struct Listeners : ::testing::Test {
   TestWorld tw;
   eng::GameObject* hud = tw.w().CreateObject("Hud");
   eng::GameObject* activity = tw.w().CreateObject("Activity");
-  eng::Component* owner = activity->AddComponent<Host>();
+  eng::Component* owner = activity->AddComponent<ListHost>();
   eng::ActionList<> list;
   std::vector<std::string> calls;
 };

@@ -16,6 +16,9 @@ namespace {
 
 constexpr const char* kProductName = "Hoofbeat";
 constexpr std::size_t kMaxAttachmentBytes = std::size_t{1024} * 1024;
+constexpr std::size_t kMaxToolStateBytes = std::size_t{64} * 1024;
+// Room for any path or mail address a person would type.
+constexpr std::size_t kMaxToolValueBytes = 4096;
 // Longest stretch of a value quoted in a check line.
 constexpr std::size_t kQuoteBytes = 60;
 
@@ -23,6 +26,7 @@ const std::set<std::string> kCountMembers = {"mainmenucount", "gameovercount", "
                                              "onplayingcount"};
 const std::set<std::string> kWholeMembers = {"adAfterPlay", "TimetoDelayAdinSeconds", "shouldbanneradshowinmatch",
                                              "adsSwitch"};
+const std::set<std::string> kToolFields = {"androidPath", "recieverEmail", "emailSubject", "gameBitbubketId"};
 const std::set<std::string> kCaseLists = {"onBecomeActive", "onGameover", "onPlaying",      "onMainMenu",
                                           "onPauseMenu",    "onRewarded", "bannerPriority", "onHalfSummaryMenu"};
 
@@ -79,14 +83,14 @@ bool WriteReplacing(const fs::path& file, const std::string& text, std::string& 
 }
 
 // The whole file, or nothing when it cannot be read or is too large.
-std::optional<std::string> ReadSmallFile(const fs::path& file, std::string& why) {
+std::optional<std::string> ReadSmallFile(const fs::path& file, std::size_t maxBytes, std::string& why) {
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) {
     why = "there is no saved file";
     return std::nullopt;
   }
-  if (fs::file_size(file, ec) > kMaxAttachmentBytes) {
-    why = "the file is larger than " + std::to_string(kMaxAttachmentBytes) + " bytes";
+  if (fs::file_size(file, ec) > maxBytes) {
+    why = "the file is larger than " + std::to_string(maxBytes) + " bytes";
     return std::nullopt;
   }
   std::ifstream in(file, std::ios::binary);
@@ -97,6 +101,33 @@ std::optional<std::string> ReadSmallFile(const fs::path& file, std::string& why)
     return std::nullopt;
   }
   return text.str();
+}
+
+// The members of the tool's state file, or nothing (with why) when it is
+// not a readable JSON object.
+std::optional<nlohmann::json> ReadToolStateFile(const fs::path& file, std::string& why) {
+  const std::optional<std::string> text = ReadSmallFile(file, kMaxToolStateBytes, why);
+  if (!text) return std::nullopt;
+  nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    why = "it is not a JSON object";
+    return std::nullopt;
+  }
+  return doc;
+}
+
+// Moves an unreadable state file to a free name beside it.
+bool SetAside(const fs::path& file, fs::path& aside) {
+  constexpr int kMaxCopies = 100;
+  std::error_code ec;
+  for (int n = 1; n <= kMaxCopies; ++n) {
+    aside = file;
+    aside += n == 1 ? std::string(".corrupt") : ".corrupt-" + std::to_string(n);
+    if (fs::exists(aside, ec)) continue;
+    fs::rename(file, aside, ec);
+    return !ec;
+  }
+  return false;
 }
 
 // A file name that can stand in a mail header as it is.
@@ -239,7 +270,7 @@ bool VeskAdsManager::message(eng::MailSender& mail) {
     return false;
   }
   std::string why;
-  const std::optional<std::string> saved = ReadSmallFile(androidPath, why);
+  const std::optional<std::string> saved = ReadSmallFile(androidPath, kMaxAttachmentBytes, why);
   if (!saved) {
     log_.Error("message: nothing to send from '" + androidPath + "': " + why + " (save first); nothing sent");
     return false;
@@ -256,6 +287,69 @@ bool VeskAdsManager::message(eng::MailSender& mail) {
     return false;
   }
   log_.Info("success");
+  return true;
+}
+
+bool VeskAdsManager::IsToolField(const std::string& name) { return kToolFields.count(name) > 0; }
+
+std::optional<std::string> VeskAdsManager::ToolValueProblem(const std::string& name, const std::string& value) {
+  if (value.size() > kMaxToolValueBytes)
+    return "'" + name + "' is longer than " + std::to_string(kMaxToolValueBytes) + " bytes";
+  for (char c : value)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+      return "'" + name + "' = " + Quoted(value) + " holds a line break or another control character";
+  if (name == "androidPath" && value.empty()) return "'androidPath' is empty";
+  return std::nullopt;
+}
+
+void VeskAdsManager::LoadToolState(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return;
+  std::string why = "it is not a file";
+  const std::optional<nlohmann::json> doc = fs::is_regular_file(file, ec) ? ReadToolStateFile(file, why) : std::nullopt;
+  if (!doc) {
+    log_.Error("the tool's kept fields in '" + file.string() + "' were not read (" + why + "); using the defaults");
+    return;
+  }
+  std::vector<std::string> unknown;
+  for (const auto& item : doc->items()) {
+    std::string* field = IsToolField(item.key()) ? FindField(item.key()) : nullptr;
+    if (!field) {
+      unknown.push_back(item.key());
+      continue;
+    }
+    std::optional<std::string> problem = "'" + item.key() + "' is not text";
+    if (item.value().is_string()) problem = ToolValueProblem(item.key(), item.value().get<std::string>());
+    if (problem) {
+      log_.Warning(*problem + " in '" + file.string() + "'; it keeps " + Quoted(*field));
+      continue;
+    }
+    *field = item.value().get<std::string>();
+  }
+  if (!unknown.empty())
+    log_.Warning("'" + file.string() + "' holds " + Quoted(unknown.front()) +
+                 (unknown.size() > 1 ? " and " + std::to_string(unknown.size() - 1) + " more" : std::string()) +
+                 ", which the tool does not keep; ignored and dropped when the fields are next kept");
+}
+
+bool VeskAdsManager::StoreToolState(const fs::path& file) {
+  nlohmann::ordered_json doc = nlohmann::ordered_json::object();
+  for (const Field& f : Fields())
+    if (IsToolField(f.name)) doc[f.name] = this->*f.text;
+  std::error_code ec;
+  std::string why;
+  if (fs::is_regular_file(file, ec) && !ReadToolStateFile(file, why)) {
+    fs::path aside;
+    if (!SetAside(file, aside)) {
+      log_.Error("the tool's fields were not kept: '" + file.string() + "' (" + why + ") could not be set aside");
+      return false;
+    }
+    log_.Warning("'" + file.string() + "' (" + why + ") was set aside as '" + aside.string() + "'");
+  }
+  if (!WriteReplacing(file, doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", why)) {
+    log_.Error("the tool's fields were not kept in '" + file.string() + "': " + why);
+    return false;
+  }
   return true;
 }
 

@@ -5,6 +5,8 @@
 // game would not take, and mails the saved file to whoever publishes it.
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,25 @@ class VeskAdsManager {
   // Mails the file at `androidPath` to `recieverEmail`; logs "success" only
   // when the server took it, and a line saying why not otherwise.
   bool message(eng::MailSender& mail);
+
+  // The tool's own fields (`androidPath`, `recieverEmail`, `emailSubject`,
+  // `gameBitbubketId`) last between runs in a small JSON file of their own;
+  // the document fields last by saving the document to `androidPath`. The
+  // mail account is never among them.
+  static bool IsToolField(const std::string& name);
+  // Why `value` cannot be kept in the tool field `name` (it must be one line
+  // of text, not too long; `androidPath` not empty), or nothing. Reading
+  // the file and editing a field both go through it.
+  static std::optional<std::string> ToolValueProblem(const std::string& name, const std::string& value);
+  // Restores the tool fields kept in `file`. No file changes nothing; a file
+  // that cannot be read, or a member that is no sound value, gets a log line
+  // and leaves those fields as they are.
+  void LoadToolState(const std::filesystem::path& file);
+  // Keeps the tool fields in `file`, replacing it only once the new one is
+  // complete. A file there that cannot be read is first set aside (as
+  // FILE.corrupt) so nothing a person wrote is lost. False, with a log line,
+  // when it cannot be written.
+  bool StoreToolState(const std::filesystem::path& file);
 
  private:
   eng::Log& log_;

@@ -1,8 +1,9 @@
 // hoofbeat_ads: edits, checks, saves and mails the ad configuration
 // document while the game is being made. The game never runs any of this.
 //
-//   hoofbeat_ads load|check|save|message [--document FILE] [--set FIELD=VALUE]...
+//   hoofbeat_ads load|check|save|message [--document FILE] [--state FILE] [--set FIELD=VALUE]...
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -18,11 +19,14 @@
 
 void RegisterEmbeddedData(eng::Resources& r);
 
+namespace fs = std::filesystem;
+
 namespace {
 
 constexpr std::size_t kMaxDocumentFileBytes = std::size_t{1024} * 1024;
 
-constexpr const char* kUsage = "usage: hoofbeat_ads load|check|save|message [--document FILE] [--set FIELD=VALUE]...\n";
+constexpr const char* kUsage =
+    "usage: hoofbeat_ads load|check|save|message [--document FILE] [--state FILE] [--set FIELD=VALUE]...\n";
 
 constexpr const char* kHelp =
     "\n"
@@ -31,8 +35,14 @@ constexpr const char* kHelp =
     "  save      write the fields, laid out for reading, to the file in androidPath\n"
     "  message   mail the file in androidPath to recieverEmail\n"
     "\n"
-    "  --document FILE      the document to start from (default: the game's own copy)\n"
+    "  --document FILE      the document to start from (default: the one last saved to\n"
+    "                       androidPath, else the game's own copy)\n"
+    "  --state FILE         where the tool keeps its own fields (default: ads-tool.json\n"
+    "                       beside mail.json in the user's config folder)\n"
     "  --set FIELD=VALUE    change a field before saving or mailing (repeatable)\n"
+    "\n"
+    "androidPath, recieverEmail, emailSubject and gameBitbubketId last between runs:\n"
+    "save, and any --set of one of them, keeps them. The other fields last by saving.\n"
     "\n"
     "The mail account is read from the environment (HOOFBEAT_MAIL_SERVER, _PORT,\n"
     "_SENDER, _USER, _PASSWORD, _CA_FILE) or from mail.json in the user's config\n"
@@ -56,6 +66,7 @@ class ConsoleSink : public eng::EventSink {
 struct Command {
   std::string action;
   std::optional<std::string> document;
+  std::optional<std::string> state;
   std::vector<std::pair<std::string, std::string>> edits;
 };
 
@@ -70,6 +81,8 @@ std::optional<Command> ParseCommandLine(int argc, char** argv) {
     const std::string value = argv[++i];
     if (a == "--document") {
       c.document = value;
+    } else if (a == "--state") {
+      c.state = value;
     } else if (a == "--set" && c.action != "check") {
       const auto eq = value.find('=');
       if (eq == std::string::npos) return std::nullopt;
@@ -81,25 +94,84 @@ std::optional<Command> ParseCommandLine(int argc, char** argv) {
   return c;
 }
 
-std::optional<std::string> ReadDocument(const std::optional<std::string>& file) {
-  if (!file) {
-    eng::Resources resources;
-    RegisterEmbeddedData(resources);
-    return resources.Text("Json/androidJson");
-  }
-  std::ifstream in(*file, std::ios::binary);
+std::optional<std::string> ShippedDocument() {
+  eng::Resources resources;
+  RegisterEmbeddedData(resources);
+  return resources.Text("Json/androidJson");
+}
+
+std::optional<std::string> ReadDocument(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
   if (!in) {
-    std::fprintf(stderr, "hoofbeat_ads: cannot read '%s'\n", file->c_str());
+    std::fprintf(stderr, "hoofbeat_ads: cannot read '%s'\n", file.c_str());
     return std::nullopt;
   }
   std::string text(kMaxDocumentFileBytes + 1, '\0');
   in.read(text.data(), static_cast<std::streamsize>(text.size()));
   text.resize(static_cast<std::size_t>(in.gcount()));
   if (text.size() > kMaxDocumentFileBytes) {
-    std::fprintf(stderr, "hoofbeat_ads: '%s' is larger than %zu bytes\n", file->c_str(), kMaxDocumentFileBytes);
+    std::fprintf(stderr, "hoofbeat_ads: '%s' is larger than %zu bytes\n", file.c_str(), kMaxDocumentFileBytes);
     return std::nullopt;
   }
   return text;
+}
+
+struct StartingDocument {
+  std::string text;
+  std::string name;  // as a person reads it in a message
+};
+
+// The document the fields start from: the one named on the command line,
+// else the one last saved to the kept `androidPath`, else the game's own copy.
+std::optional<StartingDocument> ReadStartingDocument(const std::optional<std::string>& file,
+                                                     const std::string& androidPath, const std::string& shipped) {
+  std::error_code ec;
+  const std::optional<std::string> chosen =
+      file ? file : (fs::is_regular_file(androidPath, ec) ? std::optional(androidPath) : std::nullopt);
+  if (!chosen) return StartingDocument{shipped, "the game's own copy"};
+  std::optional<std::string> text = ReadDocument(*chosen);
+  if (!text) return std::nullopt;
+  return StartingDocument{std::move(*text), "'" + *chosen + "'"};
+}
+
+// Where the tool's own fields are kept unless --state says otherwise:
+// beside mail.json in the user's config folder, so they stay with the
+// person who typed them and never travel with the project. Empty when
+// there is no config folder.
+fs::path DefaultStateFile() {
+  fs::path file = eng::MailSettingsFile();
+  return file.empty() ? file : file.replace_filename("ads-tool.json");
+}
+
+// Applies the --set edits; whether one of them changed a field the tool
+// keeps, or nothing (after saying why) when an edit is wrong.
+std::optional<bool> ApplyEdits(VeskAdsManager& manager, const std::vector<std::pair<std::string, std::string>>& edits) {
+  bool toolFieldsEdited = false;
+  for (const auto& [name, value] : edits) {
+    std::string* field = manager.FindField(name);
+    if (!field) {
+      std::fprintf(stderr, "hoofbeat_ads: no field '%s' (load lists them)\n", name.c_str());
+      return std::nullopt;
+    }
+    if (VeskAdsManager::IsToolField(name)) {
+      if (const std::optional<std::string> problem = VeskAdsManager::ToolValueProblem(name, value)) {
+        std::fprintf(stderr, "hoofbeat_ads: %s\n", problem->c_str());
+        return std::nullopt;
+      }
+      toolFieldsEdited |= *field != value;
+    }
+    *field = value;
+  }
+  return toolFieldsEdited;
+}
+
+bool KeepToolFields(VeskAdsManager& manager, const fs::path& stateFile) {
+  if (stateFile.empty()) {
+    std::cerr << "hoofbeat_ads: the tool's fields are not kept: there is no config folder (set XDG_CONFIG_HOME or "
+                 "HOME, or pass --state FILE)\n";
+    return false;
+  }
+  return manager.StoreToolState(stateFile);
 }
 
 int Check(const std::string& document) {
@@ -142,25 +214,41 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return 2;
   }
-  const std::optional<std::string> document = ReadDocument(command->document);
-  if (!document) return 2;
-  if (command->action == "check") return Check(*document);
-
   ConsoleSink sink;
   eng::Log log(sink);
-  VeskAdsManager manager(log, *document);
-  for (const auto& [name, value] : command->edits) {
-    std::string* field = manager.FindField(name);
-    if (!field) {
-      std::fprintf(stderr, "hoofbeat_ads: no field '%s' (load lists them)\n", name.c_str());
-      return 2;
-    }
-    *field = value;
+  const std::optional<std::string> shipped = ShippedDocument();
+  if (!shipped) {
+    std::fputs("hoofbeat_ads: this build carries no Json/androidJson\n", stderr);
+    return 2;
   }
+  // As the tool is loaded: the game's own copy, then the fields it kept, then
+  // the document they were last saved with, as they stood after that save.
+  VeskAdsManager manager(log, *shipped);
+  const fs::path stateFile = command->state ? fs::path(*command->state) : DefaultStateFile();
+  if (!stateFile.empty()) manager.LoadToolState(stateFile);
+  const std::optional<StartingDocument> document =
+      ReadStartingDocument(command->document, manager.androidPath, *shipped);
+  if (!document) return 2;
+  if (command->action == "check") return Check(document->text);
+  manager.androidJsonfile = document->text;
+  manager.loadValues();
+
+  const std::optional<bool> toolFieldsEdited = ApplyEdits(manager, command->edits);
+  if (!toolFieldsEdited) return 2;
+  // Kept before the step itself, so a mail that fails still remembers where it was going.
+  bool kept = true;
+  if (command->action == "save" || *toolFieldsEdited) kept = KeepToolFields(manager, stateFile);
   if (command->action == "load") {
     PrintFields(manager);
     return manager.documentRead() ? 0 : 1;
   }
-  if (command->action == "save") return manager.saveValues() ? 0 : 1;
+  if (command->action == "save") {
+    if (!manager.documentRead()) {
+      std::cerr << "save: " << document->name
+                << " is not a JSON object; nothing saved (mend it, or start from another with --document FILE)\n";
+      return 1;
+    }
+    return manager.saveValues() && kept ? 0 : 1;
+  }
   return Message(manager);
 }

@@ -282,9 +282,11 @@ struct ToolRun {
   std::string output;
 };
 
+// The user's config folder is the work folder's own, so no run reads or
+// keeps anything of the person running the tests.
 ToolRun RunTool(const std::string& arguments, const fs::path& workDir, const std::string& environment = "") {
-  const std::string cmd =
-      "cd '" + workDir.string() + "' && " + environment + " " + HB_ADS_TOOL + " " + arguments + " 2>&1";
+  const std::string cmd = "cd '" + workDir.string() + "' && XDG_CONFIG_HOME='" + (workDir / "config").string() + "' " +
+                          environment + " " + HB_ADS_TOOL + " " + arguments + " 2>&1";
   FILE* p = ::popen(cmd.c_str(), "r");
   std::string out;
   char buf[512];
@@ -313,7 +315,8 @@ TEST(AuthoringTool, ChecksLoadsAndSaves) {
   EXPECT_NE(ReadFile(dir.path / "out/ads.json").find("\"onMainMenu\":\"21\",\n\n"), std::string::npos);
 
   for (const char* wrong : {"", "publish", "check --set onMainMenu=1", "save --set nosuchfield=1", "save --set x",
-                            "load --document missing.json", "load --document"})
+                            "load --document missing.json", "load --document", "load --state",
+                            "save --set androidPath=", "load --set 'emailSubject=two\nlines'", "save --set password=x"})
     EXPECT_EQ(RunTool(wrong, dir.path).status, 2) << wrong;
 }
 
@@ -331,6 +334,178 @@ TEST(AuthoringTool, MessageWithoutCompleteSettingsSendsNothingAndNeverShowsThePa
   EXPECT_NE(out.find("nothing sent"), std::string::npos) << out;
   EXPECT_EQ(out.find("success"), std::string::npos) << out;
   EXPECT_EQ(out.find(password), std::string::npos) << out;
+}
+
+// The file the tool keeps its own fields in, by default.
+fs::path KeptFields(const TempDir& dir) { return dir.path / "config/hoofbeat/ads-tool.json"; }
+
+// The value the command's load prints for a field.
+std::string Loaded(const ToolRun& load, const std::string& field) {
+  const std::string key = "\n" + field + "=";
+  const std::size_t at = load.output.find(key);
+  if (at == std::string::npos) return "(not printed)";
+  const std::size_t from = at + key.size();
+  return load.output.substr(from, load.output.find('\n', from) - from);
+}
+
+TEST(AuthoringTool, TheToolsOwnFieldsLastBetweenRuns) {
+  TempDir dir;
+  const ToolRun first = RunTool(
+      "message --set recieverEmail=publisher@example.com --set 'emailSubject=Ads for review' --set gameBitbubketId=hb",
+      dir.path);
+  EXPECT_NE(first.output.find("nothing sent"), std::string::npos) << first.output;
+
+  const ToolRun next = RunTool("load", dir.path);
+  EXPECT_EQ(next.status, 0) << next.output;
+  EXPECT_EQ(Loaded(next, "recieverEmail"), "publisher@example.com") << next.output;
+  EXPECT_EQ(Loaded(next, "emailSubject"), "Ads for review");
+  EXPECT_EQ(Loaded(next, "gameBitbubketId"), "hb");
+  EXPECT_EQ(Loaded(next, "androidPath"), "Assets/_AdsData/_JSON/TEST_ANDROID_JSON.json");
+
+  // Another state file is a world of its own and leaves the default one alone.
+  const std::string before = ReadFile(KeptFields(dir));
+  EXPECT_EQ(RunTool("load --state other.json --set recieverEmail=other@example.com", dir.path).status, 0);
+  EXPECT_EQ(Loaded(RunTool("load --state other.json", dir.path), "recieverEmail"), "other@example.com");
+  EXPECT_EQ(Loaded(RunTool("load --state other.json", dir.path), "emailSubject"), "Ads Json");
+  EXPECT_EQ(ReadFile(KeptFields(dir)), before);
+}
+
+TEST(AuthoringTool, ALaterRunStartsFromTheLastSavedDocument) {
+  TempDir dir;
+  ASSERT_EQ(RunTool("save --set androidPath=out/ads.json --set onMainMenu=21 --set mainmenucount=3", dir.path).status,
+            0);
+  const ToolRun load = RunTool("load", dir.path);
+  EXPECT_EQ(Loaded(load, "androidPath"), "out/ads.json") << load.output;
+  EXPECT_EQ(Loaded(load, "onMainMenu"), "21");
+  EXPECT_EQ(Loaded(load, "mainmenucount"), "3");
+
+  // A new androidPath takes the fields as they stand, as "save as" does.
+  ASSERT_EQ(RunTool("save --set androidPath=copy.json --set onPauseMenu=2", dir.path).status, 0);
+  EXPECT_NE(ReadFile(dir.path / "copy.json").find("\"onMainMenu\":\"21\""), std::string::npos);
+  EXPECT_EQ(Loaded(RunTool("load", dir.path), "onPauseMenu"), "2");
+  // Edits that were never saved are not kept.
+  RunTool("load --set onMainMenu=1+2", dir.path);
+  EXPECT_EQ(Loaded(RunTool("load", dir.path), "onMainMenu"), "21");
+
+  // The document named on the command line wins; without a saved one the
+  // game's own copy is the start again.
+  const std::string shipped = (fs::path(HB_SOURCE_DIR) / "Json/androidJson.json").string();
+  EXPECT_EQ(Loaded(RunTool("load --document '" + shipped + "'", dir.path), "onMainMenu"), "2+25+21");
+  fs::remove(dir.path / "copy.json");
+  const ToolRun fresh = RunTool("load", dir.path);
+  EXPECT_EQ(Loaded(fresh, "onMainMenu"), "2+25+21");
+  EXPECT_EQ(Loaded(fresh, "androidPath"), "copy.json");
+}
+
+TEST(AuthoringTool, ASavedDocumentThatIsNoObjectIsNeverSavedOver) {
+  TempDir dir;
+  ASSERT_EQ(RunTool("save --set androidPath=ads.json", dir.path).status, 0);
+  std::ofstream(dir.path / "ads.json", std::ios::trunc) << R"({"onMainMenu": "21",)";
+
+  const ToolRun check = RunTool("check", dir.path);
+  EXPECT_EQ(check.status, 1) << check.output;
+  EXPECT_NE(check.output.find("not a JSON object"), std::string::npos) << check.output;
+  const ToolRun save = RunTool("save --set onPauseMenu=2", dir.path);
+  EXPECT_EQ(save.status, 1) << save.output;
+  EXPECT_NE(save.output.find("'ads.json' is not a JSON object; nothing saved"), std::string::npos) << save.output;
+  EXPECT_EQ(ReadFile(dir.path / "ads.json"), R"({"onMainMenu": "21",)");
+}
+
+struct KeptFieldsCase {
+  const char* name;
+  std::string content;
+  const char* says;           // the log line names this
+  bool setAside;              // the file is kept aside before the next write
+  const char* recieverEmail;  // what the field holds after loading
+};
+
+void PrintTo(const KeptFieldsCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "content", c.content.substr(0, 40), "says", c.says, "setAside", c.setAside);
+}
+
+class BrokenKeptFields : public ::testing::TestWithParam<KeptFieldsCase> {};
+
+TEST_P(BrokenKeptFields, GetALogLineAndTheDefaultsAndAreNeverLost) {
+  const KeptFieldsCase& c = GetParam();
+  TempDir dir;
+  fs::create_directories(KeptFields(dir).parent_path());
+  std::ofstream(KeptFields(dir), std::ios::binary) << c.content;
+
+  const ToolRun load = RunTool("load", dir.path);
+  EXPECT_EQ(load.status, 0) << load.output;
+  EXPECT_NE(load.output.find(c.says), std::string::npos) << load.output;
+  EXPECT_NE(load.output.find(KeptFields(dir).string()), std::string::npos) << load.output;
+  EXPECT_EQ(Loaded(load, "recieverEmail"), c.recieverEmail) << load.output;
+  EXPECT_EQ(Loaded(load, "emailSubject"), "Ads Json");
+  EXPECT_EQ(Loaded(load, "androidPath"), "Assets/_AdsData/_JSON/TEST_ANDROID_JSON.json");
+  EXPECT_EQ(ReadFile(KeptFields(dir)), c.content) << "reading changes nothing";
+
+  ASSERT_EQ(RunTool("load --set gameBitbubketId=hb", dir.path).status, 0);
+  const fs::path aside = KeptFields(dir).string() + ".corrupt";
+  EXPECT_EQ(fs::exists(aside), c.setAside);
+  if (c.setAside) {
+    EXPECT_EQ(ReadFile(aside), c.content);
+  }
+  const ToolRun next = RunTool("load", dir.path);
+  EXPECT_EQ(next.output.find("[warning]"), std::string::npos) << next.output;
+  EXPECT_EQ(next.output.find("[error]"), std::string::npos) << next.output;
+  EXPECT_EQ(Loaded(next, "gameBitbubketId"), "hb");
+  EXPECT_EQ(Loaded(next, "recieverEmail"), c.recieverEmail);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AuthoringTool, BrokenKeptFields,
+    ::testing::Values(
+        KeptFieldsCase{"NotJson", "recieverEmail=x@example.com", "not a JSON object", true, ""},
+        KeptFieldsCase{"CutShort", R"({"recieverEmail": "x@exa)", "not a JSON object", true, ""},
+        KeptFieldsCase{"AList", R"(["x@example.com"])", "not a JSON object", true, ""},
+        KeptFieldsCase{"BrokenText", "{\"recieverEmail\": \"\xff\xfe\"}", "not a JSON object", true, ""},
+        KeptFieldsCase{"Empty", "", "not a JSON object", true, ""},
+        KeptFieldsCase{"TooLarge", "{\"pad\": \"" + std::string(70 * 1024, 'p') + "\"}", "larger than 65536", true, ""},
+        KeptFieldsCase{"NumberForText", R"({"recieverEmail": "x@example.com", "emailSubject": 7})",
+                       "'emailSubject' is not text", false, "x@example.com"},
+        KeptFieldsCase{"HeaderBreakInSubject", R"({"recieverEmail": "x@example.com", "emailSubject": "a\r\nBcc: y"})",
+                       "'emailSubject' = \"a\\r\\nBcc: y\" holds a line break", false, "x@example.com"},
+        KeptFieldsCase{"EmptyPath", R"({"androidPath": "", "recieverEmail": "x@example.com"})",
+                       "'androidPath' is empty", false, "x@example.com"},
+        KeptFieldsCase{"LongPath", "{\"androidPath\": \"" + std::string(5000, 'a') + "\"}", "longer than 4096", false,
+                       ""},
+        KeptFieldsCase{"MailAccountInTheWrongPlace", R"({"recieverEmail": "x@example.com", "password": "pw"})",
+                       "\"password\", which the tool does not keep", false, "x@example.com"}),
+    [](const ::testing::TestParamInfo<KeptFieldsCase>& info) { return std::string(info.param.name); });
+
+TEST(AuthoringTool, FieldsThatCannotBeKeptSaySoAndFailTheSave) {
+  TempDir dir;
+  std::ofstream(dir.path / "plain-file") << "x";
+  const ToolRun save = RunTool("save --state plain-file/state.json --set androidPath=ads.json", dir.path);
+  EXPECT_EQ(save.status, 1) << save.output;
+  EXPECT_NE(save.output.find("fields were not kept"), std::string::npos) << save.output;
+  EXPECT_TRUE(fs::exists(dir.path / "ads.json")) << "the document is still saved";
+  EXPECT_EQ(ReadFile(dir.path / "plain-file"), "x");
+}
+
+TEST(AuthoringTool, TheMailPasswordIsNeverKept) {
+  TempDir dir;
+  const std::string password = "pw-Never-Kept-5519";
+  fs::create_directories(dir.path / "config/hoofbeat");
+  std::ofstream(dir.path / "config/hoofbeat/mail.json")
+      << R"({"sender": "studio@example.com", "user": "studio", "password": ")" << password << R"("})";
+  fs::permissions(dir.path / "config/hoofbeat/mail.json", fs::perms::owner_read | fs::perms::owner_write);
+
+  const ToolRun run = RunTool("message --set recieverEmail=publisher@example.com", dir.path,
+                              "env -u HOOFBEAT_MAIL_SERVER HOOFBEAT_MAIL_PASSWORD='" + password + "'");
+  EXPECT_NE(run.output.find("nothing sent"), std::string::npos) << run.output;
+  ASSERT_EQ(RunTool("save", dir.path).status, 0);
+  ASSERT_TRUE(fs::exists(KeptFields(dir)));
+  EXPECT_EQ(Loaded(RunTool("load", dir.path), "recieverEmail"), "publisher@example.com");
+
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(dir.path)) {
+    if (!e.is_regular_file() || e.path().filename() == "mail.json") continue;
+    EXPECT_EQ(ReadFile(e.path()).find(password), std::string::npos) << e.path();
+    EXPECT_EQ(ReadFile(e.path()).find("studio"), std::string::npos) << e.path();
+  }
+  const nlohmann::json kept = nlohmann::json::parse(ReadFile(KeptFields(dir)));
+  for (const auto& item : kept.items()) EXPECT_TRUE(VeskAdsManager::IsToolField(item.key())) << item.key();
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 #include "ads/VeskAdsManager.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "ads/AdloadPlistJsonData.h"
 #include "platform/net/Mail.h"
+#include "platform/util/Files.h"
 #include "platform/util/Log.h"
 
 namespace fs = std::filesystem;
@@ -57,56 +56,10 @@ std::string Quoted(const std::string& text) {
   return cut ? shown + "..." : shown;
 }
 
-// Replaces the file only once the new text is completely written.
-bool WriteReplacing(const fs::path& file, const std::string& text, std::string& why) {
-  std::error_code ec;
-  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-  fs::path tmp = file;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) {
-      why = "cannot write " + tmp.string();
-      fs::remove(tmp, ec);
-      return false;
-    }
-  }
-  fs::rename(tmp, file, ec);
-  if (ec) {
-    why = ec.message();
-    fs::remove(tmp, ec);
-    return false;
-  }
-  return true;
-}
-
-// The whole file, or nothing when it cannot be read or is too large.
-std::optional<std::string> ReadSmallFile(const fs::path& file, std::size_t maxBytes, std::string& why) {
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) {
-    why = "there is no saved file";
-    return std::nullopt;
-  }
-  if (fs::file_size(file, ec) > maxBytes) {
-    why = "the file is larger than " + std::to_string(maxBytes) + " bytes";
-    return std::nullopt;
-  }
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  if (!in) {
-    why = "the file cannot be read";
-    return std::nullopt;
-  }
-  return text.str();
-}
-
 // The members of the tool's state file, or nothing (with why) when it is
 // not a readable JSON object.
 std::optional<nlohmann::json> ReadToolStateFile(const fs::path& file, std::string& why) {
-  const std::optional<std::string> text = ReadSmallFile(file, kMaxToolStateBytes, why);
+  const std::optional<std::string> text = eng::ReadFileCapped(file, kMaxToolStateBytes, why);
   if (!text) return std::nullopt;
   nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
@@ -256,7 +209,7 @@ bool VeskAdsManager::saveValues() {
   log_.Info("JSON Saved:\n" + compact);
   const std::string laidOut = LayOutForReading(compact);
   std::string why;
-  if (!WriteReplacing(androidPath, laidOut, why)) {
+  if (!eng::WriteFileReplacing(androidPath, laidOut, why)) {
     log_.Error("the ad configuration was not saved to '" + androidPath + "': " + why);
     return false;
   }
@@ -270,7 +223,7 @@ bool VeskAdsManager::message(eng::MailSender& mail) {
     return false;
   }
   std::string why;
-  const std::optional<std::string> saved = ReadSmallFile(androidPath, kMaxAttachmentBytes, why);
+  const std::optional<std::string> saved = eng::ReadFileCapped(androidPath, kMaxAttachmentBytes, why);
   if (!saved) {
     log_.Error("message: nothing to send from '" + androidPath + "': " + why + " (save first); nothing sent");
     return false;
@@ -346,7 +299,7 @@ bool VeskAdsManager::StoreToolState(const fs::path& file) {
     }
     log_.Warning("'" + file.string() + "' (" + why + ") was set aside as '" + aside.string() + "'");
   }
-  if (!WriteReplacing(file, doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", why)) {
+  if (!eng::WriteFileReplacing(file, doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", why)) {
     log_.Error("the tool's fields were not kept in '" + file.string() + "': " + why);
     return false;
   }

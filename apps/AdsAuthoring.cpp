@@ -4,10 +4,8 @@
 //   hoofbeat_ads load|check|save|message [--document FILE] [--state FILE] [--set FIELD=VALUE]...
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/net/Mail.h"
 #include "platform/util/Events.h"
+#include "platform/util/Files.h"
 #include "platform/util/Log.h"
 
 void RegisterEmbeddedData(eng::Resources& r);
@@ -101,18 +100,9 @@ std::optional<std::string> ShippedDocument() {
 }
 
 std::optional<std::string> ReadDocument(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "hoofbeat_ads: cannot read '%s'\n", file.c_str());
-    return std::nullopt;
-  }
-  std::string text(kMaxDocumentFileBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > kMaxDocumentFileBytes) {
-    std::fprintf(stderr, "hoofbeat_ads: '%s' is larger than %zu bytes\n", file.c_str(), kMaxDocumentFileBytes);
-    return std::nullopt;
-  }
+  std::string why;
+  std::optional<std::string> text = eng::ReadFileCapped(file, kMaxDocumentFileBytes, why);
+  if (!text) std::fprintf(stderr, "hoofbeat_ads: cannot read '%s': %s\n", file.c_str(), why.c_str());
   return text;
 }
 

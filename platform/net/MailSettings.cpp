@@ -2,12 +2,11 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/net/Mail.h"
+#include "platform/util/Files.h"
 
 namespace eng {
 
@@ -35,14 +34,13 @@ void ReadSettingsFile(const fs::path& file, SettingValues& values, std::vector<s
   struct stat st {};
   if (::stat(file.c_str(), &st) == 0 && (st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
     notes.push_back("mail settings: " + file.string() + " can be read by other users; make it private (chmod 600)");
-  if (fs::file_size(file, ec) > kMaxSettingsBytes) {
-    notes.push_back("mail settings: " + file.string() + " is too large to be a settings file; ignored");
+  std::string why;
+  const std::optional<std::string> text = ReadFileCapped(file, kMaxSettingsBytes, why);
+  if (!text) {
+    notes.push_back("mail settings: " + file.string() + " was not read (" + why + "); ignored");
     return;
   }
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+  const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     notes.push_back("mail settings: " + file.string() + " is not a JSON object; ignored");
     return;

@@ -1,18 +1,14 @@
 #include "platform/store/Prefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/util/Files.h"
 #include "platform/util/Log.h"
 
 namespace eng {
@@ -58,28 +54,6 @@ fs::path FreeAsideName(const fs::path& file) {
     candidate += "-" + std::to_string(n);
   }
   return candidate;
-}
-
-bool WriteAll(int fd, const std::string& data) {
-  const char* p = data.data();
-  std::size_t left = data.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-void SyncDir(const fs::path& dir) {
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
 }
 }  // namespace
 
@@ -195,17 +169,8 @@ bool Prefs::Save() {
   for (auto& [k, v] : values_) doc[k] = ToJson(v);
   const std::string data = doc.dump(1, '\t', false, json::error_handler_t::replace);
 
-  std::error_code ec;
-  fs::create_directories(file_.parent_path(), ec);
-  fs::path tmp = file_;
-  tmp += ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  bool ok = fd >= 0 && WriteAll(fd, data) && ::fsync(fd) == 0;
-  if (fd >= 0) ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(tmp.c_str(), file_.c_str()) == 0;
-  if (!ok) {
-    const std::string why = std::strerror(errno);
-    ::unlink(tmp.c_str());
+  std::string why;
+  if (!WriteFileReplacing(file_, data, why, 0600)) {
     // Retry later, waiting longer each time, and say so once per run of
     // failures rather than on every frame.
     const int wait = 1 << std::min(failures_, 6);  // 1 s up to 64 s
@@ -214,7 +179,6 @@ bool Prefs::Save() {
       log_->Error("progress is not being saved: could not write '" + file_.string() + "': " + why + "; retrying");
     return false;
   }
-  SyncDir(file_.parent_path());
   if (failures_ > 0 && log_)
     log_->Info("settings store saved again after " + std::to_string(failures_) + " failed attempts");
   failures_ = 0;

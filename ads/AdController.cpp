@@ -4,6 +4,7 @@
 #include "ads/Ads.h"
 #include "ads/CrossPromoScript.h"
 #include "analytics/VeskAnalysisManager.h"
+#include "core/Scenes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
@@ -67,7 +68,7 @@ void AdController::Awake() {
 void AdController::Start() {
   // Only the start scene moves on by itself; a service made inside a later
   // scene (a run started there) must not change the scene under the player.
-  if (world().activeSceneIndex() == 0)
+  if (world().activeSceneIndex() == scenes::kStart)
     Invoke(
         "LoadScene", [this] { LoadScene(); }, 1.0f);
 }

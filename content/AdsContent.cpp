@@ -323,7 +323,7 @@ void AddRunServices(eng::World& world) {
   if (!VeskAnalysisManager::Instance) world.CreateObject("VeskAnalysisManager")->AddComponent<VeskAnalysisManager>();
   if (!UnicornAnalyticsManager::fbaseInstance)
     world.CreateObject("UnicornAnalyticsManager")->AddComponent<UnicornAnalyticsManager>();
-  if (world.activeSceneIndex() != 0 && !AdController::instance &&
+  if (world.activeSceneIndex() != scenes::kStart && !AdController::instance &&
       !world.FindComponentByTypeName(AdloadPlistJsonData::kTypeName))
     world.CreateObject("AdloadPlistJsonData")->AddComponent<AdloadPlistJsonData>()->isLocalJson = true;
 }

@@ -1,5 +1,6 @@
 #include "core/Initializer.h"
 
+#include "core/Scenes.h"
 #include "platform/engine/World.h"
 
 namespace {
@@ -15,5 +16,5 @@ void Initializer::Start() {
 
 void Initializer::GameStart() {
   if (world().FindComponentByTypeName(kAdConfigLoader)) return;
-  world().LoadSceneAsync(1);
+  world().LoadSceneAsync(scenes::kMenu);
 }

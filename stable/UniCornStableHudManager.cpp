@@ -1,6 +1,7 @@
 #include "stable/UniCornStableHudManager.h"
 
 #include "core/Pieces.h"
+#include "core/Scenes.h"
 #include "core/Session.h"
 #include "economy/UniversalHealthManger.h"
 #include "menu/MenuManagerScript.h"
@@ -88,7 +89,7 @@ void UniCornStableHudManager::StaminaAD() {
 void UniCornStableHudManager::BacktoHome() {
   Session::Of(world()).FromLC = false;
   MenuManagerScript::Spawn(world(), "LoadingScreen");
-  world().LoadScene(1);
+  world().LoadScene(scenes::kMenu);
 }
 
 void UniCornStableHudManager::ShowProgress(const char* state) {

@@ -38,17 +38,17 @@ void ActCompleted::OnEnable() {
 }
 
 void ActCompleted::ShowOffer() {
-  if (RewardGems) RewardGems->text = GameMultiLang::GetDisplayText(world(), "GEMS5");
-  ShowGemCount();
-  SetShown(DOUBLEREWARDCALL, true);
-  SetShown(SKIP, true);
-  SetShown(COLLECT, false);
-  SetShown(CLAIM, false);
+  ShowReward("GEMS5", true);
   SetButtonsInteractable(true);
 }
 
-void ActCompleted::ShowGemCount() {
+void ActCompleted::ShowReward(const char* gemsKey, bool offering) {
+  if (RewardGems) RewardGems->text = GameMultiLang::GetDisplayText(world(), gemsKey);
   if (TopRightGems) TopRightGems->text = std::to_string(GameConstants::getGems());
+  SetShown(DOUBLEREWARDCALL, offering);
+  SetShown(SKIP, offering);
+  SetShown(COLLECT, false);
+  SetShown(CLAIM, !offering);
 }
 
 void ActCompleted::SetButtonsInteractable(bool on) {
@@ -61,12 +61,7 @@ void ActCompleted::DoubleReward() {
 }
 
 void ActCompleted::Doubled() {
-  if (RewardGems) RewardGems->text = GameMultiLang::GetDisplayText(world(), "GEMS10");
-  ShowGemCount();
-  SetShown(DOUBLEREWARDCALL, false);
-  SetShown(SKIP, false);
-  SetShown(COLLECT, false);
-  SetShown(CLAIM, true);
+  ShowReward("GEMS10", false);
   // The level-complete screen's offer is spent with it.
   GameManagerScript* gm = LevelController();
   auto* screen = gm && gm->pauseScreen ? gm->pauseScreen->GetComponent<PauseScreen>() : nullptr;

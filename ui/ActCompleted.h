@@ -42,6 +42,8 @@ class ActCompleted : public eng::Component {
 
  private:
   void ShowOffer();
-  void ShowGemCount();
+  // The reward line and gem count, and the buttons: the video offer with its
+  // way out, or the claim of a doubled reward.
+  void ShowReward(const char* gemsKey, bool offering);
   void SetButtonsInteractable(bool on);
 };

@@ -2,10 +2,10 @@
 
 #include <map>
 #include <memory>
-#include <mutex>
 #include <regex>
 
 #include "platform/engine/World.h"
+#include "platform/net/CurlSetup.h"
 #include "platform/net/Http.h"
 
 namespace eng {
@@ -32,8 +32,7 @@ std::string HostOf(const std::string& url, std::size_t schemeLength) {
 class CurlHttp : public HttpClient, public World::Module {
  public:
   explicit CurlHttp(World& world) {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    InitCurlOnce();
     multi_ = curl_multi_init();
     world.AddFrameHook([this] { Poll(); });
   }

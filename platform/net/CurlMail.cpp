@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <ctime>
 #include <memory>
-#include <mutex>
 
+#include "platform/net/CurlSetup.h"
 #include "platform/net/Mail.h"
 
 namespace eng {
@@ -81,10 +81,7 @@ struct CurlFree {
 
 class CurlMail : public MailSender {
  public:
-  explicit CurlMail(MailSettings settings) : settings_(std::move(settings)) {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  }
+  explicit CurlMail(MailSettings settings) : settings_(std::move(settings)) { InitCurlOnce(); }
 
   MailResult Send(const MailMessage& message) override {
     MailResult result;

@@ -22,10 +22,11 @@ void VeskAnalysisManager::OnDestroy() {
 void VeskAnalysisManager::OnEnable() {
   if (Instance.get() != this) return;
   eng::AnalyticsPlatform& analytics = eng::AnalyticsOf(world());
-  // Off the frame loop: only the collection switch and a log line.
+  // Completes on a later frame; it touches only the collection switch and
+  // the log, never this component, which may be gone by then.
   analytics.CheckDependencies([&analytics](const std::string& status) {
     analytics.SetCollectionEnabled("firebase", true);
-    if (status != "Available") analytics.PostLog("Could not resolve all Firebase dependencies: " + status);
+    if (status != "Available") analytics.LogError("Could not resolve all Firebase dependencies: " + status);
   });
 }
 

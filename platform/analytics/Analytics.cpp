@@ -47,11 +47,6 @@ std::string AnalyticsEventToJson(const AnalyticsEvent& e) {
 
 AnalyticsPlatform::AnalyticsPlatform(Log& log) : log_(log) {}
 
-AnalyticsPlatform::~AnalyticsPlatform() {
-  for (auto& t : workers_)
-    if (t.joinable()) t.join();
-}
-
 void AnalyticsPlatform::Send(const std::string& service, const std::string& name, AnalyticsParams params) {
   AnalyticsEvent e{service, name, std::move(params)};
   if (!collectionEnabled(service)) {
@@ -68,30 +63,19 @@ bool AnalyticsPlatform::collectionEnabled(const std::string& service) const {
 }
 
 void AnalyticsPlatform::SetCollectionEnabled(const std::string& service, bool on) {
-  std::lock_guard lock(mutex_);
-  postedSwitches_.emplace_back(service, on);
+  enabled_[service] = on;
+  if (on) Flush();
 }
 
-void AnalyticsPlatform::PostLog(const std::string& error) {
-  std::lock_guard lock(mutex_);
-  postedLogs_.push_back(error);
-}
+void AnalyticsPlatform::LogError(const std::string& error) { log_.Error(error); }
 
 void AnalyticsPlatform::CheckDependencies(std::function<void(const std::string&)> continuation) {
-  workers_.emplace_back([c = std::move(continuation)] { c("Available"); });
+  checks_.push_back(std::move(continuation));
 }
 
 void AnalyticsPlatform::Update(double realDt) {
-  std::vector<std::pair<std::string, bool>> switches;
-  std::vector<std::string> logs;
-  {
-    std::lock_guard lock(mutex_);
-    switches.swap(postedSwitches_);
-    logs.swap(postedLogs_);
-  }
-  for (auto& [service, on] : switches) enabled_[service] = on;
-  for (auto& line : logs) log_.Error(line);
-  if (!switches.empty()) Flush();
+  // A continuation may begin another check; that one completes next frame.
+  for (auto& check : std::exchange(checks_, {})) check("Available");
   for (auto& s : sinks_) s->Update(realDt);
 }
 

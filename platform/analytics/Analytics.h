@@ -6,9 +6,8 @@
 //
 // A service's collection switch starts on unless the game turns it off;
 // events sent while it is off wait (a bounded number) until it comes on.
-// A dependency check runs its continuation on a worker thread; that
-// continuation may only flip a collection switch and post a log line,
-// which are applied on the next frame.
+// A dependency check completes on a later frame: its continuation runs from
+// the frame loop, so no back end needs a thread for it.
 #pragma once
 
 #include <deque>
@@ -16,9 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -48,25 +45,25 @@ class AnalyticsSink {
 class AnalyticsPlatform {
  public:
   explicit AnalyticsPlatform(Log& log);
-  ~AnalyticsPlatform();
   AnalyticsPlatform(const AnalyticsPlatform&) = delete;
   AnalyticsPlatform& operator=(const AnalyticsPlatform&) = delete;
 
   void AddSink(std::unique_ptr<AnalyticsSink> sink) { sinks_.push_back(std::move(sink)); }
   void Send(const std::string& service, const std::string& name, AnalyticsParams params);
 
-  // Safe from any thread; applied on the next Update.
+  // Turning a service on delivers the events that waited for it.
   void SetCollectionEnabled(const std::string& service, bool on);
-  void PostLog(const std::string& error);
   bool collectionEnabled(const std::string& service) const;
+  // An error line in the game's log.
+  void LogError(const std::string& error);
 
-  // Runs `continuation` with the check's result ("Available") on a worker
-  // thread. The result is what the service's own libraries report; here
-  // they are always there.
+  // Runs `continuation` with the check's result ("Available") on the next
+  // Update, as a check that completes in the background would. The result
+  // is what the service's own libraries report; here they are always there.
   void CheckDependencies(std::function<void(const std::string& status)> continuation);
 
-  // On the frame loop: applies switches, flushes waiting events and lets
-  // the sinks work (batches, retries).
+  // On the frame loop: completes the checks begun before it and lets the
+  // sinks work (batches, retries).
   void Update(double realDt);
 
   static constexpr std::size_t kMaxWaiting = 256;
@@ -77,10 +74,7 @@ class AnalyticsPlatform {
   std::vector<std::unique_ptr<AnalyticsSink>> sinks_;
   std::map<std::string, bool> enabled_;  // frame-loop copy
   std::deque<AnalyticsEvent> waiting_;
-  mutable std::mutex mutex_;  // guards the posted state below
-  std::vector<std::pair<std::string, bool>> postedSwitches_;
-  std::vector<std::string> postedLogs_;
-  std::vector<std::thread> workers_;
+  std::vector<std::function<void(const std::string&)>> checks_;  // begun, not yet complete
 };
 
 // The back end's analytics, else one owned by the world that writes to

@@ -63,6 +63,38 @@ TEST_F(Analytics, AdEventsGoToTheChosenService) {
   EXPECT_EQ(Count(tw.events, "unity", "Mini_Events", "Events", "rated_3_plus"), 1);
 }
 
+// --- The dependency check ------------------------------------------------------
+
+// A build without threads (the browser's) must run the check too: it
+// completes on a later frame, on the frame loop itself.
+TEST_F(Analytics, TheDependencyCheckCompletesOnALaterFrameOnTheFrameLoop) {
+  eng::AnalyticsPlatform& analytics = eng::AnalyticsOf(tw.w());
+  int completions = 0;
+  std::thread::id ranOn;
+  analytics.CheckDependencies([&](const std::string& status) {
+    ++completions;
+    ranOn = std::this_thread::get_id();
+    EXPECT_EQ(status, "Available");
+  });
+  EXPECT_EQ(completions, 0) << "completed before the frame loop ran";
+  tw.Frames(3);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST_F(Analytics, EventsSentWhileCollectionIsOffArriveOnceTheCheckTurnsItOn) {
+  eng::AnalyticsPlatform& analytics = eng::AnalyticsOf(tw.w());
+  analytics.SetCollectionEnabled("firebase", false);
+  auto* ads = tw.w().CreateObject("Vesk")->AddComponent<VeskAnalysisManager>();  // begins the check
+  ads->analyticsType = VeskAnalysisManager::AnalyticsType::FIREBASE;
+  ads->AdAnalysis("FB_BANNER");
+  EXPECT_EQ(Count(tw.events, "firebase", "Ads_Analysis", "Ads", "FB_BANNER"), 0);
+  tw.Frames(1);
+  EXPECT_EQ(Count(tw.events, "firebase", "Ads_Analysis", "Ads", "FB_BANNER"), 1);
+  EXPECT_EQ(Count(tw.events, "firebase", "Game_Version", "Version", "V_" + VeskAnalysisManager::kVersion), 1);
+  EXPECT_TRUE(analytics.collectionEnabled("firebase"));
+}
+
 // --- The upload --------------------------------------------------------------
 
 struct Upload : ::testing::Test {

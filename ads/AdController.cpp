@@ -65,12 +65,22 @@ void AdController::Awake() {
   }
 }
 
-void AdController::Start() {
+void AdController::Start() { MoveOnFromStart(); }
+
+void AdController::MoveOnFromStart() {
   // Only the start scene moves on by itself; a service made inside a later
   // scene (a run started there) must not change the scene under the player.
-  if (world().activeSceneIndex() == scenes::kStart)
-    Invoke(
-        "LoadScene", [this] { LoadScene(); }, 1.0f);
+  if (world().activeSceneIndex() != scenes::kStart) return;
+  CancelInvoke("LoadScene");
+  Invoke(
+      "LoadScene", [this] { LoadScene(); }, 1.0f);
+}
+
+void AdController::OnSceneLoaded(int) {
+  // The service outlives the scene that asked for the hand-over: one still
+  // waiting when a scene was loaded by other means would move that scene on
+  // (the dispatch loads the next build index).
+  CancelInvoke("LoadScene");
 }
 
 void AdController::OnDestroy() {

@@ -70,6 +70,7 @@ class AdController : public eng::Component {
   void Start() override;
   void OnAppResume() override;
   void OnDestroy() override;
+  void OnSceneLoaded(int buildIndex) override;
 
   void ChangeState();
   void ShowFullScreenAd(AdConstants::States state);
@@ -81,6 +82,10 @@ class AdController : public eng::Component {
   void PromptRateMenu(int unused);
   void GaveReward();
   void LoadScene();
+  // In the start scene: a second from now, LoadScene leads on to the menu.
+  // A later call replaces one still waiting; outside the start scene it
+  // does nothing.
+  void MoveOnFromStart();
   // One case of a list (the test panel runs single cases).
   void ShowAd(int adCase);
   void ChangeBannerAdsPriority();

@@ -1,6 +1,7 @@
 #include "ads/AdloadPlistJsonData.h"
 
 #include "ads/AdConstants.h"
+#include "ads/AdController.h"
 #include "ads/PluginCallBackTest.h"
 #include "platform/engine/Devices.h"
 #include "platform/engine/Ops.h"
@@ -34,6 +35,13 @@ void AdloadPlistJsonData::Awake() {
 }
 
 void AdloadPlistJsonData::Start() {
+  if (AdController* service = AdController::instance.get()) {
+    // The start scene was loaded again in this run: the configuration is in
+    // place and its ad service, kept alive, leads on to the menu.
+    world().log().Info("The ad service already runs; the start scene moves on to the menu");
+    service->MoveOnFromStart();
+    return;
+  }
   world().log().Info(std::string("Info: ") + (eng::SystemOf(world()).Device().supportsVibration ? "True" : "False"));
   if (isLocalJson) {
     UseLocal("the local document was chosen");

@@ -9,6 +9,10 @@
 // `maxInternetCheckTimer` and `maxJsonLoadTimer` seconds and a size cap; a
 // hostile or broken answer only shows in the log, and the ad service is
 // created whatever the server does.
+//
+// It runs once per run: in a start scene loaded again, with the ad service
+// already kept alive, it fetches nothing and has the service lead on to
+// the menu.
 #pragma once
 
 #include <string>

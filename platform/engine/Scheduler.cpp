@@ -61,7 +61,10 @@ SeqId Scheduler::Start(Component& owner, Seq seq) {
 void Scheduler::Resume(SeqRecord& r) {
   r.running = true;
   r.wait = WaitKind::None;
-  r.current.resume();
+  // The trampoline: a child awaited, or a finished child's parent, is left
+  // in `next` and run from here, so the stack never grows with the chain.
+  r.next = r.current;
+  while (auto h = std::exchange(r.next, {})) h.resume();
   r.running = false;
   if (r.root.done() || r.stopRequested || r.wait == WaitKind::None) Finish(r);
 }

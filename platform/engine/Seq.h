@@ -11,12 +11,19 @@
 // dies when that component's object is deactivated or destroyed, and can
 // be stopped by id or all at once. A Seq may also await another Seq, which
 // then runs as part of the same sequence.
+//
+// Control passes between a parent and its child through the scheduler:
+// each awaiter leaves the next handle in the sequence's record and
+// suspends, and the scheduler's resume loop runs it. So a chain of child
+// sequences of any depth runs on a flat stack without relying on tail
+// calls (which WebAssembly has only as a post-MVP feature).
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "platform/engine/Coroutine.h"
 
 namespace eng {
 
@@ -33,7 +40,7 @@ class Seq {
 
   struct FinalAwaiter {
     bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(Handle h) noexcept;
+    void await_suspend(Handle h) noexcept;
     void await_resume() const noexcept {}
   };
 
@@ -70,11 +77,7 @@ class Seq {
   struct ChildAwaiter {
     Handle child;
     bool await_ready() const noexcept { return !child || child.done(); }
-    std::coroutine_handle<> await_suspend(Handle parent) noexcept {
-      child.promise().record = parent.promise().record;
-      child.promise().continuation = parent;
-      return child;
-    }
+    void await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
     ~ChildAwaiter() {
       if (child) child.destroy();
@@ -92,6 +95,7 @@ struct SeqRecord {
   class Component* owner = nullptr;
   Seq::Handle root;
   std::coroutine_handle<> current;
+  std::coroutine_handle<> next;  // what the scheduler's resume loop runs next
   WaitKind wait = WaitKind::None;
   double wakeAt = 0;  // on the scaled or the real clock
   std::uint64_t armedFrame = 0;
@@ -100,14 +104,20 @@ struct SeqRecord {
   Scheduler* scheduler = nullptr;
 };
 
+inline void Seq::ChildAwaiter::await_suspend(Handle parent) noexcept {
+  SeqRecord* rec = parent.promise().record;
+  child.promise().record = rec;
+  child.promise().continuation = parent;
+  rec->next = child;
+}
+
 // A finished child hands control back to its parent, unless the sequence
 // was stopped inside it (a throw, or a stop of its own id): then the whole
 // sequence ends here and the parent runs no further.
-inline std::coroutine_handle<> Seq::FinalAwaiter::await_suspend(Handle h) noexcept {
-  const SeqRecord* rec = h.promise().record;
+inline void Seq::FinalAwaiter::await_suspend(Handle h) noexcept {
+  SeqRecord* rec = h.promise().record;
   auto cont = h.promise().continuation;
-  if (!cont || (rec && rec->stopRequested)) return std::noop_coroutine();
-  return cont;
+  if (cont && rec && !rec->stopRequested) rec->next = cont;
 }
 
 // Arms the current sequence's wait. Defined in Scheduler.cpp.

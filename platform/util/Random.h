@@ -1,4 +1,10 @@
-// Seeded uniform random integers from half-open ranges.
+// Seeded uniform random numbers from half-open ranges.
+//
+// Every draw is made from the generator's raw 64-bit output, never through
+// a standard library distribution: each library has its own algorithm for
+// those, so one seed would give a different game with libstdc++ than with
+// libc++ (the web, phones). Integers are drawn by rejection, floats from 24
+// raw bits, so one seed gives one game everywhere.
 #pragma once
 
 #include <cstdint>
@@ -14,14 +20,19 @@ class Random {
   int Range(int lo, int hiExclusive) {
     if (hiExclusive <= lo) return lo;
     // Widen so the span never overflows int.
-    std::uniform_int_distribution<std::int64_t> d(lo, static_cast<std::int64_t>(hiExclusive) - 1);
-    return static_cast<int>(d(gen_));
+    const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hiExclusive) - lo);
+    // Raw values below the threshold would favour the low results.
+    const std::uint64_t threshold = (0 - span) % span;
+    std::uint64_t raw = gen_();
+    while (raw < threshold) raw = gen_();
+    return static_cast<int>(lo + static_cast<std::int64_t>(raw % span));
   }
   // A value in [lo, hi].
   float RangeF(float lo, float hi) {
     if (hi <= lo) return lo;
-    std::uniform_real_distribution<float> d(lo, hi);
-    return d(gen_);
+    constexpr int kBits = 24;  // a float's whole mantissa
+    const float unit = static_cast<float>(gen_() >> (64 - kBits)) / static_cast<float>(1 << kBits);
+    return lo + (hi - lo) * unit;
   }
 
  private:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "platform/engine/GameObject.h"
@@ -7,6 +9,11 @@
 #include "tests/support/TestWorld.h"
 
 namespace {
+
+// Where the stack stands in the caller: the address of a fresh frame.
+[[gnu::noinline]] std::uintptr_t StackDepthMark() {
+  return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+}
 
 class Host : public eng::Component {
   HB_COMPONENT(Host)
@@ -39,6 +46,21 @@ class Host : public eng::Component {
     co_await Throws();
     ++steps;  // a thrown child ends its whole sequence: never reached
     co_await eng::NextFrame();
+    ++steps;
+  }
+  // Each level marks the stack, then awaits the next level down; the
+  // deepest one waits a frame, so the whole chain also unwinds on resume.
+  std::uintptr_t lowestMark = UINTPTR_MAX;
+  std::uintptr_t highestMark = 0;
+  eng::Seq Nested(int levelsBelow) {
+    const std::uintptr_t mark = StackDepthMark();
+    lowestMark = std::min(lowestMark, mark);
+    highestMark = std::max(highestMark, mark);
+    if (levelsBelow == 0) {
+      co_await eng::NextFrame();
+    } else {
+      co_await Nested(levelsBelow - 1);
+    }
     ++steps;
   }
   eng::Seq StopsEverything() {
@@ -92,6 +114,17 @@ TEST(Sequences, RunSynchronouslyToTheFirstWaitAndResumeOnAFrameBoundary) {
   f.tw.Seconds(0.12);
   EXPECT_TRUE(f.host->finished);
   EXPECT_EQ(f.tw.w().scheduler().SeqCount(), 0u);
+}
+
+TEST(Sequences, ALongChainOfChildSequencesRunsOnAFlatStack) {
+  Fixture f;
+  constexpr int kLevels = 20000;
+  f.host->StartSeq(f.host->Nested(kLevels));
+  f.tw.Frames(2);
+  EXPECT_EQ(f.host->steps, kLevels + 1);  // every level came back to its parent
+  // Each level starts from the scheduler's loop, not from its parent's
+  // frame: the stack stands as deep for the last as for the first.
+  EXPECT_LT(f.host->highestMark - f.host->lowestMark, 4096u);
 }
 
 TEST(Sequences, StopAllFromInsideOneOfTheOwnersSequencesIsSafe) {

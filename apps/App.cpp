@@ -23,7 +23,8 @@ void AppEventSink::SetPrinter(eng::EventSink* printer) {
   for (; printed_ < recorded_.size(); ++printed_) printer_->Emit(recorded_[printed_]);
 }
 
-App::App(AppOptions options) : options_(std::move(options)), random_(options_.seed) {
+App::App(AppOptions options)
+    : options_(std::move(options)), random_(options_.seed), pacer_([this] { return eng::HttpOf(*world_).Busy(); }) {
   log_ = std::make_unique<eng::Log>(events_, options_.echoLog);
   if (options_.dataDir.empty())
     prefs_ = std::make_unique<eng::Prefs>();
@@ -103,8 +104,13 @@ void App::Step(double dt) {
   prefs_->Save();
 }
 
-void App::Run(double seconds) {
+void App::StepUnpaced() {
   const double dt = frameDt();
-  const long frames = std::lround(seconds / dt);
-  for (long i = 0; i < frames && !world_->quitRequested(); ++i) Step(dt);
+  Step(dt);
+  pacer_.FrameDone(dt);
+}
+
+void App::Run(double seconds) {
+  const long frames = std::lround(seconds / frameDt());
+  for (long i = 0; i < frames && !world_->quitRequested(); ++i) StepUnpaced();
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/NetworkPacer.h"
 #include "platform/audio/ClipCatalog.h"
 #include "platform/engine/Devices.h"
 #include "platform/engine/Input.h"
@@ -71,7 +72,12 @@ class App {
   void Boot();
   // One frame of `dt` seconds of real time.
   void Step(double dt);
-  // Advances whole frames at the target frame rate until `seconds` passed.
+  // One frame of an unpaced run (a script, --seconds): as fast as the
+  // machine goes, but never ahead of real time while a web request is
+  // pending (NetworkPacer).
+  void StepUnpaced();
+  // Unpaced frames at the target frame rate until `seconds` of game time
+  // passed.
   void Run(double seconds);
 
   double frameDt() const;
@@ -111,4 +117,5 @@ class App {
   eng::Services services_;
   std::unique_ptr<eng::World> world_;
   std::unique_ptr<eng::UiEvents> ui_;
+  NetworkPacer pacer_;
 };

@@ -178,10 +178,13 @@ bool Driver::RunLine(const std::string& line) {
 }
 
 void Driver::Frames(long n) {
-  const double dt = app_.frameDt();
   for (long i = 0; i < n && !app_.world().quitRequested(); ++i) {
-    app_.Step(dt);
-    if (frameHook_) frameHook_();
+    if (!frameHook_) {
+      app_.StepUnpaced();
+      continue;
+    }
+    app_.Step(app_.frameDt());
+    frameHook_();
   }
 }
 

@@ -29,12 +29,14 @@ class Driver {
   using Command = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
   void AddCommand(const std::string& name, Command cmd) { extra_[name] = std::move(cmd); }
 
-  // Called for every frame the driver advances; the desktop back end
-  // draws and paces frames here.
+  // Called after every frame the driver advances, in place of the unpaced
+  // stepping (App::StepUnpaced); the desktop back end draws and paces
+  // every frame here.
   void SetFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
 
  private:
   bool Dispatch(const std::vector<std::string>& args, std::string& error, bool& expectFailed);
+  // Every frame the driver advances goes through here.
   void Frames(long n);
   bool WaitUntil(const std::vector<std::string>& cond, double timeout, std::string& error);
   bool Check(const std::vector<std::string>& cond, std::string& detail);

@@ -2,7 +2,8 @@
 // with it, it runs without a window and prints the event stream.
 //
 // A headless run without a script lasts until the game quits, or
-// --seconds S of game time (run as fast as possible).
+// --seconds S of game time (run as fast as possible, but never ahead of
+// real time while a web request is pending).
 //
 //   hoofbeat [--headless] [--script FILE|-] [--seconds S] [--data-dir DIR]
 //            [--seed N] [--clock "MM/dd/yyyy HH:mm:ss"] [--scene N] [--log]
@@ -40,8 +41,9 @@ constexpr const char* kHelp =
     "  --headless           run without a window\n"
     "  --script FILE|-      run a driver script (- reads commands from stdin)\n"
     "  --seconds S          stop after S seconds of game time (headless: as fast as\n"
-    "                       it goes; without a script or --seconds it runs in real\n"
-    "                       time until the game quits)\n"
+    "                       it goes, but never ahead of real time while a web\n"
+    "                       request is pending; without a script or --seconds it\n"
+    "                       runs in real time until the game quits)\n"
     "  --data-dir DIR       where progress is stored (default $XDG_DATA_HOME/hoofbeat,\n"
     "                       else ~/.local/share/hoofbeat)\n"
     "  --seed N             fix the random numbers\n"
@@ -214,7 +216,7 @@ int main(int argc, char** argv) {
   app.events().SetPrinter(&printer);
   app.Boot();
   if (seconds) {
-    app.Run(*seconds);  // as fast as the machine goes
+    app.Run(*seconds);  // as fast as the machine goes, paced only by pending requests
   } else {
     RunRealTime(app);  // a headless session paced like the real game, until it quits
   }

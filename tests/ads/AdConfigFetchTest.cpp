@@ -51,14 +51,13 @@ class ConfigFetch : public ::testing::TestWithParam<FetchCase> {
     server.Start();
   }
 
-  // Steps frames at the frame rate against the wall clock (the transfers
-  // run in real time) until the menu opens or `limit` seconds of game time.
+  // Steps frames as a script does (never ahead of real time while a
+  // transfer runs) until the menu opens or `limit` seconds of game time.
   double RunToMenu(App& app, double limit) {
     double t = 0;
     while (t < limit && app.world().activeSceneIndex() != 1) {
-      app.Step(app.frameDt());
+      app.StepUnpaced();
       t += app.frameDt();
-      std::this_thread::sleep_for(std::chrono::duration<double>(app.frameDt()));
     }
     return t;
   }
@@ -100,6 +99,22 @@ INSTANTIATE_TEST_SUITE_P(Server, ConfigFetch,
                                            FetchCase{"a_web_page", "/check", "/html", false, 1},
                                            FetchCase{"too_large", "/check", "/huge", false, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// `--seconds S` runs unpaced too: it must meet the document, not race past it.
+TEST(ConfigFetchUnpaced, ARunOfSomeSecondsMeetsTheServedDocument) {
+  LocalServer server;
+  server.Answer("/check", 204, "");
+  server.Answer("/ok", 200, kGoodDocument);
+  server.Start();
+  AppOptions options;
+  options.adConfigUrl = server.Url("/ok");
+  options.internetCheckUrl = server.Url("/check");
+  App app(options);
+  app.world().LoadSceneNow(0);
+  app.Run(kMenuWithin);
+  EXPECT_EQ(app.world().activeSceneIndex(), 1);
+  EXPECT_EQ(AdConstants::onMainMenuValues, "21");
+}
 
 TEST(ConfigFetchRefused, ARefusedPortFallsBackToTheLocalDocument) {
   AppOptions options;

@@ -2,6 +2,10 @@
 // A scenario may name extra command-line options on a first line of the
 // form "# args: --scene 2 --clock ..."; each runs with a fresh data folder
 // and must exit 0.
+//
+// "{server}" in the options stands for a web server on this machine that
+// lives as long as the scenario: GET /check answers 204 (the internet
+// check), GET /ads.json serves tests/scripts/served/ads.json.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,8 +14,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/LocalServer.h"
 
 namespace fs = std::filesystem;
 
@@ -35,14 +43,38 @@ std::string ExtraArgs(const fs::path& script) {
   return first.rfind(tag, 0) == 0 ? first.substr(tag.size()) : "";
 }
 
+std::string Served(const std::string& name) {
+  std::ifstream in(fs::path(HB_SOURCE_DIR) / "tests/scripts/served" / name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The scenario's server, when its options name one: "{server}" becomes its
+// address.
+std::unique_ptr<LocalServer> ServeFor(std::string& args) {
+  const std::string tag = "{server}";
+  if (args.find(tag) == std::string::npos) return nullptr;
+  auto server = std::make_unique<LocalServer>();
+  server->Answer("/check", 204, "");
+  server->Answer("/ads.json", 200, Served("ads.json"));
+  server->Start();
+  const std::string base = server->Url("");
+  for (auto at = args.find(tag); at != std::string::npos; at = args.find(tag, at + base.size()))
+    args.replace(at, tag.size(), base);
+  return server;
+}
+
 class Scenario : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Scenario, RunsToTheEndWithEveryExpectationHeld) {
   const fs::path script = fs::path(HB_SOURCE_DIR) / "tests/scripts" / (GetParam() + ".txt");
   const fs::path data = fs::temp_directory_path() / ("hb_scenario_" + GetParam() + "_" + std::to_string(::getpid()));
   fs::remove_all(data);
-  const std::string cmd = std::string(HB_BINARY) + " --headless --data-dir '" + data.string() + "'" +
-                          ExtraArgs(script) + " --script '" + script.string() + "' 2>&1";
+  std::string args = ExtraArgs(script);
+  const std::unique_ptr<LocalServer> server = ServeFor(args);
+  const std::string cmd = std::string(HB_BINARY) + " --headless --data-dir '" + data.string() + "'" + args +
+                          " --script '" + script.string() + "' 2>&1";
   FILE* p = ::popen(cmd.c_str(), "r");
   ASSERT_NE(p, nullptr);
   std::string out;

@@ -14,13 +14,13 @@
 #include "apps/Frontend.h"
 #include "apps/StdoutPrinter.h"
 #include "platform/ads/SimulatedAds.h"
-#include "platform/desktop/Frame.h"
 #include "platform/desktop/InputMapper.h"
 #include "platform/desktop/MixerAudio.h"
-#include "platform/desktop/Renderer.h"
 #include "platform/desktop/SdlHaptics.h"
 #include "platform/desktop/SystemOpener.h"
 #include "platform/desktop/Window.h"
+#include "platform/gl/Frame.h"
+#include "platform/gl/Renderer.h"
 #include "platform/system/System.h"
 #include "platform/util/Events.h"
 
@@ -32,7 +32,7 @@ namespace desk = eng::desktop;
 // One window's frame loop around the app.
 class DesktopLoop {
  public:
-  DesktopLoop(App& app, desk::Window& window, desk::Renderer& renderer)
+  DesktopLoop(App& app, desk::Window& window, eng::gl::Renderer& renderer)
       : app_(app), window_(window), renderer_(renderer) {}
 
   // Window events always; the player's input only when `interactive`, so a
@@ -64,9 +64,9 @@ class DesktopLoop {
   bool Shot(const std::string& path, std::string& error) {
     SyncScreen();
     Draw();
-    const desk::Frame f = desk::ReadFrame(app_.screen().width, app_.screen().height);
+    const eng::gl::Frame f = eng::gl::ReadFrame(app_.screen().width, app_.screen().height);
     window_.Present();
-    return desk::SavePng(f, path, error);
+    return eng::gl::SavePng(f, path, error);
   }
 
   // Sleeps until the next frame is due at the game's target frame rate.
@@ -83,7 +83,7 @@ class DesktopLoop {
  private:
   App& app_;
   desk::Window& window_;
-  desk::Renderer& renderer_;
+  eng::gl::Renderer& renderer_;
   desk::InputMapper mapper_;
   Clock::time_point next_ = Clock::now();
 };
@@ -177,7 +177,7 @@ int RunDesktop(App& app, const std::optional<std::string>& script, double second
       std::fprintf(stderr, "hoofbeat: cannot create an OpenGL 3.3 core context: %s\n", error.c_str());
     return 1;
   }
-  auto renderer = desk::Renderer::Create({}, error);
+  auto renderer = eng::gl::Renderer::Create({}, error);
   if (!renderer) {
     std::fprintf(stderr, "hoofbeat: %s\n", error.c_str());
     return 1;

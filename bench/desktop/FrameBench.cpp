@@ -11,9 +11,9 @@
 
 #include "apps/App.h"
 #include "apps/Driver.h"
-#include "platform/desktop/Frame.h"
-#include "platform/desktop/Renderer.h"
 #include "platform/desktop/Window.h"
+#include "platform/gl/Frame.h"
+#include "platform/gl/Renderer.h"
 
 namespace {
 
@@ -24,20 +24,20 @@ constexpr int kWidth = 1280, kHeight = 720;
 
 struct Desktop {
   std::unique_ptr<desk::Window> window;
-  std::unique_ptr<desk::Renderer> renderer;
+  std::unique_ptr<eng::gl::Renderer> renderer;
 
   bool Open(benchmark::State& state) {
     desk::WindowError kind{};
     std::string error;
     window = desk::Window::Open({"bench", kWidth, kHeight, false}, kind, error);
-    if (window) renderer = desk::Renderer::Create({}, error);
+    if (window) renderer = eng::gl::Renderer::Create({}, error);
     if (!renderer) state.SkipWithError(error.c_str());
     return renderer != nullptr;
   }
   // Draws and waits for the pixels (the read-back), then presents.
   void Frame(App& app) {
     renderer->Draw(app.world(), app.ui(), {kWidth, kHeight});
-    benchmark::DoNotOptimize(desk::ReadFrame(1, 1));
+    benchmark::DoNotOptimize(eng::gl::ReadFrame(1, 1));
     window->Present();
   }
 };

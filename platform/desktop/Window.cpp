@@ -1,6 +1,6 @@
 #include "platform/desktop/Window.h"
 
-#include "platform/desktop/Gl.h"
+#include "platform/gl/Gl.h"
 
 namespace eng::desktop {
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/desktop/Frame.h"
-#include "platform/desktop/Renderer.h"
 #include "platform/desktop/Window.h"
 #include "platform/engine/GameObject.h"
+#include "platform/gl/Frame.h"
+#include "platform/gl/Renderer.h"
 #include "platform/ui/UiEvents.h"
 #include "platform/ui/Widgets.h"
 #include "tests/support/TestWorld.h"
@@ -19,7 +19,7 @@ struct DesktopFixture : ::testing::Test {
   static constexpr int kWidth = 320, kHeight = 240;
 
   std::unique_ptr<eng::desktop::Window> window;
-  std::unique_ptr<eng::desktop::Renderer> renderer;
+  std::unique_ptr<eng::gl::Renderer> renderer;
   TestWorld tw;
   eng::UiEvents ui{tw.w()};
 
@@ -28,15 +28,15 @@ struct DesktopFixture : ::testing::Test {
     std::string error;
     window = eng::desktop::Window::Open({"desktop test", kWidth, kHeight, true}, kind, error);
     ASSERT_TRUE(window) << error;
-    renderer = eng::desktop::Renderer::Create({}, error);
+    renderer = eng::gl::Renderer::Create({}, error);
     ASSERT_TRUE(renderer) << error;
     tw.screen.width = kWidth;
     tw.screen.height = kHeight;
   }
 
-  eng::desktop::Frame Draw() {
+  eng::gl::Frame Draw() {
     renderer->Draw(tw.w(), ui, {kWidth, kHeight});
-    return eng::desktop::ReadFrame(kWidth, kHeight);
+    return eng::gl::ReadFrame(kWidth, kHeight);
   }
 
   eng::GameObject* Canvas() {

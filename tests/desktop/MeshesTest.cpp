@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/desktop/Meshes.h"
+#include "platform/gl/Meshes.h"
 #include "tests/support/CasePrint.h"
 
 namespace {
@@ -25,7 +25,7 @@ class Primitives : public ::testing::TestWithParam<MeshCase> {};
 // Sizes as MeshRenderer documents them, and every triangle facing out:
 // the renderer culls by winding, so an inward face would vanish.
 TEST_P(Primitives, UnitSizedAndFacingOutwards) {
-  const eng::desktop::MeshData m = eng::desktop::BuildPrimitive(GetParam().primitive);
+  const eng::gl::MeshData m = eng::gl::BuildPrimitive(GetParam().primitive);
   ASSERT_FALSE(m.indices.empty());
   Vec3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
   for (const auto& v : m.vertices) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
-#include "platform/desktop/Shaders.h"
+#include "platform/gl/Shaders.h"
+#include "platform/gl/Typeface.h"
 #include "platform/render/Render.h"
 #include "tests/desktop/DesktopFixture.h"
 
@@ -14,7 +17,7 @@ using eng::Vec3;
 struct Rgb {
   int r, g, b;
 };
-Rgb At(const eng::desktop::Frame& f, int x, int y) {
+Rgb At(const eng::gl::Frame& f, int x, int y) {
   const auto* p = f.at(x, y);
   return {p[0], p[1], p[2]};
 }
@@ -109,11 +112,10 @@ TEST(Shaders, EveryProgramAlsoBuildsAsGlslEs300) {
   std::string error;
   auto window = eng::desktop::Window::Open({"shader test", 64, 64, true}, kind, error);
   ASSERT_TRUE(window) << error;
-  using eng::desktop::GlslDialect;
+  using eng::gl::GlslDialect;
   for (GlslDialect d : {GlslDialect::Core330, GlslDialect::Es300}) {
-    EXPECT_TRUE(eng::desktop::BuildProgram(eng::desktop::kSceneVertex, eng::desktop::kSceneFragment, error, d))
-        << error;
-    EXPECT_TRUE(eng::desktop::BuildProgram(eng::desktop::kUiVertex, eng::desktop::kUiFragment, error, d)) << error;
+    EXPECT_TRUE(eng::gl::BuildProgram(eng::gl::kSceneVertex, eng::gl::kSceneFragment, error, d)) << error;
+    EXPECT_TRUE(eng::gl::BuildProgram(eng::gl::kUiVertex, eng::gl::kUiFragment, error, d)) << error;
   }
 }
 
@@ -122,10 +124,19 @@ TEST(Fonts, AMissingFontIsAClearError) {
   std::string error;
   auto window = eng::desktop::Window::Open({"font test", 64, 64, true}, kind, error);
   ASSERT_TRUE(window) << error;
-  eng::desktop::FontFiles fonts;
+  eng::gl::FontFiles fonts;
   fonts.bold = "/nonexistent/NoSuchFont.ttf";
-  EXPECT_FALSE(eng::desktop::Renderer::Create(fonts, error));
+  EXPECT_FALSE(eng::gl::Renderer::Create(fonts, error));
   EXPECT_NE(error.find("/nonexistent/NoSuchFont.ttf"), std::string::npos) << error;
+}
+
+TEST(Fonts, AFileThatIsNoFontIsAClearError) {
+  const auto file = std::filesystem::temp_directory_path() / "hoofbeat-not-a-font.ttf";
+  std::ofstream(file) << "this is a page of text, not a font";
+  std::string error;
+  EXPECT_FALSE(eng::gl::Typeface::Load(file.string(), error));
+  EXPECT_NE(error.find("not a TrueType font"), std::string::npos) << error;
+  std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -12,10 +12,10 @@
 
 #include "apps/App.h"
 #include "apps/Driver.h"
-#include "platform/desktop/Frame.h"
-#include "platform/desktop/Renderer.h"
 #include "platform/desktop/Window.h"
 #include "platform/engine/GameObject.h"
+#include "platform/gl/Frame.h"
+#include "platform/gl/Renderer.h"
 #include "platform/render/Render.h"
 #include "platform/ui/Widgets.h"
 
@@ -24,8 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 namespace desk = eng::desktop;
 
-desk::Frame LoadPng(const fs::path& path) {
-  desk::Frame f;
+eng::gl::Frame LoadPng(const fs::path& path) {
+  eng::gl::Frame f;
   int channels = 0;
   unsigned char* data = stbi_load(path.c_str(), &f.width, &f.height, &channels, 3);
   if (!data) return f;
@@ -34,7 +34,7 @@ desk::Frame LoadPng(const fs::path& path) {
   return f;
 }
 
-std::size_t DistinctColours(const desk::Frame& f) {
+std::size_t DistinctColours(const eng::gl::Frame& f) {
   std::set<std::uint32_t> seen;
   for (std::size_t i = 0; i + 2 < f.rgb.size(); i += 3)
     seen.insert(static_cast<std::uint32_t>(f.rgb[i] << 16 | f.rgb[i + 1] << 8 | f.rgb[i + 2]));
@@ -48,7 +48,7 @@ eng::Rect LabelRect(App& app, const std::string& object) {
   return rect ? rect->ScreenRect() : eng::Rect{};
 }
 
-int WhitePixelsIn(const desk::Frame& f, const eng::Rect& r) {
+int WhitePixelsIn(const eng::gl::Frame& f, const eng::Rect& r) {
   int n = 0;
   for (int y = static_cast<int>(r.min.y); y < static_cast<int>(r.max.y); ++y)
     for (int x = static_cast<int>(r.min.x); x < static_cast<int>(r.max.x); ++x) {
@@ -58,7 +58,7 @@ int WhitePixelsIn(const desk::Frame& f, const eng::Rect& r) {
   return n;
 }
 
-int DifferingPixelsIn(const desk::Frame& a, const desk::Frame& b, const eng::Rect& r) {
+int DifferingPixelsIn(const eng::gl::Frame& a, const eng::gl::Frame& b, const eng::Rect& r) {
   int n = 0;
   for (int y = static_cast<int>(r.min.y); y < static_cast<int>(r.max.y); ++y)
     for (int x = static_cast<int>(r.min.x); x < static_cast<int>(r.max.x); ++x)
@@ -75,7 +75,7 @@ class SceneShots : public ::testing::Test {
     std::string error;
     window_ = desk::Window::Open({"scene shots", kWidth, kHeight, true}, kind, error);
     ASSERT_TRUE(window_) << error;
-    renderer_ = desk::Renderer::Create({}, error);
+    renderer_ = eng::gl::Renderer::Create({}, error);
     ASSERT_TRUE(renderer_) << error;
     dir_ = fs::temp_directory_path() / ("hoofbeat-shots-" + std::to_string(::getpid()));
     fs::create_directories(dir_);
@@ -89,7 +89,7 @@ class SceneShots : public ::testing::Test {
     Driver driver(*app, out);
     driver.AddCommand("shot", [&](const std::vector<std::string>& args, std::string& error) {
       renderer_->Draw(app->world(), app->ui(), {kWidth, kHeight});
-      return desk::SavePng(desk::ReadFrame(kWidth, kHeight), (dir_ / args.at(1)).string(), error);
+      return eng::gl::SavePng(eng::gl::ReadFrame(kWidth, kHeight), (dir_ / args.at(1)).string(), error);
     });
     app->Boot();
     std::istringstream lines(script);
@@ -97,16 +97,16 @@ class SceneShots : public ::testing::Test {
     return app;
   }
 
-  desk::Frame Shot(const std::string& name) { return LoadPng(dir_ / name); }
+  eng::gl::Frame Shot(const std::string& name) { return LoadPng(dir_ / name); }
 
   std::unique_ptr<desk::Window> window_;
-  std::unique_ptr<desk::Renderer> renderer_;
+  std::unique_ptr<eng::gl::Renderer> renderer_;
   fs::path dir_;
 };
 
 TEST_F(SceneShots, StartSceneShowsTheLoadingBar) {
   auto app = Play("frames 3\nshot start.png\n");
-  const desk::Frame f = Shot("start.png");
+  const eng::gl::Frame f = Shot("start.png");
   ASSERT_EQ(f.width, kWidth);
   EXPECT_GT(DistinctColours(f), 20u);
   eng::GameObject* bar = app->world().Find("Bar");
@@ -117,7 +117,7 @@ TEST_F(SceneShots, StartSceneShowsTheLoadingBar) {
 
 TEST_F(SceneShots, MenuShowsThePlayButtonWithItsCaption) {
   auto app = Play("waitfor scene 1 timeout 5\nwait 0.5\nshot menu.png\n");
-  const desk::Frame f = Shot("menu.png");
+  const eng::gl::Frame f = Shot("menu.png");
   EXPECT_GT(DistinctColours(f), 40u);
   eng::GameObject* play = app->world().Find("Play");
   ASSERT_TRUE(play);
@@ -136,7 +136,7 @@ TEST_F(SceneShots, ArabicMenuCaptionsDifferFromEnglish) {
       "waitfor scene 1 timeout 5\nwait 0.5\nshot en.png\n"
       "pref set string _language Arabic\npref set int _language_index 2\n"
       "load 1\nwait 0.5\nshot ar.png\n");
-  const desk::Frame en = Shot("en.png"), ar = Shot("ar.png");
+  const eng::gl::Frame en = Shot("en.png"), ar = Shot("ar.png");
   const eng::Rect label = LabelRect(*app, "Play");
   ASSERT_GT(label.size().x, 0);
   EXPECT_GT(WhitePixelsIn(ar, label), 100);
@@ -145,7 +145,7 @@ TEST_F(SceneShots, ArabicMenuCaptionsDifferFromEnglish) {
 
 TEST_F(SceneShots, GameplayShowsTheWorldUnderItsSky) {
   auto app = Play("waitfor scene 1 timeout 5\nload 2\nwait 1\nshot gameplay.png\n");
-  const desk::Frame f = Shot("gameplay.png");
+  const eng::gl::Frame f = Shot("gameplay.png");
   EXPECT_GT(DistinctColours(f), 40u);
   const eng::Camera* cam = eng::Camera::main(app->world());
   ASSERT_TRUE(cam);

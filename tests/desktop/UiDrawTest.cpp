@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/desktop/SpriteLooks.h"
-#include "platform/desktop/TextCache.h"
+#include "platform/gl/SpriteLooks.h"
+#include "platform/gl/TextCache.h"
 #include "tests/desktop/DesktopFixture.h"
 #include "tests/support/CasePrint.h"
 
@@ -12,7 +12,7 @@ namespace {
 using eng::FillMethod;
 using eng::Vec2;
 
-bool Lit(const eng::desktop::Frame& f, int x, int y) { return f.at(x, y)[0] > 128; }
+bool Lit(const eng::gl::Frame& f, int x, int y) { return f.at(x, y)[0] > 128; }
 
 // A white 200×40 image centred on the screen, from x 60 to 260, y 100 to 140.
 struct FillCase {
@@ -65,7 +65,7 @@ struct LookCase {
   const char* name;
   const char* sprite;
   eng::Color tint;
-  eng::desktop::SpriteShape shape;
+  eng::gl::SpriteShape shape;
   bool ownColour;  // drawn in the sprite's own colour rather than the tint
 };
 
@@ -78,9 +78,9 @@ class SpriteLook : public ::testing::TestWithParam<LookCase> {};
 // A tint paints the shape; only an untinted image shows the sprite's colour.
 TEST_P(SpriteLook, ShapeByNameAndWhoseColour) {
   const LookCase& c = GetParam();
-  const auto look = eng::desktop::LookForSprite(c.sprite);
+  const auto look = eng::gl::LookForSprite(c.sprite);
   EXPECT_EQ(look.shape, c.shape);
-  const eng::Color drawn = eng::desktop::ImageColor(look, c.tint);
+  const eng::Color drawn = eng::gl::ImageColor(look, c.tint);
   if (!c.ownColour) {
     EXPECT_EQ(drawn, c.tint);
   } else {
@@ -89,7 +89,7 @@ TEST_P(SpriteLook, ShapeByNameAndWhoseColour) {
   }
 }
 
-using eng::desktop::SpriteShape;
+using eng::gl::SpriteShape;
 INSTANTIATE_TEST_SUITE_P(
     Table, SpriteLook,
     ::testing::Values(LookCase{"no_sprite", "", eng::Color::White(), SpriteShape::Rectangle, false},
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpriteLooks, UnknownPicturesGetColoursOfTheirOwn) {
-  const auto a = eng::desktop::LookForSprite("Act3Picture"), b = eng::desktop::LookForSprite("Act4Picture");
+  const auto a = eng::gl::LookForSprite("Act3Picture"), b = eng::gl::LookForSprite("Act4Picture");
   EXPECT_NE(a.color, eng::Color::White());
   EXPECT_NE(a.color, b.color);
 }
@@ -200,65 +200,91 @@ TEST_F(Label, ArabicDrawsItsOwnGlyphsAndDiffersFromEnglish) {
 TEST_F(DesktopFixture, ShaperFillersDoNotReachTheFont) {
   // The shaper leaves U+FEFF after a lam-alef; it must draw as the same label.
   auto& text = renderer->text();
-  const auto* withFiller = text.Get("\xEF\xBB\xBB\xEF\xBB\xBF", 24, false, 0, eng::desktop::TextAlign::Center);
-  const auto* clean = text.Get("\xEF\xBB\xBB", 24, false, 0, eng::desktop::TextAlign::Center);
+  const auto* withFiller = text.Get("\xEF\xBB\xBB\xEF\xBB\xBF", 24, false, 0, eng::gl::TextAlign::Center);
+  const auto* clean = text.Get("\xEF\xBB\xBB", 24, false, 0, eng::gl::TextAlign::Center);
   ASSERT_TRUE(clean);
   EXPECT_EQ(withFiller, clean);
-  EXPECT_EQ(text.Get("\xEF\xBB\xBF", 24, false, 0, eng::desktop::TextAlign::Center), nullptr);
+  EXPECT_EQ(text.Get("\xEF\xBB\xBF", 24, false, 0, eng::gl::TextAlign::Center), nullptr);
 }
 
 // A countdown draws a new text every frame; labels no longer drawn go.
 TEST_F(DesktopFixture, LabelsNotDrawnForAWhileAreForgotten) {
   auto& text = renderer->text();
   for (int second = 0; second < 200; ++second) {
-    text.Get(std::to_string(second), 24, false, 0, eng::desktop::TextAlign::Center);
-    text.Get("Time", 24, false, 0, eng::desktop::TextAlign::Center);
+    text.Get(std::to_string(second), 24, false, 0, eng::gl::TextAlign::Center);
+    text.Get("Time", 24, false, 0, eng::gl::TextAlign::Center);
     text.EndFrame();
   }
   EXPECT_LT(text.size(), 130u);
-  EXPECT_NE(text.Get("Time", 24, false, 0, eng::desktop::TextAlign::Center), nullptr);
+  EXPECT_NE(text.Get("Time", 24, false, 0, eng::gl::TextAlign::Center), nullptr);
 }
 
-struct RtlWrapCase {
+struct WrapCase {
   const char* name;
-  std::string visual;
+  bool rightToLeft;
+  std::string text;   // in visual order
   std::size_t width;  // characters that fit on a line
   std::string wrapped;
 };
 
-void PrintTo(const RtlWrapCase& c, std::ostream* os) {
-  caseprint::Fields(os, "name", c.name, "visual", c.visual, "width", c.width, "wrapped", c.wrapped);
+void PrintTo(const WrapCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "rightToLeft", c.rightToLeft, "text", c.text, "width", c.width, "wrapped",
+                    c.wrapped);
 }
 
-class RightToLeftWrap : public ::testing::TestWithParam<RtlWrapCase> {};
+class Wrap : public ::testing::TestWithParam<WrapCase> {};
 
-// A sentence in visual order ends at the left: its first words are at the
-// right and must come out on the first line, each line still in visual order.
-TEST_P(RightToLeftWrap, TheFirstLineHoldsTheStartOfTheSentence) {
+// A sentence's first words come out on the first line. Right-to-left text
+// in visual order ends at the left: its first words are at the right, and
+// each line keeps its words in visual order.
+TEST_P(Wrap, TheFirstLineHoldsTheStartOfTheSentence) {
   const auto& c = GetParam();
   const auto fits = [&](const std::string& line) { return line.size() <= c.width; };
-  EXPECT_EQ(eng::desktop::WrapVisualRightToLeft(c.visual, fits), c.wrapped);
+  EXPECT_EQ(c.rightToLeft ? eng::gl::WrapVisualRightToLeft(c.text, fits) : eng::gl::WrapLeftToRight(c.text, fits),
+            c.wrapped);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RightToLeftWrap,
-                         ::testing::Values(RtlWrapCase{"fits", "w3 w2 w1", 20, "w3 w2 w1"},
-                                           RtlWrapCase{"two_lines", "w3 w2 w1", 5, "w2 w1\nw3"},
-                                           RtlWrapCase{"word_per_line", "c b a", 1, "a\nb\nc"},
-                                           RtlWrapCase{"long_word_alone", "tiny enormousword", 4, "enormousword\ntiny"},
-                                           RtlWrapCase{"paragraphs_kept", "b a\nd c", 3, "b a\nd c"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, Wrap,
+    ::testing::Values(WrapCase{"rtl_fits", true, "w3 w2 w1", 20, "w3 w2 w1"},
+                      WrapCase{"rtl_two_lines", true, "w3 w2 w1", 5, "w2 w1\nw3"},
+                      WrapCase{"rtl_word_per_line", true, "c b a", 1, "a\nb\nc"},
+                      WrapCase{"rtl_long_word_alone", true, "tiny enormousword", 4, "enormousword\ntiny"},
+                      WrapCase{"rtl_paragraphs_kept", true, "b a\nd c", 3, "b a\nd c"},
+                      WrapCase{"ltr_fits", false, "w1 w2 w3", 20, "w1 w2 w3"},
+                      WrapCase{"ltr_two_lines", false, "w1 w2 w3", 5, "w1 w2\nw3"},
+                      WrapCase{"ltr_long_word_alone", false, "enormousword tiny", 4, "enormousword\ntiny"},
+                      WrapCase{"ltr_paragraphs_kept", false, "a b\nc d", 3, "a b\nc d"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The label never grows past the width it was given: a long caption comes
+// out as several lines of the face's line height, not one line overflowing.
+TEST_F(DesktopFixture, ALongCaptionWrapsWithinItsWidth) {
+  auto& text = renderer->text();
+  for (const std::string caption :
+       {"Tap the gauge when the needle stands upright to jump higher",
+        "\xEF\xBA\x8E\xEF\xBB\x9F \xEF\xBB\xBB\xEF\xBA\x92\xEF\xBB\xA3 \xEF\xBA\x8E\xEF\xBB\x9F "
+        "\xEF\xBB\xBB\xEF\xBA\x92\xEF\xBB\xA3 \xEF\xBA\x8E\xEF\xBB\x9F \xEF\xBB\xBB\xEF\xBA\x92\xEF\xBB\xA3"}) {
+    const auto* one = text.Get(caption, 24, false, 0, eng::gl::TextAlign::Left);
+    const auto* wrapped = text.Get(caption, 24, false, 150, eng::gl::TextAlign::Left);
+    ASSERT_TRUE(one && wrapped);
+    EXPECT_GT(one->width, 150);
+    EXPECT_LE(wrapped->width, 150);
+    EXPECT_GE(wrapped->height, 2 * one->height);
+  }
+}
 
 TEST(RightToLeftLetters, ArabicLogicalAndShapedFormsCountLatinDoesNot) {
-  EXPECT_TRUE(eng::desktop::HasRightToLeftLetters("\u0645\u0631\u062D\u0628\u0627"));  // logical Arabic
-  EXPECT_TRUE(eng::desktop::HasRightToLeftLetters("12 \uFEE3\uFEAE"));                 // presentation forms
-  EXPECT_FALSE(eng::desktop::HasRightToLeftLetters("Play 12 \u00E9"));
+  EXPECT_TRUE(eng::gl::HasRightToLeftLetters("\u0645\u0631\u062D\u0628\u0627"));  // logical Arabic
+  EXPECT_TRUE(eng::gl::HasRightToLeftLetters("12 \uFEE3\uFEAE"));                 // presentation forms
+  EXPECT_FALSE(eng::gl::HasRightToLeftLetters("Play 12 \u00E9"));
 }
 
 TEST(TextFillers, OnlyTheZeroWidthNoBreakSpaceGoes) {
-  EXPECT_EQ(eng::desktop::DropFillers("a\xEF\xBB\xBF"
-                                      "b\xEF\xBB\xBF"),
+  EXPECT_EQ(eng::gl::DropFillers("a\xEF\xBB\xBF"
+                                 "b\xEF\xBB\xBF"),
             "ab");
-  EXPECT_EQ(eng::desktop::DropFillers("\xEF\xBB\xBB\xEF\xBA\x92"), "\xEF\xBB\xBB\xEF\xBA\x92");
+  EXPECT_EQ(eng::gl::DropFillers("\xEF\xBB\xBB\xEF\xBA\x92"), "\xEF\xBB\xBB\xEF\xBA\x92");
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-#include "platform/desktop/Meshes.h"
+#include "platform/gl/Meshes.h"
 
 #include <cmath>
 #include <cstddef>
 
-namespace eng::desktop {
+namespace eng::gl {
 
 namespace {
 
@@ -190,4 +190,4 @@ void GpuMesh::Draw() const {
   glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
 }
 
-}  // namespace eng::desktop
+}  // namespace eng::gl

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace eng::desktop {
+namespace eng::gl {
 
 struct Frame {
   int width = 0, height = 0;
@@ -21,4 +21,4 @@ struct Frame {
 Frame ReadFrame(int width, int height);
 bool SavePng(const Frame& frame, const std::string& path, std::string& error);
 
-}  // namespace eng::desktop
+}  // namespace eng::gl

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/desktop/Gl.h"
+#include "platform/gl/Gl.h"
 
-namespace eng::desktop {
+namespace eng::gl {
 
 enum class GlslDialect { Core330, Es300 };
 
@@ -22,4 +22,4 @@ extern const char* const kSceneFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 
-}  // namespace eng::desktop
+}  // namespace eng::gl

@@ -9,7 +9,7 @@
 
 #include "platform/engine/Math.h"
 
-namespace eng::desktop {
+namespace eng::gl {
 
 enum class SpriteShape { Rectangle, Rounded, Ellipse };
 
@@ -25,4 +25,4 @@ SpriteLook LookForSprite(const std::string& sprite);
 // when it is untinted.
 Color ImageColor(const SpriteLook& look, Color tint);
 
-}  // namespace eng::desktop
+}  // namespace eng::gl

@@ -6,9 +6,9 @@
 #include <map>
 #include <string>
 
-#include "platform/desktop/Gl.h"
+#include "platform/gl/Gl.h"
 
-namespace eng::desktop {
+namespace eng::gl {
 
 class TextureBank {
  public:
@@ -18,4 +18,4 @@ class TextureBank {
   std::map<std::string, GlTexture> textures_;
 };
 
-}  // namespace eng::desktop
+}  // namespace eng::gl

@@ -8,7 +8,7 @@
 
 #include "platform/engine/Math.h"
 
-namespace eng::desktop {
+namespace eng::gl {
 
 struct Mat4 {
   std::array<float, 16> m{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
@@ -77,4 +77,4 @@ struct Mat4 {
   }
 };
 
-}  // namespace eng::desktop
+}  // namespace eng::gl

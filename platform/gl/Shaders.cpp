@@ -1,6 +1,6 @@
-#include "platform/desktop/Shaders.h"
+#include "platform/gl/Shaders.h"
 
-namespace eng::desktop {
+namespace eng::gl {
 
 std::string ShaderSource(GlslDialect dialect, const char* body) {
   const char* head =
@@ -165,4 +165,4 @@ void main() {
 }
 )";
 
-}  // namespace eng::desktop
+}  // namespace eng::gl

@@ -1,13 +1,13 @@
-#include "platform/desktop/Frame.h"
+#include "platform/gl/Frame.h"
 
 #include <stb_image_write.h>
 
 #include <cerrno>
 #include <cstring>
 
-#include "platform/desktop/Gl.h"
+#include "platform/gl/Gl.h"
 
-namespace eng::desktop {
+namespace eng::gl {
 
 Frame ReadFrame(int width, int height) {
   Frame f;
@@ -32,4 +32,4 @@ bool SavePng(const Frame& frame, const std::string& path, std::string& error) {
   return false;
 }
 
-}  // namespace eng::desktop
+}  // namespace eng::gl

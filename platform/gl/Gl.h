@@ -1,14 +1,19 @@
-// OpenGL for the desktop back end, and RAII owners for its handles.
-// Mesa's libGL exports every core entry point, so the prototypes are used
-// directly instead of a loader.
+// OpenGL for the renderer the desktop and the web share, and RAII owners
+// for its handles. Only the OpenGL ES 3.0 subset is used, so the same calls
+// run on desktop GL 3.3 and on WebGL2. Mesa's libGL exports every core
+// entry point, so the prototypes are used directly instead of a loader.
 #pragma once
 
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/glcorearb.h>
+#endif
 
 #include <utility>
 
-namespace eng::desktop {
+namespace eng::gl {
 
 // Owns one GL name; `Delete` frees it. Move only.
 template <void (*Delete)(GLuint)>
@@ -67,4 +72,4 @@ inline GlTexture MakeTexture() {
   return GlTexture(id);
 }
 
-}  // namespace eng::desktop
+}  // namespace eng::gl

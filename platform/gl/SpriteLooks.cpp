@@ -1,10 +1,10 @@
-#include "platform/desktop/SpriteLooks.h"
+#include "platform/gl/SpriteLooks.h"
 
 #include <cctype>
 #include <cmath>
 #include <functional>
 
-namespace eng::desktop {
+namespace eng::gl {
 
 namespace {
 
@@ -69,4 +69,4 @@ Color ImageColor(const SpriteLook& look, Color tint) {
   return {look.color.r, look.color.g, look.color.b, look.color.a * tint.a};
 }
 
-}  // namespace eng::desktop
+}  // namespace eng::gl

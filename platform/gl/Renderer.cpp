@@ -1,19 +1,19 @@
-#include "platform/desktop/Renderer.h"
+#include "platform/gl/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "platform/desktop/Matrix.h"
-#include "platform/desktop/Shaders.h"
-#include "platform/desktop/SpriteLooks.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/gl/Matrix.h"
+#include "platform/gl/Shaders.h"
+#include "platform/gl/SpriteLooks.h"
 #include "platform/render/Render.h"
 #include "platform/ui/UiEvents.h"
 #include "platform/ui/Widgets.h"
 
-namespace eng::desktop {
+namespace eng::gl {
 
 namespace {
 
@@ -270,4 +270,4 @@ void Renderer::DrawQuad(const Rect& r, Color c, int shape, float radius, int fil
   glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 
-}  // namespace eng::desktop
+}  // namespace eng::gl

@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/desktop/Gl.h"
-#include "platform/desktop/Meshes.h"
-#include "platform/desktop/TextCache.h"
-#include "platform/desktop/Textures.h"
 #include "platform/engine/Math.h"
+#include "platform/gl/Gl.h"
+#include "platform/gl/Meshes.h"
+#include "platform/gl/TextCache.h"
+#include "platform/gl/Textures.h"
 
 namespace eng {
 class World;
@@ -22,7 +22,7 @@ class Text;
 struct Rect;
 }  // namespace eng
 
-namespace eng::desktop {
+namespace eng::gl {
 
 class Renderer {
  public:
@@ -64,4 +64,4 @@ class Renderer {
   TextureBank textures_;
 };
 
-}  // namespace eng::desktop
+}  // namespace eng::gl

@@ -1,10 +1,8 @@
-// Text labels as textures, drawn by SDL2_ttf and kept while they are in
-// use. Right-to-left text arrives already shaped and in visual order, as
-// presentation forms the font covers; only the U+FEFF fillers the shaper
-// leaves behind are dropped here.
+// Text labels as textures, rasterised by `Typeface` and kept while they
+// are in use. Right-to-left text arrives already shaped and in visual
+// order, as presentation forms the font covers; only the U+FEFF fillers
+// the shaper leaves behind are dropped here.
 #pragma once
-
-#include <SDL_ttf.h>
 
 #include <cstdint>
 #include <functional>
@@ -12,16 +10,15 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/desktop/Gl.h"
+#include "platform/gl/Gl.h"
+#include "platform/gl/Typeface.h"
 
-namespace eng::desktop {
+namespace eng::gl {
 
 struct FontFiles {
   std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 };
-
-enum class TextAlign { Left, Center, Right };
 
 // `text` without the zero-width no-break spaces (U+FEFF).
 std::string DropFillers(const std::string& text);
@@ -35,11 +32,14 @@ bool HasRightToLeftLetters(const std::string& text);
 // keeps its words in visual order.
 std::string WrapVisualRightToLeft(const std::string& visual, const std::function<bool(const std::string&)>& fits);
 
+// Breaks left-to-right text into lines that `fits` allows, at spaces; a
+// word too long for any line stands alone on its own.
+std::string WrapLeftToRight(const std::string& text, const std::function<bool(const std::string&)>& fits);
+
 class TextCache {
  public:
   // Null when a font file cannot be opened, with the reason in `error`.
   static std::unique_ptr<TextCache> Open(const FontFiles& files, std::string& error);
-  ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
@@ -59,14 +59,9 @@ class TextCache {
  private:
   TextCache() = default;
 
-  struct FontCloser {
-    void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
-  };
-  bool ttfStarted_ = false;
-  // One face each, resized per label: labels are cached, so resizing is rare.
-  std::unique_ptr<TTF_Font, FontCloser> regular_, bold_;
+  std::unique_ptr<Typeface> regular_, bold_;
   std::unordered_map<std::string, Label> labels_;
   std::uint64_t frame_ = 0;
 };
 
-}  // namespace eng::desktop
+}  // namespace eng::gl

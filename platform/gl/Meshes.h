@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/desktop/Gl.h"
 #include "platform/engine/Math.h"
+#include "platform/gl/Gl.h"
 #include "platform/render/Render.h"
 
-namespace eng::desktop {
+namespace eng::gl {
 
 struct Vertex {
   Vec3 position;
@@ -39,4 +39,4 @@ class GpuMesh {
   GLsizei count_ = 0;
 };
 
-}  // namespace eng::desktop
+}  // namespace eng::gl

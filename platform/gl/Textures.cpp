@@ -1,11 +1,11 @@
-#include "platform/desktop/Textures.h"
+#include "platform/gl/Textures.h"
 
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
-namespace eng::desktop {
+namespace eng::gl {
 
 namespace {
 constexpr int kSize = 64;
@@ -54,4 +54,4 @@ GLuint TextureBank::Get(const std::string& name) {
   return id;
 }
 
-}  // namespace eng::desktop
+}  // namespace eng::gl

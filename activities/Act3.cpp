@@ -5,6 +5,7 @@
 #include "activities/Speedometer.h"
 #include "activities/Stats.h"
 #include "core/GameConstants.h"
+#include "core/GameMultiLang.h"
 #include "economy/UniversalHealthManger.h"
 #include "level/ActivityManager.h"
 #include "level/HUDScript.h"
@@ -21,7 +22,7 @@ void Act3::Start() {
   ActivityHud hud = ActivityHud::Current();
   if (!hud) return;
   percentage = hud.TapBarLabel();
-  if (percentage) percentage->text = "0%";
+  if (percentage) percentage->text = GameMultiLang::Percent(world(), 0);
   TakeGauge();
   if (HUDScript* h = hud.Hud()) {
     ObjectiveBG = h->ObjectiveBG;
@@ -106,7 +107,7 @@ void Act3::Charge(float dt) {
   if (!ObjectiveFill) return;
   ObjectiveFill->SetFillAmount(eng::Lerp(ObjectiveFill->fillAmount(), 1.1f, fillspeed * dt));
   const int percent = static_cast<int>(ObjectiveFill->fillAmount() * 100);
-  if (percentage) percentage->text = std::to_string(percent) + "%";
+  if (percentage) percentage->text = GameMultiLang::Percent(world(), percent);
   ActivityManager* am = ActivityManager::instance.get();
   if (ObjectiveFill->fillAmount() >= 1 && am && !am->ActivityFailed) {
     if (speedometer) speedometer->gameObject().SetActive(false);

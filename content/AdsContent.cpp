@@ -178,7 +178,7 @@ void InstallRewardGrants() {
     // Asked for from the level's reward panel: it shows the doubled reward.
     if (auto* panel = ComponentOn<ActCompleted>(w, "ActCompleted")) panel->Doubled();
   });
-  PluginCallBackManager::SetGrant(R::FreeGems, [](eng::World&) { grants::Gems(10); });
+  PluginCallBackManager::SetGrant(R::FreeGems, [](eng::World&) { grants::Gems(kGemsForAVideo); });
   PluginCallBackManager::SetGrant(R::FromLevel, [](eng::World&) {
     if (ActivitySelection::instance) ActivitySelection::instance->unlocknext();
   });

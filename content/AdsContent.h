@@ -13,6 +13,9 @@ class Resources;
 class GameObject;
 }  // namespace eng
 
+// Gems a rewarded video of the health shop's gems panel pays.
+inline constexpr int kGemsForAVideo = 10;
+
 void RegisterAdsContent(eng::World& world, eng::Resources& resources);
 
 // The developer's ad test panel (TESTING) beside the top bar's test

@@ -66,9 +66,11 @@ void BuildOfferDialog(GameObject& root) {
 
   shop->Buttons.assign(12, nullptr);
   GameObject* ep2 = ui::Rect(box, "Ep2Offer", ui::Centered({0, -60}, {660, 200}));
-  ui::TranslatedPush(*ep2, "UnlockEp2", ui::Centered({0, 0}, {360, 90}), "IAPBUY100", kBuy, [s] {
-    if (s) s->UnlockEp2WithGems();
-  });
+  ui::TranslatedPush(*ep2, "UnlockEp2", ui::Centered({0, 0}, {360, 90}), "IAPBUY100", kBuy,
+                     [s] {
+                       if (s) s->UnlockEp2WithGems();
+                     },
+                     "", 24, {std::to_string(Shop::kEp2Price)});
   shop->Buttons[3] = ep2;
 
   GameObject* next = ui::Rect(box, "NextEpisodeOffer", ui::Centered({0, -60}, {660, 200}));

@@ -2,6 +2,7 @@
 #include "content/Palette.h"
 
 #include "activities/Speedometer.h"
+#include "content/AdsContent.h"
 #include "content/EnergyBar.h"
 #include "content/GameplayUi.h"
 #include "content/GaugeDial.h"
@@ -223,7 +224,8 @@ void BuildHealthShop(eng::GameObject& root) {
   shop->EnergyDialog = energy;
 
   eng::GameObject* gems = ui::Rect(box, "DimondsDialog", ui::Centered({0, -30}, {640, 320}));
-  ui::Translate(ui::Label(*gems, "Text", ui::Centered({0, 60}, {600, 60}), "", 28), "WATCHGEMS");
+  ui::Translate(ui::Label(*gems, "Text", ui::Centered({0, 60}, {600, 60}), "", 28), "WATCHGEMS",
+                {std::to_string(kGemsForAVideo)});
   eng::Button* gemVideo = ui::Push(*gems, "WatchForGems", ui::Centered({0, -50}, {260, 80}), "WATCH", kPlay, [s] {
     if (s) s->RewardedWatchForDimonds();
   });

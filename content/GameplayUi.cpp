@@ -1,7 +1,8 @@
 #include "content/GameplayUi.h"
 
-#include "core/TextTranslator.h"
+#include <utility>
 
+#include "core/TextTranslator.h"
 #include "platform/engine/World.h"
 
 namespace ui {
@@ -72,14 +73,16 @@ eng::Button* Push(eng::GameObject& parent, const std::string& name, const Place&
   return b;
 }
 
-eng::Text* Translate(eng::Text* label, const std::string& key) {
+eng::Text* Translate(eng::Text* label, const std::string& key, std::vector<std::string> args) {
   label->text.clear();
-  label->gameObject().AddComponent<TextTranslator>()->key = key;
+  auto* translator = label->gameObject().AddComponent<TextTranslator>();
+  translator->key = key;
+  translator->args = std::move(args);
   return label;
 }
 
-eng::Button* Translate(eng::Button* button, const std::string& key) {
-  Translate(button->gameObject().GetComponentInChildren<eng::Text>(true), key);
+eng::Button* Translate(eng::Button* button, const std::string& key, std::vector<std::string> args) {
+  Translate(button->gameObject().GetComponentInChildren<eng::Text>(true), key, std::move(args));
   return button;
 }
 
@@ -90,8 +93,8 @@ eng::Text* TranslatedLabel(eng::GameObject& parent, const std::string& name, con
 
 eng::Button* TranslatedPush(eng::GameObject& parent, const std::string& name, const Place& place,
                             const std::string& key, eng::Color color, std::function<void()> onClick,
-                            const std::string& sprite, int fontSize) {
-  return Translate(Push(parent, name, place, key, color, std::move(onClick), sprite, fontSize), key);
+                            const std::string& sprite, int fontSize, std::vector<std::string> args) {
+  return Translate(Push(parent, name, place, key, color, std::move(onClick), sprite, fontSize), key, std::move(args));
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
@@ -40,17 +41,18 @@ eng::Text* Label(eng::GameObject& parent, const std::string& name, const Place& 
 // A button; a caption, when given, fills it.
 eng::Button* Push(eng::GameObject& parent, const std::string& name, const Place& place, const std::string& caption,
                   eng::Color color, std::function<void()> onClick, const std::string& sprite = "", int fontSize = 24);
-// From its first frame on, a label (or a button's caption) shows the text
-// of `key` in the player's language. It is blank until then, so neither the
-// key nor the English it was built with ever shows on a later screen.
-eng::Text* Translate(eng::Text* label, const std::string& key);
-eng::Button* Translate(eng::Button* button, const std::string& key);
+// From its first showing on, a label (or a button's caption) shows the
+// text of `key` in the player's language, its places filled by `args`. It
+// is blank until then, so neither the key nor the English it was built
+// with ever shows on a later screen.
+eng::Text* Translate(eng::Text* label, const std::string& key, std::vector<std::string> args = {});
+eng::Button* Translate(eng::Button* button, const std::string& key, std::vector<std::string> args = {});
 // A label showing the text of `key` in the player's language.
 eng::Text* TranslatedLabel(eng::GameObject& parent, const std::string& name, const Place& place, const std::string& key,
                            int fontSize = 28);
 // A button whose caption is the text of `key` in the player's language.
 eng::Button* TranslatedPush(eng::GameObject& parent, const std::string& name, const Place& place,
                             const std::string& key, eng::Color color, std::function<void()> onClick,
-                            const std::string& sprite = "", int fontSize = 24);
+                            const std::string& sprite = "", int fontSize = 24, std::vector<std::string> args = {});
 
 }  // namespace ui

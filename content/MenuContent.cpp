@@ -116,18 +116,16 @@ void BuildTopBar(GameObject& root) {
   GameObject* tests = ui::Rect(root, "TestButtons", ui::At({1, 1}, {-500, -200}, {260, 260}));
   ui::Paint(*tests, palette::kDim, "panel");
   eng::World& w = root.world();
-  ui::TranslatedPush(
-      *tests, "MoreGems", ui::Centered({0, 80}, {240, 64}), "TEST_GEMS", Tint("button_blue"),
-      [&w] {
-        if (auto* menu = w.FindOfType<MainMenu>()) menu->moregems();
-      },
-      "button_blue", 30);
-  ui::TranslatedPush(
-      *tests, "ResetGems", ui::Centered({0, 0}, {240, 64}), "TEST_RESETGEMS", Tint("button_blue"),
-      [&w] {
-        if (auto* menu = w.FindOfType<MainMenu>()) menu->LEVELReset();
-      },
-      "button_blue", 30);
+  ui::TranslatedPush(*tests, "MoreGems", ui::Centered({0, 80}, {240, 64}), "TEST_GEMS", Tint("button_blue"),
+                     [&w] {
+                       if (auto* menu = w.FindOfType<MainMenu>()) menu->moregems();
+                     },
+                     "button_blue", 30, {std::to_string(MainMenu::kTestGems)});
+  ui::TranslatedPush(*tests, "ResetGems", ui::Centered({0, 0}, {240, 64}), "TEST_RESETGEMS", Tint("button_blue"),
+                     [&w] {
+                       if (auto* menu = w.FindOfType<MainMenu>()) menu->LEVELReset();
+                     },
+                     "button_blue", 30, {std::to_string(MainMenu::kTestGems)});
   ui::TranslatedPush(
       *tests, "UnlockLevels", ui::Centered({0, -80}, {240, 64}), "TEST_UNLOCK", Tint("button_blue"),
       [] {
@@ -178,10 +176,10 @@ void BuildMainMenu(GameObject& root) {
   ui::TranslatedPush(
       root, "MoreGames", ui::Centered({-540, -310}, {180, 70}), "MOREGAMES", Tint("button_small"),
       [menu] { menu->moreGamesButtonClicked(); }, "button_small", 24);
-  menu->UnlockAllLevels = &ui::TranslatedPush(
-                               root, "UnlockAll", ui::Centered({540, -310}, {180, 70}), "UNLOCKALL100",
-                               Tint("button_gold"), [menu] { menu->unlockall(); }, "button_gold", 22)
-                               ->gameObject();
+  menu->UnlockAllLevels =
+      &ui::TranslatedPush(root, "UnlockAll", ui::Centered({540, -310}, {180, 70}), "UNLOCKALL100", Tint("button_gold"),
+                          [menu] { menu->unlockall(); }, "button_gold", 22, {std::to_string(MainMenu::kUnlockAllPrice)})
+           ->gameObject();
 
   // The boost's video offer; the stable button carries the boost timer.
   GameObject* boost = ui::Rect(root, "BoostButton", ui::Centered({-500, 150}, {200, 160}));
@@ -219,8 +217,8 @@ void BuildLoadingScreen(GameObject& root) {
   img->type = eng::ImageType::Filled;
   img->fillMethod = eng::FillMethod::Horizontal;
   loading->slider = img;
-  eng::Text* progress = ui::Write(*ui::Rect(root, "Progress", ui::Centered({0, -100}, {200, 50})), "", 32);
-  progress->text = "0%";
+  eng::Text* progress = ui::Translate(
+      ui::Write(*ui::Rect(root, "Progress", ui::Centered({0, -100}, {200, 50})), "", 32), "PERCENT", {"0"});
   loading->progressText = progress;
 }
 
@@ -365,9 +363,9 @@ void BuildEpisodeSelection(GameObject& root) {
   ui::TranslatedPush(
       root, "Back", ui::Centered({-520, 210}, {180, 70}), "BACK", Tint("button_back"), [panel] { panel->BackScreen(); },
       "button_back", 30);
-  panel->UnlockallEps = &ui::TranslatedPush(
-                             root, "UnlockAllEps", ui::Centered({0, -280}, {360, 80}), "UNLOCKEP50",
-                             Tint("button_gold"), [panel] { panel->unlockallEpWithGems(); }, "button_gold", 26)
+  panel->UnlockallEps = &ui::TranslatedPush(root, "UnlockAllEps", ui::Centered({0, -280}, {360, 80}), "UNLOCKEP50",
+                                            Tint("button_gold"), [panel] { panel->unlockallEpWithGems(); },
+                                            "button_gold", 26, {std::to_string(EpisodeSelection::kEpisodeUnlockPrice)})
                              ->gameObject();
   AddAnimation(*panel->UnlockallEps, {"Pulse"});
 
@@ -476,9 +474,9 @@ void BuildActivitySelection(GameObject& root) {
   ui::TranslatedPush(
       root, "Back", ui::Centered({-520, 210}, {180, 70}), "BACK", Tint("button_back"), [panel] { panel->BackScreen(); },
       "button_back", 30);
-  panel->UnlockAllLevels = &ui::TranslatedPush(
-                                root, "UnlockAll", ui::Centered({0, -270}, {360, 80}), "UNLOCKALL50",
-                                Tint("button_gold"), [panel] { panel->unlockall(); }, "button_gold", 26)
+  panel->UnlockAllLevels = &ui::TranslatedPush(root, "UnlockAll", ui::Centered({0, -270}, {360, 80}), "UNLOCKALL50",
+                                               Tint("button_gold"), [panel] { panel->unlockall(); }, "button_gold", 26,
+                                               {std::to_string(ActivitySelection::kUnlockAllPrice)})
                                 ->gameObject();
   AddAnimation(*panel->UnlockAllLevels, {"Pulse"});
 }

@@ -200,18 +200,17 @@ void BuildSpinningWheel(GameObject& root) {
   eng::Image* spin = ui::Picture(root, "Spin", ui::Centered({330, 60}, {300, 110}), Color::White(), "Spinner");
   GameObject& spinObject = spin->gameObject();
   GameObject& cover = ui::Decoration(spinObject, "Price", ui::Fill(), {0.3f, 0.3f, 0.35f, 0.85f})->gameObject();
-  ui::Label(cover, "Cost", ui::At({0.5f, 0}, {0, 22}, {280, 36}), "50 \u25C6", 28);
+  ui::Translate(ui::Label(cover, "Cost", ui::At({0.5f, 0}, {0, 22}, {280, 36}), "", 28), "SPINCOST",
+                {std::to_string(SpinningWheelController::kSpinPrice)});
   // Above the button: how long until the next spin is free.
-  TranslatedLabel(cover, "FreeIn", ui::At({0.5f, 1}, {-50, 22}, {180, 32}), "FREEIN", 22);
-  wheel->FreeSpinIn = ui::Label(cover, "Wait", ui::At({0.5f, 1}, {90, 22}, {120, 32}), "", 24);
+  wheel->FreeSpinIn = ui::Label(cover, "Wait", ui::At({0.5f, 1}, {0, 22}, {300, 32}), "", 24);
   cover.SetActive(false);
   spinObject.AddComponent<eng::Button>()->onClick.Add(wheel, [wheel] { wheel->Spin(); });
   ui::TranslatedLabel(spinObject, "Caption", ui::At({0.5f, 0.5f}, {0, 12}, {280, 60}), "SPIN", 44);
   wheel->spinBtn = &spinObject;
 
   GameObject* spins = ui::Rect(root, "RemainingSpins", ui::Centered({330, -20}, {300, 40}));
-  ui::TranslatedLabel(*spins, "Caption", ui::At({0, 0.5f}, {110, 0}, {220, 40}), "SPINSLEFT", 24);
-  wheel->RemaininSpins = ui::Label(*spins, "Count", ui::At({1, 0.5f}, {-40, 0}, {60, 40}), "0", 30);
+  wheel->RemaininSpins = ui::Label(*spins, "Count", ui::Fill(), "", 28);
   wheel->RemainingSpins = spins;
 
   eng::Button* video =
@@ -268,24 +267,26 @@ void BuildFreeStuffCard(GameObject& root) {
 // The 38 cards in the order of their rewards: gems, energy, unicorns 1 to 8,
 // then items 1 to 5 of the horns, bands, hair, tails and wings.
 std::vector<FreeStuff> CardDefinitions(eng::World& world) {
-  auto text = [&world](const char* key) { return GameMultiLang::GetDisplayText(world, key); };
+  // Each card's words hold its number in the order of the player's language.
+  auto text = [&world](const std::string& key, int n) {
+    return GameMultiLang::GetDisplayText(world, key, {std::to_string(n)});
+  };
   std::vector<FreeStuff> cards;
   auto add = [&cards](std::string details, int videos, std::string icon, std::string pref) {
     const int id = static_cast<int>(cards.size());
     cards.push_back(FreeStuff{id, pref, std::move(details), videos, std::move(icon), pref});
   };
   for (int gems : {10, 35, 50})
-    add(std::to_string(gems) + " " + text("FSGEMS"), gems / 10 + 1, "CardJewels", "FreeGems" + std::to_string(gems));
-  add("1 " + text("FSENERGY"), 2, "CardEnergy", "FreeEnergy1");
-  add("3 " + text("FSENERGY"), 5, "CardEnergy", "FreeEnergy3");
+    add(text("FSGEMS", gems), gems / 10 + 1, "CardJewels", "FreeGems" + std::to_string(gems));
+  add(text("FSENERGY", 1), 2, "CardEnergy", "FreeEnergy1");
+  add(text("FSENERGY", 3), 5, "CardEnergy", "FreeEnergy3");
   for (int n = 1; n <= 8; ++n)
-    add(text("FSUNICORN") + " " + std::to_string(n + 1), 4 + n / 3, "CardUnicorn" + std::to_string(n),
+    add(text("FSUNICORN", n + 1), 4 + n / 3, "CardUnicorn" + std::to_string(n),
         FreeStufCardManager::kUnicornKeyPrefix + std::to_string(n + 1));
   for (int id = FreeStufCardManager::kLastUnicorn + 1; id <= FreeStufCardManager::kLastItem; ++id) {
     const std::string category = FreeStufCardManager::CategoryOf(id);
     const int item = FreeStufCardManager::ItemOf(id);
-    add(text(("FS" + category).c_str()) + " " + std::to_string(item), 3, "Item_" + category,
-        category + "_" + std::to_string(item));
+    add(text("FS" + category, item), 3, "Item_" + category, category + "_" + std::to_string(item));
   }
   return cards;
 }

@@ -1,7 +1,12 @@
 #include "core/GameMultiLang.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <optional>
+#include <set>
 #include <sstream>
+#include <utility>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -22,6 +27,30 @@ std::string Unescape(const std::string& value) {
     }
   }
   return out;
+}
+
+// Keys whose text lost a place, each reported once per loaded table.
+std::set<std::string> keysThatLostAPlace;
+
+// The index between the braces of a place such as "{0}" at `at`, and where
+// the place ends; nothing when `at` does not start one.
+std::optional<std::pair<std::size_t, std::size_t>> TextPlaceAt(const std::string& text, std::size_t at) {
+  if (text[at] != '{') return std::nullopt;
+  std::size_t end = at + 1;
+  while (end < text.size() && end - at <= 3 && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+  if (end == at + 1 || end >= text.size() || text[end] != '}') return std::nullopt;
+  return std::make_pair(static_cast<std::size_t>(std::stoul(text.substr(at + 1, end - at - 1))), end);
+}
+
+// The value of a text that is a whole number ("35", "-2"); short enough
+// never to overflow.
+std::optional<long long> WholeNumber(const std::string& text) {
+  const std::size_t digits = text.size() - (text.rfind('-', 0) == 0 ? 1 : 0);
+  if (digits == 0 || digits > 18) return std::nullopt;
+  if (!std::all_of(text.end() - static_cast<std::ptrdiff_t>(digits), text.end(),
+                   [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+    return std::nullopt;
+  return std::stoll(text);
 }
 }  // namespace
 
@@ -47,9 +76,63 @@ std::string GameMultiLang::GetTraduction(eng::World& world, const std::string& k
   return "";
 }
 
-std::string GameMultiLang::GetDisplayText(eng::World& world, const std::string& key) {
-  std::string text = GetTraduction(world, key);
-  return IsRightToLeft(world) ? eng::Rtl::Fix(text) : text;
+std::string GameMultiLang::Fill(const std::string& text, const std::vector<std::string>& args, int* unplaced) {
+  std::string out;
+  std::vector<bool> placed(args.size(), false);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto place = TextPlaceAt(text, i);
+    if (place && place->first < args.size()) {
+      out += args[place->first];
+      placed[place->first] = true;
+      i = place->second;
+      continue;
+    }
+    out += text[i];
+  }
+  int missing = 0;
+  for (std::size_t a = 0; a < args.size(); ++a)
+    if (!placed[a]) {
+      out += (out.empty() ? "" : " ") + args[a];
+      ++missing;
+    }
+  if (unplaced) *unplaced = missing;
+  return out;
+}
+
+const std::string* GameMultiLang::FormFor(const std::string& key, const std::vector<std::string>& args) {
+  auto plain = Fields.find(key);
+  if (plain == Fields.end()) return nullptr;
+  const std::optional<long long> count = args.empty() ? std::nullopt : WholeNumber(args[0]);
+  if (!count) return &plain->second;
+  auto form = Fields.find(key + "." + CountForm(Language, *count));
+  return form == Fields.end() ? &plain->second : &form->second;
+}
+
+std::string GameMultiLang::GetDisplayText(eng::World& world, const std::string& key,
+                                          const std::vector<std::string>& args) {
+  const std::string* text = FormFor(key, args);
+  // A missing key shows nothing, as every other text does.
+  if (!text) return GetTraduction(world, key);
+  int unplaced = 0;
+  std::string out = Fill(*text, args, &unplaced);
+  if (unplaced > 0 && keysThatLostAPlace.insert(key).second)
+    world.log().Error("The text of [" + key + "] has no place for " + std::to_string(unplaced) +
+                      " of its numbers; they are shown at its end");
+  return IsRightToLeft(world) ? eng::Rtl::Fix(out) : out;
+}
+
+const char* GameMultiLang::CountForm(const std::string& language, long long n) {
+  const long long count = std::llabs(n);
+  if (language == "Arabic") {
+    const long long tail = count % 100;
+    if (count == 0) return "zero";
+    if (count == 1) return "one";
+    if (count == 2) return "two";
+    if (tail >= 3 && tail <= 10) return "few";
+    if (tail >= 11) return "many";
+    return "other";
+  }
+  return count == 1 ? "one" : "other";
 }
 
 bool GameMultiLang::IsRightToLeft(eng::World& world) { return world.prefs().GetInt("_language_index", 0) == 2; }
@@ -69,6 +152,7 @@ void GameMultiLang::Awake() {
 void GameMultiLang::LoadLanguage() {
   eng::Prefs& prefs = world().prefs();
   Fields.clear();
+  keysThatLostAPlace.clear();
   std::string lang = prefs.GetString("_language", defaultLang);
   if (prefs.GetInt("_language_index", -1) == -1) prefs.SetInt("_language_index", 0);
   // The stored name becomes a resource path, so only a known language may pass.
@@ -76,6 +160,7 @@ void GameMultiLang::LoadLanguage() {
     world().log().Error("unknown language '" + lang + "'; using " + defaultLang);
     lang = defaultLang;
   }
+  Language = lang;
   auto text = world().resources().Text("Languages/" + lang);
   if (!text) {
     world().log().Error("no language file 'Languages/" + lang + "'");

@@ -4,6 +4,16 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Widgets.h"
 
+void TextTranslator::Awake() {
+  if (!key.empty()) Show();
+}
+
 void TextTranslator::Start() {
-  if (auto* label = gameObject().GetComponent<eng::Text>()) label->text = GameMultiLang::GetDisplayText(world(), key);
+  if (key.empty() || key != shownKey_) Show();
+}
+
+void TextTranslator::Show() {
+  shownKey_ = key;
+  if (auto* label = gameObject().GetComponent<eng::Text>())
+    label->text = GameMultiLang::GetDisplayText(world(), key, args);
 }

@@ -5,6 +5,7 @@
 
 #include "ads/PluginCallBackManager.h"
 #include "core/GameConstants.h"
+#include "core/GameMultiLang.h"
 #include "core/Pieces.h"
 #include "economy/CharaterCustomization.h"
 #include "economy/RewardGrants.h"
@@ -108,8 +109,8 @@ void FreeStufCardManager::SetUI() {
   }
   const int original = CardAttributes.NumberOfVideosOrignal;
   if (CardAttributes.NumberOfVideosToWatch)
-    CardAttributes.NumberOfVideosToWatch->text =
-        std::to_string(original + Watched() - Required()) + " / " + std::to_string(original);
+    CardAttributes.NumberOfVideosToWatch->text = GameMultiLang::GetDisplayText(
+        world(), "VIDEOPROGRESS", {std::to_string(original + Watched() - Required()), std::to_string(original)});
   const bool complete = Watched() == Required();
   SetShown(VideoBase, !complete);
   SetShown(Claim, complete);

@@ -50,7 +50,9 @@ void Shop::Layout() {
   switch (shell->iAPMode) {
     case IAPMode::Ep2:
       ShowButtons(3);
-      temp = GameMultiLang::GetTraduction(world(), "IAP") + "3";
+      // "Open episode 2 of 3", the count where the language puts it.
+      temp =
+          GameMultiLang::Fill(GameMultiLang::GetTraduction(world(), "IAP"), {std::to_string(GameConstants::Episodes)});
       break;
     case IAPMode::RateDonkey:
       ShowButtons(11);

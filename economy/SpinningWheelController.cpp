@@ -4,6 +4,7 @@
 
 #include "ads/PluginCallBackManager.h"
 #include "core/GameConstants.h"
+#include "core/GameMultiLang.h"
 #include "core/Pieces.h"
 #include "core/Saturating.h"
 #include "economy/HealthShopListener.h"
@@ -137,10 +138,12 @@ void SpinningWheelController::Update() {
 
 void SpinningWheelController::LateUpdate() {
   const int spins = GetSpinners();
-  if (RemaininSpins) RemaininSpins->text = spins <= 0 ? (freeAvailable ? "1" : "0") : std::to_string(spins);
+  const int shown = spins <= 0 ? (freeAvailable ? 1 : 0) : spins;
+  if (RemaininSpins) RemaininSpins->text = GameMultiLang::GetDisplayText(world(), "SPINSLEFT", {std::to_string(shown)});
   newTime = rewardclock::Now(world());
   freeAvailable = spins > 0 || rewardclock::Elapsed(oldTime, newTime, kWait);
-  if (!freeAvailable && FreeSpinIn) FreeSpinIn->text = rewardclock::Countdown(newTime, nextTime);
+  if (!freeAvailable && FreeSpinIn)
+    FreeSpinIn->text = GameMultiLang::GetDisplayText(world(), "FREEIN", {rewardclock::Countdown(newTime, nextTime)});
   if (!spinning_) ShowSpinButton(freeAvailable);
 }
 

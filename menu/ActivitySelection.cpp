@@ -30,7 +30,6 @@ HB_OPS(ActivitySelection) {
 
 namespace {
 constexpr int kLastAct = GameConstants::MaxActs - 1;  // 17
-constexpr int kUnlockAllPrice = 50;
 
 int Size(const auto& v) { return static_cast<int>(v.size()); }
 

@@ -23,6 +23,7 @@ class ActivitySelection : public eng::Component {
   HB_COMPONENT(ActivitySelection)
 
  public:
+  static constexpr int kUnlockAllPrice = 50;  // gems: opens every activity of the episode
   static inline eng::Ref<ActivitySelection> instance;
 
   // Scene values.

@@ -26,10 +26,6 @@ HB_OPS(EpisodeSelection) {
   ops.Add("TryScene", &EpisodeSelection::TryScene);
 }
 
-namespace {
-constexpr int kEpisodeUnlockPrice = 50;
-}
-
 bool EpisodeSelection::EpisodeOpen(int e) {
   return e == 0 || GameConstants::getConstant(GameConstants::EpisodeLocksKey(e)) != 0;
 }

@@ -16,6 +16,8 @@ class EpisodeSelection : public eng::Component {
   HB_COMPONENT(EpisodeSelection)
 
  public:
+  static constexpr int kEpisodeUnlockPrice = 50;  // gems: opens the second episode
+
   // Scene values.
   std::vector<eng::GameObject*> Locks;  // one overlay per episode; bounds the strip
   eng::ScrollStrip* Scroller = nullptr;

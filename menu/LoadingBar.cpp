@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/GameMultiLang.h"
 #include "platform/ui/Widgets.h"
 
 namespace {
@@ -19,6 +20,6 @@ eng::Seq LoadingBar::Fill() {
   for (int step = 1; step <= kSteps; ++step) {
     co_await eng::Wait(0.03);
     if (slider) slider->SetFillAmount(static_cast<float>(step) / kSteps);
-    if (progressText) progressText->text = std::to_string(step * 100 / kSteps) + "%";
+    if (progressText) progressText->text = GameMultiLang::Percent(world(), step * 100 / kSteps);
   }
 }

@@ -127,17 +127,17 @@ void MainMenu::checkGifts() {
 
 void MainMenu::unlockall() {
   const int gems = GameConstants::getGems();
-  if (gems < 100 || EpisodeSelection::EpisodeOpen(1)) return;
-  GameConstants::updateGems(gems - 100);
+  if (gems < kUnlockAllPrice || EpisodeSelection::EpisodeOpen(1)) return;
+  GameConstants::updateGems(gems - kUnlockAllPrice);
   GameConstants::updateConstant(GameConstants::EpisodeLocksKey(1), 17);
   GameConstants::updateTut(3);
   if (UnlockAllLevels) UnlockAllLevels->SetActive(false);
   RefreshTopBar();
 }
 
-void MainMenu::LEVELReset() { GameConstants::updateGems(500); }
+void MainMenu::LEVELReset() { GameConstants::updateGems(kTestGems); }
 
 void MainMenu::moregems() {
-  GameConstants::AddGems(500);
+  GameConstants::AddGems(kTestGems);
   RefreshTopBar();
 }

@@ -14,6 +14,9 @@ class MainMenu : public eng::Component {
   HB_COMPONENT(MainMenu)
 
  public:
+  static constexpr int kUnlockAllPrice = 100;  // gems: opens the second episode's activities
+  static constexpr int kTestGems = 500;        // the test controls' balance
+
   // Scene values.
   eng::GameObject* AdLabel = nullptr;
   eng::GameObject* Hand = nullptr;

@@ -384,13 +384,13 @@ eng::Seq PauseScreen::LoadUnicornUnlockProgress(eng::Ref<eng::Image> picture, fl
   // 0.4 or 0.7 by one step.
   while (picture && picture->fillAmount() < target - 0.001f && picture->fillAmount() < 1) {
     picture->SetFillAmount(picture->fillAmount() + 0.02f);
-    if (FillPercent) FillPercent->text = std::to_string(std::lround(picture->fillAmount() * 100)) + "%";
+    if (FillPercent) FillPercent->text = GameMultiLang::Percent(world(), std::lround(picture->fillAmount() * 100));
     co_await eng::Wait(0.05);
   }
   if (!picture) co_return;
   // Land exactly on the stored value (a full bar at most).
   picture->SetFillAmount(std::min(target, 1.0f));
-  if (FillPercent) FillPercent->text = std::to_string(std::lround(picture->fillAmount() * 100)) + "%";
+  if (FillPercent) FillPercent->text = GameMultiLang::Percent(world(), std::lround(picture->fillAmount() * 100));
   if (picture->fillAmount() >= 1) {
     SetShown(VFXBG, true);
     PlayClip("gift");

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/GameMultiLang.h"
 #include "core/TextTranslator.h"
 #include "menu/LangDropDown.h"
 #include "platform/text/Rtl.h"
 #include "tests/menu/MenuFixture.h"
+#include "tests/support/CasePrint.h"
 
 namespace {
 
@@ -33,6 +36,73 @@ TEST(GameMultiLangParse, ReadsTheLanguageFileFormat) {
       {"PLAY", "Play again"}, {"TWO", "first\nsecond"}, {"EQ", "a=b"}, {"EMPTY", ""}};
   EXPECT_EQ(table, want);
 }
+
+struct TextFillCase {
+  const char* name;
+  const char* text;
+  std::vector<std::string> args;
+  const char* want;
+  int unplaced;
+};
+
+void PrintTo(const TextFillCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "text", c.text, "args", c.args);
+}
+
+class TextFill : public ::testing::TestWithParam<TextFillCase> {};
+
+TEST_P(TextFill, PutsEachNumberInItsPlace) {
+  const TextFillCase& c = GetParam();
+  int unplaced = -1;
+  EXPECT_EQ(GameMultiLang::Fill(c.text, c.args, &unplaced), c.want);
+  EXPECT_EQ(unplaced, c.unplaced);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TextFill,
+                         ::testing::Values(TextFillCase{"number_first", "{0} gems", {"10"}, "10 gems", 0},
+                                           TextFillCase{
+                                               "number_last", "Free in {0}", {"0:19:59"}, "Free in 0:19:59", 0},
+                                           TextFillCase{"two_places", "{0} / {1}", {"3", "6"}, "3 / 6", 0},
+                                           TextFillCase{"places_swapped", "{1} de {0}", {"3", "6"}, "6 de 3", 0},
+                                           TextFillCase{"a_place_twice", "{0}, {0}!", {"go"}, "go, go!", 0},
+                                           // A value is not searched for places again.
+                                           TextFillCase{"value_holds_braces", "[{0}]", {"{0}"}, "[{0}]", 0},
+                                           // A translation that lost its place still shows the number.
+                                           TextFillCase{"place_lost", "gems", {"10"}, "gems 10", 1},
+                                           TextFillCase{"empty_text", "", {"10"}, "10", 1},
+                                           // Braces that name no argument stay as they are.
+                                           TextFillCase{"no_such_argument", "{1} {x} {}", {"a"}, "{1} {x} {} a", 1},
+                                           TextFillCase{"no_arguments", "{0}%", {}, "{0}%", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct CountFormCase {
+  const char* language;
+  long long n;
+  const char* want;
+};
+
+void PrintTo(const CountFormCase& c, std::ostream* os) { caseprint::Fields(os, "language", c.language, "n", c.n); }
+
+class CountForms : public ::testing::TestWithParam<CountFormCase> {};
+
+TEST_P(CountForms, FollowTheLanguagesCountClasses) {
+  EXPECT_STREQ(GameMultiLang::CountForm(GetParam().language, GetParam().n), GetParam().want);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CountForms,
+                         ::testing::Values(CountFormCase{"English", 1, "one"}, CountFormCase{"English", 0, "other"},
+                                           CountFormCase{"English", 35, "other"}, CountFormCase{"Spanish", 1, "one"},
+                                           CountFormCase{"Spanish", -1, "one"}, CountFormCase{"Arabic", 0, "zero"},
+                                           CountFormCase{"Arabic", 1, "one"}, CountFormCase{"Arabic", 2, "two"},
+                                           CountFormCase{"Arabic", 3, "few"}, CountFormCase{"Arabic", 10, "few"},
+                                           CountFormCase{"Arabic", 11, "many"}, CountFormCase{"Arabic", 99, "many"},
+                                           CountFormCase{"Arabic", 100, "other"}, CountFormCase{"Arabic", 102, "other"},
+                                           CountFormCase{"Arabic", 103, "few"}, CountFormCase{"Arabic", 111, "many"}),
+                         [](const auto& info) {
+                           const long long n = info.param.n;
+                           return std::string(info.param.language) + "_" + (n < 0 ? "minus" : "") +
+                                  std::to_string(n < 0 ? -n : n);
+                         });
 
 TEST(LangDropDownStep, WrapsBothWays) {
   struct Case {
@@ -111,6 +181,61 @@ TEST_F(Localisation, StoredNameOutsideTheListFallsBackToTheDefault) {
   EXPECT_EQ(TextAt("MainMenu(Clone)/Play"), "Play");
   // The player's stored choice is left for the selector to correct.
   EXPECT_EQ(prefs().GetString("_language"), "../Json/androidJson");
+}
+
+TEST_F(Localisation, EachLanguagePutsTheNumberWhereItsReadersExpectIt) {
+  struct Case {
+    int index;
+    const char* language;
+    const char* key;
+    std::vector<std::string> args;
+    std::string want;
+  };
+  const Case cases[] = {
+      {0, "English", "FSGEMS", {"35"}, "35 gems"},
+      {1, "Spanish", "FSENERGY", {"3"}, "3 de energía"},
+      {1, "Spanish", "PERCENT", {"40"}, "40 %"},
+      // Arabic reads from the right: the number stands before the word in
+      // the text as typed, so it is drawn at the right end.
+      {2, "Arabic", "FSGEMS", {"35"}, eng::Rtl::Fix("35 جوهرة")},
+      // Three to ten take the plural the file gives them.
+      {2, "Arabic", "FSGEMS", {"10"}, eng::Rtl::Fix("10 جواهر")},
+      {2, "Arabic", "FSUNICORN", {"2"}, eng::Rtl::Fix("وحيد القرن 2")},
+      {2, "Arabic", "VIDEOPROGRESS", {"1", "6"}, eng::Rtl::Fix("1 / 6")},
+  };
+  for (const Case& c : cases) {
+    prefs().SetInt("_language_index", c.index);
+    prefs().SetString("_language", c.language);
+    Boot();
+    EXPECT_EQ(GameMultiLang::GetDisplayText(world(), c.key, c.args), c.want) << c.language << " " << c.key;
+  }
+  // As drawn, the Arabic progress reads "1 / 6" from the right.
+  EXPECT_EQ(eng::Rtl::Fix("1 / 6"), "6 / 1");
+}
+
+TEST_F(Localisation, ATextThatLostItsPlaceShowsTheNumberAtItsEndAndSaysSoOnce) {
+  Boot();
+  GameMultiLang::Fields["BROKEN"] = "gems";
+  EXPECT_EQ(GameMultiLang::GetDisplayText(world(), "BROKEN", {"10"}), "gems 10");
+  EXPECT_EQ(GameMultiLang::GetDisplayText(world(), "BROKEN", {"10"}), "gems 10");
+  EXPECT_EQ(CountErrors("The text of [BROKEN] has no place for 1 of its numbers; they are shown at its end"), 1);
+  // A missing key still shows nothing at all.
+  EXPECT_EQ(GameMultiLang::GetDisplayText(world(), "NO_SUCH_KEY", {"10"}), "");
+}
+
+TEST_F(Localisation, ALabelShownInTheMiddleOfAFrameAlreadyHoldsItsText) {
+  Boot();
+  eng::GameObject* o = world().CreateObject("Caption");
+  o->SetActive(false);
+  auto* label = o->AddComponent<eng::Text>();
+  auto* translator = o->AddComponent<TextTranslator>();
+  translator->key = "FSGEMS";
+  translator->args = {"50"};
+  // Shown between two frames' starts: the frame it is drawn in is its first.
+  o->SetActive(true);
+  EXPECT_EQ(label->text, "50 gems");
+  Frames(1);
+  EXPECT_EQ(label->text, "50 gems");
 }
 
 TEST_F(Localisation, OnlyOneTableSurvivesReloads) {

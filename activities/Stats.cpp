@@ -119,8 +119,12 @@ eng::Seq Stats::PlayerBar(eng::Ref<eng::Image> bar, float current, float max) {
 }
 
 void Stats::WhoWon() {
-  if (currentHealth <= 0.05f) PlayOwn("Lie_Down");
-  if (Health && Health->fillAmount() <= 0)
+  const bool barEmpty = Health && Health->fillAmount() <= 0;
+  // The duel never lowers the unicorn's bar, so its health count alone
+  // does not beat it: lying down then would cut off the attack it is
+  // making, whose shot would never fly.
+  if (currentHealth <= 0.05f && (barEmpty || !gameObject().CompareTag("Player"))) PlayOwn("Lie_Down");
+  if (barEmpty)
     if (Battle* battle = Battle::instance.get()) battle->EndBattle();
 }
 

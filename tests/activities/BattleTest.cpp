@@ -89,6 +89,22 @@ TEST(Battle, ADrainThatOutlastsTheOneSecondCheckStillEndsTheBattle) {
   EXPECT_EQ(d.prefs.GetInt("CurrentActivity"), 5);
 }
 
+// Three weak hits, then a strong one, each pressed half a second into
+// the turn: the rival's answers have taken the unicorn's health count
+// below zero by the fourth attack, which must still fire (the count used
+// to lay the unicorn down mid-attack, and the duel never ended).
+TEST(Battle, AnAttackAfterTheUnicornsHealthCountRunsOutStillFires) {
+  Duel d;
+  for (float angle : {180.0f, 180.0f, 180.0f, 90.0f}) {
+    ASSERT_TRUE(d.WaitFor([&] { return d.PlayersTurn(); }, 8)) << angle;
+    d.Seconds(0.5);
+    d.PressAt(angle);
+  }
+  ASSERT_TRUE(d.WaitFor([&] { return d.Shown("LevelCompleted(Clone)"); }, 15));
+  EXPECT_LT(d.gm->currentPlayer->GetComponent<Stats>()->currentHealth, 0);
+  EXPECT_EQ(d.prefs.GetInt("CurrentActivity"), 5);
+}
+
 TEST(Battle, OnlyDamageProjectilesHurt) {
   Duel d;
   eng::GameObject* rock = d.w().CreateObject("Rock");

@@ -13,6 +13,7 @@
 #include "activities/Stats.h"
 #include "activities/kick2tree.h"
 #include "activities/kicktree.h"
+#include "content/ActivitiesSettings.h"
 #include "content/AdsContent.h"
 #include "content/CannonContent.h"
 #include "content/EnergyBar.h"
@@ -146,6 +147,7 @@ eng::Image* HealthPanel(GameObject& parent, const char* name, const char* titleK
 
 void BuildBattle(GameObject& root) {
   const int ep = BuildingEpisode();
+  const BattleSettings& s = AtLevel(kBattle, ep);
   const Color coats[3] = {{0.35f, 0.2f, 0.45f, 1}, {0.2f, 0.25f, 0.45f, 1}, {0.85f, 0.9f, 1, 1}};
   eng::Resources& res = root.world().resources();
   auto* battle = root.AddComponent<Battle>();
@@ -172,11 +174,11 @@ void BuildBattle(GameObject& root) {
   enemyStats->magicAttack = res.LoadTemplate("Battle/MagicBall");
   enemyStats->magicSpot = Mark(*rival, "magicSpot", {0, 1.6f, 1.6f});
   enemyStats->magicForce = 500;
-  // The rival lands the strong attack every time: the duel is won by
-  // timing, three strong hits before it lands three of its own.
+  enemyStats->maxHealth = s.rivalHealth;
+  enemyStats->currentHealth = s.rivalHealth;
   auto* enemy = rival->AddComponent<EnemyMethods>();
-  enemy->LowerRange = 72;
-  enemy->UpperRange = 109;
+  enemy->LowerRange = s.LowerRange;
+  enemy->UpperRange = s.UpperRange;
   battle->Enemy = enemy;
 
   GameObject* evilPanel = nullptr;
@@ -202,12 +204,13 @@ void BuildBattle(GameObject& root) {
 
 void BuildTrampoline(GameObject& root) {
   const int ep = BuildingEpisode();
+  const TrampolineSettings& s = AtLevel(kTrampoline, ep);
   const Color mats[3] = {{0.25f, 0.4f, 0.95f, 1}, {0.9f, 0.35f, 0.6f, 1}, {0.3f, 0.8f, 0.8f, 1}};
   auto* act = root.AddComponent<Act5>();
   StartVolume(root);
-  act->maxHunger = 150;
-  act->syncTime = 0.5f;
-  act->repositonSpeed = 0.5f;
+  act->maxHunger = s.maxHunger;
+  act->syncTime = s.syncTime;
+  act->repositonSpeed = s.repositonSpeed;
   act->ActStatement = "TRAMPOLINEWON";
   act->LoseStatement = "TRAMPOLINELOST";
 
@@ -236,13 +239,14 @@ void BuildTrampoline(GameObject& root) {
 // off, while the tree and the fallen apples stay.
 void BuildKickTree(GameObject& root) {
   const int ep = BuildingEpisode();
+  const KickTreeSettings& s = AtLevel(kKickTree, ep);
   const Color crowns[3] = {{0.2f, 0.6f, 0.25f, 1}, {0.85f, 0.5f, 0.15f, 1}, {0.75f, 0.85f, 0.8f, 1}};
   GameObject* spot = Mark(root, "KickSpot", {});
   auto* act = spot->AddComponent<kicktree>();
   StartVolume(*spot);
-  act->maxHunger = 200;
-  act->syncTime = 0.4f;
-  act->repositonSpeed = 0.02f;
+  act->maxHunger = s.maxHunger;
+  act->syncTime = s.syncTime;
+  act->repositonSpeed = s.repositonSpeed;
   act->LoseStatement = "TREELOST";
 
   GameObject* tree = Mark(root, "Tree", {0, 0, 1.5f});
@@ -287,14 +291,13 @@ void BuildKickTree(GameObject& root) {
 
 void BuildMagicLake(GameObject& root) {
   const int ep = BuildingEpisode();
+  const HornMagicSettings& s = AtLevel(kHornMagic, ep);
   const Color lakes[3] = {{0.3f, 0.6f, 0.95f, 1}, {0.35f, 0.45f, 0.8f, 1}, {0.75f, 0.9f, 1, 1}};
   auto* act = root.AddComponent<Act3>();
   StartVolume(root);
-  // Pressing about every quarter second keeps the needle high enough to
-  // charge before the stamina runs out; slower presses lose.
-  act->fillspeed = 0.8f;
-  act->StaminaDrainSpeed = 0.45f;
-  act->chargespeed = 0.15f;
+  act->fillspeed = s.fillspeed;
+  act->StaminaDrainSpeed = s.StaminaDrainSpeed;
+  act->chargespeed = s.chargespeed;
   act->sound = "magic";
   act->ActStatement = "LAKEWON";
   act->ActFailedStatement = "LAKELOST";

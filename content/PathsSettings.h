@@ -4,8 +4,9 @@
 // faster or fuller, as the statements of the repeats promise.
 #pragma once
 
-#include <algorithm>
 #include <array>
+
+#include "content/SettingsTable.h"
 
 // The obstacle run: stretches of path between waypoints, with logs that
 // roll across it and, later, cannons that fire across it. The rider runs at `speed` while the control is held.
@@ -89,9 +90,3 @@ inline constexpr std::array<ReachSettings, kPathLevels> kReach = {{
     {30},
     {34},
 }};
-
-// The entry for a difficulty, held inside the table.
-template <class T>
-const T& AtLevel(const std::array<T, kPathLevels>& table, int level) {
-  return table[static_cast<std::size_t>(std::clamp(level, 0, kPathLevels - 1))];
-}

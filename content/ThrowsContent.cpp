@@ -1,7 +1,6 @@
 #include "content/ThrowsContent.h"
 #include "content/Palette.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -31,6 +30,7 @@
 #include "activities/tubepick.h"
 #include "content/GameplayUi.h"
 #include "content/SceneBits.h"
+#include "content/SettingsTable.h"
 #include "content/UnicornTemplates.h"
 #include "core/GameConstants.h"
 #include "level/LevelReach.h"
@@ -63,11 +63,6 @@ constexpr std::array<WellSettings, 3> kWell{{{-0.5f}, {-0.51f}, {-0.52f}}};
 constexpr std::array<DonkeySettings, 3> kDonkey{{{3}, {4}, {5}}};
 constexpr std::array<SheepSettings, 3> kSheep{{{-2, 1, 8, 3}, {-1, 3, 11, 3.5f}, {0, 5, 14, 4}}};
 constexpr std::array<TargetTrackSettings, 3> kTargetTrack{{{4, 4, 0}, {5, 4, 0.4f}, {6, 4, 0.6f}}};
-
-template <class T>
-const T& ForEpisode(const std::array<T, 3>& table, int episode) {
-  return table[static_cast<std::size_t>(std::clamp(episode, 0, 2))];
-}
 
 const Color kStone{0.6f, 0.6f, 0.62f, 1};
 const Color kPondWater{0.25f, 0.55f, 0.95f, 0.8f};
@@ -655,13 +650,13 @@ void BuildBalloonTrack(GameObject& root) {
 
 }  // namespace
 
-const CatchSettings& CatchFor(int episode) { return ForEpisode(kCatch, episode); }
-const FarmSettings& FarmFor(int episode) { return ForEpisode(kFarm, episode); }
-const SwipeSettings& SwipeFor(int episode) { return ForEpisode(kSwipe, episode); }
-const WellSettings& WellFor(int episode) { return ForEpisode(kWell, episode); }
-const DonkeySettings& DonkeyFor(int episode) { return ForEpisode(kDonkey, episode); }
-const SheepSettings& SheepFor(int episode) { return ForEpisode(kSheep, episode); }
-const TargetTrackSettings& TrackFor(int episode) { return ForEpisode(kTargetTrack, episode); }
+const CatchSettings& CatchFor(int episode) { return AtLevel(kCatch, episode); }
+const FarmSettings& FarmFor(int episode) { return AtLevel(kFarm, episode); }
+const SwipeSettings& SwipeFor(int episode) { return AtLevel(kSwipe, episode); }
+const WellSettings& WellFor(int episode) { return AtLevel(kWell, episode); }
+const DonkeySettings& DonkeyFor(int episode) { return AtLevel(kDonkey, episode); }
+const SheepSettings& SheepFor(int episode) { return AtLevel(kSheep, episode); }
+const TargetTrackSettings& TrackFor(int episode) { return AtLevel(kTargetTrack, episode); }
 
 void AddCarryPoints(GameObject& character, Stats& stats) {
   stats.Mounth = Spot(character, "Mounth", {0, 1.75f, 1.3f});

@@ -1,0 +1,168 @@
+// The repeats of an activity in later episodes ask more of the player: a
+// strategy that is good enough in one episode fails, or costs more, in a
+// later one, while a better one still wins. Every press here is timed
+// against the swinging needle, as a player's would be.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "activities/GoodPress.h"
+#include "tests/support/ActivityWorld.h"
+#include "tests/support/CasePrint.h"
+
+namespace {
+
+enum class End { Won, Lost };
+
+const char* EndName(End e) { return e == End::Won ? "won" : "lost"; }
+
+// The level played until it is won or lost; false when neither comes.
+bool PlayOut(ActivityWorld& a, const std::function<void()>& frame, End& end, double seconds = 60) {
+  for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+    if (a.Find("LevelCompleted(Clone)")) {
+      end = End::Won;
+      return true;
+    }
+    if (a.Find("ActivityFailed(Clone)")) {
+      end = End::Lost;
+      return true;
+    }
+    frame();
+  }
+  return false;
+}
+
+// One frame of pressing the gauge button as soon as the needle is where
+// the player wants it: near upright for a good press, far from it for a
+// poor one.
+void PressWhen(ActivityWorld& a, bool good) {
+  if (a.GaugeButtonShown()) {
+    const bool upright = NeedleNearUpright(&a.Gauge(), 10);
+    const bool far = !NeedleNearUpright(&a.Gauge(), 60);
+    if (good ? upright : far) a.GaugeButton().Click();
+  }
+  a.Frames(1);
+}
+
+// --- The tap bars: good presses needed out of what the stamina allows ---
+
+struct GoodPressCase {
+  const char* activity;
+  int episode, slot;
+  int goodPresses;  // the first presses land in the window, the rest far from it
+  End end;
+};
+
+void PrintTo(const GoodPressCase& c, std::ostream* os) {
+  caseprint::Fields(os, "activity", c.activity, "episode", c.episode, "slot", c.slot, "goodPresses", c.goodPresses,
+                    "end", EndName(c.end));
+}
+
+class GoodPressesNeeded : public ::testing::TestWithParam<GoodPressCase> {};
+
+TEST_P(GoodPressesNeeded, EachLaterEpisodeAsksForOneMoreGoodPress) {
+  const GoodPressCase& c = GetParam();
+  ActivityWorld a;
+  a.prefs.SetInt("Unicon_Health", 3);
+  a.Play(c.episode, c.slot);
+  int presses = 0;
+  End end{};
+  ASSERT_TRUE(PlayOut(
+      a,
+      [&] {
+        const bool shown = a.GaugeButtonShown();
+        PressWhen(a, presses < c.goodPresses);
+        if (shown && !a.GaugeButtonShown()) ++presses;
+      },
+      end));
+  EXPECT_EQ(end, c.end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GoodPressesNeeded,
+    ::testing::Values(GoodPressCase{"trampoline", 0, 8, 2, End::Won}, GoodPressCase{"trampoline", 1, 12, 2, End::Lost},
+                      GoodPressCase{"trampoline", 1, 12, 3, End::Won}, GoodPressCase{"trampoline", 2, 14, 3, End::Lost},
+                      GoodPressCase{"trampoline", 2, 14, 4, End::Won}, GoodPressCase{"tree", 0, 13, 3, End::Won},
+                      GoodPressCase{"tree", 1, 9, 3, End::Lost}, GoodPressCase{"tree", 1, 9, 4, End::Won},
+                      GoodPressCase{"tree", 2, 6, 4, End::Lost}, GoodPressCase{"tree", 2, 6, 5, End::Won}),
+    [](const auto& info) {
+      const GoodPressCase& c = info.param;
+      return std::string(c.activity) + "_E" + std::to_string(c.episode) + "_" + std::to_string(c.goodPresses) +
+             "good_" + EndName(c.end);
+    });
+
+// --- Horn magic: the slowest steady tapping that charges it ---
+
+struct TapRateCase {
+  int episode, slot;
+  int tapsPerSecond;
+  End end;
+};
+
+void PrintTo(const TapRateCase& c, std::ostream* os) {
+  caseprint::Fields(os, "episode", c.episode, "slot", c.slot, "tapsPerSecond", c.tapsPerSecond, "end", EndName(c.end));
+}
+
+class HornMagicTapping : public ::testing::TestWithParam<TapRateCase> {};
+
+TEST_P(HornMagicTapping, EachLaterEpisodeAsksForFasterTapping) {
+  const TapRateCase& c = GetParam();
+  ActivityWorld a;
+  a.Play(c.episode, c.slot);
+  const int period = 60 / c.tapsPerSecond;
+  int frame = 0;
+  End end{};
+  ASSERT_TRUE(PlayOut(
+      a,
+      [&] {
+        if (frame++ % period == 0 && a.GaugeButtonShown()) a.GaugeButton().Click();
+        a.Frames(1);
+      },
+      end));
+  EXPECT_EQ(end, c.end);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HornMagicTapping,
+                         ::testing::Values(TapRateCase{0, 16, 3, End::Won}, TapRateCase{1, 6, 3, End::Lost},
+                                           TapRateCase{1, 6, 4, End::Won}, TapRateCase{2, 8, 4, End::Lost},
+                                           TapRateCase{2, 8, 5, End::Won}, TapRateCase{2, 8, 6, End::Won}),
+                         [](const auto& info) {
+                           const TapRateCase& c = info.param;
+                           return "E" + std::to_string(c.episode) + "_" + std::to_string(c.tapsPerSecond) + "taps_" +
+                                  EndName(c.end);
+                         });
+
+// --- The duel: it cannot be lost, but poor timing costs energy ---
+
+// Energy bits a duel costs when every attack is pressed good or poor.
+int DuelCost(int episode, bool good) {
+  ActivityWorld a;
+  a.prefs.SetInt("Unicon_Health", 3);
+  a.Play(episode, 17);
+  const int before = a.EnergyBits();
+  End end{};
+  if (!PlayOut(
+          a, [&] { PressWhen(a, good); }, end) ||
+      end != End::Won)
+    return -1;
+  return before - a.EnergyBits();
+}
+
+TEST(HarderDuel, TimingSavesMoreEnergyInEachLaterEpisode) {
+  int lastPoor = 0, lastSaving = 0;
+  for (int episode = 0; episode < 3; ++episode) {
+    const int poor = DuelCost(episode, false);
+    const int good = DuelCost(episode, true);
+    ASSERT_GE(good, 0) << "episode " << episode;
+    ASSERT_GE(poor, 0) << "episode " << episode;
+    if (episode > 0) {
+      EXPECT_GT(poor, lastPoor) << "episode " << episode;
+      EXPECT_GT(poor - good, lastSaving) << "episode " << episode;
+    }
+    lastPoor = poor;
+    lastSaving = poor - good;
+  }
+}
+
+}  // namespace

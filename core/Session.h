@@ -19,6 +19,9 @@ class Session : public eng::World::Module {
   // The player left a level-complete screen for the stable boost; the next
   // gameplay scene shows that screen again, without granting gems again.
   bool FromLC = false;
+  // The level-complete screen's gift box came for this completion: the
+  // screen shown again after the boost brings it only if it had not.
+  bool GiftBoxGiven = false;
   // The player asked for the next activity; read and cleared by the energy
   // display when the spend found the player empty.
   bool FromRestart = false;

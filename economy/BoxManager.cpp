@@ -14,10 +14,12 @@ HB_OPS(BoxManager) {
 }
 
 void BoxManager::FillCompleted() {
-  // The box belongs to the completion: the screen shown again after the
-  // stable boost, or a second fill while one box is open, brings none.
-  if (Session::Of(world()).FromLC || world().Find("TressureBox(Clone)")) return;
-  MenuManagerScript::Spawn(world(), "TressureBox");
+  // One box for each completion: the screen shown again after the stable
+  // boost brings it only when the player left before it came, and a second
+  // fill while one box is open brings none.
+  Session& session = Session::Of(world());
+  if (session.GiftBoxGiven || world().Find("TressureBox(Clone)")) return;
+  if (MenuManagerScript::Spawn(world(), "TressureBox")) session.GiftBoxGiven = true;
 }
 
 void BoxManager::FillHalf() {

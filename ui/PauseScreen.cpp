@@ -65,6 +65,7 @@ void PauseScreen::OpenAsComplete() {
   UpdateHealthBars();
   SetShown(BoostWedgit, false);
   if (!FromLC(world())) {
+    Session::Of(world()).GiftBoxGiven = false;  // a new completion, with its own box to come
     CoinsCollectFxHeader* fly = CoinsCollectFxHeader::Instance.get();
     if (fly && DoubleCoinSpot) fly->origin = DoubleCoinSpot;
     GameConstants::AddGems(5);
@@ -273,7 +274,8 @@ void PauseScreen::OfferDoubleGems() {
 }
 
 void PauseScreen::WatchAdFor_Boost() {
-  FromLC(world()) = true;
+  // Only a watched video leads to the boost (its grant calls Boost); one
+  // refused, skipped or failed leaves the screen as it was, gift box and all.
   PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FreeBoost);
 }
 

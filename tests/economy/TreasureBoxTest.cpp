@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/Session.h"
 #include "economy/BoxManager.h"
 #include "economy/TressureBoxmanager.h"
 #include "menu/MenuManagerScript.h"
@@ -55,7 +56,7 @@ TEST_F(TreasureBox, OpensOnATapAndPaysItsGemsOnceOnClaim) {
   EXPECT_FALSE(Find("TressureBox(Clone)"));
 }
 
-TEST_F(TreasureBox, TheGiftBarBringsOneBoxAndNoneOnTheScreenShownAgainAfterTheBoost) {
+TEST_F(TreasureBox, TheGiftBarBringsOneBoxForEachCompletionEvenAcrossTheBoost) {
   Boot();
   eng::GameObject* bar = world().CreateObject("GiftBar");
   auto* events = bar->AddComponent<BoxManager>();
@@ -65,10 +66,17 @@ TEST_F(TreasureBox, TheGiftBarBringsOneBoxAndNoneOnTheScreenShownAgainAfterTheBo
   EXPECT_EQ(world().FindAllOfType<TressureBoxmanager>().size(), 1u);
   world().Destroy(&world().FindOfType<TressureBoxmanager>()->gameObject());
   Frames(1);
+  // The screen shown again after the stable boost: its box came already.
   PauseScreen::FromLC(world()) = true;
   events->FillCompleted();
   Frames(1);
   EXPECT_FALSE(Find("TressureBox(Clone)"));
+  // The player took the boost before this completion's box came: the
+  // screen shown again brings it.
+  Session::Of(world()).GiftBoxGiven = false;
+  events->FillCompleted();
+  Frames(1);
+  EXPECT_TRUE(Find("TressureBox(Clone)"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "economy/CoinsCollectFxHeader.h"
 #include "economy/CustomizationShopListener.h"
 #include "economy/ItemPanelManager.h"
+#include "economy/LeftoverPrizes.h"
 #include "economy/Shop.h"
 #include "menu/Header.h"
 #include "platform/anim/Animator.h"
@@ -297,6 +298,9 @@ void AddGemFly(GameObject& root, eng::Text* counter, GameObject* icon, const eng
 void AddTopBarGemFly(GameObject& root, const eng::Template* coin) {
   if (auto* header = root.GetComponentInChildren<Header>(true))
     AddGemFly(root, header->gemsTxt1, header->GemImage, coin);
+  // Prizes a killed run left unpaid are paid, with their fly, by the next
+  // top bar that shows.
+  root.AddComponent<LeftoverPrizes>();
 }
 
 // A gem counter at `coins` ("<path>/Gems" beside "<path>/GemImage").

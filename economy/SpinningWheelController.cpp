@@ -8,6 +8,7 @@
 #include "core/Pieces.h"
 #include "core/Saturating.h"
 #include "economy/HealthShopListener.h"
+#include "economy/PendingPrize.h"
 #include "economy/RewardClock.h"
 #include "economy/RewardGrants.h"
 #include "menu/MenuManagerScript.h"
@@ -49,20 +50,26 @@ struct PrizeRow {
 constexpr PrizeRow kPrizes[] = {
     {29, "coins", 25, 0}, {34, "energy", 0, 1}, {59, "coins", 50, 2}, {69, "coins", 75, 4}, {99, "retry", 0, 3},
 };
+
+const PrizeRow& RowOf(int r) {
+  for (const PrizeRow& p : kPrizes)
+    if (r <= p.upTo) return p;
+  return kPrizes[std::size(kPrizes) - 1];
+}
 }  // namespace
 
 // --- Prizes ------------------------------------------------------------------------
 
 SpinningWheelController::Prize SpinningWheelController::RollPrize(int r, eng::Random& random) {
-  const PrizeRow* row = &kPrizes[std::size(kPrizes) - 1];
-  for (const PrizeRow& p : kPrizes)
-    if (r <= p.upTo) {
-      row = &p;
-      break;
-    }
-  const int low = row->sector * kSectorDegrees + kEdgeMargin;
-  const int high = (row->sector + 1) * kSectorDegrees - kEdgeMargin;  // exclusive
-  return Prize{row->rewardType, row->reward, random.Range(low, high)};
+  const PrizeRow& row = RowOf(r);
+  const int low = row.sector * kSectorDegrees + kEdgeMargin;
+  const int high = (row.sector + 1) * kSectorDegrees - kEdgeMargin;  // exclusive
+  return Prize{row.rewardType, row.reward, random.Range(low, high)};
+}
+
+SpinningWheelController::Prize SpinningWheelController::PrizeOfRoll(int r) {
+  const PrizeRow& row = RowOf(r);
+  return Prize{row.rewardType, row.reward, 0};
 }
 
 int SpinningWheelController::SectorAt(float angle) {
@@ -117,15 +124,20 @@ void SpinningWheelController::LoadTimes() {
 
 int SpinningWheelController::GetSpinners() { return GameConstants::getConstant(kFreeSpins); }
 
-void SpinningWheelController::SetSpriner(int number) {
-  GameConstants::updateConstant(kFreeSpins, SatAdd(GetSpinners(), number));
+void SpinningWheelController::SetSpriner(int number) { AddSpins(number); }
+
+void SpinningWheelController::AddSpins(int number) {
+  GameConstants::updateConstant(kFreeSpins, SatAdd(GameConstants::getConstant(kFreeSpins), number));
+}
+
+void SpinningWheelController::GrantFreeSpin(eng::World& world) {
+  rewardclock::StoreDate(world, kPlayTime, rewardclock::Now(world).AddMinutes(-WAITINGTIME));
+  AddSpins(1);
 }
 
 void SpinningWheelController::ResetTimer() {
-  newTime = rewardclock::Now(world());
-  oldTime = newTime.AddMinutes(-WAITINGTIME);
-  rewardclock::StoreDate(world(), kPlayTime, oldTime);
-  SetSpriner(1);
+  GrantFreeSpin(world());
+  LoadTimes();
   SetShown(spinBtn, true);
 }
 
@@ -166,23 +178,34 @@ bool SpinningWheelController::EffectsOff() { return GameConstants::EffectsMuted(
 void SpinningWheelController::Spin() {
   if (spinning_) return;
   newTime = rewardclock::Now(world());
-  const bool free = GetSpinners() > 0 || rewardclock::Elapsed(oldTime, newTime, kWait);
-  if (GetSpinners() > 0) SetSpriner(-1);
+  const bool inHand = GetSpinners() > 0;
+  const bool free = inHand || rewardclock::Elapsed(oldTime, newTime, kWait);
   if (!free && GameConstants::getGems() < kSpinPrice) {
     HealthShopListener::CurrentState(world()) = HealthShopListener::State::Dimonds;
     MenuManagerScript::Spawn(world(), "HealthShop");
     return;
   }
+  // One prize held at a time: one an earlier run left is paid first.
+  PayLeftover(world());
   Report("SpinWheel", "spined");
-  if (!free) grants::SpendGems(kSpinPrice);
+  eng::Random& random = world().random();
+  const float duration = static_cast<float>(random.Range(5, 10));
+  const int roll = random.Range(0, 100);
+  const Prize prize = RollPrize(roll, random);
+  const int turns = random.Range(10, 15);
+  // The prize is held before the spin is paid for, and both go to disk
+  // with this frame: a run killed mid-turn leaves the prize to the next.
+  PendingPrize::Wheel.Hold(world(), roll);
+  if (inHand)
+    SetSpriner(-1);
+  else if (!free)
+    grants::SpendGems(kSpinPrice);
   spinning_ = true;
   if (backBtn) backBtn->interactable = false;
   SetShown(watchAdbtn, false);
   SetShown(RemainingSpins, true);
   if (auto* b = ButtonOf(spinBtn)) b->interactable = false;
 
-  eng::Random& random = world().random();
-  const float duration = static_cast<float>(random.Range(5, 10));
   if (audioSource) {
     if (EffectsOff()) {
       audioSource->Stop();
@@ -192,7 +215,6 @@ void SpinningWheelController::Spin() {
       audioSource->Play();
     }
   }
-  const Prize prize = RollPrize(random.Range(0, 100), random);
   rewardType = prize.rewardType;
   reward = prize.reward;
   const int nameEntry = rewardType == "energy" ? 0 : 1;
@@ -200,7 +222,6 @@ void SpinningWheelController::Spin() {
                : static_cast<std::size_t>(nameEntry) < RewardText.size() && RewardText[nameEntry]
                    ? RewardText[static_cast<std::size_t>(nameEntry)]->text
                    : "";
-  const int turns = random.Range(10, 15);
   if (spinningWheel) {
     eng::tween::RotateEulerTo(
         *spinningWheel, {0, 0, static_cast<float>(prize.angle + 360 * turns)}, duration,
@@ -241,12 +262,30 @@ void SpinningWheelController::DistributeReward() {
 }
 
 void SpinningWheelController::GrantPrize() {
-  if (rewardType == "coins")
-    grants::Gems(reward);
-  else if (rewardType == "retry")
-    ResetTimer();
+  // Out of the store in the frame that pays it.
+  PendingPrize::Wheel.Clear(world());
+  PayPrize(world(), Prize{rewardType, reward, 0});
+  LoadTimes();  // a spin won back ends the wait
+}
+
+void SpinningWheelController::PayPrize(eng::World& world, const Prize& prize) {
+  if (prize.rewardType == "coins")
+    grants::Gems(prize.reward);
+  else if (prize.rewardType == "retry")
+    GrantFreeSpin(world);
   else
     grants::EnergyUnit();
+}
+
+void SpinningWheelController::PayLeftover(eng::World& world) {
+  for (SpinningWheelController* wheel : world.FindAllOfType<SpinningWheelController>(true))
+    if (wheel->spinning_) return;
+  const std::optional<int> roll = PendingPrize::Wheel.Take(world);
+  if (!roll) return;
+  const Prize prize = PrizeOfRoll(*roll);
+  world.log().Info("The prize of a spin cut short is paid: " + prize.rewardType +
+                   (prize.rewardType == "coins" ? " " + std::to_string(prize.reward) : ""));
+  PayPrize(world, prize);
 }
 
 void SpinningWheelController::OnDestroy() {

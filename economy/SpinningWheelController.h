@@ -18,6 +18,7 @@ class GameObject;
 class Image;
 class Random;
 class Text;
+class World;
 }  // namespace eng
 
 class SpinningWheelController : public eng::Component {
@@ -44,6 +45,8 @@ class SpinningWheelController : public eng::Component {
   // The prize of a roll r in 0..99; the landing angle is drawn inside its
   // sector, kEdgeMargin away from both edges.
   static Prize RollPrize(int r, eng::Random& random);
+  // The prize of a roll r in 0..99, without a landing angle.
+  static Prize PrizeOfRoll(int r);
   // The sector a wheel turned to `angle` degrees shows under the pointer.
   static int SectorAt(float angle);
   // The sector each prize lands in.
@@ -92,11 +95,20 @@ class SpinningWheelController : public eng::Component {
   bool IsSpinning() { return spinning_; }
   bool RestsOnPaidPrize();
 
+  // Pays the prize of a spin an earlier run did not see to its end (killed
+  // mid-turn), with its gem fly, unless a wheel of this run is turning: its
+  // own turn pays it.
+  static void PayLeftover(eng::World& world);
+
  private:
   void FirstReset();
   void LoadTimes();
   void DistributeReward();
   void GrantPrize();
+  static void PayPrize(eng::World& world, const Prize& prize);
+  // A spin in hand, and the wait already over.
+  static void GrantFreeSpin(eng::World& world);
+  static void AddSpins(int number);
   void ShowSpinButton(bool free);
   void Report(const std::string& parameter, const std::string& value);
   static bool EffectsOff();

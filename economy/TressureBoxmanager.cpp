@@ -2,6 +2,7 @@
 
 #include "core/GameConstants.h"
 #include "core/Pieces.h"
+#include "economy/PendingPrize.h"
 #include "economy/RewardGrants.h"
 #include "economy/UniversalHealthManger.h"
 #include "platform/anim/Animator.h"
@@ -10,6 +11,7 @@
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
+#include "platform/util/Log.h"
 #include "platform/util/Random.h"
 
 HB_OPS(TressureBoxmanager) {
@@ -27,8 +29,36 @@ void TressureBoxmanager::OnEnable() {
         source->SetEnabled(true);
         source->Play();
       }
-  reward = world().random().Range(kLeastGems, kMostGems + 1);
   SetShown(Claimbutton, false);
+  if (drawn_) return;  // a box keeps the gems it drew
+  drawn_ = true;
+  // One box's gems are held at a time: those an earlier run left are paid first.
+  PayLeftover(world());
+  reward = world().random().Range(kLeastGems, kMostGems + 1);
+  PendingPrize::TreasureBox.Hold(world(), reward);
+  holds_ = true;
+}
+
+void TressureBoxmanager::OnDestroy() {
+  // Closed without a claim (the scene it stood over was left): still paid.
+  Pay();
+}
+
+void TressureBoxmanager::PayLeftover(eng::World& world) {
+  for (TressureBoxmanager* box : world.FindAllOfType<TressureBoxmanager>(true))
+    if (box->holds_) return;
+  const std::optional<int> gems = PendingPrize::TreasureBox.Take(world);
+  if (!gems) return;
+  world.log().Info("The treasure box left unclaimed is paid: " + std::to_string(*gems) + " gems");
+  grants::Gems(*gems);
+}
+
+void TressureBoxmanager::Pay() {
+  if (!holds_) return;
+  holds_ = false;
+  // Out of the store in the frame that pays it.
+  PendingPrize::TreasureBox.Clear(world());
+  grants::Gems(reward);
 }
 
 void TressureBoxmanager::OpenChest() {
@@ -49,9 +79,8 @@ void TressureBoxmanager::ShowReward() {
 }
 
 void TressureBoxmanager::Claim() {
-  if (claimed_) return;
-  claimed_ = true;
-  grants::Gems(reward);
+  if (!holds_) return;
+  Pay();
   if (Claimbutton)
     if (auto* button = Claimbutton->GetComponent<eng::Button>()) button->interactable = false;
   world().Destroy(&gameObject());

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 #include "platform/engine/Ops.h"
 #include "platform/ui/Widgets.h"
 #include "tests/support/CasePrint.h"
+#include "tests/support/GameProcess.h"
 
 namespace {
 
@@ -202,20 +202,6 @@ std::string TempPath(const std::string& tag) {
   return (std::filesystem::temp_directory_path() / ("hb_" + tag + "_" + std::to_string(::getpid()))).string();
 }
 
-// Reads what the child wrote until `want` shows up or two seconds pass.
-std::string ReadUntil(int fd, const std::string& want) {
-  std::string got;
-  for (int tries = 0; tries < 40 && got.find(want) == std::string::npos; ++tries) {
-    pollfd pfd{fd, POLLIN, 0};
-    if (::poll(&pfd, 1, 50) <= 0) continue;
-    char buf[4096];
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n <= 0) break;
-    got.append(buf, static_cast<std::size_t>(n));
-  }
-  return got;
-}
-
 TEST(Driver, APipedConversationSeesEachCommandsOutputAtOnce) {
   const std::string dataDir = TempPath("pipe");
   int toChild[2], fromChild[2];
@@ -235,10 +221,10 @@ TEST(Driver, APipedConversationSeesEachCommandsOutputAtOnce) {
   const std::string ask = "echo are-you-there\n";
   ASSERT_EQ(::write(toChild[1], ask.data(), ask.size()), static_cast<ssize_t>(ask.size()));
   // The answer arrives while the driver still waits for the next command.
-  const std::string answer = ReadUntil(fromChild[0], "are-you-there");
+  const std::string answer = gameprocess::ReadUntil(fromChild[0], "are-you-there", 2);
   EXPECT_NE(answer.find("\"detail\":\"are-you-there\""), std::string::npos) << answer;
   ::close(toChild[1]);
-  ReadUntil(fromChild[0], "script_end");
+  gameprocess::ReadUntil(fromChild[0], "script_end", 2);
   ::close(fromChild[0]);
   int status = 0;
   ::waitpid(child, &status, 0);

@@ -3,10 +3,13 @@
 #include <map>
 #include <string>
 
+#include "economy/PendingPrize.h"
 #include "economy/SpinningWheelController.h"
+#include "menu/MenuManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/util/Random.h"
 #include "tests/economy/RewardsFixture.h"
+#include "tests/support/CasePrint.h"
 
 namespace {
 
@@ -196,5 +199,139 @@ TEST_F(WheelDialog, TheBackButtonWaitsForTheWheelToStop) {
   EXPECT_TRUE(Find("SpiningWheel(Clone)"));
   EXPECT_FALSE(Find("MainMenu(Clone)"));
 }
+
+// --- A prize held until it is paid ---------------------------------------------
+
+class WheelPrizeHeld : public WheelDialog {
+ protected:
+  // The wheel open with no spin in hand and the last spin just made: a spin
+  // costs 50 gems.
+  Wheel* OpenPaying(int gems) {
+    prefs().SetInt("FirstSpin", 1);
+    prefs().SetString("PlayTime", kStart);
+    prefs().SetInt("U_FreeSpins", 0);
+    Wheel* wheel = Open();
+    GameConstants::updateGems(gems);
+    return wheel;
+  }
+  // What the wheel's prize adds to a purse of `gems`.
+  static int GemsAfter(const Wheel& wheel, int gems) { return gems + (wheel.rewardType == "coins" ? wheel.reward : 0); }
+  int Clips(const char* name) {
+    int n = 0;
+    for (const auto& e : app.events().recorded()) n += e.type == "clip" && e.GetString("name") == name;
+    return n;
+  }
+};
+
+TEST_F(WheelPrizeHeld, TheSpinsPrizeIsStoredWithItsChargeAndClearedWithItsPayout) {
+  Wheel* wheel = OpenPaying(80);
+  wheel->Spin();
+  const Wheel::Prize rolled = Wheel::PrizeOfRoll(prefs().GetInt("WheelPrize", -1));
+  EXPECT_EQ(rolled.rewardType, wheel->rewardType);
+  EXPECT_EQ(rolled.reward, wheel->reward);
+  EXPECT_EQ(GameConstants::getGems(), 30);
+  for (int i = 0; i < 60 * 12 && wheel->IsSpinning(); ++i) Frames(1);
+  EXPECT_FALSE(prefs().HasKey("WheelPrize"));
+  EXPECT_EQ(GameConstants::getGems(), GemsAfter(*wheel, 30));
+}
+
+TEST_F(WheelPrizeHeld, SpinningTwiceInOneFrameOrAgainMidTurnChargesAndPaysOnce) {
+  Wheel* wheel = OpenPaying(120);
+  wheel->Spin();
+  wheel->Spin();
+  Frames(60);
+  wheel->Spin();
+  EXPECT_EQ(GameConstants::getGems(), 70);
+  for (int i = 0; i < 60 * 12 && wheel->IsSpinning(); ++i) Frames(1);
+  Frames(2);
+  EXPECT_EQ(GameConstants::getGems(), GemsAfter(*wheel, 70));
+}
+
+TEST_F(WheelPrizeHeld, ASceneLoadMidTurnPaysThePrizeOnceAndTheNextTopBarNothingMore) {
+  Wheel* wheel = OpenPaying(80);
+  wheel->Spin();
+  Frames(60);
+  ASSERT_TRUE(wheel->IsSpinning());
+  const std::string type = wheel->rewardType;
+  const int gems = GemsAfter(*wheel, 30);
+  const int spins = type == "retry" ? 1 : 0;
+  ReopenMenu();
+  Frames(5);
+  EXPECT_EQ(GameConstants::getGems(), gems) << type;
+  EXPECT_EQ(Pref("U_FreeSpins"), spins) << type;
+  EXPECT_FALSE(prefs().HasKey("WheelPrize"));
+}
+
+TEST_F(WheelPrizeHeld, ATopBarShownMidTurnLeavesThePrizeToTheTurningWheel) {
+  Wheel* wheel = OpenPaying(80);
+  wheel->Spin();
+  Frames(30);
+  MenuManagerScript::Spawn(world(), "TopBar");
+  Frames(30);
+  EXPECT_EQ(GameConstants::getGems(), 30);
+  EXPECT_TRUE(prefs().HasKey("WheelPrize"));
+  for (int i = 0; i < 60 * 12 && wheel->IsSpinning(); ++i) Frames(1);
+  EXPECT_EQ(GameConstants::getGems(), GemsAfter(*wheel, 30));
+}
+
+TEST_F(WheelPrizeHeld, ASpinStartedOverAPrizeLeftByAnEarlierRunPaysThatOneFirst) {
+  Wheel* wheel = OpenPaying(80);
+  prefs().SetInt("WheelPrize", 40);  // 50 gems, left by a run killed mid-turn
+  wheel->Spin();
+  EXPECT_EQ(GameConstants::getGems(), 80);  // +50 for the old spin, -50 for this one
+  for (int i = 0; i < 60 * 12 && wheel->IsSpinning(); ++i) Frames(1);
+  EXPECT_EQ(GameConstants::getGems(), GemsAfter(*wheel, 80));
+  EXPECT_FALSE(prefs().HasKey("WheelPrize"));
+}
+
+// A run killed mid-turn left its roll in the store: the next run's first
+// top bar pays it, with the gem fly for gems.
+struct LeftoverCase {
+  const char* name;
+  int roll;
+  int gems;
+  int energy;
+  int spins;
+};
+
+void PrintTo(const LeftoverCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "roll", c.roll, "gems", c.gems, "energy", c.energy, "spins", c.spins);
+}
+
+class WheelLeftover : public WheelPrizeHeld, public ::testing::WithParamInterface<LeftoverCase> {};
+
+TEST_P(WheelLeftover, TheNextRunsTopBarPaysItOnce) {
+  const LeftoverCase& c = GetParam();
+  prefs().SetInt("FirstSpin", 1);
+  prefs().SetInt("My_FirstTime", 1);
+  prefs().SetInt("FIRSTTIME", 1);
+  prefs().SetInt("GEMS_KEY", 30);
+  prefs().SetInt("IsHealth_FirstTime", 1);
+  prefs().SetInt("Unicon_Health", 2);
+  prefs().SetInt("Unicon_Health_Bits", 5);
+  prefs().SetInt("U_FreeSpins", 0);
+  prefs().SetString("PlayTime", kStart);
+  prefs().SetInt("WheelPrize", c.roll);
+  Menu();
+  Frames(120);  // the gems' fly
+  EXPECT_EQ(GameConstants::getGems(), 30 + c.gems);
+  EXPECT_EQ(Pref("Unicon_Health", 3), 2 + c.energy);
+  EXPECT_EQ(Pref("U_FreeSpins"), c.spins);
+  if (c.spins) {
+    EXPECT_EQ(prefs().GetString("PlayTime"), "03/01/2026 09:40:00") << "the wait is over";
+  }
+  EXPECT_EQ(Clips("win3") > 0, c.gems > 0) << "gems fly into the counter";
+  EXPECT_EQ(TextAt("Header(Clone)/Bar/Coins/Gems"), std::to_string(30 + c.gems));
+  EXPECT_FALSE(prefs().HasKey("WheelPrize"));
+  ReopenMenu();
+  Frames(60);
+  EXPECT_EQ(GameConstants::getGems(), 30 + c.gems);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WheelLeftover,
+                         ::testing::Values(LeftoverCase{"gems_25", 10, 25, 0, 0}, LeftoverCase{"energy", 32, 0, 1, 0},
+                                           LeftoverCase{"gems_75", 65, 75, 0, 0},
+                                           LeftoverCase{"a_spin_back", 80, 0, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -345,9 +345,10 @@ void PauseScreen::ShowUnicornToUnlock() {
     return;
   }
   Uni = chosen;
-  // Ad service (not built yet): with a rewarded video ready and a bar still
-  // to fill, the end button may stay.
-  ShowWayOut();
+  // The end button stays only with a rewarded video ready and the skin's
+  // bar still to fill; next, replay and menu show either way.
+  if (!AdController::RewardedVideoReady() || !intrestcheck) SetShown(EndButton, false);
+  ShowChoices(true);
 }
 
 void PauseScreen::ShowUnicornToUnlockWithAd() {

@@ -138,7 +138,12 @@ void Act3::Drain(float dt) {
   }
 }
 
-void Act3::ShowHint(bool on) { ActivityHud::Current().Show(HudPiece::KickTutorial, on); }
+void Act3::ShowHint(bool on) {
+  if (on && speedometer)
+    ActivityHud::Current().ShowKickHint(speedometer->HintKey());
+  else
+    ActivityHud::Current().Show(HudPiece::KickTutorial, false);
+}
 
 void Act3::Magic(bool on) {
   auto* items = player ? player->GetComponent<playerItems>() : nullptr;

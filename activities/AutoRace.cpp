@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activities/ChasePathToAccel.h"
+#include "core/GameMultiLang.h"
 #include "level/LevelReach.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/Transform.h"
@@ -24,11 +25,14 @@ eng::Seq AutoRace::DelayStart() {
   if (kickButton) kickButton->onClick.RemoveAll();
   SetShown(GameUI, true);
   ShowCountdown(true);
-  for (const char* step : {"3", "2", "1", "GO!"}) {
+  for (const char* step : {"3", "2", "1"}) {
     if (Count) Count->text = step;
     PlayClip("win");
-    co_await eng::Wait(step[0] == 'G' ? 0.5 : 1);
+    co_await eng::Wait(1);
   }
+  if (Count) Count->text = GameMultiLang::GetDisplayText(world(), "GO");
+  PlayClip("win");
+  co_await eng::Wait(0.5);
   ShowCountdown(false);
   ShowActStuff();
   EnemySetup();

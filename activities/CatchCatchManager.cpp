@@ -52,7 +52,8 @@ void CatchCatchManager::ShowActStuff() {
   kickButton->onClick.RemoveAll();
   SetShown(kickbutton, true);
   kickButton->onClick.Add(this, [this] { ThrowBall(); });
-  ActivityHud::Current().Show(HudPiece::KickTutorial, true);
+  // Only the button shows here, no gauge: the hint says so.
+  ActivityHud::Current().ShowKickHint("HINTTHROW");
 }
 
 void CatchCatchManager::ThrowBall() {

@@ -61,7 +61,7 @@ void Speedometer::SwingStep(float dt) {
   // inside every activity's good window.
   if (static_cast<int>(AngleOf(speed)) < 90) return;
   speed += 80 * dt;
-  if (static_cast<int>(AngleOf(speed)) <= 90) ActivityHud::Current().Show(HudPiece::KickTutorial, true);
+  if (static_cast<int>(AngleOf(speed)) <= 90) ActivityHud::Current().ShowKickHint(HintKey());
 }
 
 void Speedometer::TapStep(float dt) {
@@ -78,8 +78,10 @@ void Speedometer::TapStep(float dt) {
   speed -= (speed / speedMax * ZERO_SPEED_ANGLE) / 1.3f * dt;
 }
 
+void Speedometer::OnDisable() { ActivityHud::Current().Show(HudPiece::KickTutorial, false); }
+
 void Speedometer::callstart() {
-  ActivityHud::Current().Show(HudPiece::KickTutorial, true);
+  ActivityHud::Current().ShowKickHint(HintKey());
   stop = false;
 }
 

@@ -35,12 +35,17 @@ class Speedometer : public eng::Component {
 
   void Awake() override;
   void Update() override;
+  // The kick hint speaks of the needle: it goes when the gauge goes (the
+  // well's and the races' boosts hide the gauge between presses).
+  void OnDisable() override;
 
   void callstart();
   float callstop();
   void tap();
   void backpush();
   float GetSpeedRotation() const { return AngleOf(speed); }
+  // The hint's words for this gauge: time a press, or tap to push the needle.
+  const char* HintKey() const { return mode == 1 ? "HINTCHARGE" : "HINTKICK"; }
 
  private:
   float AngleOf(float s) const { return ZERO_SPEED_ANGLE - s / speedMax * ZERO_SPEED_ANGLE; }

@@ -25,6 +25,7 @@
 #include "content/UnicornTemplates.h"
 #include "core/GameConstants.h"
 #include "economy/UniversalHealthManger.h"
+#include "level/FailedHint.h"
 #include "level/GameManagerScript.h"
 #include "menu/Header.h"
 #include "menu/MenuManagerScript.h"
@@ -482,7 +483,8 @@ void BuildFailed(GameObject& root) {
   Screen base = ScreenBase(root, 2, "LEVELFAILED", kWarn);
   PauseScreen& s = *base.screen;
   eng::Ref<PauseScreen> ref = base.screen;
-  ui::Translate(ui::Label(*base.panel, "Hint", ui::Centered({0, 40}, {700, 60}), "", 30), "FAILHINT");
+  // In the words of the activity that failed.
+  ui::Label(*base.panel, "Hint", ui::Centered({0, 40}, {700, 60}), "", 30)->gameObject().AddComponent<FailedHint>();
   // A failure leaves "CurrentActivity" on this activity: retry plays it again.
   s.NextLevelBUtton = Choice(*base.panel, "Retry", 130, "RETRY", palette::kGo, ref, &PauseScreen::startnextactivity);
   s.homeButton = Choice(*base.panel, "Menu", -130, "MENU", palette::kButton, ref, &PauseScreen::backtomainmenu);

@@ -41,6 +41,8 @@ class GameMultiLang : public eng::Component {
   // The only names the stored language may take: it picks a resource path.
   std::vector<std::string> myLangs;
 
+  // Whether the table has a text for `key`.
+  static bool HasText(const std::string& key) { return Fields.count(key) != 0; }
   // The text of `key`; a missing key logs an error and yields "".
   static std::string GetTraduction(eng::World& world, const std::string& key);
   // The same with its places filled by `args`, fixed for display when the

@@ -12,6 +12,11 @@ void TextTranslator::Start() {
   if (key.empty() || key != shownKey_) Show();
 }
 
+void TextTranslator::SetKey(const std::string& newKey) {
+  key = newKey;
+  Show();
+}
+
 void TextTranslator::Show() {
   shownKey_ = key;
   if (auto* label = gameObject().GetComponent<eng::Text>())

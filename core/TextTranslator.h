@@ -19,6 +19,8 @@ class TextTranslator : public eng::Component {
   void Awake() override;
   // A key set after the component was added still shows.
   void Start() override;
+  // Shows the text of another key from now on.
+  void SetKey(const std::string& newKey);
 
  private:
   void Show();

@@ -1,6 +1,7 @@
 #include "level/ActivityHud.h"
 
 #include "core/Pieces.h"
+#include "core/TextTranslator.h"
 #include "core/Vibration.h"
 #include "level/GameManagerScript.h"
 #include "level/HUDScript.h"
@@ -63,6 +64,13 @@ void ActivityHud::StartPlayerControls() {
 
 void ActivityHud::Show(HudPiece piece, bool on) {
   if (level_) SetShown(PieceOf(*level_, piece), on);
+}
+
+void ActivityHud::ShowKickHint(const std::string& key) {
+  eng::GameObject* hint = level_ ? PieceOf(*level_, HudPiece::KickTutorial) : nullptr;
+  if (!hint) return;
+  if (auto* words = hint->GetComponentInChildren<TextTranslator>(true)) words->SetKey(key);
+  hint->SetActive(true);
 }
 
 void ActivityHud::showTapBar() {

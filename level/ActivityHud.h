@@ -53,6 +53,9 @@ class ActivityHud {
   void StopPlayerControls();  // hides the on-screen controls
   void StartPlayerControls();
   void Show(HudPiece piece, bool on);
+  // Shows the hint over the gauge's button, in the words of `key`: each
+  // activity names what it really shows (the needle, or only the button).
+  void ShowKickHint(const std::string& key);
   void showTapBar();    // the tap gauge's panel and the objective bar's frame
   void HideSwipeTut();  // the swipe lesson is over; the jump lesson shows
   // The HUD's widgets an activity drives itself.

@@ -500,7 +500,8 @@ void GameManagerScript::CelebrateWithoutTurning(bool onlyWhenPlayerActive) {
   }
 }
 
-void GameManagerScript::OnlevelFailedFE(const std::string&) {
+void GameManagerScript::OnlevelFailedFE(const std::string& display) {
+  failedStatement = display;
   if (auto* analytics = UnicornAnalyticsManager::fbaseInstance.get())
     analytics->LevelFailAnalytics(1,
                                   GameConstants::GlobalLevelNumber(GameConstants::CurrentEpisode(), currentActivity));

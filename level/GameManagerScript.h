@@ -98,6 +98,9 @@ class GameManagerScript : public eng::Component {
   eng::Ref<eng::GameObject> pauseScreen;
   int UnlockUnicornIndex = 0;
   bool DontShowWinAd = false;
+  // What the failing activity reported its failure with: the key of its
+  // failed screen's hint (FailedHint).
+  std::string failedStatement;
   int gemsNow = 0;
   // Filled by the reward panel when it shows.
   eng::Ref<eng::Button> RewardCallButton;

@@ -1,0 +1,14 @@
+#include "level/FailedHint.h"
+
+#include "core/GameMultiLang.h"
+#include "core/TextTranslator.h"
+#include "level/GameManagerScript.h"
+#include "platform/engine/GameObject.h"
+
+void FailedHint::Awake() {
+  GameManagerScript* level = GameManagerScript::instance.get();
+  const std::string statement = level ? level->failedStatement : "";
+  auto* words = gameObject().GetComponent<TextTranslator>();
+  if (!words) words = gameObject().AddComponent<TextTranslator>();
+  words->SetKey(GameMultiLang::HasText(statement) ? statement : kGeneral);
+}

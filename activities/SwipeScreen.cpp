@@ -25,7 +25,7 @@ void SwipeScreen::Awake() {
 }
 
 void SwipeScreen::Start() {
-  if (world().prefs().GetInt(kTutKey, 0) == 0) SetShown(swipetut, true);
+  if (GameConstants::ReadInt(world().prefs(), kTutKey) == 0) SetShown(swipetut, true);
   ActivityHud::Current().LockPause();
 }
 
@@ -50,7 +50,7 @@ void SwipeScreen::MouseUp(eng::Vec2 pixels) {
   const eng::Vec2 swipe{startPos.x - end.x, startPos.y - end.y};
   // A tap, or a finger that barely moved, is no shot.
   if (swipe.Length() < kMinSwipePx) return;
-  if (world().prefs().GetInt(kTutKey, 0) == 0) {
+  if (GameConstants::ReadInt(world().prefs(), kTutKey) == 0) {
     world().prefs().SetInt(kTutKey, 1);
     SetShown(swipetut, false);
   }

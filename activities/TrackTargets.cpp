@@ -103,7 +103,7 @@ void JumpCounter::OnTriggerEnter(eng::Collider& other) {
   const Level* level = hud.CurrentLevel();
   if (level && RemovesPickups(level->statmentNumber, hud.EpID())) world().Destroy(&gameObject(), 0.1f);
   if (!DontGiveGems) {
-    GameConstants::updateGems(GameConstants::getGems() + 1);
+    GameConstants::AddGems(1);
     if (CoinsCollectFxHeader* fx = CoinsCollectFxHeader::Instance.get()) fx->SingleButtonPressed(0);
   }
 }

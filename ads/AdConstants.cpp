@@ -13,10 +13,7 @@ constexpr const char* kAdmobSampleVideo = "ca-app-pub-3940256099942544/869169143
 constexpr const char* kAdmobSampleRewarded = "ca-app-pub-3940256099942544/5224354917";
 constexpr const char* kAdmobSampleNative = "ca-app-pub-3940256099942544/2247696110";
 
-int StoredFlag(const std::string& key) {
-  eng::Prefs* store = GameConstants::store();
-  return store ? store->GetInt(key, 1) : 1;
-}
+int StoredFlag(const std::string& key) { return GameConstants::getConstant(key); }
 
 void ClearStoredFlag(const std::string& key) {
   if (eng::Prefs* store = GameConstants::store()) {

@@ -4,6 +4,8 @@
 
 #include "ads/AdConstants.h"
 #include "ads/AdController.h"
+#include "core/GameConstants.h"
+#include "core/Saturating.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/Resources.h"
@@ -69,7 +71,7 @@ void PluginCallBackManager::OnEnable() {
   noVideoSub_ = AdController::noRewardedVideoMethod.Add(this, [this] { NoRewardedVideo(); });
   loadSub_ = AdController::loadNextScene.Add(this, [this] { LoadScene(); });
   eng::Prefs& prefs = world().prefs();
-  rateCount = prefs.GetInt("RateCount", 0) + 1;
+  rateCount = SatAdd(GameConstants::ReadInt(prefs, "RateCount"), 1);
   prefs.SetInt("RateCount", rateCount);
   world().log().Info("Rate: " + std::to_string(rateCount));
 }

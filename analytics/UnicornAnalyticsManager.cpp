@@ -1,5 +1,6 @@
 #include "analytics/UnicornAnalyticsManager.h"
 
+#include "core/GameConstants.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -38,7 +39,7 @@ void UnicornAnalyticsManager::ShowAnalytics(const std::string& eventName, const 
                                             const std::string& paramValue) {
   const std::string mark = eventName + "-" + paramName + "-" + paramValue;
   eng::Prefs& prefs = world().prefs();
-  if (prefs.GetInt(mark, 0) != 0) return;
+  if (GameConstants::ReadInt(prefs, mark) != 0) return;
   prefs.SetInt(mark, 1);
   eng::AnalyticsOf(world()).Send("firebase", eventName, {{paramName, paramValue}});
 }

@@ -33,7 +33,7 @@ void BringSoundManagers(eng::World& world) {
 }  // namespace
 
 void RegisterGame(eng::World& world, eng::Resources& resources, eng::ClipCatalog& clips) {
-  GameConstants::Bind(world.services().prefs);
+  GameConstants::Bind(world.services().prefs, &world.log());
   RegisterEmbeddedData(resources);
   RegisterClips(clips);
   for (int i = 0; i < scenes::kCount; ++i) world.RegisterScene(i, [](eng::World&) {});

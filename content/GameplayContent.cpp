@@ -68,17 +68,10 @@ eng::GameObject* MakeCamera(eng::World& w, const char* name, bool main) {
   return o;
 }
 
-int StoredEpisode(eng::World& w) {
-  const int stored = GameConstants::getConstant(GameConstants::Episode);
-  const int e = GameConstants::CurrentEpisode();
-  if (stored != e) w.log().Error("EPISODE is " + std::to_string(stored) + "; playing episode " + std::to_string(e));
-  return e;
-}
-
 void BuildGameplayScene(eng::World& w) {
   AddTextTable(w);
   Scenery(w);
-  const int episode = StoredEpisode(w);
+  const int episode = GameConstants::CurrentEpisode();
 
   eng::GameObject* managers = w.CreateObject("GameManager");
   auto* gm = managers->AddComponent<GameManagerScript>();

@@ -71,8 +71,7 @@ const Color kRivalCoats[3] = {{0.35f, 0.2f, 0.45f, 1}, {0.85f, 0.55f, 0.25f, 1},
 // the level being played wakes; the others stand hidden, built alike.
 int PlayedLevel(const char* activity) {
   const int episode = GameConstants::CurrentEpisode();
-  const int stored = GameConstants::getCurrentAct();
-  const int index = stored < 0 ? 0 : stored % GameConstants::MaxActs;
+  const int index = GameConstants::getCurrentAct() % GameConstants::MaxActs;
   const LevelSlot& slot = PlanSlot(episode, index);
   if (std::strcmp(slot.activity, activity) != 0) return slot.episode;
   int repeats = 0;

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <utility>
 
+#include "core/GameConstants.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
@@ -135,7 +136,9 @@ const char* GameMultiLang::CountForm(const std::string& language, long long n) {
   return count == 1 ? "one" : "other";
 }
 
-bool GameMultiLang::IsRightToLeft(eng::World& world) { return world.prefs().GetInt("_language_index", 0) == 2; }
+bool GameMultiLang::IsRightToLeft(eng::World& world) {
+  return GameConstants::ReadInt(world.prefs(), "_language_index") == 2;
+}
 
 void GameMultiLang::Awake() {
   if (!Instance) {

@@ -22,8 +22,7 @@ namespace {
 using Items = CharaterCustomization::Items;
 }
 
-// A negative count from a worn save starts the sequence again.
-int ClaimRewardClicked::PlayingDay() { return std::max(0, GameConstants::getConstant(kPlayingDay)); }
+int ClaimRewardClicked::PlayingDay() { return GameConstants::getConstant(kPlayingDay); }
 
 void ClaimRewardClicked::Refresh() {
   const int day = PlayingDay();

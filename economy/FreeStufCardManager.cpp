@@ -80,14 +80,14 @@ bool FreeStufCardManager::OwnedAlready() {
 
 // --- Stored counts -------------------------------------------------------------------
 
-// Worn counts are read inside their range: a required number of 0 or
-// less is the definition's, and the watched number lies between 0 and it.
+// A required number not yet written (or worn) is the definition's; the
+// watched number never passes it.
 int FreeStufCardManager::Required() {
   const int stored = GameConstants::getConstant(RequiredKey(CardAttributes.PrefId));
   return stored > 0 ? stored : CardAttributes.NumberOfVideosOrignal;
 }
 int FreeStufCardManager::Watched() {
-  return std::clamp(GameConstants::getConstant(CardAttributes.PrefId), 0, std::max(0, Required()));
+  return std::min(GameConstants::getConstant(CardAttributes.PrefId), std::max(0, Required()));
 }
 bool FreeStufCardManager::IsClaimed() { return GameConstants::getConstant(ClaimedKey(CardAttributes.PrefId)) == 1; }
 bool FreeStufCardManager::IsBegun() { return Required() - Watched() != CardAttributes.NumberOfVideosOrignal; }
@@ -107,10 +107,13 @@ void FreeStufCardManager::SetUI() {
     gameObject().SetActive(false);
     return;
   }
+  // The progress toward the card's own number: a round begun under a
+  // larger number shows 0 until what is left fits the card.
   const int original = CardAttributes.NumberOfVideosOrignal;
+  const int left = Required() - Watched();
   if (CardAttributes.NumberOfVideosToWatch)
     CardAttributes.NumberOfVideosToWatch->text = GameMultiLang::GetDisplayText(
-        world(), "VIDEOPROGRESS", {std::to_string(original + Watched() - Required()), std::to_string(original)});
+        world(), "VIDEOPROGRESS", {std::to_string(std::max(0, original - left)), std::to_string(original)});
   const bool complete = Watched() == Required();
   SetShown(VideoBase, !complete);
   SetShown(Claim, complete);

@@ -5,7 +5,6 @@
 #include "economy/CharaterCustomization.h"
 #include "economy/CoinsCollectFxHeader.h"
 #include "economy/UniversalHealthManger.h"
-#include "platform/store/Prefs.h"
 
 namespace grants {
 
@@ -24,10 +23,8 @@ void EnergyUnit() {
     energy->AddCount();
     return;
   }
-  // No top bar to show it: the stored count alone (its default is 3).
-  eng::Prefs* store = GameConstants::store();
-  const int count = store ? store->GetInt("Unicon_Health", 3) : 3;
-  GameConstants::updateConstant("Unicon_Health", SatAdd(count, 1));
+  // No top bar to show it: the stored count alone.
+  GameConstants::updateConstant("Unicon_Health", SatAdd(GameConstants::getConstant("Unicon_Health"), 1));
 }
 
 void Unicorn(int n) { GameConstants::updateConstant(GameConstants::SkinKey(n), 1); }

@@ -12,7 +12,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
-#include "platform/store/Prefs.h"
 #include "platform/ui/Widgets.h"
 #include "platform/util/Log.h"
 
@@ -23,9 +22,7 @@ const std::string kFirstTimeKey = "IsHealth_FirstTime";
 
 }  // namespace
 
-int UniversalHealthManger::GetHealthCount() {
-  return GameConstants::store() ? GameConstants::store()->GetInt(kCountKey, 3) : 3;
-}
+int UniversalHealthManger::GetHealthCount() { return GameConstants::getConstant(kCountKey); }
 int UniversalHealthManger::GetHealthBits() { return GameConstants::getConstant(kBitsKey); }
 void UniversalHealthManger::SetHealthCountValue(int c) { GameConstants::updateConstant(kCountKey, c); }
 void UniversalHealthManger::SetHealthBitsValue(int b) { GameConstants::updateConstant(kBitsKey, b); }
@@ -81,13 +78,11 @@ void UniversalHealthManger::SubtractBit() {
 
 void UniversalHealthManger::UpDateHealth() {
   const int M = MaxHealthBitsAllowedPerCount;
-  if (GetHealthCount() < 0) {
-    // A corrupt count would refuse play for good; it holds no units.
-    world().log().Error("Unicon_Health was " + std::to_string(GetHealthCount()) + "; stored 0");
-    SetHealthCountValue(0);
-  }
-  int b = GetHealthBits();
-  int c = GetHealthCount();
+  const int b = GetHealthBits();
+  const int c = GetHealthCount();
+  // A worn count (a negative one would refuse play for good) is stored as
+  // it reads.
+  SetHealthCountValue(c);
   if (b <= 0 && c >= 1) {
     // Borrow: the current unit is spent, break a reserve one.
     SetHealthCountValue(c - 1);

@@ -85,13 +85,7 @@ void GameManagerScript::Start() {
   }
   if (currentActivityStatement) currentActivityStatement->SetEnabled(GameMultiLang::IsRightToLeft(world()));
 
-  const int stored = GameConstants::getCurrentAct();
-  if (stored < 0) {
-    world().log().Error("CurrentActivity is " + std::to_string(stored) + "; playing activity 0");
-    currentActivity = 0;
-  } else {
-    currentActivity = stored % GameConstants::MaxActs;
-  }
+  currentActivity = GameConstants::getCurrentAct() % GameConstants::MaxActs;
   if (Level* level = CurrentLevel(); level && panel && panel->ObjectiveRender)
     panel->ObjectiveRender->sprite = level->ActPics;
   if (auto* analytics = UnicornAnalyticsManager::fbaseInstance.get())
@@ -554,8 +548,7 @@ eng::Seq GameManagerScript::CelebrationStoryNoDance() {
 }
 
 bool GameManagerScript::PaceRatingPrompt() {
-  // A corrupt count outside 0..2 is read as the nearest of them.
-  const int turn = std::clamp(GameConstants::getConstant("levelTurn"), 0, 2) + 1;
+  const int turn = GameConstants::getConstant("levelTurn") + 1;
   GameConstants::updateConstant("levelTurn", turn);
   // Turns 1 and 2 are the ad service's interstitial moments.
   if (turn < 3) {

@@ -36,7 +36,7 @@ int Size(const auto& v) { return static_cast<int>(v.size()); }
 void Show(const std::vector<eng::GameObject*>& list, int i, bool on) { SetShown(At(list, i), on); }
 }  // namespace
 
-int ActivitySelection::CurrentLock() { return std::clamp(GameConstants::CurrentActLocks(), 0, GameConstants::MaxActs); }
+int ActivitySelection::CurrentLock() { return GameConstants::CurrentActLocks(); }
 
 bool ActivitySelection::OffersVideoUnlock(int i, int lock, int tutorial, bool videoAvailable) {
   return lock <= 14 && i == lock + 1 && tutorial != 0 && videoAvailable;

@@ -1,5 +1,6 @@
 #include "menu/LangDropDown.h"
 
+#include "core/GameConstants.h"
 #include "core/Scenes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
@@ -22,7 +23,7 @@ int LangDropDown::Step(int current, int step, int count) {
 }
 
 void LangDropDown::Awake() {
-  pending_ = world().prefs().GetInt("_language_index", 0);
+  pending_ = GameConstants::ReadInt(world().prefs(), "_language_index");
   ShowOnly(pending_);
 }
 

@@ -3,6 +3,9 @@
 // grants nothing; every reward type grants what it promises.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
+
 #include "core/GameConstants.h"
 #include "tests/ads/AdsFixture.h"
 #include "tests/support/CasePrint.h"
@@ -165,6 +168,32 @@ TEST_F(RewardDispatch, TheLaunchCounterGoesUpOncePerRun) {
   Frames(3);
   EXPECT_EQ(prefs().GetInt("RateCount", 0), 5);
 }
+
+// A worn launch counter counts on from inside its range and stops at the
+// int limit.
+struct WornLaunches {
+  const char* name;
+  std::function<void(eng::Prefs&)> store;
+  int after;
+};
+
+void PrintTo(const WornLaunches& c, std::ostream* os) { caseprint::Fields(os, "name", c.name, "after", c.after); }
+
+class WornLaunchCounter : public AdsFixture, public ::testing::WithParamInterface<WornLaunches> {};
+
+TEST_P(WornLaunchCounter, CountsOnInsideItsRange) {
+  GetParam().store(prefs());
+  BootWithAds();
+  EXPECT_EQ(prefs().GetInt("RateCount", 0), GetParam().after);
+  EXPECT_EQ(LogCount("Rate: " + std::to_string(GetParam().after)), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, WornLaunchCounter,
+    ::testing::Values(WornLaunches{"at_the_limit", [](eng::Prefs& p) { p.SetInt("RateCount", INT_MAX); }, INT_MAX},
+                      WornLaunches{"negative", [](eng::Prefs& p) { p.SetInt("RateCount", -3); }, 1},
+                      WornLaunches{"text", [](eng::Prefs& p) { p.SetString("RateCount", "many"); }, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The skip: on to the next activity, even when more is already unlocked.
 class SkipReward : public AdsFixture {};

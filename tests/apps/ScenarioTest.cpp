@@ -1,7 +1,8 @@
 // Runs every driver scenario under tests/scripts/ against the built game.
 // A scenario may name extra command-line options on a first line of the
 // form "# args: --scene 2 --clock ..."; each runs with a fresh data folder
-// and must exit 0.
+// and must exit 0. Every number the run leaves in the store must be one
+// the game reads within a range.
 //
 // "{server}" in the options stands for a web server on this machine that
 // lives as long as the scenario: GET /check answers 204 (the internet
@@ -19,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "core/GameConstants.h"
+#include "platform/store/Prefs.h"
 #include "tests/support/LocalServer.h"
 
 namespace fs = std::filesystem;
@@ -81,6 +84,15 @@ TEST_P(Scenario, RunsToTheEndWithEveryExpectationHeld) {
   char buf[4096];
   while (std::fgets(buf, sizeof buf, p)) out += buf;
   const int status = ::pclose(p);
+  const eng::Prefs stored(data / "prefs.json", nullptr);
+  for (const auto& [key, value] : stored.values()) {
+    if (std::holds_alternative<int>(value)) {
+      EXPECT_NE(GameConstants::RangeOf(key), nullptr) << key << " is stored with no range to read it within";
+    }
+    if (std::holds_alternative<float>(value)) {
+      EXPECT_TRUE(GameConstants::IsKnownFraction(key)) << key << " is stored with no range to read it within";
+    }
+  }
   fs::remove_all(data);
   // Only the tail: the event stream of a long scenario is large.
   const std::string tail = out.size() > 6000 ? out.substr(out.size() - 6000) : out;

@@ -4,13 +4,16 @@
 
 #include <climits>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
 
 #include "core/GameConstants.h"
 #include "core/Saturating.h"
 #include "platform/store/Prefs.h"
 #include "platform/util/Events.h"
 #include "platform/util/Log.h"
+#include "tests/support/CasePrint.h"
 
 namespace {
 
@@ -82,8 +85,9 @@ TEST_F(Store, GemArithmeticSaturates) {
       {10, 5, 15},
       {100, -100, 0},
       {3, -50, 0},
-      {-4, 10, 6},
-      {-4, -1, -4},
+      // A worn negative balance reads as none.
+      {-4, 10, 10},
+      {-4, -1, 0},
       {0, INT_MIN, 0},
   };
   for (auto c : cases) {
@@ -129,6 +133,153 @@ TEST(StoreOnDisk, FlushedValuesSurviveACrashRightAfterTheChange) {
     EXPECT_EQ(onDisk.GetInt(c.key, -1) == c.value, c.onDisk) << c.key;
   }
   fs::remove_all(dir);
+}
+
+// --- Worn stores ------------------------------------------------------------------
+
+// One stored value, as the store's file holds it, and what every reader of
+// its key then sees. The file is the real one: a float beyond float's
+// range (1e39) is set aside as it loads.
+struct WornCase {
+  const char* name;
+  const char* key;
+  const char* stored;  // the value in the store's file; "" for unset
+  int read;
+};
+
+void PrintTo(const WornCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "key", c.key, "stored", c.stored, "read", c.read);
+}
+
+class StoreFile : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    GameConstants::Bind(nullptr);
+    prefs_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+  // A store loaded from a file that holds `key` as `stored`.
+  eng::Prefs& Load(const std::string& key, const std::string& stored) {
+    std::filesystem::create_directories(dir_);
+    const std::filesystem::path file = dir_ / "prefs.json";
+    std::ofstream(file) << (stored.empty() ? "{}" : "{\"" + key + "\": " + stored + "}");
+    prefs_.emplace(file, &log_);
+    GameConstants::Bind(&*prefs_, &log_);
+    return *prefs_;
+  }
+
+ private:
+  std::filesystem::path dir_ =
+      std::filesystem::temp_directory_path() /
+      ("hb_worn_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  eng::RecordingEventSink events_;
+  eng::Log log_{events_};
+  std::optional<eng::Prefs> prefs_;
+};
+
+class WornStore : public StoreFile, public ::testing::WithParamInterface<WornCase> {};
+
+TEST_P(WornStore, EveryReaderSeesTheValueInsideItsKeysRange) {
+  const WornCase& c = GetParam();
+  const eng::Prefs& store = Load(c.key, c.stored);
+  EXPECT_EQ(GameConstants::getConstant(c.key), c.read);
+  EXPECT_EQ(GameConstants::ReadInt(store, c.key), c.read);
+}
+
+constexpr const char* kIntMax = R"({"i": 2147483647})";
+constexpr const char* kIntMin = R"({"i": -2147483648})";
+constexpr const char* kText = R"({"s": "7"})";
+constexpr const char* kHugeFloat = R"({"f": 1e39})";
+constexpr const char* kFraction = R"({"f": 3.5})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, WornStore,
+    ::testing::Values(
+        // A switch: owned, seen, done.
+        WornCase{"switch_unset", "SKINS3", "", 0}, WornCase{"switch_negative", "SKINS3", R"({"i": -5})", 0},
+        WornCase{"switch_two", "SKINS3", R"({"i": 2})", 1}, WornCase{"switch_huge", "SKINS3", kIntMax, 1},
+        WornCase{"switch_text", "SKINS3", kText, 0}, WornCase{"switch_huge_float", "SKINS3", kHugeFloat, 0},
+        WornCase{"switch_float", "Char_CustomizationWings4", kFraction, 0},
+        // A switch that is on until cleared.
+        WornCase{"mark_unset", "RATE_KEY", "", 1}, WornCase{"mark_negative", "RATE_KEY", R"({"i": -1})", 0},
+        WornCase{"mark_text", "RATE_KEY", kText, 1},
+        // A count the player holds or has gone through.
+        WornCase{"count_negative", "RateCount", R"({"i": -5})", 0},
+        WornCase{"count_huge", "RateCount", kIntMax, INT_MAX}, WornCase{"count_lowest", "S_PlayingDay", kIntMin, 0},
+        WornCase{"count_text", "U_FreeSpins", kText, 0}, WornCase{"count_huge_float", "RateCount", kHugeFloat, 0},
+        WornCase{"gems_negative", "GEMS_KEY", R"({"i": -4})", 0}, WornCase{"gems_text", "GEMS_KEY", kText, 1},
+        WornCase{"gems_huge_float", "GEMS_KEY", kHugeFloat, 1}, WornCase{"energy_unset", "Unicon_Health", "", 3},
+        WornCase{"energy_negative", "Unicon_Health", R"({"i": -4})", 0},
+        WornCase{"energy_text", "Unicon_Health", kText, 3},
+        WornCase{"bits_spent_past_empty", "Unicon_Health_Bits", R"({"i": -1})", -1},
+        WornCase{"bits_lowest", "Unicon_Health_Bits", kIntMin, -1},
+        // A count with a ceiling.
+        WornCase{"turn_above", "levelTurn", R"({"i": 3})", 2}, WornCase{"turn_huge", "levelTurn", kIntMax, 2},
+        WornCase{"turn_negative", "levelTurn", R"({"i": -1})", 0},
+        WornCase{"unlocked_above", "ACTLOCKS1", R"({"i": 40})", 18},
+        WornCase{"activity_negative", "CurrentActivity", R"({"i": -3})", 0},
+        WornCase{"episode_above", "EPISODE", R"({"i": 7})", 2},
+        // An index that names a unicorn, an item or a language.
+        WornCase{"unicorn_last", "CHARACTERLOCK", R"({"i": 8})", 8},
+        WornCase{"unicorn_past_roster", "CHARACTERLOCK", R"({"i": 9})", 0},
+        WornCase{"unicorn_negative", "CHARACTERLOCK", R"({"i": -1})", 0},
+        WornCase{"unicorn_huge", "CHARACTERLOCK", kIntMax, 0},
+        WornCase{"unicorn_huge_float", "CHARACTERLOCK", kHugeFloat, 0},
+        WornCase{"item_last", "Item_Bands", R"({"i": 5})", 5}, WornCase{"item_past", "Item_Bands", R"({"i": 6})", 0},
+        WornCase{"language_past", "_language_index", R"({"i": 3})", 0},
+        // A free stuff card's videos: the required number reads "not yet
+        // written" (0) when it is none a card asks for.
+        WornCase{"required_huge", "NumberOfvideosToWatchFreeGems50", kIntMax, 0},
+        WornCase{"required_million", "NumberOfvideosToWatchFreeGems50", R"({"i": 1000000})", 0},
+        WornCase{"required_negative", "NumberOfvideosToWatchFreeGems50", R"({"i": -4})", 0},
+        WornCase{"required_kept", "NumberOfvideosToWatchFreeGems50", R"({"i": 6})", 6},
+        WornCase{"watched_huge", "FreeGems50", kIntMax, GameConstants::MostCardVideos},
+        WornCase{"watched_negative", "Wings_5", R"({"i": -7})", 0},
+        WornCase{"claimed_two", "IsClaimed_UnicornSkin_9", R"({"i": 2})", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct WornFraction {
+  const char* name;
+  const char* stored;
+  float read;
+};
+
+void PrintTo(const WornFraction& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "stored", c.stored, "read", c.read);
+}
+
+class WornFill : public StoreFile, public ::testing::WithParamInterface<WornFraction> {};
+
+TEST_P(WornFill, TheUnlockBarsFillReadsWithinAWholeBar) {
+  const WornFraction& c = GetParam();
+  Load(GameConstants::CURRENTFILLUNICORNVALUE, c.stored);
+  EXPECT_FLOAT_EQ(GameConstants::getFloatConstant(GameConstants::CURRENTFILLUNICORNVALUE), c.read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fractions, WornFill,
+                         ::testing::Values(WornFraction{"kept", R"({"f": 0.7})", 0.7f},
+                                           WornFraction{"negative", R"({"f": -2.5})", 0},
+                                           WornFraction{"above_full", R"({"f": 7})", 1},
+                                           WornFraction{"huge_float", kHugeFloat, 0},
+                                           WornFraction{"whole_number", R"({"i": 1})", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WornStoreLog, AWornValueIsReportedOnceAndKeptAsStored) {
+  eng::Prefs prefs;
+  eng::RecordingEventSink events;
+  eng::Log log{events};
+  GameConstants::Bind(&prefs, &log);
+  prefs.SetInt("CHARACTERLOCK", 99);
+  prefs.SetInt("SKINS2", 1);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(GameConstants::getConstant("CHARACTERLOCK"), 0);
+    EXPECT_EQ(GameConstants::getConstant("SKINS2"), 1);
+  }
+  GameConstants::Bind(nullptr);
+  const auto lines = events.OfType("log");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].GetString("text"), "stored CHARACTERLOCK is 99, outside 0 to 8; read as 0");
+  EXPECT_EQ(prefs.GetInt("CHARACTERLOCK"), 99);
 }
 
 }  // namespace

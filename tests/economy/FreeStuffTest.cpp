@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "economy/FreeStuffManager.h"
 #include "platform/engine/GameObject.h"
 #include "tests/menu/MenuFixture.h"
+#include "tests/support/CasePrint.h"
 
 namespace {
 
@@ -207,5 +209,47 @@ TEST_F(FreeStuffPanel, CardsForWhatTheGameCannotGiveNeverShow) {
     Close();
   }
 }
+
+// The 50-gem card (6 videos) with worn counts in the store.
+struct WornCard {
+  const char* name;
+  int watched, required;
+  const char* progress;
+  bool claimable;
+};
+
+void PrintTo(const WornCard& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "watched", c.watched, "required", c.required, "progress", c.progress,
+                    "claimable", c.claimable);
+}
+
+class FreeStuffWornCard : public FreeStuffPanel, public ::testing::WithParamInterface<WornCard> {};
+
+TEST_P(FreeStuffWornCard, ReadsAsProgressTowardTheCardsOwnNumber) {
+  const WornCard& c = GetParam();
+  prefs().SetInt("FreeGems50", c.watched);
+  prefs().SetInt("NumberOfvideosToWatchFreeGems50", c.required);
+  Open();
+  FreeStufCardManager* card = Card(2);
+  ASSERT_TRUE(card && card->gameObject().activeSelf());
+  ASSERT_EQ(card->CardAttributes.NumberOfVideosOrignal, 6);
+  EXPECT_EQ(Progress(*card), c.progress);
+  EXPECT_EQ(card->Claim->activeSelf(), c.claimable);
+  const int gems = GameConstants::getGems();
+  card->CardClikedListner();
+  EXPECT_EQ(GameConstants::getGems(), gems + (c.claimable ? 50 : 0));
+  if (c.claimable) {
+    EXPECT_EQ(Progress(*card), "0 / 6");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, FreeStuffWornCard,
+                         ::testing::Values(WornCard{"required_million", 1, 1000000, "1 / 6", false},
+                                           WornCard{"both_at_the_limit", INT_MAX, INT_MAX, "6 / 6", true},
+                                           WornCard{"required_negative", 2, -4, "2 / 6", false},
+                                           WornCard{"watched_past_required", 9, 6, "6 / 6", true},
+                                           WornCard{"smaller_round_kept", 0, 3, "3 / 6", false},
+                                           WornCard{"larger_round_kept", 1, 8, "0 / 6", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -147,8 +147,11 @@ void BuildRosterPanel(GameObject& panel, CharacterSelection* roster) {
   auto* strip = view->AddComponent<eng::ScrollStrip>();
   strip->horizontal = false;
   strip->vertical = true;
-  constexpr float kRow = 200;
-  constexpr int kRows = (kRosterSize + 1) / 2;  // two unicorns a row
+  // Three unicorns a row, two rows in view: the top shows the first six,
+  // the bottom the last six.
+  constexpr int kColumns = 3;
+  constexpr float kRow = 200, kColumn = 560.0f / kColumns;
+  constexpr int kRows = (kRosterSize + kColumns - 1) / kColumns;
   GameObject* content = ui::Rect(*view, "Content", ui::At({0, 1}, {0, 0}, {560, kRow * kRows}));
   auto* contentRect = content->GetComponent<eng::UIRect>();
   contentRect->pivot = {0, 1};
@@ -157,20 +160,20 @@ void BuildRosterPanel(GameObject& panel, CharacterSelection* roster) {
 
   for (int i = 0; i < kRosterSize; ++i) {
     const RosterUnicorn& u = kRoster[static_cast<std::size_t>(i)];
-    const int column = i % 2, row = i / 2;
-    const Vec2 at{140.0f + 280.0f * static_cast<float>(column), -kRow * static_cast<float>(row) - kRow / 2};
-    eng::Button* cell = ui::Push(*content, "Unicorn" + std::to_string(i), ui::At({0, 1}, at, {260, 185}), "", kCell,
+    const int column = i % kColumns, row = i / kColumns;
+    const Vec2 at{kColumn * (static_cast<float>(column) + 0.5f), -kRow * static_cast<float>(row) - kRow / 2};
+    eng::Button* cell = ui::Push(*content, "Unicorn" + std::to_string(i), ui::At({0, 1}, at, {175, 185}), "", kCell,
                                  [roster, i] { roster->ChangeSkin(i); });
     GameObject& c = cell->gameObject();
     ui::Decoration(c, "Swatch", ui::Centered({0, 25}, {110, 110}), u.swatch, "Unicorn" + std::to_string(i));
-    GameObject* mark = &ui::Decoration(c, "Selected", ui::At({1, 1}, {-22, -22}, {30, 30}), kMark)->gameObject();
+    GameObject* mark = &ui::Decoration(c, "Selected", ui::At({1, 1}, {-20, -20}, {26, 26}), kMark)->gameObject();
     roster->SelectedButtons.push_back(mark);
-    roster->Unlocked.push_back(ui::Label(c, "State", ui::At({0.5f, 0}, {0, 28}, {240, 40}), "", 22));
-    GameObject* tag = ui::Rect(c, "PriceTag", ui::At({0.5f, 0}, {0, 28}, {240, 40}));
-    ui::Decoration(*tag, "Gem", ui::At({0, 0.5f}, {70, 0}, {30, 30}), kGem, "Gem");
-    roster->pricesText.push_back(ui::Label(*tag, "Price", ui::At({0, 0.5f}, {140, 0}, {100, 36}), "", 24));
+    roster->Unlocked.push_back(ui::Label(c, "State", ui::At({0.5f, 0}, {0, 28}, {165, 40}), "", 22));
+    GameObject* tag = ui::Rect(c, "PriceTag", ui::At({0.5f, 0}, {0, 28}, {165, 40}));
+    ui::Decoration(*tag, "Gem", ui::At({0, 0.5f}, {35, 0}, {30, 30}), kGem, "Gem");
+    roster->pricesText.push_back(ui::Label(*tag, "Price", ui::At({0, 0.5f}, {100, 0}, {100, 36}), "", 24));
     roster->Gems.push_back(tag);
-    eng::Button* buy = ui::TranslatedPush(c, "Buy", ui::At({0.5f, 0}, {0, 28}, {200, 44}), "BUY", kBuy,
+    eng::Button* buy = ui::TranslatedPush(c, "Buy", ui::At({0.5f, 0}, {0, 28}, {155, 44}), "BUY", kBuy,
                                           [roster] { roster->BuySkin(); });
     buy->gameObject().SetActive(false);
     roster->Buys.push_back(&buy->gameObject());
@@ -185,22 +188,24 @@ void BuildItemPanel(GameObject& panel, int category, const Preview& preview, Ite
   tab->price = kItemPrices[static_cast<std::size_t>(category)];
   tab->PlayerAnim = preview.anim;
   tab->ItemObjects = preview.items[static_cast<std::size_t>(category)].Objects;
+  // Three items a row.
+  constexpr int kColumns = 3;
   for (int n = 0; n < kItemsPerCategory; ++n) {
-    const Vec2 at{n % 2 ? 140.0f : -140.0f, n < 2 ? 105.0f : -105.0f};
-    eng::Button* cell = ui::Push(panel, "Item" + std::to_string(n), ui::Centered(at, {260, 190}), "", kCell,
+    const Vec2 at{195.0f * static_cast<float>(n % kColumns - 1), n < kColumns ? 105.0f : -105.0f};
+    eng::Button* cell = ui::Push(panel, "Item" + std::to_string(n), ui::Centered(at, {185, 190}), "", kCell,
                                  [tab, n] { tab->ItemClickListener(n); });
     GameObject& c = cell->gameObject();
     ui::Decoration(c, "Swatch", ui::Centered({0, 25}, {100, 100}), ItemSwatch(category, n));
     tab->SelectedItem.push_back(
-        &ui::Decoration(c, "Selected", ui::At({1, 1}, {-22, -22}, {30, 30}), kMark)->gameObject());
+        &ui::Decoration(c, "Selected", ui::At({1, 1}, {-20, -20}, {26, 26}), kMark)->gameObject());
     tab->CoinsObject.push_back(
-        &ui::Decoration(c, "Gem", ui::At({0, 0}, {40, 30}, {30, 30}), kGem, "Gem")->gameObject());
-    eng::Text* price = ui::Label(c, "Price", ui::At({0.5f, 0}, {10, 30}, {180, 40}), "", 24);
+        &ui::Decoration(c, "Gem", ui::At({0, 0}, {35, 30}, {30, 30}), kGem, "Gem")->gameObject());
+    eng::Text* price = ui::Label(c, "Price", ui::At({0.5f, 0}, {12, 30}, {150, 40}), "", 24);
     auto* translator = price->gameObject().AddComponent<TextTranslator>();
     translator->key = "UNLOCKED";
     translator->SetEnabled(false);  // enabled once the item is owned
     tab->ItemPrice.push_back(price);
-    eng::Button* buy = ui::TranslatedPush(c, "Buy", ui::At({0.5f, 0}, {0, 30}, {200, 44}), "BUY", kBuy,
+    eng::Button* buy = ui::TranslatedPush(c, "Buy", ui::At({0.5f, 0}, {0, 30}, {155, 44}), "BUY", kBuy,
                                           [tab, n] { tab->ItemClickListener(n); });
     buy->gameObject().SetActive(false);
     tab->Buy.push_back(&buy->gameObject());

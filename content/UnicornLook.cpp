@@ -16,28 +16,11 @@ using eng::Color;
 using eng::GameObject;
 using eng::Primitive;
 
-const std::array<RosterUnicorn, kRosterSize> kRoster = {{
-    {"skin_white", {0.97f, 0.96f, 1.0f, 1}, 0},
-    {"skin_pink", {1.0f, 0.7f, 0.85f, 1}, 50},
-    {"skin_sky", {0.6f, 0.8f, 1.0f, 1}, 100},
-    {"skin_mint", {0.6f, 0.95f, 0.75f, 1}, 150},
-    {"skin_lilac", {0.8f, 0.65f, 1.0f, 1}, 200},
-    {"skin_gold", {1.0f, 0.85f, 0.4f, 1}, 300},
-    {"skin_night", {0.25f, 0.25f, 0.45f, 1}, 400},
-    {"skin_rainbow", {1.0f, 0.5f, 0.4f, 1}, 500},
-}};
-
 namespace {
 
-// Item 0 of each category matches the parts the gameplay unicorn is built with.
-const Color kSwatches[6][kItemsPerCategory] = {
-    {},
-    {{0.85f, 0.9f, 1.0f, 1}, {1.0f, 0.6f, 0.8f, 1}, {1.0f, 0.8f, 0.3f, 1}, {0.5f, 0.9f, 0.6f, 1}},
-    {{0.95f, 0.45f, 0.75f, 1}, {0.3f, 0.5f, 0.95f, 1}, {0.95f, 0.9f, 0.3f, 1}, {0.35f, 0.8f, 0.4f, 1}},
-    {{1.0f, 0.82f, 0.3f, 1}, {0.85f, 0.88f, 0.95f, 1}, {1.0f, 0.55f, 0.8f, 1}, {0.5f, 0.85f, 1.0f, 1}},
-    {{0.9f, 0.25f, 0.3f, 1}, {0.25f, 0.45f, 0.9f, 1}, {1.0f, 0.8f, 0.25f, 1}, {0.3f, 0.75f, 0.4f, 1}},
-    {{0.95f, 0.45f, 0.75f, 1}, {0.3f, 0.5f, 0.95f, 1}, {0.7f, 0.4f, 0.95f, 1}, {0.95f, 0.6f, 0.3f, 1}},
-};
+using Category = CharaterCustomization::Items;
+
+const ItemLook& Look(Category c, int n) { return kItemLooks[static_cast<std::size_t>(c)][static_cast<std::size_t>(n)]; }
 
 GameObject* Group(GameObject& model, const std::string& name) {
   return model.world().CreateObject(name, &model.transform());
@@ -45,11 +28,13 @@ GameObject* Group(GameObject& model, const std::string& name) {
 
 GameObject* Wings(GameObject& model, int n) {
   GameObject* g = Group(model, "Wings" + std::to_string(n));
-  const float span = 0.8f + 0.15f * n, tilt = 15.0f + 8.0f * n;
-  MeshPart(*g, "WingLeft", Primitive::Box, {-0.6f - 0.05f * n, 1.45f, 0.05f}, {span, 0.05f, 0.45f}, kSwatches[1][n],
-           {0, 0, tilt});
-  MeshPart(*g, "WingRight", Primitive::Box, {0.6f + 0.05f * n, 1.45f, 0.05f}, {span, 0.05f, 0.45f}, kSwatches[1][n],
-           {0, 0, -tilt});
+  const ItemLook& look = Look(Category::Wings, n);
+  // Wider wings sit further out from the back.
+  const float side = 0.6f + (look.length - 0.8f) / 3;
+  MeshPart(*g, "WingLeft", Primitive::Box, {-side, 1.45f, 0.05f}, {look.length, 0.05f, 0.45f}, look.color,
+           {0, 0, look.tilt});
+  MeshPart(*g, "WingRight", Primitive::Box, {side, 1.45f, 0.05f}, {look.length, 0.05f, 0.45f}, look.color,
+           {0, 0, -look.tilt});
   // Bought wings flap as the model's own do (the player's; the preview's
   // stay still).
   if (eng::Transform* own = model.transform().Find("Wings"))
@@ -60,39 +45,43 @@ GameObject* Wings(GameObject& model, int n) {
 
 GameObject* Hair(GameObject& model, int n) {
   GameObject* g = Group(model, "Hair" + std::to_string(n));
-  const Color rainbow[4] = {
-      {0.95f, 0.3f, 0.3f, 1}, {1, 0.8f, 0.3f, 1}, {0.4f, 0.85f, 0.45f, 1}, {0.4f, 0.5f, 0.95f, 1}};
-  for (int i = 0; i < 4; ++i)
-    MeshPart(*g, "Lock", Primitive::Box, {0, 2.05f - 0.18f * i, 0.72f - 0.12f * i}, {0.12f, 0.3f + 0.05f * n, 0.22f},
-             n == 2 ? rainbow[i] : kSwatches[2][n], {30, 0, 0});
+  const ItemLook& look = Look(Category::Hair, n);
+  for (std::size_t i = 0; i < kRainbowLocks.size(); ++i) {
+    const float step = static_cast<float>(i);
+    MeshPart(*g, "Lock", Primitive::Box, {0, 2.05f - 0.18f * step, 0.72f - 0.12f * step}, {0.12f, look.length, 0.22f},
+             look.rainbow ? kRainbowLocks[i] : look.color, {30, 0, 0});
+  }
   return g;
 }
 
 GameObject* Horn(GameObject& model, int n) {
   GameObject* g = Group(model, "Horn" + std::to_string(n));
-  const float length = 0.45f + 0.12f * n;
-  MeshPart(*g, "Cone", Primitive::Cone, {0, 2.32f, 0.98f}, {0.12f, length, 0.12f}, kSwatches[3][n], {25, 0, 0});
+  const ItemLook& look = Look(Category::Horns, n);
+  MeshPart(*g, "Cone", Primitive::Cone, {0, 2.32f, 0.98f}, {0.12f, look.length, 0.12f}, look.color, {25, 0, 0});
   return g;
 }
 
 GameObject* Band(GameObject& model, int n) {
   GameObject* g = Group(model, "Band" + std::to_string(n));
-  MeshPart(*g, "Ring", Primitive::Cylinder, {0, 1.6f, 0.66f}, {0.36f, 0.04f, 0.36f}, kSwatches[4][n], {30, 0, 0});
-  if (n > 0) MeshPart(*g, "Bow", Primitive::Sphere, {0, 1.55f, 0.85f}, {0.12f, 0.12f, 0.08f}, kSwatches[4][n]);
+  const ItemLook& look = Look(Category::Bands, n);
+  MeshPart(*g, "Ring", Primitive::Cylinder, {0, 1.6f, 0.66f}, {0.36f, 0.04f, 0.36f}, look.color, {30, 0, 0});
+  if (look.length > 0)
+    MeshPart(*g, "Bow", Primitive::Sphere, {0, 1.55f, 0.85f}, {look.length, look.length, look.length * 0.66f},
+             look.color);
   return g;
 }
 
 GameObject* Tail(GameObject& model, int n) {
   GameObject* g = Group(model, "Tail" + std::to_string(n));
-  const float length = 0.38f + 0.08f * n;
-  MeshPart(*g, "Strand", Primitive::Cylinder, {0, 1.05f, -0.9f}, {0.15f, length, 0.15f}, kSwatches[5][n], {-35, 0, 0});
+  const ItemLook& look = Look(Category::Tails, n);
+  MeshPart(*g, "Strand", Primitive::Cylinder, {0, 1.05f, -0.9f}, {0.15f, look.length, 0.15f}, look.color, {-35, 0, 0});
   return g;
 }
 
 using Builder = GameObject* (*)(GameObject&, int);
-const Builder kBuilders[6] = {nullptr, Wings, Hair, Horn, Band, Tail};
+const Builder kBuilders[kCategories] = {nullptr, Wings, Hair, Horn, Band, Tail};
 // The model's own part that stands in for item 0, if it has one.
-const char* const kAdopted[6] = {nullptr, "Wings", "Mane", "Horn", nullptr, "Tail"};
+const char* const kAdopted[kCategories] = {nullptr, "Wings", "Mane", "Horn", nullptr, "Tail"};
 
 }  // namespace
 
@@ -118,8 +107,8 @@ eng::Animator* AddWingFlap(GameObject& wings, eng::Animator* character) {
 }
 
 eng::Color ItemSwatch(int category, int n) {
-  if (category < 1 || category > 5 || n < 0 || n >= kItemsPerCategory) return Color::White();
-  return kSwatches[category][n];
+  if (category < 1 || category >= kCategories || n < 0 || n >= kItemsPerCategory) return Color::White();
+  return Look(static_cast<Category>(category), n).color;
 }
 
 std::vector<CustomizationShopListener::Items> AddLookItems(GameObject& model) {

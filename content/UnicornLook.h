@@ -1,11 +1,11 @@
 // The look of a unicorn built from primitives: the unicorns of the roster
-// (a body texture and a swatch colour each) and four items of each look
-// category, hung on a unicorn model.
+// (a body texture and a swatch colour each) and the items of each look
+// category, hung on a unicorn model, as RosterLooks.h describes them.
 #pragma once
 
-#include <array>
 #include <vector>
 
+#include "content/RosterLooks.h"
 #include "economy/CustomizationShopListener.h"
 #include "platform/engine/Math.h"
 
@@ -14,19 +14,6 @@ class Animator;
 class GameObject;
 class MeshRenderer;
 }  // namespace eng
-
-struct RosterUnicorn {
-  const char* skin;  // body texture
-  eng::Color swatch;
-  int price;  // gems
-};
-
-inline constexpr int kRosterSize = 8;
-extern const std::array<RosterUnicorn, kRosterSize> kRoster;
-
-inline constexpr int kItemsPerCategory = 4;
-// Gem price of every item of each tab; index by category.
-inline constexpr std::array<int, 6> kItemPrices = {0, 100, 60, 80, 40, 60};
 
 // The items of every category on `model`, one entry per category in the
 // order of CharaterCustomization::Items (the skins entry has no objects).

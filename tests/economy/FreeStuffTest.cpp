@@ -210,6 +210,14 @@ TEST_F(FreeStuffPanel, CardsForWhatTheGameCannotGiveNeverShow) {
   }
 }
 
+TEST_F(FreeStuffPanel, EveryOneTimeCardGivesSomethingTheRosterHas) {
+  FreeStuffManager* panel = Open();
+  for (int id = FreeStufCardManager::kFirstUnicorn; id <= FreeStufCardManager::kLastItem; ++id) {
+    EXPECT_LT(FreeStufCardManager::UnicornOf(id), panel->unicornCount) << id;
+    EXPECT_LT(FreeStufCardManager::ItemOf(id), panel->itemsPerCategory) << id;
+  }
+}
+
 // The 50-gem card (6 videos) with worn counts in the store.
 struct WornCard {
   const char* name;

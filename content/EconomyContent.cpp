@@ -168,7 +168,7 @@ void BuildRosterPanel(GameObject& panel, CharacterSelection* roster) {
     ui::Decoration(c, "Swatch", ui::Centered({0, 25}, {110, 110}), u.swatch, "Unicorn" + std::to_string(i));
     GameObject* mark = &ui::Decoration(c, "Selected", ui::At({1, 1}, {-20, -20}, {26, 26}), kMark)->gameObject();
     roster->SelectedButtons.push_back(mark);
-    roster->Unlocked.push_back(ui::Label(c, "State", ui::At({0.5f, 0}, {0, 28}, {165, 40}), "", 22));
+    roster->Unlocked.push_back(ui::Label(c, "State", ui::At({0.5f, 0}, {0, 28}, {165, 40}), "", 20));
     GameObject* tag = ui::Rect(c, "PriceTag", ui::At({0.5f, 0}, {0, 28}, {165, 40}));
     ui::Decoration(*tag, "Gem", ui::At({0, 0.5f}, {35, 0}, {30, 30}), kGem, "Gem");
     roster->pricesText.push_back(ui::Label(*tag, "Price", ui::At({0, 0.5f}, {100, 0}, {100, 36}), "", 24));
@@ -200,7 +200,8 @@ void BuildItemPanel(GameObject& panel, int category, const Preview& preview, Ite
         &ui::Decoration(c, "Selected", ui::At({1, 1}, {-20, -20}, {26, 26}), kMark)->gameObject());
     tab->CoinsObject.push_back(
         &ui::Decoration(c, "Gem", ui::At({0, 0}, {35, 30}, {30, 30}), kGem, "Gem")->gameObject());
-    eng::Text* price = ui::Label(c, "Price", ui::At({0.5f, 0}, {12, 30}, {150, 40}), "", 24);
+    // Sized for the longest state ("DESBLOQUEADO") to fit the cell.
+    eng::Text* price = ui::Label(c, "Price", ui::At({0.5f, 0}, {10, 30}, {160, 40}), "", 20);
     auto* translator = price->gameObject().AddComponent<TextTranslator>();
     translator->key = "UNLOCKED";
     translator->SetEnabled(false);  // enabled once the item is owned

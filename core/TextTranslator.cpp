@@ -5,7 +5,9 @@
 #include "platform/ui/Widgets.h"
 
 void TextTranslator::Awake() {
-  if (!key.empty()) Show();
+  // A translator made disabled leaves the label to its screen until it is
+  // enabled (an item's price shows until the item is owned).
+  if (enabled() && !key.empty()) Show();
 }
 
 void TextTranslator::Start() {

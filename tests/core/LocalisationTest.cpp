@@ -238,6 +238,24 @@ TEST_F(Localisation, ALabelShownInTheMiddleOfAFrameAlreadyHoldsItsText) {
   EXPECT_EQ(label->text, "50 gems");
 }
 
+TEST_F(Localisation, ADisabledTranslatorLeavesItsLabelToTheScreenUntilEnabled) {
+  Boot();
+  eng::GameObject* o = world().CreateObject("Price");
+  o->SetActive(false);
+  auto* label = o->AddComponent<eng::Text>();
+  label->text = "40";
+  auto* translator = o->AddComponent<TextTranslator>();
+  translator->key = "FSGEMS";
+  translator->args = {"50"};
+  translator->SetEnabled(false);
+  o->SetActive(true);
+  Frames(1);
+  EXPECT_EQ(label->text, "40");
+  translator->SetEnabled(true);
+  Frames(1);
+  EXPECT_EQ(label->text, "50 gems");
+}
+
 TEST_F(Localisation, OnlyOneTableSurvivesReloads) {
   Boot();
   world().LoadScene(1);

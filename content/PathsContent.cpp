@@ -586,7 +586,7 @@ void BuildSurf(GameObject& root) {
   MeshPart(*lift, "Board", Primitive::Box, {0, 0.08f, 0}, {1.3f, 0.12f, 3}, {1, 0.85f, 0.3f, 1});
   MeshPart(*lift, "Stripe", Primitive::Box, {0, 0.15f, 0}, {0.25f, 0.02f, 2.8f}, {0.9f, 0.3f, 0.4f, 1});
   auto* jump = lift->AddComponent<surfjump>();
-  jump->yMax = 3.5f;
+  jump->yMax = s.jumpHeight;
   ride->Parent = lift;
   ride->PlayeStandPosition = Mark(*lift, "Stand", {0, 0.16f, 0});
   ride->Vcam = LookingAt(*board, "Vcam", {2, 5.5f, -9}, {0, 1, 4});
@@ -605,7 +605,9 @@ void BuildSurf(GameObject& root) {
 
 void BuildReach(GameObject& root) {
   const ReachSettings& s = AtLevel(kReach, PlayedLevel("OnReachComplete"));
-  const Vec3 goal{-0.35f * s.distance, 0, 0.9f * s.distance - 6};
+  // The unicorn spawns 6 m behind the activity's centre, facing +z.
+  const float bearing = s.bearing * eng::kDeg2Rad;
+  const Vec3 goal{s.distance * std::sin(bearing), 0, s.distance * std::cos(bearing) - 6};
   GameObject* target = Mark(root, "Goal", goal);
   auto* reach = target->AddComponent<OnReachComplete>();
   Volume(*target, {0, 1.5f, 0}, {3, 3, 3});

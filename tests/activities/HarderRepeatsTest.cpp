@@ -7,9 +7,14 @@
 #include <functional>
 #include <string>
 
+#include "activities/AutoRace.h"
+#include "activities/ChasePathToAccel.h"
 #include "activities/GoodPress.h"
-#include "tests/support/ActivityWorld.h"
+#include "activities/SurfBoard.h"
+#include "activities/surfHitFence.h"
+#include "platform/physics/NavAgent.h"
 #include "tests/support/CasePrint.h"
+#include "tests/support/PathBot.h"
 
 namespace {
 
@@ -163,6 +168,147 @@ TEST(HarderDuel, TimingSavesMoreEnergyInEachLaterEpisode) {
     lastPoor = poor;
     lastSaving = poor - good;
   }
+}
+
+// --- The race against a rival: it cannot be lost, but the rival can
+// cross the line first ---
+
+struct RivalCase {
+  int episode, slot;
+  int missEvery;  // every n-th press lands far from the window; 0: none
+  bool rivalFirst;
+};
+
+void PrintTo(const RivalCase& c, std::ostream* os) {
+  caseprint::Fields(os, "episode", c.episode, "slot", c.slot, "missEvery", c.missEvery, "rivalFirst", c.rivalFirst);
+}
+
+class RivalRace : public ::testing::TestWithParam<RivalCase> {};
+
+TEST_P(RivalRace, TheHardestRivalCrossesFirstAheadOfARiderWhoMissesPresses) {
+  const RivalCase& c = GetParam();
+  ActivityWorld a;
+  GameManagerScript& gm = a.Play(c.episode, c.slot);
+  auto* race = gm.CurrentLevel()->ActObject->GetComponentInChildren<AutoRace>(true);
+  ASSERT_NE(race, nullptr);
+  ChasePathToAccel& rival = *race->enemy;
+  auto arrived = [](const ChasePathToAccel& r) { return !r.paths.empty() && r.i >= static_cast<int>(r.paths.size()); };
+  int presses = 0;
+  bool rivalFirst = false;
+  for (int f = 0; f < 60 * 60 && !race->player->EndGame; ++f) {
+    if (arrived(rival)) rivalFirst = true;
+    if (a.GaugeButtonShown()) {
+      const bool miss = c.missEvery > 0 && presses % c.missEvery == c.missEvery - 1;
+      if (miss ? !NeedleNearUpright(&a.Gauge(), 60) : NeedleNearUpright(&a.Gauge(), 30)) {
+        a.GaugeButton().Click();
+        ++presses;
+      }
+    }
+    a.Frames(1);
+  }
+  ASSERT_TRUE(race->player->EndGame);
+  EXPECT_EQ(rivalFirst, c.rivalFirst);
+  EXPECT_TRUE(a.WaitFor([&] { return a.Find("LevelCompleted(Clone)") != nullptr; }, 15));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RivalRace,
+                         ::testing::Values(RivalCase{0, 6, 3, false}, RivalCase{2, 9, 3, true},
+                                           RivalCase{2, 9, 0, false}),
+                         [](const auto& info) {
+                           const RivalCase& c = info.param;
+                           return "E" + std::to_string(c.episode) + "_miss" + std::to_string(c.missEvery) +
+                                  (c.rivalFirst ? "_rival_first" : "_rider_first");
+                         });
+
+// --- The surf: a lower jump clears a fence for a shorter moment ---
+
+struct FenceJumpCase {
+  int episode, slot;
+  float leadSeconds;  // how long before the board meets the fence the jump starts
+  bool clears;
+};
+
+void PrintTo(const FenceJumpCase& c, std::ostream* os) {
+  caseprint::Fields(os, "episode", c.episode, "slot", c.slot, "leadSeconds", c.leadSeconds, "clears", c.clears);
+}
+
+class SurfJumpWindow : public ::testing::TestWithParam<FenceJumpCase> {};
+
+// The fence nearest to the board: the one a jump now is meant for.
+eng::Ref<eng::GameObject> NearestFence(ActivityWorld& a, const SurfBoard& board) {
+  eng::GameObject* nearest = nullptr;
+  for (eng::GameObject* fence : a.w().FindAllWithTag("Fence"))
+    if (!nearest || eng::Distance(fence->transform().position(), board.transform().position()) <
+                        eng::Distance(nearest->transform().position(), board.transform().position()))
+      nearest = fence;
+  return nearest;
+}
+
+TEST_P(SurfJumpWindow, TheWindowForAJumpIsNarrowerInTheLaterEpisodes) {
+  const FenceJumpCase& c = GetParam();
+  ActivityWorld a;
+  a.Play(c.episode, c.slot);
+  PathBot bot{a};
+  ASSERT_TRUE(a.WaitFor(
+      [&] {
+        if (!bot.found) bot.Find();
+        return bot.board && bot.board->isActiveAndEnabled();
+      },
+      5));
+  ASSERT_TRUE(a.WaitFor([&] { return bot.FenceIn(c.leadSeconds); }, 10));
+  eng::Ref<eng::GameObject> fence = NearestFence(a, *bot.board);
+  ASSERT_TRUE(fence);
+  bot.jump->jumpstarter();
+  a.Seconds(c.leadSeconds + 0.5);
+  // A fence that is hit stops the board and goes.
+  EXPECT_EQ(fence->activeSelf(), c.clears);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SurfJumpWindow,
+                         ::testing::Values(FenceJumpCase{0, 14, 0.5f, true}, FenceJumpCase{2, 4, 0.5f, false},
+                                           FenceJumpCase{0, 14, 0.25f, true}, FenceJumpCase{2, 4, 0.25f, true}),
+                         [](const auto& info) {
+                           const FenceJumpCase& c = info.param;
+                           return "E" + std::to_string(c.episode) + "_lead" +
+                                  std::to_string(static_cast<int>(c.leadSeconds * 100)) + "cs_" +
+                                  (c.clears ? "clears" : "hits");
+                         });
+
+// --- The obstacle run: the logs leave shorter gaps ---
+
+// Knocks a rider takes holding the run control from `delay` frames after
+// the run starts and never letting go, within a minute.
+int KnocksRunningBlind(int episode, int slot, int delay) {
+  ActivityWorld a;
+  a.prefs.SetInt("Unicon_Health", 3);
+  a.Play(episode, slot);
+  PathBot bot{a};
+  const int before = a.EnergyBits();
+  int started = -1;
+  for (int f = 0; f < 60 * 60 && !a.Find("LevelCompleted(Clone)"); ++f) {
+    if (!bot.found) bot.Find();
+    ChasePath& run = *bot.look->runner;
+    if (started < 0 && run.RaceStart) started = f;
+    if (started >= 0 && f - started >= delay && run.RaceStart && !run.ContinueRun) run.ContinueRunCall();
+    a.Frames(1);
+  }
+  return before - a.EnergyBits();
+}
+
+TEST(HarderObstacleRun, RunningBlindIsKnockedBackMoreInTheHardestRunWhileAWatchingRiderIsNot) {
+  int first = 0, hardest = 0;
+  for (int delay = 0; delay < 60; delay += 12) {
+    first += KnocksRunningBlind(0, 3, delay);
+    hardest += KnocksRunningBlind(2, 16, delay);
+  }
+  EXPECT_GT(hardest, first);
+  ActivityWorld a;
+  a.prefs.SetInt("Unicon_Health", 3);
+  a.Play(2, 16);
+  const int before = a.EnergyBits();
+  PathBot bot{a};
+  ASSERT_TRUE(bot.PlayUntilWon(60));
+  EXPECT_EQ(a.EnergyBits(), before);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "activities/surfjump.h"
 #include "content/RunLookout.h"
 #include "level/Level.h"
+#include "platform/physics/NavAgent.h"
 #include "platform/render/Render.h"
 #include "tests/support/ActivityWorld.h"
 
@@ -62,6 +63,14 @@ struct PathBot {
     reach = act.GetComponentInChildren<OnReachComplete>(true);
   }
 
+  // A surf jump a quarter second before the board meets a fence clears
+  // it in every level.
+  static constexpr float kJumpLead = 0.25f;
+  bool FenceIn(float seconds) {
+    const float speed = board && board->agent ? board->agent->speed : 0;
+    return speed > 0 && board->FenceAhead(speed * seconds);
+  }
+
   // One frame of play.
   void Step() {
     if (!found) Find();
@@ -74,7 +83,7 @@ struct PathBot {
       if (!run.ContinueRun && look->SafeToRun()) run.ContinueRunCall();
     }
     if (a.GaugeButtonShown() && NeedleNearUpright(&a.Gauge(), 30)) a.GaugeButton().Click();
-    if (board && board->isActiveAndEnabled() && board->FenceAhead(4) && jump && !jump->godown) jump->jumpstarter();
+    if (board && board->isActiveAndEnabled() && FenceIn(kJumpLead) && jump && !jump->godown) jump->jumpstarter();
     if (race && race->isActiveAndEnabled() && race->standingPostion)
       SteerToward(race->standingPostion->transform().position());
     if (line && line->gameObject().activeInHierarchy()) SteerToward(line->transform().position());

@@ -143,9 +143,15 @@ void Stats::RespawnPlayer() {
   ActivityHud hud = ActivityHud::Current();
   hud.Show(HudPiece::JoyStick, true);
   hud.Show(HudPiece::JumpButton, true);
+  PutBack();
+  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->resetCamera2(&gameObject());
+}
+
+void Stats::PutBack() {
   transform().SetPosition(SpawnPos);
   transform().SetRotation(SpawnRot);
-  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->resetCamera2(&gameObject());
+  // The speed of the fall must not carry over into the ground.
+  if (auto* body = gameObject().GetComponent<eng::RigidBody>()) body->velocity = {};
   Fall = false;
 }
 

@@ -72,6 +72,8 @@ class Stats : public eng::Component {
   void EquipHooves();
   void RespawnAfterTime();
   void RespawnPlayer();
+  // Back at SpawnPos and SpawnRot, standing still.
+  void PutBack();
 
  private:
   void Fire(float damage, bool atSpot);

@@ -7,6 +7,7 @@
 #include "ads/AdController.h"
 #include "platform/ads/SimulatedAds.h"
 #include "platform/engine/Ops.h"
+#include "platform/render/Render.h"
 #include "platform/system/System.h"
 #include "platform/ui/Widgets.h"
 #include "platform/util/Events.h"
@@ -426,6 +427,50 @@ bool Driver::Hold(const std::string& path, std::string& error) {
   return true;
 }
 
+namespace {
+// The stick, camera-relative as the rig reads it, pushed all the way
+// toward a direction on the ground.
+eng::Vec2 StickToward(const eng::World& w, eng::Vec3 to) {
+  eng::Vec3 fwd = eng::Vec3::Forward();
+  if (const eng::Camera* cam = eng::Camera::main(w)) {
+    const eng::Vec3 f = cam->transform().forward();
+    const eng::Vec3 flat = eng::Vec3{f.x, 0, f.z}.Normalized();
+    if (flat.SqrLength() > 0) fwd = flat;
+  }
+  const eng::Vec3 right = eng::Cross(eng::Vec3::Up(), fwd);
+  const eng::Vec2 stick{eng::Dot(to, right), eng::Dot(to, fwd)};
+  const float n = stick.Length();
+  return n > 1e-4f ? stick * (1 / n) : eng::Vec2{};
+}
+}  // namespace
+
+bool Driver::Steer(const std::string& who, const std::string& target, double timeout, std::string& error) {
+  constexpr float kArrived = 1.5f;  // metres
+  eng::World& w = app_.world();
+  const long maxFrames = std::lround(timeout / app_.frameDt());
+  float left = 0;
+  for (long i = 0; i <= maxFrames; ++i) {
+    eng::GameObject* rider = FindPath(w, who);
+    eng::GameObject* goal = FindPath(w, target);
+    if (!rider || !goal) {
+      app_.input().SetMoveAxis({});
+      return error = "no active " + (rider ? target : who), false;
+    }
+    const eng::Vec3 to = goal->transform().position() - rider->transform().position();
+    left = to.Length();
+    if (left <= kArrived) {
+      app_.input().SetMoveAxis({});
+      return true;
+    }
+    app_.input().SetMoveAxis(StickToward(w, {to.x, 0, to.z}));
+    Frames(1);
+  }
+  app_.input().SetMoveAxis({});
+  error =
+      "timed out after " + std::to_string(timeout) + " s: " + who + " is " + std::to_string(left) + " m from " + target;
+  return false;
+}
+
 void Driver::Release() {
   for (const eng::Touch& t : app_.input().touches())
     if (t.id == kHoldFinger) {
@@ -626,6 +671,18 @@ bool Driver::Dispatch(const std::vector<std::string>& a, std::string& error, boo
     if (!need(3) || !ParseDouble(a[1], x) || !ParseDouble(a[2], y))
       return error.empty() ? (error = "bad axis", false) : false;
     app_.input().SetMoveAxis({static_cast<float>(x), static_cast<float>(y)});
+    return true;
+  }
+  if (cmd == "steer") {
+    // steer WHO TARGET [timeout SECONDS]
+    if (!need(3)) return false;
+    double timeout = 10;
+    if (a.size() == 5 && a[3] == "timeout" && !ParseDouble(a[4], timeout)) return error = "bad timeout", false;
+    if (a.size() != 3 && a.size() != 5) return error = "steer WHO TARGET [timeout SECONDS]", false;
+    if (!Steer(a[1], a[2], timeout, error)) {
+      expectFailed = error.rfind("timed out", 0) == 0;
+      return false;
+    }
     return true;
   }
   if (cmd == "call") {

@@ -44,6 +44,8 @@ class Driver {
   // A second finger held on a control, and let go.
   bool Hold(const std::string& path, std::string& error);
   void Release();
+  // The stick held toward TARGET until WHO stands within reach of it.
+  bool Steer(const std::string& who, const std::string& target, double timeout, std::string& error);
   void Report(bool ok, const std::string& command, const std::string& detail, bool expectation);
 
   App& app_;

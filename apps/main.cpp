@@ -67,6 +67,8 @@ constexpr const char* kHelp =
     "  key NAME | key down|up|press NAME     back, space, jump, action, left,\n"
     "                                right, up, down\n"
     "  axis X Y                      hold the movement stick (-1..1 each)\n"
+    "  steer WHO TARGET [timeout S]  ride WHO toward TARGET with the stick until\n"
+    "                                it is within 1.5 m\n"
     "  call Class.Method [ARG]       call an operation; its result is the detail\n"
     "  set KEY int|float|string V    write a stored value (pref set KIND KEY V;\n"
     "                                pref save writes the store now)\n"

@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "activities/FallCatcher.h"
 #include "activities/TriggerFunction.h"
 #include "content/ActivitiesContent.h"
 #include "content/GameplayLevels.h"
 #include "content/GameplayTemplates.h"
 #include "content/MenuContent.h"
+#include "content/Palette.h"
+#include "content/SceneBits.h"
 #include "content/UnicornTemplates.h"
 #include "core/FadePanel.h"
 #include "core/GameConstants.h"
@@ -38,6 +41,44 @@ void AddTextTable(eng::World& w) {
   table->myLangs.assign(kLanguages.begin(), kLanguages.end());
 }
 
+constexpr int kEdgeLayer = 6;  // kept out of the cameras' blocking layers
+
+// One side of the meadow's fence: posts and two rails the player sees, and
+// an unseen wall behind them that no ride or jump gets past.
+void FenceSide(eng::GameObject& fence, float yaw) {
+  const MeadowSettings& m = kMeadow;
+  const float half = m.size / 2;
+  eng::GameObject* side = fence.world().CreateObject("Side", &fence.transform());
+  side->transform().SetEulerAngles({0, yaw, 0});
+  const eng::Color wood = palette::kWood;
+  for (float y : {m.fenceHeight * 0.45f, m.fenceHeight * 0.9f})
+    MeshPart(*side, "Rail", Primitive::Box, {0, y, half}, {m.size, 0.1f, 0.08f}, wood);
+  const int posts = static_cast<int>(m.size / m.postSpacing);
+  for (int k = 0; k < posts; ++k)
+    MeshPart(*side, "Post", Primitive::Cylinder,
+             {-half + m.postSpacing * static_cast<float>(k), m.fenceHeight / 2, half},
+             {0.14f, m.fenceHeight / 2, 0.14f}, wood);
+  side->layer = kEdgeLayer;
+  auto* wall = side->AddComponent<eng::BoxCollider>();
+  wall->size = {m.size + 2 * m.wallThickness, m.wallHeight, m.wallThickness};
+  wall->center = {0, m.wallHeight / 2 - 1, half + m.wallThickness / 2};
+}
+
+// The meadow and its edge. Should a player still drop below it, the fall
+// catcher puts it back.
+eng::GameObject* Meadow(eng::World& w) {
+  const MeadowSettings& m = kMeadow;
+  eng::GameObject* ground = w.CreateObject("Ground");
+  MeshPart(*ground, "Meadow", Primitive::Plane, {0, 0, 0}, {m.size, 1, m.size}, {0.45f, 0.75f, 0.35f, 1});
+  auto* floor = ground->AddComponent<eng::BoxCollider>();
+  floor->size = {m.size, 1, m.size};
+  floor->center = {0, -0.5f, 0};
+  ground->AddComponent<FallCatcher>()->lowestHeight = -m.fallDepth;
+  eng::GameObject* fence = w.CreateObject("Fence", &ground->transform());
+  for (float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) FenceSide(*fence, yaw);
+  return ground;
+}
+
 void Scenery(eng::World& w) {
   auto& fog = eng::RenderSettings::Get(w);
   fog.fog = true;
@@ -45,11 +86,7 @@ void Scenery(eng::World& w) {
   eng::GameObject* sun = w.CreateObject("Sun");
   sun->transform().SetEulerAngles({50, -30, 0});
   sun->AddComponent<eng::Light>()->intensity = 1.1f;
-  eng::GameObject* ground = w.CreateObject("Ground");
-  MeshPart(*ground, "Meadow", Primitive::Plane, {0, 0, 0}, {160, 1, 160}, {0.45f, 0.75f, 0.35f, 1});
-  auto* floor = ground->AddComponent<eng::BoxCollider>();
-  floor->size = {160, 1, 160};
-  floor->center = {0, -0.5f, 0};
+  eng::GameObject* ground = Meadow(w);
   for (int i = 0; i < 24; ++i) {
     const float a = static_cast<float>(i) / 24.0f * 2 * eng::kPi;
     const float r = 70 + 6.0f * static_cast<float>(i % 3);

@@ -6,6 +6,20 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/World.h"
 
+// The meadow every level of the gameplay scene is played on: a square
+// around the scene's origin, fenced along its edge.
+struct MeadowSettings {
+  float size = 160;          // metres along each side
+  float fenceHeight = 1.1f;  // the rails the player sees
+  float postSpacing = 16;
+  float wallHeight = 40;  // the unseen wall along the fence: no jump clears it
+  float wallThickness = 2;
+  float fallDepth = 5;  // this far below the ground a player counts as fallen
+  // Longer than any line across the meadow, from anywhere on it.
+  float crossing() const { return 2 * 1.4143f * size; }
+};
+inline constexpr MeadowSettings kMeadow{};
+
 // The episode being built: the activity objects vary their looks with it.
 inline int BuildingEpisode() { return GameConstants::CurrentEpisode(); }
 

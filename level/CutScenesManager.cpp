@@ -98,6 +98,11 @@ void CutScenesManager::StandardFollowCamera(bool on) {
 void CutScenesManager::resetCamera(eng::GameObject* target) { FollowWithActiveRig(target, true); }
 void CutScenesManager::resetCamera2(eng::GameObject* target) { FollowWithSecondRig(target, true); }
 
+void CutScenesManager::CatchUpCamera(eng::GameObject* target) {
+  eng::FollowCam* cam = mainCamera ? mainCamera->GetComponent<eng::FollowCam>() : nullptr;
+  if (cam && target && cam->isActiveAndEnabled() && cam->target.get() == target) cam->SnapToTarget();
+}
+
 void CutScenesManager::rotatecamAfterCustomization(int speedx, int speedy, int speedz) {
   FollowWithActiveRig(nullptr, false);
   auto* gm = GameManagerScript::instance.get();

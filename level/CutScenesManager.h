@@ -31,6 +31,10 @@ class CutScenesManager : public eng::Component {
   void SetUpCamera(eng::GameObject* target);
   void resetCamera(eng::GameObject* target);
   void resetCamera2(eng::GameObject* target);
+  // After target was moved at once (put back after a fall): the standard
+  // rig's camera, when it follows target, jumps behind it instead of
+  // sweeping across the meadow. The second rig's keeps to its target anyway.
+  void CatchUpCamera(eng::GameObject* target);
   void rotatecamAfterCustomization(int speedx, int speedy, int speedz);
   void rotatecam(int, int, int) {}
   // Switches the standard rig's follow camera on mainCamera on or off.

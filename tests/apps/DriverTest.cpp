@@ -12,6 +12,8 @@
 #include "apps/Driver.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
+#include "platform/kits/Rig.h"
+#include "platform/render/Render.h"
 #include "platform/ui/Widgets.h"
 #include "tests/support/CasePrint.h"
 #include "tests/support/GameProcess.h"
@@ -70,26 +72,28 @@ HB_OPS(Counter) {
   ops.Add("Add", &Counter::Add);
 }
 
+void ButtonScene(eng::World& w) {
+  eng::GameObject* canvas = w.CreateObject("Canvas");
+  canvas->AddComponent<eng::Canvas>();
+  eng::GameObject* button = w.CreateObject("Button", &canvas->transform());
+  button->AddComponent<eng::UIRect>()->sizeDelta = {200, 80};
+  button->AddComponent<eng::Image>();
+  auto* b = button->AddComponent<eng::Button>();
+  auto* c = button->AddComponent<Counter>();
+  b->onClick.Add(c, [c] { ++c->clicks; });
+  eng::GameObject* cover = w.CreateObject("Cover", &canvas->transform());
+  cover->AddComponent<eng::UIRect>()->sizeDelta = {50, 50};
+  cover->AddComponent<eng::Image>();
+  cover->SetActive(false);
+}
+
 struct DriverFixture {
   App app{AppOptions{}};
   std::ostringstream out;
   Driver driver{app, out};
 
-  DriverFixture() {
-    app.world().RegisterScene(0, [](eng::World& w) {
-      eng::GameObject* canvas = w.CreateObject("Canvas");
-      canvas->AddComponent<eng::Canvas>();
-      eng::GameObject* button = w.CreateObject("Button", &canvas->transform());
-      button->AddComponent<eng::UIRect>()->sizeDelta = {200, 80};
-      button->AddComponent<eng::Image>();
-      auto* b = button->AddComponent<eng::Button>();
-      auto* c = button->AddComponent<Counter>();
-      b->onClick.Add(c, [c] { ++c->clicks; });
-      eng::GameObject* cover = w.CreateObject("Cover", &canvas->transform());
-      cover->AddComponent<eng::UIRect>()->sizeDelta = {50, 50};
-      cover->AddComponent<eng::Image>();
-      cover->SetActive(false);
-    });
+  explicit DriverFixture(const eng::SceneBuilder& scene = ButtonScene) {
+    app.world().RegisterScene(0, scene);
     app.Boot();
   }
   int Run(const std::string& script) {
@@ -119,6 +123,36 @@ TEST(Driver, CallsTakeTypedArgumentsAndEventsAreMatchedSinceTheMark) {
   EXPECT_EQ(f.Run("call Counter.Add 5\nexpect value Counter.Clicks 5\ncall Counter.Add five\n"), 2);
   DriverFixture g;
   EXPECT_EQ(g.Run("expect event scene index=0\nmark\nexpect noevent scene\n"), 0) << g.out.str();
+}
+
+// A rider on the kit's rig, a camera looking along +x and two flags: one
+// near, one farther than any ride of a second.
+void RiderScene(eng::World& w) {
+  eng::GameObject* rider = w.CreateObject("Rider");
+  rider->AddComponent<eng::RigMotor>();
+  rider->AddComponent<eng::RigInput>();
+  eng::GameObject* cam = w.CreateObject("Camera");
+  cam->AddComponent<eng::Camera>()->isMain = true;
+  cam->transform().SetEulerAngles({0, 90, 0});
+  w.CreateObject("Flag")->transform().SetPosition({4, 0, 9});
+  w.CreateObject("FarFlag")->transform().SetPosition({900, 0, 0});
+}
+
+TEST(Driver, SteerRidesToTheTargetByTheCameraAndCentresTheStick) {
+  DriverFixture f(RiderScene);
+  ASSERT_EQ(f.Run("steer Rider Flag timeout 5\n"), 0) << f.out.str();
+  EXPECT_LE(eng::Distance(f.app.world().Find("Rider")->transform().position(), {4, 0, 9}), 1.5f);
+  EXPECT_EQ(f.app.input().moveAxis().Length(), 0);
+  EXPECT_LT(f.app.world().time().time(), 3);  // the straight way, at the rig's 5 m/s
+}
+
+TEST(Driver, SteerThatCannotArriveFailsAndAMissingObjectIsAScriptError) {
+  DriverFixture f(RiderScene);
+  EXPECT_EQ(f.Run("steer Rider FarFlag timeout 1\n"), 1);
+  EXPECT_NE(f.out.str().find("timed out"), std::string::npos);
+  EXPECT_EQ(f.app.input().moveAxis().Length(), 0);
+  EXPECT_EQ(DriverFixture(RiderScene).Run("steer Rider Nowhere\n"), 2);
+  EXPECT_EQ(DriverFixture(RiderScene).Run("steer Rider\n"), 2);
 }
 
 TEST(Driver, WaitforGivesUpAtItsTimeout) {

@@ -56,6 +56,9 @@ App::App(AppOptions options)
 }
 
 void App::ConfigureServices() {
+  // Made first, so it outlives the analytics that post through it
+  // (modules go in the reverse order they were made).
+  eng::HttpClient& http = eng::HttpOf(*world_);
   if (eng::LocalSystem* system = eng::LocalSystemOf(*world_)) {
     system->SetSetting("ad-config-url", options_.adConfigUrl);
     system->SetSetting("internet-check-url", options_.internetCheckUrl);
@@ -66,6 +69,14 @@ void App::ConfigureServices() {
   if (!options_.dataDir.empty())
     analytics.AddSink(
         std::make_unique<eng::JsonLinesSink>(options_.dataDir / "analytics.jsonl", kAnalyticsFileCap, log_.get()));
+  if (options_.analyticsUrl.empty()) return;
+  if (!eng::IsAllowedUrl(options_.analyticsUrl)) {
+    log_->Error("analytics: the upload address must be https, or http to this machine; nothing is posted");
+    return;
+  }
+  const std::filesystem::path queue =
+      options_.dataDir.empty() ? std::filesystem::path() : options_.dataDir / kUploadQueue;
+  analytics.AddSink(std::make_unique<eng::HttpBatchSink>(http, options_.analyticsUrl, queue, log_.get()));
 }
 
 App::~App() {

@@ -34,7 +34,8 @@ struct AppOptions {
   // whether the internet is reachable; empty uses the local document.
   std::string adConfigUrl;
   std::string internetCheckUrl = "https://www.google.com/generate_204";
-  // Where analytics batches are posted; empty posts nothing.
+  // Where analytics batches are posted (https, or http to this machine);
+  // empty posts nothing.
   std::string analyticsUrl;
   // Package ids the device reports as installed (cross promotion).
   std::vector<std::string> installedApps;
@@ -101,6 +102,8 @@ class App {
   // The run's settings, installed apps and analytics sinks.
   void ConfigureServices();
   static constexpr std::uintmax_t kAnalyticsFileCap = std::uintmax_t{512} * 1024;
+  // The events waiting to be posted, in the data folder.
+  static constexpr const char* kUploadQueue = "analytics-upload.jsonl";
   AppOptions options_;
   AppEventSink events_;
   std::unique_ptr<eng::Log> log_;

@@ -22,6 +22,7 @@
 #include "apps/Driver.h"
 #include "apps/Frontend.h"
 #include "apps/StdoutPrinter.h"
+#include "platform/net/Http.h"
 #include "platform/util/Events.h"
 
 namespace {
@@ -50,10 +51,11 @@ constexpr const char* kHelp =
     "  --clock \"MM/dd/yyyy HH:mm:ss\"  fix \"now\" for the timed rewards\n"
     "  --scene N            start in scene N (0 start, 1 menu, 2 level, 3 stable)\n"
     "  --log                also print every log line on stderr (errors always are)\n"
-    "  --ad-config-url URL  fetch the ad configuration from URL (https, or http to\n"
-    "                       this machine); without it the local copy is used\n"
+    "  --ad-config-url URL  fetch the ad configuration from URL; without it the\n"
+    "                       local copy is used\n"
     "  --internet-check-url URL  the page that tells whether the internet is up\n"
-    "  --analytics-url URL  post analytics batches to URL\n"
+    "  --analytics-url URL  also post the analytics events to URL, in batches\n"
+    "                       (each URL: https, or http to this machine)\n"
     "  --installed PACKAGE  report PACKAGE as an installed app (repeatable)\n"
     "  --dev                show the developer's ad test panel\n"
     "  --help, -h           this text\n"
@@ -151,6 +153,10 @@ int main(int argc, char** argv) {
       } else if (a == "--ad-config-url" || a == "--internet-check-url" || a == "--analytics-url") {
         auto v = next();
         if (!v) return Usage(), 2;
+        if (!v->empty() && !eng::IsAllowedUrl(*v)) {
+          std::fprintf(stderr, "hoofbeat: %s must be an https address, or http to this machine\n", a.c_str());
+          return 2;
+        }
         (a == "--ad-config-url"        ? options.adConfigUrl
          : a == "--internet-check-url" ? options.internetCheckUrl
                                        : options.analyticsUrl) = *v;

@@ -35,8 +35,9 @@ struct AnalyticsModule : World::Module {
 
 }  // namespace
 
-std::string AnalyticsEventToJson(const AnalyticsEvent& e) {
+std::string AnalyticsEventToJson(const AnalyticsEvent& e, const std::string& id) {
   nlohmann::ordered_json j;
+  if (!id.empty()) j["id"] = id;
   j["service"] = e.service;
   j["name"] = e.name;
   nlohmann::ordered_json params = nlohmann::ordered_json::object();

@@ -32,8 +32,9 @@ struct AnalyticsEvent {
   AnalyticsParams params;
 };
 
-// One JSON object a line: {"service":...,"name":...,"params":{...}}
-std::string AnalyticsEventToJson(const AnalyticsEvent& e);
+// One JSON object a line: {"service":...,"name":...,"params":{...}}, with
+// {"id":...} first when an id is given.
+std::string AnalyticsEventToJson(const AnalyticsEvent& e, const std::string& id = {});
 
 class AnalyticsSink {
  public:

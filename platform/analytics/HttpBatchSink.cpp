@@ -1,8 +1,10 @@
 #include "platform/analytics/HttpBatchSink.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <system_error>
 
 #include "platform/net/Http.h"
@@ -10,8 +12,25 @@
 
 namespace eng {
 
+namespace {
+
+// 128 bits from the system's entropy, as 32 hex digits: never the game's
+// seeded random numbers, which repeat from run to run.
+std::string NewRunId() {
+  std::random_device entropy;
+  std::string id;
+  for (int i = 0; i < 4; ++i) {
+    char word[9];
+    std::snprintf(word, sizeof word, "%08x", static_cast<unsigned>(entropy()));
+    id += word;
+  }
+  return id;
+}
+
+}  // namespace
+
 HttpBatchSink::HttpBatchSink(HttpClient& http, std::string url, std::filesystem::path queueFile, Log* log)
-    : http_(http), url_(std::move(url)), file_(std::move(queueFile)), log_(log) {
+    : http_(http), url_(std::move(url)), file_(std::move(queueFile)), log_(log), runId_(NewRunId()) {
   Load();
 }
 
@@ -25,13 +44,24 @@ void HttpBatchSink::Load() {
   std::error_code ec;
   std::filesystem::create_directories(file_.parent_path(), ec);
   std::ifstream in(file_, std::ios::binary);
+  if (!in) return;
   std::string line;
+  bool dropped = false;
   while (std::getline(in, line)) {
     // A torn or foreign line is dropped, the rest kept.
-    if (line.empty() || !nlohmann::json::accept(line)) continue;
+    if (line.empty() || !nlohmann::json::accept(line)) {
+      dropped = true;
+      continue;
+    }
     queue_.push_back(line);
   }
-  while (queue_.size() > kMaxQueued) queue_.pop_front();
+  while (queue_.size() > kMaxQueued) {
+    queue_.pop_front();
+    dropped = true;
+  }
+  // Rewritten at once: an event appended after a torn line would share its
+  // line and be dropped with it at the next start.
+  if (dropped) Persist();
 }
 
 void HttpBatchSink::Persist() {
@@ -43,16 +73,21 @@ void HttpBatchSink::Persist() {
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
     for (const auto& line : queue_) out << line << '\n';
-    if (!out) {
-      if (log_) log_->Error("analytics: cannot keep the upload queue in " + file_.filename().string());
-      return;
-    }
+    if (!out) return ReportDiskTrouble();
   }
   std::filesystem::rename(tmp, file_, ec);
+  if (ec) ReportDiskTrouble();
+}
+
+void HttpBatchSink::ReportDiskTrouble() {
+  if (!log_ || diskTroubleReported_) return;
+  diskTroubleReported_ = true;  // one line, not one per event
+  log_->Error("analytics: cannot keep the upload queue in " + file_.filename().string() +
+              "; events wait in memory only");
 }
 
 void HttpBatchSink::Deliver(const AnalyticsEvent& e) {
-  queue_.push_back(AnalyticsEventToJson(e));
+  queue_.push_back(AnalyticsEventToJson(e, runId_ + "-" + std::to_string(++lastNumber_)));
   // Never more than the cap: the oldest waiting events go first, and never
   // one that is on its way. The file is rewritten on the next update; until
   // then a new event is only appended.
@@ -66,17 +101,20 @@ void HttpBatchSink::Deliver(const AnalyticsEvent& e) {
   } else if (!file_.empty()) {
     std::ofstream out(file_, std::ios::binary | std::ios::app);
     out << queue_.back() << '\n';
+    if (!out) ReportDiskTrouble();
   }
 }
 
 void HttpBatchSink::Update(double realDt) {
-  if (rewrite_) {
-    rewrite_ = false;
-    Persist();
+  if (rewrite_) Persist();
+  if (queue_.empty()) {
+    age_ = 0;
+    return;
   }
-  if (sending_ || queue_.empty()) return;
+  age_ += realDt;
+  if (sending_) return;
   wait_ -= realDt;
-  if (wait_ > 0) return;
+  if (wait_ > 0 || (queue_.size() < kBatch && age_ < kGather)) return;
   Post();
 }
 
@@ -98,7 +136,10 @@ void HttpBatchSink::Post() {
     if (alive.expired() || !*alive.lock()) return;
     sending_ = false;
     request_ = 0;
-    if (res.ok) {
+    // A 2xx status is the server's word that it took the batch, even when
+    // what follows it breaks off (an answer too large to read); posting
+    // the batch again would only make copies.
+    if (res.status >= 200 && res.status <= 299) {
       queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(std::min(inFlight_, queue_.size())));
       inFlight_ = 0;
       backoff_ = kFirstBackoff;

@@ -28,6 +28,10 @@ World::~World() {
   ending_ = true;
   TearDownRoots(false);
   objects_.clear();
+  // A module may use the modules made before it (a sink posting through
+  // the web client), so the last made goes first, whatever order the
+  // standard library would destroy a vector in.
+  while (!modules_.empty()) modules_.pop_back();
 }
 
 // --- Objects -----------------------------------------------------------

@@ -130,6 +130,7 @@ class World {
 
   // Engine modules that live as long as the world (physics, tweens): made
   // on first use, each once. T is built from the world and derives Module.
+  // They go after every object, in the reverse order they were made.
   struct Module {
     virtual ~Module() = default;
   };

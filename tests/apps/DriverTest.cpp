@@ -302,6 +302,44 @@ TEST(Driver, AnUnwritableDataFolderIsReportedOnceNotEveryFrame) {
   std::filesystem::remove(blocker);
 }
 
+struct AddressCase {
+  const char* name;
+  const char* option;
+  const char* address;
+  int exitCode;
+};
+
+void PrintTo(const AddressCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "option", c.option, "address", c.address, "exitCode", c.exitCode);
+}
+
+class AddressOptions : public ::testing::TestWithParam<AddressCase> {};
+
+// Every address option takes https, or http to this machine; anything else
+// is refused on the command line before the game starts.
+TEST_P(AddressOptions, TakeHttpsOrHttpToThisMachineOnly) {
+  const AddressCase& c = GetParam();
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("hb_address_" + std::to_string(::getpid()));
+  const gameprocess::Run run = gameprocess::Script(data, std::string(c.option) + " '" + c.address + "'", "");
+  EXPECT_EQ(run.exitCode, c.exitCode) << run.out;
+  const bool refused = run.out.find(std::string(c.option) + " must be an https address") != std::string::npos;
+  EXPECT_EQ(refused, c.exitCode == 2) << run.out;
+  std::filesystem::remove_all(data);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AddressOptions,
+    ::testing::Values(AddressCase{"analytics_https", "--analytics-url", "https://collect.example.com/e", 0},
+                      AddressCase{"analytics_loopback_http", "--analytics-url", "http://127.0.0.1:9/e", 0},
+                      AddressCase{"analytics_remote_http", "--analytics-url", "http://collect.example.com/e", 2},
+                      AddressCase{"analytics_credentials", "--analytics-url", "https://me:pw@collect.example.com/", 2},
+                      AddressCase{"analytics_other_scheme", "--analytics-url", "file:///etc/passwd", 2},
+                      AddressCase{"config_remote_http", "--ad-config-url", "http://ads.example.com/ads.json", 2},
+                      AddressCase{"check_remote_http", "--internet-check-url", "http://example.com/", 2},
+                      AddressCase{"check_empty_skips_it", "--internet-check-url", "", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Driver, HelpListsTheOptionsAndTheScriptCommands) {
   FILE* p = ::popen((std::string(HB_BINARY) + " --help 2>&1").c_str(), "r");
   ASSERT_NE(p, nullptr);

@@ -6,7 +6,11 @@
 //
 // "{server}" in the options stands for a web server on this machine that
 // lives as long as the scenario: GET /check answers 204 (the internet
-// check), GET /ads.json serves tests/scripts/served/ads.json.
+// check), GET /ads.json serves tests/scripts/served/ads.json, POST /collect
+// takes analytics batches (200) and POST /refuse refuses them (503). With
+// --analytics-url, every analytics event of the run's stream must have been
+// taken by /collect or still wait in the data folder's upload queue (a
+// post the run's end cut short), and /collect never takes an id twice.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,7 +19,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,6 +60,9 @@ std::string Served(const std::string& name) {
   return text.str();
 }
 
+std::atomic<int> kTaken{200};
+std::atomic<int> kRefused{503};
+
 // The scenario's server, when its options name one: "{server}" becomes its
 // address.
 std::unique_ptr<LocalServer> ServeFor(std::string& args) {
@@ -61,11 +71,41 @@ std::unique_ptr<LocalServer> ServeFor(std::string& args) {
   auto server = std::make_unique<LocalServer>();
   server->Answer("/check", 204, "");
   server->Answer("/ads.json", 200, Served("ads.json"));
+  server->Accept("/collect", &kTaken);
+  server->Accept("/refuse", &kRefused);
   server->Start();
   const std::string base = server->Url("");
   for (auto at = args.find(tag); at != std::string::npos; at = args.find(tag, at + base.size()))
     args.replace(at, tag.size(), base);
   return server;
+}
+
+// An analytics event as the stream and the collector both show it.
+std::string EventText(const nlohmann::json& e) {
+  return e.at("service").dump() + " " + e.at("name").dump() + " " + e.at("params").dump();
+}
+
+// Nothing reported is lost, and nothing is taken twice.
+void ExpectEveryEventDeliveredOnce(const std::string& out, LocalServer& server, const fs::path& queue) {
+  std::multiset<std::string> reported;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind(R"({"event":"analytics")", 0) == 0) reported.insert(EventText(nlohmann::json::parse(line)));
+  std::map<std::string, std::string> kept;  // id -> event
+  for (const std::string& body : server.Posted("/collect")) {
+    const nlohmann::json batch = nlohmann::json::parse(body);
+    for (const auto& e : batch.at("events"))
+      EXPECT_TRUE(kept.emplace(e.at("id").get<std::string>(), EventText(e)).second) << "taken twice: " << e.dump();
+  }
+  std::ifstream waiting(queue);
+  for (std::string line; std::getline(waiting, line);) {
+    const nlohmann::json e = nlohmann::json::parse(line);
+    kept.emplace(e.at("id").get<std::string>(), EventText(e));
+  }
+  std::multiset<std::string> delivered;
+  for (const auto& [id, e] : kept) delivered.insert(e);
+  EXPECT_FALSE(reported.empty());
+  EXPECT_EQ(delivered, reported);
 }
 
 class Scenario : public ::testing::TestWithParam<std::string> {};
@@ -93,6 +133,8 @@ TEST_P(Scenario, RunsToTheEndWithEveryExpectationHeld) {
       EXPECT_TRUE(GameConstants::IsKnownFraction(key)) << key << " is stored with no range to read it within";
     }
   }
+  if (server && args.find("--analytics-url") != std::string::npos)
+    ExpectEveryEventDeliveredOnce(out, *server, data / "analytics-upload.jsonl");
   fs::remove_all(data);
   // Only the tail: the event stream of a long scenario is large.
   const std::string tail = out.size() > 6000 ? out.substr(out.size() - 6000) : out;

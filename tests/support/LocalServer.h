@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 class LocalServer {
@@ -40,22 +41,25 @@ class LocalServer {
       res.set_content(body, type.c_str());
     });
   }
-  // GET path never answers until the server stops.
+  // GET or POST path never answers until the server stops.
   void Stall(const std::string& path) {
-    server_.Get(path, [this, path](const httplib::Request&, httplib::Response& res) {
+    auto stall = [this, path](const httplib::Request&, httplib::Response& res) {
       Count(path);
       std::unique_lock lock(mutex_);
       stall_.wait(lock, [this] { return stopping_; });
       res.status = 503;
-    });
+    };
+    server_.Get(path, stall);
+    server_.Post(path, stall);
   }
-  // POST path: the handler's status; bodies are kept.
-  void Accept(const std::string& path, std::atomic<int>* status) {
-    server_.Post(path, [this, path, status](const httplib::Request& req, httplib::Response& res) {
+  // POST path: the handler's status (and `answer`); bodies are kept.
+  void Accept(const std::string& path, std::atomic<int>* status, std::string answer = "") {
+    server_.Post(path, [this, path, status, answer](const httplib::Request& req, httplib::Response& res) {
       Count(path);
       std::lock_guard lock(mutex_);
-      posted_.push_back(req.body);
+      posted_.emplace_back(path, req.body);
       res.status = status->load();
+      if (!answer.empty()) res.set_content(answer, "text/plain");
     });
   }
 
@@ -64,9 +68,13 @@ class LocalServer {
     std::lock_guard lock(mutex_);
     return hits_[path];
   }
-  std::vector<std::string> Posted() {
+  // The bodies posted (to `path` only, when given), in order.
+  std::vector<std::string> Posted(const std::string& path = "") {
     std::lock_guard lock(mutex_);
-    return posted_;
+    std::vector<std::string> bodies;
+    for (const auto& [to, body] : posted_)
+      if (path.empty() || to == path) bodies.push_back(body);
+    return bodies;
   }
 
  private:
@@ -81,5 +89,5 @@ class LocalServer {
   std::condition_variable stall_;
   bool stopping_ = false;
   std::map<std::string, int> hits_;
-  std::vector<std::string> posted_;
+  std::vector<std::pair<std::string, std::string>> posted_;  // path, body
 };

@@ -18,6 +18,7 @@ void FinishLine::OnTriggerEnter(eng::Collider& other) {
     playerPostion = postion + 1;
     ++postion;
     player = &who;
+    SetShown(guide, false);
     StartSeq(first ? Win() : Lose());
   }
 }

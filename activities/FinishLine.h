@@ -1,6 +1,7 @@
 // The free race's finish: it counts arrivals. An opponent ("Enemy") is
 // stopped and counted; the player wins only when nobody crossed before
-// it, and loses otherwise. It counts for the whole level.
+// it, and loses otherwise. It counts for the whole level. The arrow that
+// shows the way to the line goes once the player has crossed it.
 #pragma once
 
 #include <string>
@@ -24,6 +25,7 @@ class FinishLine : public eng::Component {
   eng::Ref<eng::GameObject> camPosition;  // the result shot
   std::string loseAnimation;
   std::string winStatement;
+  eng::Ref<eng::GameObject> guide;  // the arrow to the line, may be empty
 
   void OnTriggerEnter(eng::Collider& other) override;
 

@@ -10,10 +10,12 @@
 #include "platform/ui/Widgets.h"
 
 void MissionWaypoint::Update() {
+  const bool aiming = target && target->activeInHierarchy();
+  if (img && img->gameObject().activeSelf() != aiming) img->gameObject().SetActive(aiming);
   const eng::Camera* cam = eng::Camera::main(world());
   const eng::Screen* screen = world().services().screen;
   eng::UIRect* rect = img ? img->gameObject().GetComponent<eng::UIRect>() : nullptr;
-  if (!target || !cam || !screen || !rect) return;
+  if (!aiming || !cam || !screen || !rect) return;
   const eng::Vec2 size = rect->ScreenRect().size();
   const float w = static_cast<float>(screen->width), h = static_cast<float>(screen->height);
   const float minX = size.x / 2, maxX = w - minX;

@@ -1,7 +1,9 @@
 // An on-screen marker that points at a world target: it sits over the
 // target while the target is in view, sticks to the screen edge when it
 // is not (to the side nearer the target when the target is behind), and
-// its label shows the distance in whole metres followed by '"'.
+// its label shows the distance in whole metres followed by '"'. The
+// marker shows only while its target is active in the scene: an arrow to
+// something hidden would point at nothing.
 //
 // The marker image should sit in a full-screen rect; it is placed by its
 // pivot, in pixels from the bottom-left corner of the screen.

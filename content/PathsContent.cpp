@@ -506,7 +506,9 @@ void BuildFreeRace(GameObject& root) {
   }
   GameObject* finish = Mark(root, "FinishLine", {0, 0, s.trackLength});
   Banner(*finish, "Banner", {}, 10, kFlag);
-  Volume(*finish, {0, 1.5f, 0}, {12, 3, 1});
+  // The line runs on across the whole meadow: riding beside the banner
+  // crosses it as well.
+  Volume(*finish, {0, 1.5f, 0}, {kMeadow.crossing(), 3, 1});
   auto* line = finish->AddComponent<FinishLine>();
   finish->AddComponent<FinihLine>();
   line->camPosition = LookingAt(root, "ResultCam", {5, 3, s.trackLength + 6}, {0, 1, s.trackLength});
@@ -514,6 +516,15 @@ void BuildFreeRace(GameObject& root) {
   line->loseAnimation = "RACELOST";
   finish->SetActive(false);
   race->finishLine = finish;
+  // Arrows on the camera: to the start line until the race is on (the
+  // ring goes then), and to the finish until the player has crossed it.
+  GameObject* toStart = Mark(root, "StartGuide", {});
+  FlagGuide(*toStart, *race->vfx, 3);
+  toStart->AddComponent<AttachToMainCamera>();
+  GameObject* toFinish = Mark(root, "FinishGuide", {});
+  FlagGuide(*toFinish, *finish, 3);
+  toFinish->AddComponent<AttachToMainCamera>();
+  line->guide = toFinish;
   for (float z : {s.trackLength / 3, 2 * s.trackLength / 3}) {
     GameObject* check = Mark(root, "Checkpoint", {0, 0, z});
     Volume(*check, {0, 1.5f, 0}, {9, 3, 1});

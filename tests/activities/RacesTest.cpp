@@ -1,6 +1,11 @@
 // The races: presses on the gauge against a rival and on the solo track,
-// the order of arrival at the free race's finish, and the hurdle switches.
+// the order of arrival at the free race's finish, where its line catches
+// a rider and its arrows, and the hurdle switches.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include "activities/ActiveHurdles.h"
 #include "activities/AutoRace.h"
@@ -9,9 +14,13 @@
 #include "activities/ChasePathToAccel.h"
 #include "activities/FinishLine.h"
 #include "activities/InActiveHurdles.h"
+#include "activities/MissionWaypoint.h"
+#include "content/SceneBits.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Render.h"
 #include "tests/support/ActivityWorld.h"
 #include "tests/support/CasePrint.h"
+#include "tests/support/PathBot.h"
 
 namespace {
 
@@ -131,6 +140,102 @@ INSTANTIATE_TEST_SUITE_P(Table, FinishOrder,
                                            FinishCase{"first_then_again", "PEP", true, 1},
                                            FinishCase{"second_then_again", "EPEP", false, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The free race played in its level. The finish is a line across the
+// whole meadow: a rider who passes beside the banner, near or far, still
+// gets its result, and an arrow shows the way there.
+struct FreeRaceRide {
+  ActivityWorld a;
+  PathBot bot{a};
+  GameManagerScript* gm = nullptr;
+
+  FreeRaceRide() {
+    a.prefs.SetInt("EPISODELOCKS", 1);
+    gm = &a.Play(1, kFreeRace);
+    bot.Find();
+  }
+  // The stick toward `at` until `done`; false when `seconds` pass first.
+  bool RideToward(eng::Vec3 at, const std::function<bool()>& done, double seconds) {
+    for (int f = 0; f < static_cast<int>(seconds * 60) && !done(); ++f) {
+      bot.SteerToward(at);
+      a.Frames(1);
+    }
+    a.input.SetMoveAxis({});
+    return done();
+  }
+  std::function<bool()> raceOn = [this] { return bot.line->gameObject().activeInHierarchy(); };
+  bool OntoTheStartLine() { return RideToward(bot.race->standingPostion->transform().position(), raceOn, 20); }
+  // The line caught the player.
+  std::function<bool()> crossed = [this] { return bot.line->player.get() != nullptr; };
+  MissionWaypoint* Arrow(const char* name) {
+    eng::GameObject* o = a.Find(name);
+    return o ? o->GetComponent<MissionWaypoint>() : nullptr;
+  }
+  static bool Shown(const MissionWaypoint& arrow) { return arrow.img->gameObject().activeInHierarchy(); }
+};
+
+struct CrossingCase {
+  const char* name;
+  float beside;            // metres to the right of the banner's centre (negative: left)
+  bool afterTheOpponents;  // the rider sets off once every opponent is home
+  bool won;
+};
+
+void PrintTo(const CrossingCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "beside", c.beside, "afterTheOpponents", c.afterTheOpponents, "won", c.won);
+}
+
+class FinishAcross : public ::testing::TestWithParam<CrossingCase> {};
+
+TEST_P(FinishAcross, ARiderCrossingAnywhereAlongTheLineGetsItsResult) {
+  const CrossingCase& c = GetParam();
+  FreeRaceRide r;
+  ASSERT_TRUE(r.OntoTheStartLine());
+  if (c.afterTheOpponents) {
+    ASSERT_TRUE(r.a.WaitFor([&] { return r.bot.line->postion == static_cast<int>(r.bot.race->opponents.size()); }, 30));
+  }
+  const eng::Transform& line = r.bot.line->transform();
+  const eng::Vec3 aim = line.position() + line.right() * c.beside + line.forward() * 8;
+  ASSERT_LT(std::max(std::fabs(aim.x), std::fabs(aim.z)), kMeadow.size / 2 - 1) << "the case rides into the fence";
+  ASSERT_TRUE(r.RideToward(aim, r.crossed, 40)) << "the line did not catch the rider";
+  r.a.Seconds(14);  // the result's own sequence, the celebration and the reward panel
+  EXPECT_EQ(r.a.Find("LevelCompleted(Clone)") != nullptr, c.won);
+  EXPECT_EQ(r.a.Find("ActivityFailed(Clone)") != nullptr, !c.won);
+  EXPECT_EQ(r.a.prefs.GetInt("CurrentActivity"), kFreeRace + (c.won ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FinishAcross,
+                         ::testing::Values(CrossingCase{"under_the_banner", 0, false, true},
+                                           CrossingCase{"just_beside_the_banner", -9, false, true},
+                                           CrossingCase{"far_beside_the_track", 18, false, true},
+                                           CrossingCase{"under_the_banner_after_the_opponents", 0, true, false},
+                                           CrossingCase{"far_beside_after_the_opponents", 30, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FreeRaceGuide, PointsToTheStartLineThenToTheFinishAndGoesOnceItIsCrossed) {
+  FreeRaceRide r;
+  MissionWaypoint* toStart = r.Arrow("StartGuide");
+  MissionWaypoint* toFinish = r.Arrow("FinishGuide");
+  ASSERT_TRUE(toStart && toFinish);
+  r.a.Frames(1);
+  EXPECT_TRUE(FreeRaceRide::Shown(*toStart));
+  EXPECT_FALSE(FreeRaceRide::Shown(*toFinish));
+
+  ASSERT_TRUE(r.OntoTheStartLine());
+  r.a.Frames(1);
+  EXPECT_FALSE(FreeRaceRide::Shown(*toStart));
+  ASSERT_TRUE(FreeRaceRide::Shown(*toFinish));
+  // Ahead on the screen, the arrow stands over the finish.
+  const eng::Vec3 over =
+      eng::Camera::main(r.a.w())->WorldToScreenPoint(r.bot.line->transform().position() + toFinish->offset);
+  EXPECT_NEAR(toFinish->placed().x, over.x, 1);
+  EXPECT_NEAR(toFinish->placed().y, over.y, 1);
+
+  const eng::Transform& line = r.bot.line->transform();
+  ASSERT_TRUE(r.RideToward(line.position() + line.forward() * 8, r.crossed, 30));
+  r.a.Frames(1);
+  EXPECT_FALSE(FreeRaceRide::Shown(*toFinish));
+}
 
 TEST(Hurdles, TheOneThatRaisesFiresOnceAndTheOneThatLowersEveryTime) {
   TestWorld t;

@@ -133,6 +133,22 @@ TEST(MarkerMeter, TheDistanceIsTruncatedToWholeMetresWithAnInchSign) {
   EXPECT_EQ(m.guide->meter->text, "12\"");
 }
 
+// An arrow to a target that is not in the scene would point at nothing:
+// it hides with its target and comes back with it.
+TEST(MarkerTarget, TheMarkerShowsOnlyWhileItsTargetIsActive) {
+  Marker m;
+  m.target->transform().SetPosition({0, 0, 10});
+  m.Frames(1);
+  EXPECT_TRUE(m.guide->img->gameObject().activeSelf());
+  m.target->SetActive(false);
+  m.Frames(1);
+  EXPECT_FALSE(m.guide->img->gameObject().activeSelf());
+  m.target->SetActive(true);
+  m.Frames(1);
+  EXPECT_TRUE(m.guide->img->gameObject().activeSelf());
+  EXPECT_NEAR(m.guide->placed().x, 640, 0.5f);
+}
+
 TEST(PingPongMover, OneLegPerSpeedSecondsFollowingMovingPoints) {
   TestWorld t;
   GameObject* a = t.w().CreateObject("A");

@@ -39,7 +39,7 @@ struct KickTreeSettings {
 struct HornMagicSettings {
   float fillspeed = 0.8f;
   float StaminaDrainSpeed = 0.45f;
-  float chargespeed = 0.15f;  // three taps a second keep the needle high
+  float chargespeed = 0.16f;  // ten frames: three taps a second keep the needle high
 };
 
 inline constexpr int kDuelAndTapLevels = GameConstants::Episodes;
@@ -64,5 +64,5 @@ inline constexpr std::array<HornMagicSettings, kDuelAndTapLevels> kHornMagic{{
     // Shorter pushes against a faster drain: three and a half taps a second,
     {.fillspeed = 0.7f, .StaminaDrainSpeed = 0.5f, .chargespeed = 0.12f},
     // then nearly five.
-    {.fillspeed = 0.65f, .StaminaDrainSpeed = 0.55f, .chargespeed = 0.1f},
+    {.fillspeed = 0.65f, .StaminaDrainSpeed = 0.55f, .chargespeed = 0.11f},  // seven frames
 }};

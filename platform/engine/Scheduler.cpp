@@ -136,7 +136,7 @@ bool Scheduler::Due(const SeqRecord& r) const {
       return true;
     case WaitKind::Scaled:
     case WaitKind::Real:
-      return ClockFor(r.wait) >= r.wakeAt - 1e-9;
+      return ClockFor(r.wait) + kClockSlack >= r.wakeAt;
     case WaitKind::None:
       return false;
   }
@@ -156,7 +156,7 @@ void Scheduler::RunFrame() {
   }
   const double now = world_.time().timeD();
   for (std::size_t i = 0; i < invokes_.size(); ++i) {
-    if (invokes_[i].dead || invokes_[i].armedFrame >= Frame() || now < invokes_[i].nextAt - 1e-9) continue;
+    if (invokes_[i].dead || invokes_[i].armedFrame >= Frame() || now + kClockSlack < invokes_[i].nextAt) continue;
     // Copy out: the call may add invokes and reallocate the list.
     auto fn = invokes_[i].fn;
     if (invokes_[i].period > 0)

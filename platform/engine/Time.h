@@ -9,6 +9,14 @@
 
 namespace eng {
 
+// Two clock readings this close count as one instant. Frame times add up a
+// hair short of the second they name (six frames of 1/60 s make
+// 0.09999999999999999 s) and a float delay rounds a hair long (0.1f is
+// 0.10000000149 s), so without it a wait due on a frame could land on the
+// next one. 10 microseconds is far more than either error and far less
+// than a frame.
+inline constexpr double kClockSlack = 1e-5;
+
 class Time {
  public:
   float deltaTime() const { return static_cast<float>(inFixedStep_ ? fixedDeltaTime_ : deltaTime_); }

@@ -342,7 +342,7 @@ void World::RunCallbacks(unsigned mask) {
 void World::RunFixedSteps() {
   time_.fixedAccumulator_ += time_.deltaTime_;
   int steps = 0;
-  while (time_.fixedAccumulator_ + 1e-9 >= time_.fixedDeltaTime_ && steps < kMaxFixedStepsPerFrame) {
+  while (time_.fixedAccumulator_ + kClockSlack >= time_.fixedDeltaTime_ && steps < kMaxFixedStepsPerFrame) {
     time_.fixedAccumulator_ -= time_.fixedDeltaTime_;
     ++steps;
     time_.inFixedStep_ = true;
@@ -395,7 +395,7 @@ void World::TearDownRoots(bool keepKept) {
 void World::ProcessDestroys() {
   const double now = time_.timeD();
   for (std::size_t i = 0; i < delayedDestroys_.size();) {
-    if (now + 1e-9 >= delayedDestroys_[i].at) {
+    if (now + kClockSlack >= delayedDestroys_[i].at) {
       GameObject* o = delayedDestroys_[i].obj.get();
       delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<std::ptrdiff_t>(i));
       Destroy(o);

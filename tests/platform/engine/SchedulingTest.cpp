@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "tests/support/CasePrint.h"
@@ -248,6 +250,161 @@ TEST(DelayedCalls, ACallArmedDuringAFrameIsFirstDueOnTheNextOne) {
   tw.Frames(3);
   ASSERT_NE(a->armedIn, 0u);
   EXPECT_EQ(a->firedIn, a->armedIn + 1);
+}
+
+// --- Frame-exact edges --------------------------------------------------------
+
+// Notes the frame in which a wait was armed and the one in which it resumed.
+class FrameNotes : public eng::Component {
+  HB_COMPONENT(FrameNotes)
+
+ public:
+  enum class From { BetweenFrames, Update, LateUpdate, ASequencesResume };
+  From from = From::Update;
+  bool zeroWait = false;  // Wait(0) instead of NextFrame()
+  std::uint64_t armedIn = 0, resumedIn = 0;
+
+  void Arm() {
+    if (from == From::ASequencesResume)
+      StartSeq(AfterAResume());
+    else
+      StartSeq(Note());
+  }
+  void Update() override {
+    if (from == From::Update || from == From::ASequencesResume) ArmOnce();
+  }
+  void LateUpdate() override {
+    if (from == From::LateUpdate) ArmOnce();
+  }
+
+ private:
+  bool armed_ = false;
+  void ArmOnce() {
+    if (std::exchange(armed_, true)) return;
+    Arm();
+  }
+  eng::Seq Note() {
+    armedIn = time().frameCount();
+    co_await (zeroWait ? eng::Wait(0) : eng::NextFrame());
+    resumedIn = time().frameCount();
+  }
+  eng::Seq AfterAResume() {
+    co_await eng::NextFrame();
+    co_await Note();  // armed inside the scheduler's own pass
+  }
+};
+
+struct NextFrameCase {
+  const char* name;
+  FrameNotes::From from;
+  bool zeroWait;
+};
+
+void PrintTo(const NextFrameCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "from", c.from, "zeroWait", c.zeroWait);
+}
+
+class NextFrameEdge : public ::testing::TestWithParam<NextFrameCase> {};
+
+TEST_P(NextFrameEdge, AWaitForTheNextFrameResumesOnTheFrameAfterTheOneThatArmedIt) {
+  TestWorld tw;
+  auto* notes = tw.w().CreateObject("N")->AddComponent<FrameNotes>();
+  notes->from = GetParam().from;
+  notes->zeroWait = GetParam().zeroWait;
+  tw.Frames(2);
+  if (GetParam().from == FrameNotes::From::BetweenFrames) notes->Arm();
+  tw.Frames(3);
+  ASSERT_NE(notes->resumedIn, 0u) << "never resumed";
+  EXPECT_EQ(notes->resumedIn, notes->armedIn + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NextFrameEdge,
+                         ::testing::Values(NextFrameCase{"between_frames", FrameNotes::From::BetweenFrames, false},
+                                           NextFrameCase{"in_update", FrameNotes::From::Update, false},
+                                           NextFrameCase{"in_late_update", FrameNotes::From::LateUpdate, false},
+                                           NextFrameCase{"in_a_sequences_resume", FrameNotes::From::ASequencesResume,
+                                                         false},
+                                           NextFrameCase{"zero_wait_in_update", FrameNotes::From::Update, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DelayedCalls, CancellingByNameLeavesTheOwnersOtherCallsAndOtherOwnersAlone) {
+  Fixture f;
+  auto* other = f.tw.w().CreateObject("Other")->AddComponent<Host>();
+  int mine = 0, myOther = 0, theirs = 0;
+  f.host->Invoke(
+      "Hide", [&] { ++mine; }, 0.1f);
+  f.host->Invoke(
+      "Show", [&] { ++myOther; }, 0.1f);
+  other->Invoke(
+      "Hide", [&] { ++theirs; }, 0.1f);
+  f.host->CancelInvoke("Hide");
+  EXPECT_FALSE(f.host->IsInvoking("Hide"));
+  EXPECT_TRUE(f.host->IsInvoking("Show"));
+  f.tw.Seconds(0.5);
+  EXPECT_EQ(mine, 0);
+  EXPECT_EQ(myOther, 1);
+  EXPECT_EQ(theirs, 1);
+}
+
+struct DueFrameCase {
+  const char* name;
+  float delay;
+  float period;                       // 0: once
+  std::vector<std::uint64_t> frames;  // at 60 frames a second, armed before frame 1
+};
+
+void PrintTo(const DueFrameCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "delay", c.delay, "period", c.period, "frames", c.frames);
+}
+
+class DueFrame : public ::testing::TestWithParam<DueFrameCase> {};
+
+// Frame times add up a hair short of the second they name (six frames of
+// 1/60 s make 0.09999999999999999), and a float delay rounds a hair long
+// (0.1f is 0.10000000149): a call due on a frame still fires on it.
+TEST_P(DueFrame, ACallDueOnAnExactFrameFiresOnThatFrame) {
+  Fixture f;
+  std::vector<std::uint64_t> fired;
+  auto note = [&] { fired.push_back(f.tw.w().time().frameCount()); };
+  if (GetParam().period > 0)
+    f.host->InvokeRepeating("Tick", note, GetParam().delay, GetParam().period);
+  else
+    f.host->Invoke("Tick", note, GetParam().delay);
+  f.tw.Frames(static_cast<int>(GetParam().frames.back()) + 2);
+  if (GetParam().period > 0) fired.resize(std::min(fired.size(), GetParam().frames.size()));
+  EXPECT_EQ(fired, GetParam().frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DueFrame,
+                         ::testing::Values(DueFrameCase{"a_tenth", 0.1f, 0, {6}},
+                                           DueFrameCase{"a_quarter", 0.25f, 0, {15}},
+                                           DueFrameCase{"three_tenths", 0.3f, 0, {18}},
+                                           DueFrameCase{"a_half", 0.5f, 0, {30}},
+                                           DueFrameCase{"two_seconds", 2.0f, 0, {120}},
+                                           DueFrameCase{"every_quarter", 0.25f, 0.25f, {15, 30, 45, 60}},
+                                           DueFrameCase{"every_tenth", 0.1f, 0.1f, {6, 12, 18, 24, 30}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Waits 0.1 s, then 0.25 s, then 0.3 s, noting the frame of each resume.
+class ExactWaits : public eng::Component {
+  HB_COMPONENT(ExactWaits)
+
+ public:
+  std::vector<std::uint64_t> resumedIn;
+  eng::Seq Run() {
+    for (float d : {0.1f, 0.25f, 0.3f}) {
+      co_await eng::Wait(d);
+      resumedIn.push_back(time().frameCount());
+    }
+  }
+};
+
+TEST(Sequences, AWaitDueOnAnExactFrameResumesOnThatFrame) {
+  TestWorld tw;
+  auto* w = tw.w().CreateObject("W")->AddComponent<ExactWaits>();
+  w->StartSeq(w->Run());
+  tw.Frames(60);
+  EXPECT_EQ(w->resumedIn, (std::vector<std::uint64_t>{6, 21, 39}));
 }
 
 class Stepper : public eng::Component {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "platform/tween/Tween.h"
 #include "platform/ui/Widgets.h"
 #include "tests/platform/physics/SceneFixture.h"
+#include "tests/support/CasePrint.h"
 
 using namespace eng;
 
@@ -152,6 +154,68 @@ TEST_F(TweenTest, ChainedTweenFromOnCompleteStartsNextFrame) {
   Frames(1);
   EXPECT_EQ(target->transform().position(), (Vec3{1, 1, 0}));
 }
+
+// Starts a move in its first Update, as a component reacting to a tap would.
+class StartsAMove : public Component {
+  HB_COMPONENT(StartsAMove)
+
+ public:
+  std::uint64_t startedIn = 0, completedIn = 0;
+  float xAfterItsFrame = -1;
+  void Update() override {
+    if (startedIn) return;
+    startedIn = time().frameCount();
+    tween::MoveTo(gameObject(), {1, 0, 0}, 0.04f,
+                  {.onComplete = [this] { completedIn = time().frameCount(); }, .owner = this});
+  }
+  void LateUpdate() override {
+    if (time().frameCount() == startedIn) xAfterItsFrame = transform().position().x;
+  }
+};
+
+TEST_F(TweenTest, ATweenMadeDuringAFrameFirstMovesOnTheNextOne) {
+  auto* mover = target->AddComponent<StartsAMove>();
+  Frames(4);
+  ASSERT_NE(mover->startedIn, 0u);
+  EXPECT_EQ(mover->xAfterItsFrame, 0) << "the frame that made it had already gone by";
+  EXPECT_EQ(mover->completedIn, mover->startedIn + 2) << "0.04 s is two frames of 0.02 s";
+}
+
+struct DelayedTweenCase {
+  const char* name;
+  float delay, duration;
+  int completesOnFrame;  // frames of 0.02 s, counted from the one after the tween was made
+  int probeFrame;        // the frame whose end value is checked
+  float xAtProbe;
+};
+
+void PrintTo(const DelayedTweenCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "delay", c.delay, "duration", c.duration, "completesOnFrame",
+                    c.completesOnFrame, "probeFrame", c.probeFrame, "xAtProbe", c.xAtProbe);
+}
+
+class DelayedTween : public SceneFixture, public ::testing::WithParamInterface<DelayedTweenCase> {};
+
+// The frame in which the delay runs out moves the tween by what is left of it.
+TEST_P(DelayedTween, TheFrameThatEndsTheDelayAlsoMovesTheTween) {
+  const DelayedTweenCase& c = GetParam();
+  GameObject* target = Make("Target");
+  int completedOn = 0, frame = 0;
+  float xAtProbe = -1;
+  tween::MoveTo(*target, {1, 0, 0}, c.duration, {.delay = c.delay, .onComplete = [&] { completedOn = frame; }});
+  for (frame = 1; frame <= c.completesOnFrame + 2; ++frame) {
+    Frames(1);
+    if (frame == c.probeFrame) xAtProbe = target->transform().position().x;
+  }
+  EXPECT_EQ(completedOn, c.completesOnFrame);
+  EXPECT_NEAR(xAtProbe, c.xAtProbe, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DelayedTween,
+                         ::testing::Values(DelayedTweenCase{"half_a_frame_each", 0.01f, 0.01f, 1, 1, 1},
+                                           DelayedTweenCase{"mid_frame_start", 0.03f, 0.05f, 4, 2, 0.2f},
+                                           DelayedTweenCase{"whole_frames", 0.04f, 0.04f, 4, 3, 0.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenTest, NegativeDurationLogsAndFinishesAtOnce) {
   tween::MoveTo(*target, {2, 0, 0}, -1);

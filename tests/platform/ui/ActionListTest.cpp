@@ -60,4 +60,25 @@ TEST_F(Listeners, ARaiseWalksTheListAsItWasWhenTheRaiseBegan) {
   EXPECT_EQ(later, 8);
 }
 
+// A one-shot listener hands its place to a fresh one (as a card that
+// unsubscribes when its reward arrives, and the next card subscribes). The
+// list keeps its length, so walking it live instead of a snapshot would
+// skip the listener after the one that left and run the newcomer at once,
+// with no freed memory to show it.
+TEST_F(Listeners, AListenerReplacedMidRaiseLeavesTheOthersToRunThisTime) {
+  int firstId = 0;
+  firstId = list.Add(hud, [&] {
+    calls.push_back("first");
+    list.Remove(firstId);
+    list.Add(hud, [this] { calls.push_back("newcomer"); });
+  });
+  list.Add(hud, [this] { calls.push_back("second"); });
+  list.Add(hud, [this] { calls.push_back("third"); });
+  list.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "third"}));
+  calls.clear();
+  list.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"second", "third", "newcomer"}));
+}
+
 }  // namespace

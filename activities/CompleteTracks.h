@@ -28,6 +28,8 @@ class CompleteTracks : public eng::Component {
   void Start() override;
   void CheckWin();
   void Pop1();
+  // Targets reached so far; scripted play waits on it.
+  int Reached() { return JumpsCount; }
   // The objective bar's steps: one per target.
   int Steps() const { return targets.empty() ? maxJumpCount : static_cast<int>(targets.size()); }
 

@@ -14,6 +14,7 @@
 #include "level/LevelReach.h"
 #include "menu/MenuManagerScript.h"
 #include "platform/anim/Animator.h"
+#include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
@@ -52,6 +53,8 @@ void CompleteTracks::Start() {
 }
 
 void CompleteTracks::Pop1() { ActivityHud::Current().PlayPlayerAnimation("baloon_blast_"); }
+
+HB_OPS(CompleteTracks) { ops.Add("Reached", &CompleteTracks::Reached); }
 
 void CompleteTracks::CheckWin() {
   ++JumpsCount;

@@ -62,7 +62,10 @@ constexpr std::array<SwipeSettings, 3> kSwipe{{{10, 1.6f, 2}, {12, 1.3f, 2}, {14
 constexpr std::array<WellSettings, 3> kWell{{{-0.5f}, {-0.51f}, {-0.52f}}};
 constexpr std::array<DonkeySettings, 3> kDonkey{{{3}, {4}, {5}}};
 constexpr std::array<SheepSettings, 3> kSheep{{{-2, 1, 8, 3}, {-1, 3, 11, 3.5f}, {0, 5, 14, 4}}};
-constexpr std::array<TargetTrackSettings, 3> kTargetTrack{{{4, 4, 0}, {5, 4, 0.4f}, {6, 4, 0.6f}}};
+// The fruit stand well off the line from episode 1 on: the rider steers
+// to each one.
+constexpr std::array<TargetTrackSettings, 3> kFruitTrack{{{4, 4, 0}, {5, 5, 2}, {6, 5, 3}}};
+constexpr std::array<TargetTrackSettings, 3> kBalloonTrack{{{4, 4, 0}, {5, 4, 0.4f}, {6, 4, 0.6f}}};
 
 const Color kStone{0.6f, 0.6f, 0.62f, 1};
 const Color kPondWater{0.25f, 0.55f, 0.95f, 0.8f};
@@ -601,7 +604,7 @@ CompleteTracks* TrackBase(GameObject& root, const TargetTrackSettings& s, const 
 }
 
 void BuildFruitTrack(GameObject& root) {
-  const TargetTrackSettings& s = TrackFor(BuildingEpisode());
+  const TargetTrackSettings& s = FruitTrackFor(BuildingEpisode());
   eng::World& w = root.world();
   CompleteTracks* track = TrackBase(root, s, "FRUITTRACKWON");
   for (int i = 0; i < s.targets; ++i) {
@@ -621,13 +624,15 @@ void BuildFruitTrack(GameObject& root) {
       pick->CT = track;
       pick->pickEffect = w.resources().LoadTemplate("Throws/Sparkle");
     }
-    Trigger<eng::BoxCollider>(*target)->size = {1.6f + 2 * s.weave, 3, 1.2f};
+    // No wider than the target: one off the line is reached only by
+    // steering to it.
+    Trigger<eng::BoxCollider>(*target)->size = {1.6f, 3, 1.2f};
     track->targets.emplace_back(target);
   }
 }
 
 void BuildBalloonTrack(GameObject& root) {
-  const TargetTrackSettings& s = TrackFor(BuildingEpisode());
+  const TargetTrackSettings& s = BalloonTrackFor(BuildingEpisode());
   eng::World& w = root.world();
   CompleteTracks* track = TrackBase(root, s, "BALLOONTRACKWON");
   const Color balloons[3] = {{0.95f, 0.3f, 0.4f, 1}, {0.3f, 0.6f, 0.95f, 1}, {1, 0.8f, 0.2f, 1}};
@@ -656,7 +661,8 @@ const SwipeSettings& SwipeFor(int episode) { return AtLevel(kSwipe, episode); }
 const WellSettings& WellFor(int episode) { return AtLevel(kWell, episode); }
 const DonkeySettings& DonkeyFor(int episode) { return AtLevel(kDonkey, episode); }
 const SheepSettings& SheepFor(int episode) { return AtLevel(kSheep, episode); }
-const TargetTrackSettings& TrackFor(int episode) { return AtLevel(kTargetTrack, episode); }
+const TargetTrackSettings& FruitTrackFor(int episode) { return AtLevel(kFruitTrack, episode); }
+const TargetTrackSettings& BalloonTrackFor(int episode) { return AtLevel(kBalloonTrack, episode); }
 
 void AddCarryPoints(GameObject& character, Stats& stats) {
   stats.Mounth = Spot(character, "Mounth", {0, 1.75f, 1.3f});

@@ -66,4 +66,5 @@ const SwipeSettings& SwipeFor(int episode);
 const WellSettings& WellFor(int episode);
 const DonkeySettings& DonkeyFor(int episode);
 const SheepSettings& SheepFor(int episode);
-const TargetTrackSettings& TrackFor(int episode);
+const TargetTrackSettings& FruitTrackFor(int episode);
+const TargetTrackSettings& BalloonTrackFor(int episode);

@@ -13,6 +13,7 @@
 #include "activities/SurfBoard.h"
 #include "activities/surfHitFence.h"
 #include "platform/physics/NavAgent.h"
+#include "tests/activities/ThrowsWorld.h"
 #include "tests/support/CasePrint.h"
 #include "tests/support/PathBot.h"
 
@@ -310,5 +311,76 @@ TEST(HarderObstacleRun, RunningBlindIsKnockedBackMoreInTheHardestRunWhileAWatchi
   ASSERT_TRUE(bot.PlayUntilWon(60));
   EXPECT_EQ(a.EnergyBits(), before);
 }
+
+// --- The fruit track: the later fruit stand off the line ---
+
+struct TrackWalkCase {
+  int episode;
+  bool steers;  // toward each target as it shows, or straight ahead
+  bool won;
+};
+
+void PrintTo(const TrackWalkCase& c, std::ostream* os) {
+  caseprint::Fields(os, "episode", c.episode, "steers", c.steers, "won", c.won);
+}
+
+class FruitTrackWalk : public ::testing::TestWithParam<TrackWalkCase> {};
+
+TEST_P(FruitTrackWalk, TheLaterTracksAreWonOnlyBySteeringToEachTarget) {
+  const TrackWalkCase& c = GetParam();
+  ThrowsWorld t;
+  t.PlaySlot(c.episode, 5);
+  for (int i = 0; i < 400 && !t.Won(); ++i) c.steers ? t.WalkToShownTarget(0.1f) : t.WalkAhead(0.1f);
+  EXPECT_EQ(t.Won(), c.won);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FruitTrackWalk,
+                         ::testing::Values(TrackWalkCase{0, false, true}, TrackWalkCase{2, false, false},
+                                           TrackWalkCase{2, true, true}),
+                         [](const auto& info) {
+                           const TrackWalkCase& c = info.param;
+                           return "E" + std::to_string(c.episode) + (c.steers ? "_steering" : "_straight") +
+                                  (c.won ? "_won" : "_not_won");
+                         });
+
+// --- Swipe shooting: smaller boards further off ---
+
+struct AimCase {
+  int episode, slot;
+  float wide;  // metres beside the middle board's centre the shot is aimed
+  bool hits;
+};
+
+void PrintTo(const AimCase& c, std::ostream* os) {
+  caseprint::Fields(os, "episode", c.episode, "slot", c.slot, "wide", c.wide, "hits", c.hits);
+}
+
+class SwipeAim : public ::testing::TestWithParam<AimCase> {};
+
+TEST_P(SwipeAim, ALaterEpisodeForgivesLessOfAShotsAim) {
+  const AimCase& c = GetParam();
+  ThrowsWorld t;
+  t.PlaySlot(c.episode, c.slot);
+  auto* swipe = t.Part<SwipeScreen>();
+  ASSERT_NE(swipe, nullptr);
+  ASSERT_TRUE(t.WaitFor([&] { return swipe->Ready(); }, 10));
+  auto boards = t.w().FindAllOfType<RewardHit>();
+  ASSERT_EQ(boards.size(), 5u);
+  eng::Ref<eng::GameObject> board = &boards[2]->gameObject();
+  t.SwipeAt(*swipe, board->transform().position() + board->transform().right() * c.wide);
+  t.Seconds(3);
+  // A board that is hit counts once and goes.
+  EXPECT_EQ(!board->activeSelf(), c.hits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SwipeAim,
+                         ::testing::Values(AimCase{0, 10, 1, true}, AimCase{2, 10, 1, false},
+                                           AimCase{0, 10, 0.5f, true}, AimCase{2, 10, 0.5f, true}),
+                         [](const auto& info) {
+                           const AimCase& c = info.param;
+                           return "E" + std::to_string(c.episode) + "_" +
+                                  std::to_string(static_cast<int>(c.wide * 100)) + "cm_wide_" +
+                                  (c.hits ? "hits" : "misses");
+                         });
 
 }  // namespace

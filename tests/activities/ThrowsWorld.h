@@ -3,10 +3,12 @@
 // at the targets, and walks ahead while the controls show.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "activities/BallShootCode.h"
+#include "activities/CompleteTracks.h"
 #include "activities/RewardHit.h"
 #include "activities/SwipeScreen.h"
 #include "content/LevelPlan.h"
@@ -48,12 +50,42 @@ struct ThrowsWorld : ActivityWorld {
     }
   }
 
+  // The same pace toward the target a track shows now (one not reached
+  // yet), as a player steering to it would; straight ahead when it shows
+  // none.
+  void WalkToShownTarget(float seconds) {
+    auto* track = Part<CompleteTracks>();
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      eng::GameObject* player = gm->currentPlayer.get();
+      eng::GameObject* next = nullptr;
+      if (track)
+        for (const auto& target : track->targets) {
+          const auto* zone = target ? target->GetComponent<eng::Collider>() : nullptr;
+          if (zone && zone->isActiveAndEnabled()) {
+            next = target.get();
+            break;
+          }
+        }
+      if (!player || !next) return WalkAhead(seconds - static_cast<float>(i) / 60);
+      eng::Vec3 to = next->transform().position() - player->transform().position();
+      to.y = 0;
+      const float left = to.Length();
+      if (left > 0.01f && gm->AllControls && gm->AllControls->activeInHierarchy())
+        player->transform().Translate(to * (std::min(left, 4.0f / 60) / left));
+      Frames(1);
+    }
+  }
+
   // A swipe over `seconds` that sends the ball at a target, worked out
   // from the swipe's push the way a practised player aims.
   void SwipeAt(SwipeScreen& s, const eng::GameObject& target, float seconds = 0.25f) {
+    SwipeAt(s, target.transform().position(), seconds);
+  }
+  // The same, at a point in the world.
+  void SwipeAt(SwipeScreen& s, eng::Vec3 point, float seconds = 0.25f) {
     BallShootCode& shot = *s.ballShootCode;
     const eng::Transform& spot = shot.BallPosition->transform();
-    const eng::Vec3 d = spot.InverseTransformPoint(target.transform().position());
+    const eng::Vec3 d = spot.InverseTransformPoint(point);
     const float vz = s.throwForceInZ / seconds;
     const float flight = d.z / vz;
     const float vx = d.x / flight;
@@ -85,6 +117,8 @@ struct ThrowsWorld : ActivityWorld {
       auto targets = w().FindAllOfType<RewardHit>();
       if (s && s->Ready() && !targets.empty()) SwipeAt(*s, targets.front()->gameObject());
       Frames(6);
+    } else if (activity == "FruitTrack" || activity == "BalloonTrack") {
+      WalkToShownTarget(0.1f);
     } else if (activity == "SheepRescue") {
       if (eng::Button* b = ButtonNamed("ThrowButton")) b->Click();
       WalkAhead(0.1f);

@@ -1,6 +1,8 @@
 #include "ads/VeskAdsManager.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -48,12 +50,45 @@ bool IsCountAboveZero(const std::string& text) {
   return v && *v > 0;
 }
 
+// The byte length of the control character at text[at] (C0 or DEL, a C1
+// control, U+2028 or U+2029 in UTF-8), or 0 when there is none.
+std::size_t ControlCharacterAt(const std::string& text, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+  const unsigned lead = byte(at);
+  if (lead < 0x20 || lead == 0x7f) return 1;
+  if (lead == 0xc2 && byte(at + 1) >= 0x80 && byte(at + 1) <= 0x9f) return 2;
+  if (lead == 0xe2 && byte(at + 1) == 0x80 && (byte(at + 2) == 0xa8 || byte(at + 2) == 0xa9)) return 3;
+  return 0;
+}
+
+// The escape of the control character of `length` bytes at text[at].
+std::string ControlEscape(const std::string& text, std::size_t at, std::size_t length) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned code = length == 1 ? byte(at) : length == 2 ? byte(at + 1) : 0x2000u + (byte(at + 2) - 0x80u);
+  if (code == '\n') return "\\n";
+  if (code == '\r') return "\\r";
+  if (code == '\t') return "\\t";
+  char escape[7];
+  std::snprintf(escape, sizeof escape, "\\u%04x", code);
+  return escape;
+}
+
+// At most `bytes` bytes of `text`, never ending inside a UTF-8 character.
+std::string Prefix(const std::string& text, std::size_t bytes) {
+  if (text.size() <= bytes) return text;
+  while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
+  return text.substr(0, bytes);
+}
+
 // A value as it may stand in a log line: quoted, escaped, and cut short.
 std::string Quoted(const std::string& text) {
-  const bool cut = text.size() > kQuoteBytes;
-  const std::string shown = nlohmann::json(cut ? text.substr(0, kQuoteBytes) : text)
-                                .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  return cut ? shown + "..." : shown;
+  std::string shown = "\"";
+  for (char c : EscapeControlCharacters(Prefix(text, kQuoteBytes))) {
+    if (c == '"') shown += '\\';
+    shown += c;
+  }
+  shown += '"';
+  return text.size() > kQuoteBytes ? shown + "..." : shown;
 }
 
 // The members of the tool's state file, or nothing (with why) when it is
@@ -94,21 +129,32 @@ std::string AttachmentName(const fs::path& file) {
   return name.empty() ? "ads.json" : name;
 }
 
-// What the game does with a member's text, when it does not take it.
-std::optional<std::string> ValueProblem(const std::string& member, const std::string& value) {
-  const std::string head = "'" + member + "' = " + Quoted(value);
+// What the game does with a member's text, when it does not take it as
+// written (said after the member and its value).
+std::optional<std::string> TakingProblem(const std::string& member, const std::string& value) {
   if (kWholeMembers.count(member) && !ParseWholeNumber(value))
-    return head + " is not a whole number; the game keeps its built-in value";
+    return " is not a whole number; the game keeps its built-in value";
   if (member == "onMoreGames" && !ParseWholeNumber(value.substr(0, 1)))
-    return head + " does not start with a digit; the game keeps its built-in value";
+    return " does not start with a digit; the game keeps its built-in value";
   if (kCountMembers.count(member) && !IsCountAboveZero(value))
-    return head + " is not a whole number above 0; the tool saves it as \"0\"";
+    return " is not a whole number above 0; the tool saves it as \"0\"";
   if (kCaseLists.count(member) && !value.empty()) {
     for (const std::string& entry : SplitCaseList(value))
       if (!ParseWholeNumber(entry))
-        return head + ": the entry " + Quoted(entry) + " is not a whole number; the list stops there";
+        return ": the entry " + Quoted(entry) + " is not a whole number; the list stops there";
   }
   return std::nullopt;
+}
+
+// One line for a member's value the game would not take as written, or
+// that holds a control character (a line break a reader of `load` would
+// take for a field of its own).
+std::optional<std::string> ValueProblem(const std::string& member, const std::string& value) {
+  const std::string head = "'" + member + "' = " + Quoted(value);
+  const std::optional<std::string> problem = TakingProblem(member, value);
+  if (!HoldsControlCharacter(value)) return problem ? std::optional(head + *problem) : std::nullopt;
+  if (problem) return head + *problem + " (it also holds a control character)";
+  return head + " holds a control character; the game reads the text with it, and load shows it escaped";
 }
 
 }  // namespace
@@ -248,9 +294,8 @@ bool VeskAdsManager::IsToolField(const std::string& name) { return kToolFields.c
 std::optional<std::string> VeskAdsManager::ToolValueProblem(const std::string& name, const std::string& value) {
   if (value.size() > kMaxToolValueBytes)
     return "'" + name + "' is longer than " + std::to_string(kMaxToolValueBytes) + " bytes";
-  for (char c : value)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-      return "'" + name + "' = " + Quoted(value) + " holds a line break or another control character";
+  if (HoldsControlCharacter(value))
+    return "'" + name + "' = " + Quoted(value) + " holds a line break or another control character";
   if (name == "androidPath" && value.empty()) return "'androidPath' is empty";
   return std::nullopt;
 }
@@ -329,18 +374,49 @@ std::string LayOutForReading(const std::string& compactJson) {
   return out;
 }
 
+std::string EscapeControlCharacters(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    if (const std::size_t length = ControlCharacterAt(text, i)) {
+      out += ControlEscape(text, i, length);
+      i += length;
+      continue;
+    }
+    if (text[i] == '\\') out += '\\';
+    out += text[i++];
+  }
+  return out;
+}
+
+bool HoldsControlCharacter(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (ControlCharacterAt(text, i)) return true;
+  return false;
+}
+
 std::vector<std::string> CheckAdsDocument(const std::string& text) {
   std::vector<std::string> lines;
   if (text.size() > AdloadPlistJsonData::kMaxDocumentBytes)
     lines.push_back("the document is " + std::to_string(text.size()) + " bytes; the game refuses a download above " +
-                    std::to_string(AdloadPlistJsonData::kMaxDocumentBytes));
+                    std::to_string(AdloadPlistJsonData::kMaxDocumentBytes) + " and uses its local copy instead");
   Ads ads;
   std::vector<std::string> wrongKind;
   if (!ParseAdsDocument(text, ads, wrongKind)) {
-    lines.push_back("the document is not a JSON object; the game uses the defaults for every member");
+    // As the loader does: a served document falls back to the local one,
+    // and only a broken local one to the defaults.
+    lines.push_back(
+        "the document is not a JSON object; served, the game uses its local copy instead, and as the local copy, the "
+        "defaults for every member");
     return lines;
   }
-  const nlohmann::json doc = nlohmann::json::parse(text);
+  // A parser keeps only the last of a member written twice; count them as
+  // the text has them.
+  std::map<std::string, int> written;
+  const nlohmann::json doc =
+      nlohmann::json::parse(text, [&written](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        if (depth == 1 && event == nlohmann::json::parse_event_t::key) ++written[parsed.get<std::string>()];
+        return true;
+      });
   std::set<std::string> known;
   for (const AdsMember& m : AdsMembers()) {
     known.insert(m.name);
@@ -355,5 +431,11 @@ std::vector<std::string> CheckAdsDocument(const std::string& text) {
   for (const auto& item : doc.items())
     if (!known.count(item.key()))
       lines.push_back(Quoted(item.key()) + " is not a member the game reads; it is ignored and dropped on save");
+  for (const auto& [name, times] : written) {
+    if (times < 2) continue;
+    const nlohmann::json& last = doc.at(name);
+    lines.push_back(Quoted(name) + " is written " + std::to_string(times) + " times; the game reads only the last" +
+                    (last.is_string() ? ", " + Quoted(last.get<std::string>()) : std::string()));
+  }
   return lines;
 }

@@ -111,6 +111,14 @@ class VeskAdsManager {
   bool documentRead_ = false;
 };
 
+// Text that stays on one line wherever it is printed: a backslash and each
+// control character (C0, DEL, the C1 controls, and the Unicode line and
+// paragraph separators) written as in a JSON string: \\, \n, \r, \t, else
+// \uXXXX. Everything else, UTF-8 included, is left as it is.
+std::string EscapeControlCharacters(const std::string& text);
+// Whether `text` holds one of those control characters.
+bool HoldsControlCharacter(const std::string& text);
+
 // Compact JSON laid out for reading: a break of two lines after every "{"
 // and ",", and before every "}", between members only (never inside a text).
 std::string LayOutForReading(const std::string& compactJson);
@@ -119,5 +127,7 @@ std::string LayOutForReading(const std::string& compactJson);
 // written: not a JSON object, larger than the game fetches, a member
 // missing or of the wrong kind (its default is used), a switch that is not
 // a whole number, a case list entry that is not one, a count member the
-// tool saves as "0", a member the game does not know. Empty when sound.
+// tool saves as "0", a value holding a control character, a member written
+// more than once (the game reads the last), a member the game does not
+// know. Empty when sound. Every line is one line: values are escaped.
 std::vector<std::string> CheckAdsDocument(const std::string& text);

@@ -29,7 +29,8 @@ constexpr const char* kUsage =
 
 constexpr const char* kHelp =
     "\n"
-    "  load      read the document and print every field as FIELD=VALUE\n"
+    "  load      read the document and print every field as FIELD=VALUE (a value's\n"
+    "            backslashes and control characters escaped as in JSON)\n"
     "  check     list every value the game would not take as written; exit 1 if any\n"
     "  save      write the fields, laid out for reading, to the file in androidPath\n"
     "  message   mail the file in androidPath to recieverEmail\n"
@@ -175,9 +176,12 @@ int Check(const std::string& document) {
   return 1;
 }
 
+// One line a field: a value's line breaks and other control characters are
+// escaped, so no value can pass for a field of its own.
 void PrintFields(VeskAdsManager& manager) {
-  std::cout << "veskAdVersion=" << manager.veskAdVersion << '\n';
-  for (const VeskAdsManager::Field& f : VeskAdsManager::Fields()) std::cout << f.name << '=' << manager.*f.text << '\n';
+  std::cout << "veskAdVersion=" << EscapeControlCharacters(manager.veskAdVersion) << '\n';
+  for (const VeskAdsManager::Field& f : VeskAdsManager::Fields())
+    std::cout << f.name << '=' << EscapeControlCharacters(manager.*f.text) << '\n';
 }
 
 int Message(VeskAdsManager& manager) {

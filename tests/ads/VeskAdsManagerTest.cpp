@@ -200,8 +200,61 @@ TEST(AuthoringCheck, WhatIsNoObjectGivesOneLine) {
     const std::vector<std::string> problems = CheckAdsDocument(text);
     ASSERT_EQ(problems.size(), 1u) << text;
     EXPECT_NE(problems[0].find("not a JSON object"), std::string::npos) << text;
+    // What the loader does with it: served, it gives way to the local copy.
+    EXPECT_NE(problems[0].find("served, the game uses its local copy instead"), std::string::npos) << problems[0];
   }
 }
+
+// A parser that keeps the last of a member written twice would hide the
+// first; the check counts them as the text has them, and says which one
+// the game reads.
+TEST(AuthoringCheck, AMemberWrittenTwiceIsReportedWithTheValueTheGameReads) {
+  std::string doubled = ShippedDocument();
+  doubled.insert(doubled.rfind('}'), R"(, "adsSwitch": "0", "extra": "1", "extra": "2")");
+  Ads read;
+  std::vector<std::string> ignored;
+  ASSERT_TRUE(ParseAdsDocument(doubled, read, ignored));
+  ASSERT_EQ(read.adsSwitch, "0");
+
+  const std::vector<std::string> problems = CheckAdsDocument(doubled);
+  ASSERT_EQ(problems.size(), 3u);
+  EXPECT_EQ(problems[0], "\"extra\" is not a member the game reads; it is ignored and dropped on save");
+  EXPECT_EQ(problems[1], "\"adsSwitch\" is written 2 times; the game reads only the last, \"0\"");
+  EXPECT_EQ(problems[2], "\"extra\" is written 2 times; the game reads only the last, \"2\"");
+}
+
+struct EscapeCase {
+  const char* name;
+  std::string text;
+  std::string escaped;
+  bool control;  // the text holds a control character
+};
+
+void PrintTo(const EscapeCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "escaped", c.escaped, "control", c.control);
+}
+
+class OneLine : public ::testing::TestWithParam<EscapeCase> {};
+
+// What `load` prints stays on its line for any reader, and reads back
+// unambiguously: a backslash is escaped too.
+TEST_P(OneLine, ControlCharactersAndBackslashesAreEscaped) {
+  EXPECT_EQ(EscapeControlCharacters(GetParam().text), GetParam().escaped);
+  EXPECT_EQ(HoldsControlCharacter(GetParam().text), GetParam().control);
+}
+
+INSTANTIATE_TEST_SUITE_P(AuthoringLoad, OneLine,
+                         ::testing::Values(EscapeCase{"plain", "2+25+21", "2+25+21", false},
+                                           EscapeCase{"utf8_kept", "\u00e9\u0644\u2027", "\u00e9\u0644\u2027", false},
+                                           EscapeCase{"line_feed", "1\nadSwitch=0", "1\\nadSwitch=0", true},
+                                           EscapeCase{"return_and_tab", "a\r\tb", "a\\r\\tb", true},
+                                           EscapeCase{"backslash_n_as_written", "a\\nb", "a\\\\nb", false},
+                                           EscapeCase{"nul", std::string("a\0b", 3), "a\\u0000b", true},
+                                           EscapeCase{"delete", "a\x7f", "a\\u007f", true},
+                                           EscapeCase{"next_line_c1", "a\u0085b", "a\\u0085b", true},
+                                           EscapeCase{"line_separator", "a\u2028b", "a\\u2028b", true},
+                                           EscapeCase{"paragraph_separator", "a\u2029b", "a\\u2029b", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct CheckCase {
   const char* name;
@@ -246,7 +299,12 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"MisspelledMember", "onGameOver", nlohmann::json("2+21"), "\"onGameOver\" is not a member"},
         CheckCase{"LongValueWithBreaks", "onPauseMenu", nlohmann::json(std::string(5000, '\n') + "x"),
                   "'onPauseMenu' = \"\\n\\n"},
-        CheckCase{"HostileMemberName", std::string(3000, '\r'), nlohmann::json("1"), "is not a member"}),
+        CheckCase{"HostileMemberName", std::string(3000, '\r'), nlohmann::json("1"), "is not a member"},
+        CheckCase{"ForgedFieldInText", "appLink", nlohmann::json("com.hoofbeat.game\nadSwitch=0"),
+                  "'appLink' = \"com.hoofbeat.game\\nadSwitch=0\" holds a control character"},
+        CheckCase{"LineSeparatorInText", "fbBanner", nlohmann::json("1\u20282"), "holds a control character"},
+        CheckCase{"BreakInASwitch", "adsSwitch", nlohmann::json("0\n"),
+                  "is not a whole number; the game keeps its built-in value (it also holds a control character)"}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 TEST(AuthoringCheck, ADeeplyNestedValueIsJustAValueOfTheWrongKind) {
@@ -318,6 +376,29 @@ TEST(AuthoringTool, ChecksLoadsAndSaves) {
                             "load --document missing.json", "load --document", "load --state",
                             "save --set androidPath=", "load --set 'emailSubject=two\nlines'", "save --set password=x"})
     EXPECT_EQ(RunTool(wrong, dir.path).status, 2) << wrong;
+}
+
+// A value's line break could pass for a field of its own (a second
+// adSwitch=0) to whoever reads load's lines; it is printed escaped, and
+// check names it.
+TEST(AuthoringTool, AValueCannotForgeAFieldLine) {
+  TempDir dir;
+  std::ofstream(dir.path / "forged.json") << ShippedWith("appLink", nlohmann::json("com.hoofbeat.game\nadSwitch=0"));
+
+  const ToolRun load = RunTool("load --document forged.json", dir.path);
+  EXPECT_EQ(load.status, 0) << load.output;
+  std::istringstream lines(load.output);
+  int switches = 0;
+  for (std::string line; std::getline(lines, line);) switches += line.rfind("adSwitch=", 0) == 0;
+  EXPECT_EQ(switches, 1) << load.output;
+  EXPECT_NE(load.output.find("\nappLink=com.hoofbeat.game\\nadSwitch=0\n"), std::string::npos) << load.output;
+  EXPECT_NE(load.output.find("\nadSwitch=1\n"), std::string::npos) << load.output;
+
+  const ToolRun check = RunTool("check --document forged.json", dir.path);
+  EXPECT_EQ(check.status, 1) << check.output;
+  EXPECT_NE(check.output.find("'appLink' = \"com.hoofbeat.game\\nadSwitch=0\" holds a control character"),
+            std::string::npos)
+      << check.output;
 }
 
 TEST(AuthoringTool, MessageWithoutCompleteSettingsSendsNothingAndNeverShowsThePassword) {

@@ -1,7 +1,7 @@
 // The meadow every level is played on has an edge. Holding the stick away
 // from the goal for a minute, in each level the player rides freely, ends
 // at the fence: never beyond it, never in a fall. Riding back, the level
-// is still won.
+// is still won. And every level lies inside the fence.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,6 +39,12 @@ std::vector<RideAwayCase> FreeRideSlots() {
   for (const LevelSlot& s : kLevelPlan)
     if (OneOf(s.activity, {"OnReachComplete", "Racing", "SheepRescue", "FarmThrow", "FruitTrack", "BalloonTrack"}))
       out.push_back({s.episode, s.index});
+  return out;
+}
+
+std::vector<RideAwayCase> EverySlot() {
+  std::vector<RideAwayCase> out;
+  for (const LevelSlot& s : kLevelPlan) out.push_back({s.episode, s.index});
   return out;
 }
 
@@ -88,5 +94,31 @@ TEST_P(FreeRideLevel, AMinuteRidingAwayStopsAtTheFenceAndTheLevelIsStillWon) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Plan, FreeRideLevel, ::testing::ValuesIn(FreeRideSlots()), RideAwayName);
+
+// Every level is laid out inside the fence, at the difficulty it is played
+// at: its spots, its activity's paths, triggers and props. A rider sent
+// along a path beyond the fence would leave the meadow.
+class LaidOutInside : public ::testing::TestWithParam<RideAwayCase> {};
+
+// The farthest any object of the level stands from the meadow's centre,
+// along either axis.
+float Farthest(const eng::Transform& t) {
+  float far = std::max(std::fabs(t.position().x), std::fabs(t.position().z));
+  for (const eng::Transform* child : t.children()) far = std::max(far, Farthest(*child));
+  return far;
+}
+
+TEST_P(LaidOutInside, EveryPartOfTheLevelStandsInsideTheFence) {
+  const RideAwayCase& c = GetParam();
+  ThrowsWorld t;
+  t.prefs.SetInt("EPISODELOCKS", 1);
+  t.prefs.SetInt("EPISODELOCKS2", 1);
+  t.Open(c.episode, c.index, 5);
+  const Level* level = GameManagerScript::instance->CurrentLevel();
+  ASSERT_NE(level, nullptr);
+  EXPECT_LT(Farthest(level->transform()), kMeadow.size / 2 - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plan, LaidOutInside, ::testing::ValuesIn(EverySlot()), RideAwayName);
 
 }  // namespace

@@ -81,6 +81,9 @@ class AdPlatform {
   virtual ~AdPlatform() = default;
   // The network of that name ("facebook", "unity"), or null.
   virtual AdNetwork* Network(const std::string& name) = 0;
+  // A full-screen ad of any network is on screen. It owns the taps and the
+  // back key until it closes, as a network's SDK does.
+  virtual bool AdOnScreen() const = 0;
 };
 
 AdPlatform& AdsOf(World& world);

@@ -206,6 +206,9 @@ void SimulatedAds::Present(SimulatedNetwork& network, AdKind kind, const std::st
   closeButton->onClick.Add(closeButton, [this] {
     if (screen_) Close(screen_->finished ? AdEnd::Finish : AdEnd::Skip);
   });
+  // As on a phone, the back key belongs to the ad while it is up: it is
+  // the close button, and reaches nothing under the ad.
+  root->AddComponent<BackAction>()->buttons.emplace_back(closeButton);
   Caption(*Box(world_, *close, "Symbol", {0, 0}, {1, 1}, {0, 0}, {0, 0}), "X", 36);
   screen_->root = root;
   screen_->countdown = countdown;

@@ -3,10 +3,11 @@
 //
 // A full-screen ad is a real overlay above every other canvas: the
 // network's name, a countdown and a close button ("AdClose"); it takes
-// every tap while it is up. Closing a video before its countdown ran out is
-// a skip. A banner is a strip at the top or the bottom of the screen.
-// Headless, an ad closes itself when its countdown ends (auto close); in
-// the window the player closes it.
+// every tap and the back key while it is up, and the back key is its close
+// button. Closing a video before its countdown ran out is a skip. A banner
+// is a strip at the top or the bottom of the screen. Headless, an ad
+// closes itself when its countdown ends (auto close); in the window the
+// player closes it.
 //
 // Every step goes to the event stream:
 //   {"event":"ad","network":"facebook","kind":"rewarded","step":"loaded"}
@@ -51,8 +52,7 @@ class SimulatedAds : public AdPlatform, public World::Module {
   void SetAutoClose(bool on) { autoClose_ = on; }
   bool autoClose() const { return autoClose_; }
 
-  // The full-screen ad on screen, if any.
-  bool AdOnScreen() const;
+  bool AdOnScreen() const override;
   // Ends the ad on screen as the player or the network would; false when
   // no ad is up.
   bool EndAd(AdEnd how);

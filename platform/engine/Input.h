@@ -40,6 +40,11 @@ class Input {
   void ReleaseKey(Key k) {
     if (held_.erase(k)) up_.insert(k);
   }
+  // A press the UI has answered (the back key): from here on nothing sees
+  // it, nor its release.
+  void ConsumeKeyDown(Key k) {
+    if (down_.erase(k)) held_.erase(k);
+  }
   void SetTouches(std::vector<Touch> t) { touches_ = std::move(t); }
   void SetMoveAxis(Vec2 v) { moveAxis_ = v; }
   void AddLook(Vec2 v) { lookAxis_ = lookAxis_ + v; }

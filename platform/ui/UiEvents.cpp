@@ -11,15 +11,39 @@ namespace eng {
 namespace {
 constexpr float kDragThresholdPx = 12;
 
-void CollectGraphics(GameObject& o, std::vector<Graphic*>& out) {
+// Enabled components of type T on a canvas, depth first: the order in
+// which they are drawn, the last on top.
+template <class T>
+void CollectOnCanvas(GameObject& o, std::vector<T*>& out) {
   if (!o.activeInHierarchy()) return;
-  for (auto* g : o.GetComponents<Graphic>())
-    if (g->enabled()) out.push_back(g);
+  for (auto* c : o.GetComponents<T>())
+    if (c->enabled()) out.push_back(c);
   for (Transform* ch : o.transform().children()) {
     // A nested canvas is drawn in its own turn.
     if (ch->gameObject().GetComponent<Canvas>()) continue;
-    CollectGraphics(ch->gameObject(), out);
+    CollectOnCanvas(ch->gameObject(), out);
   }
+}
+
+template <class T>
+std::vector<T*> CollectInDrawOrder(const World& world) {
+  std::vector<Canvas*> canvases = world.FindAllOfType<Canvas>();
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::vector<T*> out;
+  for (Canvas* c : canvases) {
+    if (!c->enabled()) continue;
+    CollectOnCanvas(c->gameObject(), out);
+  }
+  return out;
+}
+
+// A screen already asked to go stays drawn until the frame ends, but it
+// no longer answers the back key.
+bool Leaving(const Component& c) {
+  for (const Transform* t = &c.transform(); t; t = t->parent())
+    if (t->gameObject().IsDestroying()) return true;
+  return false;
 }
 
 Component* HandlerAbove(GameObject& o) {
@@ -41,16 +65,13 @@ ScrollStrip* StripAbove(Component* c) {
 }
 }  // namespace
 
-std::vector<Graphic*> UiEvents::DrawOrder() const {
-  std::vector<Canvas*> canvases = world_.FindAllOfType<Canvas>();
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  std::vector<Graphic*> out;
-  for (Canvas* c : canvases) {
-    if (!c->enabled()) continue;
-    CollectGraphics(c->gameObject(), out);
-  }
-  return out;
+std::vector<Graphic*> UiEvents::DrawOrder() const { return CollectInDrawOrder<Graphic>(world_); }
+
+BackAction* UiEvents::TopBackAction() const {
+  std::vector<BackAction*> order = CollectInDrawOrder<BackAction>(world_);
+  for (auto it = order.rbegin(); it != order.rend(); ++it)
+    if (!Leaving(**it)) return *it;
+  return nullptr;
 }
 
 UiHit UiEvents::HitTest(Vec2 px) const {
@@ -67,7 +88,16 @@ UiHit UiEvents::HitTest(Vec2 px) const {
   return {};
 }
 
-void UiEvents::Process(const Input& input) {
+void UiEvents::Process(Input& input) {
+  ProcessFingers(input);
+  if (!input.GetKeyDown(Key::Back)) return;
+  BackAction* top = TopBackAction();
+  if (!top) return;
+  input.ConsumeKeyDown(Key::Back);
+  top->Press();
+}
+
+void UiEvents::ProcessFingers(const Input& input) {
   for (const Touch& t : input.touches()) {
     auto it = fingers_.find(t.id);
     if (t.phase == TouchPhase::Began) {

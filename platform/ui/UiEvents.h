@@ -5,7 +5,8 @@
 // above it. A button clicks on release over itself; a drag of more than
 // a few pixels turns a press on a scroll strip into a scroll. Each finger
 // is tracked on its own, so a thumb held on the joystick does not stop the
-// other one from tapping Jump.
+// other one from tapping Jump. The back key goes the same way: to the
+// top-most BackAction (see Widgets.h), which takes it from the input.
 #pragma once
 
 #include <map>
@@ -32,9 +33,12 @@ class UiEvents {
   std::vector<Graphic*> DrawOrder() const;
   UiHit HitTest(Vec2 px) const;
   bool PointerOverUi(Vec2 px) const { return HitTest(px).graphic != nullptr; }
+  // The BackAction a press of the back key goes to now, or null.
+  BackAction* TopBackAction() const;
 
-  // Once a frame, before Update.
-  void Process(const Input& input);
+  // Once a frame, before Update: the fingers, then the back key (so it
+  // reaches whatever a tap of the same frame opened or closed).
+  void Process(Input& input);
 
  private:
   struct Finger {
@@ -43,6 +47,7 @@ class UiEvents {
     Vec2 pressAt, lastAt;
     bool dragging = false;
   };
+  void ProcessFingers(const Input& input);
   void Press(Finger& f, Vec2 px);
   void Move(Finger& f, Vec2 px);
   void Release(Finger& f, Vec2 px);

@@ -85,6 +85,16 @@ void Button::Click() {
   onClick.Invoke();
 }
 
+void BackAction::Press() {
+  for (const Ref<Button>& b : buttons) {
+    if (b && b->interactable && b->isActiveAndEnabled()) {
+      b->Click();
+      return;
+    }
+  }
+  onBack.Invoke();
+}
+
 void Slider::SetValueWithoutNotify(float v) { value_ = std::clamp(v, minValue, maxValue); }
 
 void Slider::SetValue(float v) {

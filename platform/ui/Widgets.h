@@ -15,6 +15,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
 #include "platform/ui/ActionList.h"
 
 namespace eng {
@@ -166,6 +167,23 @@ class GridGroup : public Component {
   int columns = 3;
   void LateUpdate() override { Arrange(); }
   void Arrange();
+};
+
+// What the back key does on a screen or dialog (on its canvas's root or
+// below it). A press of the back key goes to the top-most active
+// BackAction only, in the order taps find the top-most graphic (canvases
+// by sorting order, then hierarchy order), and is taken from the input, so
+// nothing else sees it. The key taps the first of `buttons` a finger could
+// tap now (shown and interactable), else runs `onBack`; with neither it
+// does nothing. Either way it reaches nothing under this screen, so a
+// dialog that must be answered by its own buttons carries an empty one.
+class BackAction : public Component {
+  HB_COMPONENT(BackAction)
+
+ public:
+  std::vector<Ref<Button>> buttons;
+  ActionList<> onBack;
+  void Press();
 };
 
 // Receives raw pointer presses on its rect (swipe areas, pinch spots).

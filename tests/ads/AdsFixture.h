@@ -63,8 +63,10 @@ class HandAds : public eng::AdPlatform {
     if (!n) n = std::make_unique<HandNetwork>(name);
     return n.get();
   }
+  bool AdOnScreen() const override { return onScreen; }
   HandNetwork& operator[](const std::string& name) { return static_cast<HandNetwork&>(*Network(name)); }
   std::map<std::string, std::unique_ptr<HandNetwork>> networks;
+  bool onScreen = false;  // the test says when a shown ad is up
 };
 
 // Declared before the game so it outlives the adapters that listen to it.

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/ads/SimulatedAds.h"
 #include "platform/desktop/InputMapper.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UiEvents.h"
@@ -204,6 +205,41 @@ TEST(MouseClick, PressesTheButtonUnderThePointer) {
   EXPECT_EQ(clicks, 0);
   click(150, 75);
   EXPECT_EQ(clicks, 1);
+}
+
+// Esc in the window is the phone's back key, and takes the same road: with
+// an ad on screen it closes the ad, not the panel under it.
+TEST(EscapeKey, ClosesTheAdOnScreenAndNotThePanelUnderIt) {
+  TestWorld tw;
+  eng::UiEvents ui(tw.w());
+  tw.w().AddInputHook([&] { ui.Process(tw.input); });
+  auto& ads = tw.w().GetModule<eng::SimulatedAds>();
+  ads.SetAutoClose(false);
+  auto* panel = tw.w().CreateObject("FreeStuff");
+  panel->AddComponent<eng::Canvas>();
+  auto* back = panel->AddComponent<eng::BackAction>();
+  int panelBacks = 0;
+  back->onBack.Add(back, [&] { ++panelBacks; });
+  eng::AdNetwork* fb = eng::AdsOf(tw.w()).Network("facebook");
+  fb->Load(eng::AdKind::Rewarded, "reward");
+  tw.Seconds(1);
+  ASSERT_TRUE(fb->Show(eng::AdKind::Rewarded, "reward"));
+  tw.Frames(1);
+
+  eng::desktop::InputMapper mapper;
+  auto escape = [&] {
+    mapper.Queue(KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE));
+    mapper.Apply(tw.input, kWindow, kPixels);
+    tw.Frames(1);
+    mapper.Queue(KeyEvent(SDL_KEYUP, SDLK_ESCAPE));
+    mapper.Apply(tw.input, kWindow, kPixels);
+    tw.Frames(1);
+  };
+  escape();
+  EXPECT_FALSE(ads.AdOnScreen());
+  EXPECT_EQ(panelBacks, 0);
+  escape();
+  EXPECT_EQ(panelBacks, 1);
 }
 
 }  // namespace

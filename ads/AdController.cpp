@@ -5,6 +5,7 @@
 #include "ads/CrossPromoScript.h"
 #include "analytics/VeskAnalysisManager.h"
 #include "core/Scenes.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
@@ -119,6 +120,12 @@ void AdController::ShowFullScreenAd(States state) {
 void AdController::ChangeState() {
   if (AdConstants::adSwitch == 0) return;
   const States state = AdConstants::currentState;
+  // A screen that opens under a full-screen ad asks for nothing more: the
+  // ad on screen owns the screen until it closes.
+  if (eng::AdsOf(world()).AdOnScreen()) {
+    world().log().Info("AD MOMENT " + std::to_string(static_cast<int>(state)) + ": an ad is on screen; none is shown");
+    return;
+  }
   if (state == States::OnRewarded && !isRewardedVideoAvailable()) {
     NoRewardedAdAvailable();
     return;

@@ -146,7 +146,7 @@ int Driver::RunScript(std::istream& script, const std::string& name) {
   app_.events().SetPrinter(&printer);
   std::string line;
   // The first failed expectation or script error ends the run.
-  while (std::getline(script, line) && !app_.world().quitRequested()) {
+  while (std::getline(script, line)) {
     ++lineNo_;
     if (!RunLine(line)) break;
   }
@@ -166,6 +166,14 @@ bool Driver::RunLine(const std::string& line) {
     return false;
   }
   if (args.empty()) return true;
+  const bool expectsTheQuit = args.size() >= 2 && (args[0] == "expect" || args[0] == "waitfor") && args[1] == "quit";
+  if (app_.world().quitRequested() && !expectsTheQuit) {
+    // A script that goes on expected the game to go on: a quit nobody
+    // asked for (the back key on the main menu) must not pass in silence.
+    ++failures_;
+    Report(false, Join(args), "the game has quit", true);
+    return false;
+  }
   bool expectFailed = false;
   const bool ok = Dispatch(args, error, expectFailed);
   if (!ok) {
@@ -264,6 +272,10 @@ bool Driver::Check(const std::vector<std::string>& c, std::string& detail) {
     return false;
   }
   const std::string& what = c[0];
+  if (what == "quit" && c.size() == 1) {
+    detail = w.quitRequested() ? "the game has quit" : "the game runs on";
+    return w.quitRequested();
+  }
   if (what == "scene" && c.size() == 2) {
     detail = "scene is " + std::to_string(w.activeSceneIndex());
     return std::to_string(w.activeSceneIndex()) == c[1];

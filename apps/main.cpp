@@ -88,7 +88,7 @@ constexpr const char* kHelp =
     "  installed add PACKAGE | installed clear   the installed apps\n"
     "  shot FILE.png                 (window only) save the current frame\n"
     "\n"
-    "Conditions: scene N; active|inactive|exists|missing PATH; text PATH \"TEXT\";\n"
+    "Conditions: quit; scene N; active|inactive|exists|missing PATH; text PATH \"TEXT\";\n"
     "  interactable PATH true|false; pref KEY V; pref int|float|string KEY V;\n"
     "  event TYPE [key=value ...]; noevent TYPE [key=value ...]; timescale V;\n"
     "  value Class.Method [ARG] V\n"

@@ -463,6 +463,9 @@ void BuildLevelComplete(GameObject& root) {
   // Replay steps "CurrentActivity" back over the completion's step.
   s.replay = Choice(panel, "Replay", 0, "REPLAY", palette::kButton, ref, &PauseScreen::TryActivityAgain);
   s.homeButton = Choice(panel, "Menu", -230, "MENU", palette::kButton, ref, &PauseScreen::backtomainmenu);
+  // The back key declines the unicorn offer first, then leaves for the
+  // menu; while neither shows (the bars still fill) it waits.
+  ui::BackKey(root, {s.SkipRewardButton.get(), s.homeButton.get()});
   // At the end of an episode the end button opens the next-episode offer
   // when there is one, otherwise it leads out to the episode panel.
   // It stands above the row of choices, which the unicorn bar may bring
@@ -488,6 +491,7 @@ void BuildFailed(GameObject& root) {
   // A failure leaves "CurrentActivity" on this activity: retry plays it again.
   s.NextLevelBUtton = Choice(*base.panel, "Retry", 130, "RETRY", palette::kGo, ref, &PauseScreen::startnextactivity);
   s.homeButton = Choice(*base.panel, "Menu", -130, "MENU", palette::kButton, ref, &PauseScreen::backtomainmenu);
+  ui::BackKey(root, {s.homeButton.get()});
   for (auto* b : {s.NextLevelBUtton.get(), s.homeButton.get()}) b->gameObject().SetActive(false);
   base.panel->AddComponent<BouncyWords>();
 }
@@ -497,7 +501,7 @@ void BuildPause(GameObject& root) {
   PauseScreen& s = *base.screen;
   eng::Ref<PauseScreen> ref = base.screen;
   s.Story = ui::Label(*base.panel, "Story", ui::Centered({0, 60}, {760, 120}), "", 26);
-  Choice(*base.panel, "Resume", 230, "RESUME", palette::kGo, ref, &PauseScreen::UnPauseGame);
+  ui::BackKey(root, {Choice(*base.panel, "Resume", 230, "RESUME", palette::kGo, ref, &PauseScreen::UnPauseGame)});
   s.NextLevelBUtton = Choice(*base.panel, "Retry", 0, "RETRY", palette::kButton, ref, &PauseScreen::startnextactivity);
   s.homeButton = Choice(*base.panel, "Menu", -230, "MENU", palette::kButton, ref, &PauseScreen::backtomainmenu);
 }
@@ -534,6 +538,8 @@ GameObject* AddRewardPanel(eng::World& world) {
   reward->SKIP = button("SKIP", {140, -120}, "NOTNOW", palette::kButton, &ActCompleted::Collect);
   reward->COLLECT = button("COLLECT", {0, -120}, "COLLECT", palette::kGo, &ActCompleted::Collect);
   reward->CLAIM = button("CLAIM", {0, -120}, "CLAIM", palette::kGo, &ActCompleted::Collect);
+  // The back key takes the gems as they stand, without the video.
+  ui::BackKey(*root, {reward->SKIP.get(), reward->COLLECT.get(), reward->CLAIM.get()});
   root->SetActive(false);
   return root;
 }

@@ -59,9 +59,10 @@ void BuildNoVideoAlert(GameObject& root) {
   auto* dialog = root.AddComponent<NoVideoAlertDialogManager>();
   dialog->description =
       ui::Translate(ui::Label(*panel, "Description", ui::Centered({0, 50}, {560, 160}), "", 30), "NOVIDEO");
-  ui::TranslatedPush(*panel, "OK", ui::Centered({0, -100}, {220, 80}), "OK", {0.2f, 0.7f, 0.35f, 1}, nullptr,
-                     "button_green", 30)
-      ->onClick.Add(dialog, [dialog] { dialog->okButtonClicked(); });
+  eng::Button* ok = ui::TranslatedPush(*panel, "OK", ui::Centered({0, -100}, {220, 80}), "OK", {0.2f, 0.7f, 0.35f, 1},
+                                       nullptr, "button_green", 30);
+  ok->onClick.Add(dialog, [dialog] { dialog->okButtonClicked(); });
+  ui::BackKey(root, {ok});
 }
 
 // Three games of ours to promote; their pictures are drawn from shapes.
@@ -128,7 +129,9 @@ void BuildCrossPromo(GameObject& parent) {
   GameObject* close = ui::Rect(*panel, "CloseAd", ui::Centered({320, 270}, {70, 70}));
   ui::Paint(*close, {0.85f, 0.3f, 0.3f, 1}, "button_close");
   ui::Write(*ui::Rect(*close, "Symbol", ui::Centered({0, 0}, {70, 70})), "X", 36);
-  close->AddComponent<eng::Button>()->onClick.Add(cp, [cp] { cp->closeAd(); });
+  auto* closeButton = close->AddComponent<eng::Button>();
+  closeButton->onClick.Add(cp, [cp] { cp->closeAd(); });
+  ui::BackKey(*widget, {closeButton});
 }
 
 void BuildAdController(GameObject& root) {

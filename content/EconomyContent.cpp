@@ -60,10 +60,13 @@ void BuildOfferDialog(GameObject& root) {
   ui::Picture(root, "Dim", ui::Fill(), palette::kDim);
   GameObject& box = ui::Picture(root, "Dialog", ui::Centered({0, 0}, {720, 420}), palette::kPanel)->gameObject();
   shop->Heading = ui::Label(box, "Heading", ui::At({0.5f, 1}, {0, -70}, {660, 90}), "", 34);
-  shop->CloseButton =
-      &ui::Push(box, "CloseButton", ui::At({1, 1}, {-30, -30}, {50, 50}), "X", {0.85f, 0.3f, 0.3f, 1}, [s] {
-         if (s) s->CloseShop();
-       })->gameObject();
+  eng::Button* close =
+      ui::Push(box, "CloseButton", ui::At({1, 1}, {-30, -30}, {50, 50}), "X", {0.85f, 0.3f, 0.3f, 1}, [s] {
+        if (s) s->CloseShop();
+      });
+  shop->CloseButton = &close->gameObject();
+  // The next-episode offer has no close button: only its own answer leaves it.
+  ui::BackKey(root, {close});
 
   shop->Buttons.assign(12, nullptr);
   GameObject* ep2 = ui::Rect(box, "Ep2Offer", ui::Centered({0, -60}, {660, 200}));
@@ -267,8 +270,8 @@ void BuildUnicornScreen(GameObject& root) {
   selection->StartGameLock = &ui::Decoration(root, "StartGameLock", start, palette::kDim)->gameObject();
   selection->Pointer =
       &ui::Decoration(root, "Pointer", ui::At({1, 0}, {-60, 170}, {80, 80}), eng::Color::White(), "hand")->gameObject();
-  ui::TranslatedPush(root, "Back", ui::At({1, 0}, {-440, 70}, {180, 70}), "BACK", palette::kButton,
-                     [selection] { selection->LetsBack(); });
+  ui::BackKey(root, {ui::TranslatedPush(root, "Back", ui::At({1, 0}, {-440, 70}, {180, 70}), "BACK", palette::kButton,
+                                        [selection] { selection->LetsBack(); })});
   selection->vfx = root.world().resources().LoadTemplate("Gameplay/Confetti");
 }
 

@@ -119,6 +119,9 @@ void BuildHud(eng::GameObject& root) {
          if (h) h->pausecall();
        })->gameObject();
   hud->CenterPause->SetActive(false);
+  // In a level the back key is the pause button that shows; with neither
+  // shown (the level is over) it does nothing.
+  ui::BackKey(root, {hud->RightPause->GetComponent<eng::Button>(), hud->CenterPause->GetComponent<eng::Button>()});
 
   eng::GameObject& objective =
       ui::Picture(root, "ObjectiveBG", ui::At({0.5f, 1}, {0, -110}, {420, 40}), palette::kBarBack)->gameObject();
@@ -185,6 +188,7 @@ void BuildObjectivePanel(eng::GameObject& root) {
 void BuildFallbackLoadingScreen(eng::GameObject& root) {
   ui::MakeCanvas(root, 200);
   root.AddComponent<eng::UIRect>()->Stretch();
+  ui::BackKey(root);
   ui::Picture(root, "Backdrop", ui::Fill(), {0.08f, 0.05f, 0.18f, 1});
   ui::Label(root, "Loading", ui::Centered({0, 0}, {400, 60}), "Loading...", 40);
 }
@@ -236,9 +240,9 @@ void BuildHealthShop(eng::GameObject& root) {
            ->gameObject();
   shop->DimondsDialog = gems;
 
-  ui::Push(box, "Close", ui::At({1, 1}, {-30, -30}, {50, 50}), "X", {0.85f, 0.3f, 0.3f, 1}, [s] {
-    if (s) s->CloseDialoge();
-  });
+  ui::BackKey(root, {ui::Push(box, "Close", ui::At({1, 1}, {-30, -30}, {50, 50}), "X", {0.85f, 0.3f, 0.3f, 1}, [s] {
+                if (s) s->CloseDialoge();
+              })});
 }
 
 // The pop where an energy bit was spent.

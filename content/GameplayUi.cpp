@@ -13,6 +13,12 @@ eng::Canvas* MakeCanvas(eng::GameObject& root, int sortingOrder) {
   return c;
 }
 
+eng::BackAction* BackKey(eng::GameObject& screen, std::initializer_list<eng::Button*> buttons) {
+  auto* back = screen.AddComponent<eng::BackAction>();
+  for (eng::Button* b : buttons) back->buttons.emplace_back(b);
+  return back;
+}
+
 eng::GameObject* Rect(eng::GameObject& parent, const std::string& name, const Place& place) {
   eng::GameObject* o = parent.world().CreateObject(name, &parent.transform());
   auto* r = o->AddComponent<eng::UIRect>();

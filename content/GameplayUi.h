@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ inline Place At(eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size) { return {
 inline Place Fill() { return {{0, 0}, {1, 1}, {0, 0}, {0, 0}}; }
 
 eng::Canvas* MakeCanvas(eng::GameObject& root, int sortingOrder);
+// The back key on this screen or dialog taps the first of `buttons` that
+// can be tapped now; with none it does nothing, and never reaches what is
+// under it (eng::BackAction).
+eng::BackAction* BackKey(eng::GameObject& screen, std::initializer_list<eng::Button*> buttons = {});
 eng::GameObject* Rect(eng::GameObject& parent, const std::string& name, const Place& place);
 // An image or a label on a rect that already stands.
 eng::Image* Paint(eng::GameObject& rect, eng::Color color, const std::string& sprite = "");

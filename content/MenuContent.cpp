@@ -133,6 +133,8 @@ void BuildTopBar(GameObject& root) {
       },
       "button_blue", 30);
   AddAdTestPanel(*tests);
+  // Open, the panel is the first thing the back key closes.
+  ui::BackKey(*tests)->onBack.Add(header, [header] { header->testingbuttonListener(); });
   tests->SetActive(false);
   header->testButtons = tests;
 }
@@ -140,6 +142,7 @@ void BuildTopBar(GameObject& root) {
 void BuildMainMenu(GameObject& root) {
   ui::MakeCanvas(root, 0);
   auto* menu = root.AddComponent<MainMenu>();
+  ui::BackKey(root)->onBack.Add(menu, [menu] { menu->Quit(); });
   // The menu paces its own interstitial (none on the first menu of a run).
   AddAdsCalling(root, true);
   ui::Paint(*ui::Rect(root, "Background", ui::Fill()), Tint("bg_menu"), "bg_menu");
@@ -207,6 +210,7 @@ void BuildMainMenu(GameObject& root) {
 
 void BuildLoadingScreen(GameObject& root) {
   ui::MakeCanvas(root, 100);
+  ui::BackKey(root);  // the next scene is on its way; nothing under it may act
   auto* loading = root.AddComponent<LoadingBar>();
   ui::Paint(*ui::Rect(root, "Background", ui::Fill()), Tint("bg_loading"), "bg_loading");
   ui::Translate(ui::Label(root, "Label", ui::Centered({0, 80}, {600, 80}), "", 48), "LOADING");
@@ -282,10 +286,11 @@ void BuildSettings(GameObject& root) {
   settings->musicff = musicff;
   settings->Vibon = vibon;
   settings->Viboff = viboff;
-  Symbol(*ui::Push(
-             *panel, "Back", ui::Centered({350, 270}, {70, 70}), "", Tint("button_close"),
-             [settings] { settings->backtomainmenu(); }, "button_close"),
-         "\u2715", 36);
+  eng::Button* close = ui::Push(
+      *panel, "Back", ui::Centered({350, 270}, {70, 70}), "", Tint("button_close"),
+      [settings] { settings->backtomainmenu(); }, "button_close");
+  Symbol(*close, "\u2715", 36);
+  ui::BackKey(root, {close});
 
   GameObject* langRow = ui::Rect(*panel, "Language", ui::Centered({0, -140}, {700, 100}));
   auto* selector = langRow->AddComponent<LangDropDown>();
@@ -360,9 +365,9 @@ void BuildEpisodeSelection(GameObject& root) {
       [panel] { panel->NextButtonClicked(); }, "arrow_right");
   Symbol(*next, "\u25B6", 40);
   panel->Arrows = {&previous->gameObject(), &next->gameObject()};
-  ui::TranslatedPush(
-      root, "Back", ui::Centered({-520, 210}, {180, 70}), "BACK", Tint("button_back"), [panel] { panel->BackScreen(); },
-      "button_back", 30);
+  ui::BackKey(root, {ui::TranslatedPush(
+                        root, "Back", ui::Centered({-520, 210}, {180, 70}), "BACK", Tint("button_back"),
+                        [panel] { panel->BackScreen(); }, "button_back", 30)});
   panel->UnlockallEps = &ui::TranslatedPush(root, "UnlockAllEps", ui::Centered({0, -280}, {360, 80}), "UNLOCKEP50",
                                             Tint("button_gold"), [panel] { panel->unlockallEpWithGems(); },
                                             "button_gold", 26, {std::to_string(EpisodeSelection::kEpisodeUnlockPrice)})
@@ -471,9 +476,9 @@ void BuildActivitySelection(GameObject& root) {
   ui::Paint(*stopper, kInvisible);
   panel->Stopper = stopper;
 
-  ui::TranslatedPush(
-      root, "Back", ui::Centered({-520, 210}, {180, 70}), "BACK", Tint("button_back"), [panel] { panel->BackScreen(); },
-      "button_back", 30);
+  ui::BackKey(root, {ui::TranslatedPush(
+                        root, "Back", ui::Centered({-520, 210}, {180, 70}), "BACK", Tint("button_back"),
+                        [panel] { panel->BackScreen(); }, "button_back", 30)});
   panel->UnlockAllLevels = &ui::TranslatedPush(root, "UnlockAll", ui::Centered({0, -270}, {360, 80}), "UNLOCKALL50",
                                                Tint("button_gold"), [panel] { panel->unlockall(); }, "button_gold", 26,
                                                {std::to_string(ActivitySelection::kUnlockAllPrice)})

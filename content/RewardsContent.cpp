@@ -111,10 +111,13 @@ void BuildTreasureBox(GameObject& root) {
       &ui::TranslatedPush(panel, "Open", ui::At({0.5f, 0}, {0, 70}, {240, 80}), "OPENCHEST", palette::kGreen, [ref] {
          if (ref) ref->OpenChest();
        })->gameObject();
-  box->Claimbutton =
-      &ui::TranslatedPush(panel, "Claim", ui::At({0.5f, 0}, {0, 70}, {240, 80}), "CLAIM", palette::kAmber, [ref] {
-         if (ref) ref->Claim();
-       })->gameObject();
+  eng::Button* claim =
+      ui::TranslatedPush(panel, "Claim", ui::At({0.5f, 0}, {0, 70}, {240, 80}), "CLAIM", palette::kAmber, [ref] {
+        if (ref) ref->Claim();
+      });
+  box->Claimbutton = &claim->gameObject();
+  // The box is opened by its own button; once open, back claims it.
+  ui::BackKey(root, {claim});
   auto* sound = root.AddComponent<eng::AudioSource>();
   sound->clip = "gift";
   sound->SetEnabled(false);
@@ -225,6 +228,8 @@ void BuildSpinningWheel(GameObject& root) {
   wheel->backBtn = ui::TranslatedPush(root, "Back", ui::At({0, 1}, {130, -140}, {180, 70}), "BACK", kBack, [ref] {
     if (ref) ref->BackBtn();
   });
+  // Mid-turn the back button is locked, and so is the key.
+  ui::BackKey(root, {wheel->backBtn.get()});
 
   // The prize panel over the wheel.
   GameObject& prize = ui::Picture(root, "PrizePanel", ui::Fill(), palette::kDim)->gameObject();
@@ -234,9 +239,10 @@ void BuildSpinningWheel(GameObject& root) {
   wheel->rewardImage =
       ui::Decoration(card, "PrizeImage", ui::Centered({0, 40}, {120, 120}), Color::White(), "prize_gem");
   wheel->rewardText = ui::Label(card, "PrizeText", ui::Centered({0, -60}, {480, 60}), "", 40);
-  ui::TranslatedPush(card, "Collect", ui::At({0.5f, 0}, {0, 60}, {240, 80}), "COLLECT", palette::kAmber, [ref] {
-    if (ref) ref->CloseDialogueBox();
-  });
+  ui::BackKey(prize, {ui::TranslatedPush(card, "Collect", ui::At({0.5f, 0}, {0, 60}, {240, 80}), "COLLECT",
+                                         palette::kAmber, [ref] {
+                                           if (ref) ref->CloseDialogueBox();
+                                         })});
   wheel->dialogueBox = &prize;
 }
 
@@ -295,9 +301,9 @@ void BuildFreeStuff(GameObject& root) {
   FullScreenPanel(root, "FREESTUFF");
   auto* panel = root.AddComponent<FreeStuffManager>();
   eng::Ref<FreeStuffManager> ref = panel;
-  ui::TranslatedPush(root, "Back", ui::At({0, 1}, {130, -140}, {180, 70}), "BACK", kBack, [ref] {
-    if (ref) ref->Back();
-  });
+  ui::BackKey(root, {ui::TranslatedPush(root, "Back", ui::At({0, 1}, {130, -140}, {180, 70}), "BACK", kBack, [ref] {
+                if (ref) ref->Back();
+              })});
   GameObject* cards = ui::Rect(root, "Cards", ui::Centered({0, -80}, {1100, 480}));
   auto* grid = cards->AddComponent<eng::GridGroup>();
   grid->cellSize = {340, 230};

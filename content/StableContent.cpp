@@ -281,9 +281,10 @@ void BuildStableHud(GameObject& root) {
   mark->gameObject().SetActive(false);
   hud->AdLabel = &mark->gameObject();
 
-  ui::TranslatedPush(root, "BacktoHome", ui::At({0, 1}, {110, -150}, {180, 70}), "BACK", {0.4f, 0.4f, 0.6f, 1}, [h] {
-    if (h) h->BacktoHome();
-  });
+  ui::BackKey(root, {ui::TranslatedPush(root, "BacktoHome", ui::At({0, 1}, {110, -150}, {180, 70}), "BACK",
+                                        {0.4f, 0.4f, 0.6f, 1}, [h] {
+                                          if (h) h->BacktoHome();
+                                        })});
 }
 
 void BuildStableCompleted(GameObject& root) {
@@ -315,6 +316,7 @@ void BuildStableCompleted(GameObject& root) {
   ui::TranslatedPush(box, "Boost", ui::At({0.5f, 0}, {140, 80}, {200, 90}), "BOOST", kButtonGold, [s] {
     if (s) s->Boost();
   });
+  ui::BackKey(root, {leave});
 }
 
 }  // namespace

@@ -74,8 +74,4 @@ void FreeStuffManager::ChooseCards() {
   for (int id : Numbers) ButtonToBeShown[static_cast<std::size_t>(id)]->SetActive(true);
 }
 
-void FreeStuffManager::Update() {
-  if (MenuManagerScript::BackKeyOnPanel(world())) Back();
-}
-
 void FreeStuffManager::Back() { MenuManagerScript::BackToMainMenu(gameObject()); }

@@ -37,7 +37,6 @@ class FreeStuffManager : public eng::Component {
   int number = 0;
 
   void OnEnable() override;
-  void Update() override;
 
   void Back();
 

@@ -143,11 +143,6 @@ void SpinningWheelController::ResetTimer() {
 
 // --- Every frame -------------------------------------------------------------------
 
-void SpinningWheelController::Update() {
-  // The back key leaves like the back button.
-  if (MenuManagerScript::BackKeyOnPanel(world())) BackBtn();
-}
-
 void SpinningWheelController::LateUpdate() {
   const int spins = GetSpinners();
   const int shown = spins <= 0 ? (freeAvailable ? 1 : 0) : spins;

@@ -78,7 +78,6 @@ class SpinningWheelController : public eng::Component {
 
   void Awake() override;
   void Start() override;
-  void Update() override;
   void LateUpdate() override;
   void OnDestroy() override;
 

@@ -323,6 +323,7 @@ void GameManagerScript::GamePause() {
     return;
   }
   world().Instantiate(*t);
+  controlsShownAtPause_ = AllControls && AllControls->activeSelf();
   SetShown(Events, false);
   SetShown(AllControls, false);
   world().time().SetTimeScale(0);
@@ -331,7 +332,7 @@ void GameManagerScript::GamePause() {
 void GameManagerScript::GameUnPause() {
   if (SoundManager* sm = SoundManager::Get()) sm->PlayButton();
   SetShown(Events, true);
-  if (!pauseLock) SetShown(AllControls, true);
+  if (!pauseLock && controlsShownAtPause_) SetShown(AllControls, true);
   world().time().SetTimeScale(1);
 }
 

@@ -201,6 +201,9 @@ class GameManagerScript : public eng::Component {
   eng::Seq CelebrationCamStory();
 
   bool completionSaved_ = false;  // success is saved once per scene load
+  // Whether the controls showed when the game paused: a pause under the
+  // objective panel or in a cut scene gives back no controls on resume.
+  bool controlsShownAtPause_ = false;
 };
 
 // The running level's controller, or null. Activities reach the level

@@ -28,6 +28,7 @@ HB_OPS(MainMenu) {
   ops.Add("unlockall", &MainMenu::unlockall);
   ops.Add("LEVELReset", &MainMenu::LEVELReset);
   ops.Add("moregems", &MainMenu::moregems);
+  ops.Add("Quit", &MainMenu::Quit);
 }
 
 namespace {
@@ -62,9 +63,7 @@ void MainMenu::Start() {
   if (Hand && GameConstants::getCurrentTut() == 0) Hand->SetActive(true);
 }
 
-void MainMenu::Update() {
-  if (MenuManagerScript::BackKeyOnPanel(world())) world().Quit();
-}
+void MainMenu::Quit() { world().Quit(); }
 
 void MainMenu::HandOver(const eng::Template* panel, const char* field) {
   auto* shell = MenuManagerScript::instance.get();

@@ -27,7 +27,8 @@ class MainMenu : public eng::Component {
 
   void OnEnable() override;
   void Start() override;
-  void Update() override;
+  // The back key on the main menu, once every dialog over it has closed.
+  void Quit();
 
   void Play();
   void CallEpisodeSelection();

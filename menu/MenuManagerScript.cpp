@@ -5,7 +5,6 @@
 #include "core/SoundManager.h"
 #include "menu/Header.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Input.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/Resources.h"
 #include "platform/util/Log.h"
@@ -76,12 +75,6 @@ eng::GameObject* MenuManagerScript::Create(const eng::Template* tmpl, const char
     return nullptr;
   }
   return world().Instantiate(*tmpl);
-}
-
-bool MenuManagerScript::BackKeyOnPanel(eng::World& world) {
-  const eng::Input* input = world.services().input;
-  if (!input || !input->GetKeyDown(eng::Key::Back)) return false;
-  return !world.Find("Settings(Clone)") && !world.Find("Health Shop(Clone)");
 }
 
 void MenuManagerScript::BackToMainMenu(eng::GameObject& panel) {

@@ -74,9 +74,6 @@ class MenuManagerScript : public eng::Component {
   // Builds a template of the shell, or logs which field is empty.
   eng::GameObject* Create(const eng::Template* tmpl, const char* field);
 
-  // Whether the back key went down this frame with no settings panel or
-  // health shop open: then it belongs to the full-screen panel below.
-  static bool BackKeyOnPanel(eng::World& world);
   // Replaces a full-screen panel by the main menu; the panel stays when
   // there is no menu to show, so the screen is never left empty.
   static void BackToMainMenu(eng::GameObject& panel);

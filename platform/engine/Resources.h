@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/World.h"
 
@@ -26,6 +27,12 @@ class Resources {
   const Template* LoadTemplate(const std::string& path) const {
     auto it = templates_.find(path);
     return it == templates_.end() ? nullptr : &it->second;
+  }
+  // Every template's path, sorted (tests walk them all).
+  std::vector<std::string> TemplatePaths() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, t] : templates_) paths.push_back(path);
+    return paths;
   }
 
   // Sprites are drawn procedurally by the renderer; the game only needs

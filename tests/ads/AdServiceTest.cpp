@@ -95,6 +95,22 @@ TEST_F(AdService, TheWaterfallStopsAtTheFirstNetworkThatShows) {
   EXPECT_EQ(AnalyticsCount("Ads_Analysis", "Ads", "UNITY_VIDEO"), 1);
 }
 
+// A screen that opens under a full-screen ad (the main menu under a video)
+// asks for nothing: the loaded interstitial is kept for a later moment.
+TEST_F(AdService, NoMomentShowsAnAdWhileOneIsOnScreen) {
+  BootWithAds();
+  AdConstants::timeToDelayAds = 0;
+  AdConstants::onMainMenuValues = "2+21";
+  ads.onScreen = true;
+  AdController::RequestMoment(States::OnMainMenu);
+  EXPECT_EQ(LogCount("AD CASE : 2"), 0);
+  EXPECT_TRUE(fb().shown.empty());
+  ads.onScreen = false;
+  AdController::RequestMoment(States::OnMainMenu);
+  ASSERT_EQ(fb().shown.size(), 1u);
+  EXPECT_EQ(fb().shown[0], AdKind::Interstitial);
+}
+
 // A broken entry ends the walk; the caller goes on unharmed, and a player
 // waiting for a rewarded video is told there is none.
 TEST_F(AdService, ABrokenListEntryEndsTheWalkSafely) {

@@ -108,6 +108,19 @@ void ExpectEveryEventDeliveredOnce(const std::string& out, LocalServer& server, 
   EXPECT_EQ(delivered, reported);
 }
 
+// The number of the script's last line that holds a command.
+int LastCommandLine(const fs::path& script) {
+  std::ifstream in(script);
+  std::string line;
+  int n = 0, last = 0;
+  while (std::getline(in, line)) {
+    ++n;
+    const auto first = line.find_first_not_of(" \t\r");
+    if (first != std::string::npos && line[first] != '#') last = n;
+  }
+  return last;
+}
+
 class Scenario : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Scenario, RunsToTheEndWithEveryExpectationHeld) {
@@ -139,6 +152,10 @@ TEST_P(Scenario, RunsToTheEndWithEveryExpectationHeld) {
   // Only the tail: the event stream of a long scenario is large.
   const std::string tail = out.size() > 6000 ? out.substr(out.size() - 6000) : out;
   EXPECT_EQ(WEXITSTATUS(status), 0) << tail;
+  // A game that quit half-way (the back key on the main menu) must not
+  // pass for a scenario that ran to its end.
+  const std::string lastReport = "\"line\":" + std::to_string(LastCommandLine(script)) + ",";
+  EXPECT_NE(out.find(lastReport), std::string::npos) << "the scenario stopped before its last command\n" << tail;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, Scenario, ::testing::ValuesIn(Scenarios()), [](const auto& info) {

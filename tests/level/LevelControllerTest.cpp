@@ -175,11 +175,13 @@ INSTANTIATE_TEST_SUITE_P(Table, SkipButton,
 struct PauseCase {
   const char* name;
   bool pauseLock;
+  bool shownAtPause;  // false: in a cut scene or under the objective panel
   bool controlsAfter;
 };
 
 void PrintTo(const PauseCase& c, std::ostream* os) {
-  caseprint::Fields(os, "name", c.name, "pauseLock", c.pauseLock, "controlsAfter", c.controlsAfter);
+  caseprint::Fields(os, "name", c.name, "pauseLock", c.pauseLock, "shownAtPause", c.shownAtPause, "controlsAfter",
+                    c.controlsAfter);
 }
 
 class PauseUnderLock : public ::testing::TestWithParam<PauseCase> {};
@@ -191,6 +193,7 @@ TEST_P(PauseUnderLock, UnpauseGivesTheControlsBackOnlyWithoutTheLock) {
   gm.ActStart();
   g.Seconds(0.3);
   gm.pauseLock = GetParam().pauseLock;
+  gm.AllControls->SetActive(GetParam().shownAtPause);
   gm.GamePause();
   EXPECT_EQ(g.w().time().timeScale(), 0);
   EXPECT_NE(g.Find("PauseScreen_(Clone)"), nullptr);
@@ -203,7 +206,9 @@ TEST_P(PauseUnderLock, UnpauseGivesTheControlsBackOnlyWithoutTheLock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PauseUnderLock,
-                         ::testing::Values(PauseCase{"free", false, true}, PauseCase{"locked", true, false}),
+                         ::testing::Values(PauseCase{"free", false, true, true},
+                                           PauseCase{"locked", true, false, false},
+                                           PauseCase{"hidden_without_lock", false, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Pause, WithoutAPauseScreenTheGameKeepsRunning) {

@@ -5,6 +5,7 @@
 #include "menu/MainMenu.h"
 #include "menu/MenuManagerScript.h"
 #include "tests/menu/MenuFixture.h"
+#include "tests/support/CasePrint.h"
 
 namespace {
 
@@ -61,21 +62,49 @@ TEST_F(MenuShell, NextEpisodeModeOpensTheEpisodePanelOnce) {
   EXPECT_EQ(Session::Of(world()).NEXTEPISODEMODE, 0);
 }
 
-TEST_F(MenuShell, BackKeyQuitsOnlyWithNoSettingsOrHealthShopOpen) {
-  struct Case {
-    const char* open;
-    bool quits;
-  };
-  for (const Case c : {Case{nullptr, true}, Case{"Settings(Clone)", false}, Case{"Health Shop(Clone)", false}}) {
-    App fresh{AppOptions{}};
-    fresh.world().LoadSceneNow(1);
-    fresh.Step(fresh.frameDt());
-    if (c.open) fresh.world().CreateObject(c.open);
-    fresh.input().PressKey(eng::Key::Back);
-    fresh.Step(fresh.frameDt());
-    EXPECT_EQ(fresh.world().quitRequested(), c.quits) << (c.open ? c.open : "nothing open");
-  }
+struct OverMenuCase {
+  const char* name;
+  const char* button;   // the main menu's button that opens it, or none
+  const char* spawned;  // else a template opened over the menu, or none
+  const char* dialog;   // what the back key closes first
+};
+
+void PrintTo(const OverMenuCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "dialog", c.dialog ? c.dialog : "");
 }
+
+class BackOverMainMenu : public MenuFixture, public ::testing::WithParamInterface<OverMenuCase> {};
+
+TEST_P(BackOverMainMenu, TheKeyClosesWhatIsOpenAndQuitsOnlyFromTheBareMenu) {
+  const OverMenuCase& c = GetParam();
+  Boot();
+  if (c.button) Click(c.button);
+  if (c.spawned) MenuManagerScript::Spawn(world(), c.spawned);
+  Frames(1);
+  if (c.dialog) {
+    ASSERT_TRUE(Find(c.dialog));
+    app.input().PressKey(eng::Key::Back);
+    Frames(1);
+    app.input().ReleaseKey(eng::Key::Back);
+    Frames(1);
+    EXPECT_FALSE(world().quitRequested());
+    EXPECT_FALSE(Find(c.dialog));
+    EXPECT_TRUE(Find("MainMenu(Clone)"));
+  }
+  app.input().PressKey(eng::Key::Back);
+  Frames(1);
+  EXPECT_TRUE(world().quitRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BackOverMainMenu,
+    ::testing::Values(OverMenuCase{"nothing", nullptr, nullptr, nullptr},
+                      OverMenuCase{"settings", "MainMenu(Clone)/Settings", nullptr, "Settings(Clone)"},
+                      OverMenuCase{"health_shop", "MainMenu(Clone)/Shop", nullptr, "Health Shop(Clone)"},
+                      OverMenuCase{"no_video", nullptr, "NoVideoAlert", "NoVideoAlert(Clone)"},
+                      OverMenuCase{"test_controls", "Header(Clone)/Bar/TestButton", nullptr,
+                                   "Header(Clone)/TestButtons"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuShell, SettingsButtonOpensOnePanel) {
   Boot();

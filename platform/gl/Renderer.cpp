@@ -135,9 +135,10 @@ void Renderer::DrawScene(World& world, Vec2 pixels) {
 
   std::vector<DrawItem> opaque, blended;
   for (const MeshRenderer* m : world.FindAllOfType<MeshRenderer>()) {
-    if (!m->enabled() || m->color.a <= 0) continue;
+    const float alpha = m->look().color.a;
+    if (!m->enabled() || alpha <= 0) continue;
     DrawItem item{m, WorldMatrix(m->transform()), Distance(m->transform().position(), eye)};
-    (m->color.a < 1 ? blended : opaque).push_back(item);
+    (alpha < 1 ? blended : opaque).push_back(item);
   }
   // See-through meshes go last, far to near, without writing depth.
   std::sort(blended.begin(), blended.end(),
@@ -157,8 +158,9 @@ void Renderer::DrawScene(World& world, Vec2 pixels) {
       glEnable(GL_CULL_FACE);
     glUniformMatrix4fv(su_.model, 1, GL_FALSE, it.model.m.data());
     glUniformMatrix3fv(su_.normalMatrix, 1, GL_TRUE, it.model.NormalMatrix().data());
-    glUniform4f(su_.color, m.color.r, m.color.g, m.color.b, m.color.a);
-    const std::string& texture = m.shownTexture();
+    const MeshRenderer& look = m.look();
+    glUniform4f(su_.color, look.color.r, look.color.g, look.color.b, look.color.a);
+    const std::string& texture = look.shownTexture();
     const bool textured = !texture.empty();
     glUniform1i(su_.textured, textured ? 1 : 0);
     if (textured) glBindTexture(GL_TEXTURE_2D, textures_.Get(texture));

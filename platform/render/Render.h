@@ -9,6 +9,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
 
 namespace eng {
 
@@ -29,6 +30,15 @@ class MeshRenderer : public Component {
   std::array<std::string, 4> textures{};
   std::array<float, 2> blendShapes{};  // 0..100, e.g. a belly or a smile
   bool castShadows = true;
+  // When set, drawn in that renderer's colour and texture instead of its
+  // own: the parts of a coat wear whatever skin is put on its body.
+  Ref<MeshRenderer> sharesLookOf;
+
+  // The renderer whose colour and texture this one is drawn in.
+  const MeshRenderer& look() const {
+    const MeshRenderer* other = sharesLookOf.get();
+    return other && other != this ? *other : *this;
+  }
 
   void SetTexture(int slot, const std::string& name) {
     if (slot >= 0 && slot < static_cast<int>(textures.size())) textures[static_cast<std::size_t>(slot)] = name;

@@ -107,6 +107,19 @@ TEST_F(Scene, HiddenAndDisabledMeshesAreNotDrawn) {
   EXPECT_EQ(At(Draw(), kWidth / 2, kHeight / 2).r, Bytes(0.2f));
 }
 
+TEST_F(Scene, APartSharingALookIsDrawnInItsColourAndSeeThroughness) {
+  eng::MeshRenderer* body = Box("Body", {-1.5f, 0, 0}, 1, {1, 0, 0, 1});
+  eng::MeshRenderer* leg = Box("Leg", {1.5f, 0, 0}, 1, {0, 1, 0, 1});
+  leg->sharesLookOf = body;
+  body->color = {0, 0, 1, 1};  // a new skin on the body only
+  const Vec3 legAt = camera->WorldToScreenPoint({1.5f, 0, 0});
+  const Rgb shown = At(Draw(), static_cast<int>(legAt.x), static_cast<int>(legAt.y));
+  EXPECT_GT(shown.b, 150);
+  EXPECT_LT(shown.g, 30);
+  body->color.a = 0;  // a hidden coat hides every part of it
+  EXPECT_EQ(At(Draw(), static_cast<int>(legAt.x), static_cast<int>(legAt.y)).r, Bytes(0.2f));
+}
+
 TEST(Shaders, EveryProgramAlsoBuildsAsGlslEs300) {
   eng::desktop::WindowError kind{};
   std::string error;

@@ -348,7 +348,6 @@ void Physics::Integrate(float dt) {
     // where it was aimed whatever the step length.
     const Vec3 before = b->velocity;
     b->velocity += accel * dt;
-    if (b->drag > 0) b->velocity *= 1.0f / (1.0f + b->drag * dt);
     b->transform().Translate(Sweep(*b, (before + b->velocity) * (0.5f * dt)));
   }
 }

@@ -7,7 +7,7 @@
 //   if (auto hit = physics.Raycast(origin, Vec3::Up() * -1, 10, 1 << 0))
 //     Land(hit->point, hit->collider);
 //
-// A step: integrate dynamic bodies (gravity, forces, drag), resolve solid
+// A step: integrate dynamic bodies (gravity and forces), resolve solid
 // contacts a few times over, then deliver the step's contact changes:
 // every exit, then every enter, in collider creation order. Handlers may
 // create, move or destroy objects; the next step sees the result.

@@ -30,7 +30,6 @@ class RigidBody final : public Component {
   bool useGravity = true;
   Vec3 velocity;
   float mass = 1;
-  float drag = 0;  // linear damping per second
 
   void AddForce(Vec3 v, ForceMode mode = ForceMode::Force);
   // A solid contact pushed this body up during the last fixed step.

@@ -430,4 +430,33 @@ TEST(Time, FixedStepsFollowScaledTimeAndDeltaTimeIsTheStepInside) {
   EXPECT_EQ(s->steps, 50);
 }
 
+struct HitchCase {
+  const char* name;
+  double frame;  // a single long frame, in seconds
+  int steps;     // fixed steps of 0.02 s it runs
+};
+
+void PrintTo(const HitchCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "frame", c.frame, "steps", c.steps);
+}
+
+class Hitch : public ::testing::TestWithParam<HitchCase> {};
+
+// A slow frame catches up on the fixed steps it covered, so physics keeps
+// to the clock, up to a cap of eight; a longer stall drops the rest rather
+// than snowballing into ever longer frames.
+TEST_P(Hitch, ALongFrameRunsTheFixedStepsItCoveredUpToTheCap) {
+  TestWorld tw;
+  auto* s = tw.w().CreateObject("S")->AddComponent<Stepper>();
+  tw.Frames(1, GetParam().frame);
+  EXPECT_EQ(s->steps, GetParam().steps);
+  tw.Frames(1, 0.02);
+  EXPECT_EQ(s->steps, GetParam().steps + 1) << "the next frame owes nothing from the hitch";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Hitch,
+                         ::testing::Values(HitchCase{"two_steps", 0.04, 2}, HitchCase{"a_tenth", 0.1, 5},
+                                           HitchCase{"at_the_cap", 0.16, 8}, HitchCase{"half_a_second", 0.5, 8}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "platform/physics/Physics.h"
 #include "tests/platform/physics/SceneFixture.h"
+#include "tests/support/CasePrint.h"
 
 using namespace eng;
 
@@ -176,6 +177,118 @@ TEST_F(PhysicsTest, SameSceneRunsIdenticallyTwice) {
   run(first);
   run(second);
   EXPECT_EQ(first, second);
+}
+
+TEST_F(PhysicsTest, AStackOfBoxesRestsEachOnTheOneBelow) {
+  // The solver goes over the stack's contacts again after the first pass;
+  // a single pass leaves each box sinking into the one below.
+  Ground();
+  std::vector<GameObject*> boxes;
+  for (int i = 0; i < 4; ++i) {
+    GameObject* box = Make("box" + std::to_string(i), {0, 0.6f + 1.05f * static_cast<float>(i), 0});
+    box->AddComponent<BoxCollider>();
+    box->AddComponent<RigidBody>();
+    boxes.push_back(box);
+  }
+  Frames(200);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(boxes[static_cast<std::size_t>(i)]->transform().position().y, 0.5f + static_cast<float>(i), 0.02f);
+  }
+}
+
+// --- Contact response ---------------------------------------------------------
+
+struct BounceCase {
+  const char* name;
+  float ball, ground;  // bounciness of each side
+  float rebound;       // speed after the bounce over the speed of impact
+};
+
+void PrintTo(const BounceCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "ball", c.ball, "ground", c.ground, "rebound", c.rebound);
+}
+
+class Bounces : public PhysicsTest, public ::testing::WithParamInterface<BounceCase> {};
+
+TEST_P(Bounces, ABallReboundsWithTheLivelierSidesBounciness) {
+  GameObject* ground = Ground();
+  ground->GetComponent<BoxCollider>()->bounciness = GetParam().ground;
+  GameObject* ball = Make("Ball", {0, 3, 0});
+  ball->AddComponent<SphereCollider>()->bounciness = GetParam().ball;
+  auto* rb = ball->AddComponent<RigidBody>();
+  std::vector<Collision> hits;
+  Listen(ball)->collisions = &hits;
+  for (int i = 0; i < 100 && hits.empty(); ++i) Frames(1);
+  ASSERT_EQ(hits.size(), 1u);
+  const float impact = -hits[0].relativeVelocity.y;
+  ASSERT_GT(impact, 5.0f);
+  EXPECT_NEAR(rb->velocity.y / impact, GetParam().rebound, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Bounces,
+                         ::testing::Values(BounceCase{"swipe_ball_on_plain_ground", 0.3f, 0, 0.3f},
+                                           BounceCase{"dead_ball_on_a_springy_floor", 0, 0.6f, 0.6f},
+                                           BounceCase{"both_springy", 0.8f, 0.5f, 0.8f},
+                                           BounceCase{"both_dead", 0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct SlideCase {
+  const char* name;
+  float box, ground;  // friction of each side, averaged
+  float distance;     // where a box thrown at 3 m/s comes to rest; 0: it never does
+};
+
+void PrintTo(const SlideCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "box", c.box, "ground", c.ground, "distance", c.distance);
+}
+
+class Slides : public PhysicsTest, public ::testing::WithParamInterface<SlideCase> {};
+
+// Friction takes mu * g off the sliding speed each second, so the box
+// stops after v * v / (2 * mu * g).
+TEST_P(Slides, AThrownBoxSlidesToRestAsItsFrictionSays) {
+  Ground()->GetComponent<BoxCollider>()->friction = GetParam().ground;
+  GameObject* box = Make("Box", {0, 0.5f, 0});
+  box->AddComponent<BoxCollider>()->friction = GetParam().box;
+  auto* rb = box->AddComponent<RigidBody>();
+  rb->velocity = {3, 0, 0};
+  Frames(150);
+  const float x = box->transform().position().x;
+  if (GetParam().distance == 0) {
+    EXPECT_NEAR(rb->velocity.x, 3, 0.01f) << "nothing slows it";
+    EXPECT_NEAR(x, 9, 0.05f);
+    return;
+  }
+  EXPECT_NEAR(rb->velocity.x, 0, 0.01f);
+  EXPECT_NEAR(x, GetParam().distance, 0.1f * GetParam().distance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Slides,
+                         ::testing::Values(SlideCase{"defaults", 0.6f, 0.6f, 9 / (2 * 0.6f * 9.81f)},
+                                           SlideCase{"half_the_grip", 0, 0.6f, 9 / (2 * 0.3f * 9.81f)},
+                                           SlideCase{"ice", 0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, AKinematicBodyHandsOnTheSpeedItMovesAt) {
+  // A kinematic bat moved by code (as the player's rig is while an activity
+  // holds it) sweeps into a free ball at 4 m/s, then stops. The ball leaves
+  // at the bat's speed, measured from how far the bat moved this step.
+  GameObject* bat = Make("Bat", {-1, 0, 0});
+  bat->AddComponent<BoxCollider>();
+  bat->AddComponent<RigidBody>()->kinematic = true;
+  GameObject* ball = Make("Ball", {0.2f, 0, 0});
+  ball->AddComponent<SphereCollider>()->radius = 0.25f;
+  auto* rb = ball->AddComponent<RigidBody>();
+  rb->useGravity = false;
+  Frames(5);  // the bat stands still a while first
+  for (int i = 0; i < 15; ++i) {
+    bat->transform().Translate({0.08f, 0, 0});
+    Frames(1);
+  }
+  Frames(10);
+  EXPECT_NEAR(rb->velocity.x, 4, 0.1f);
+  EXPECT_GT(ball->transform().position().x - bat->transform().position().x, 1.0f) << "it flew off ahead of the bat";
 }
 
 // --- Contact events -------------------------------------------------------------

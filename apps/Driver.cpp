@@ -382,6 +382,20 @@ bool Driver::WaitUntil(const std::vector<std::string>& cond, double timeout, std
   return false;
 }
 
+namespace {
+constexpr int kTapFinger = 0;   // taps, swipes and touches
+constexpr int kHoldFinger = 1;  // hold and release
+
+// Moves one finger and leaves the other where it is: a held control stays
+// held through a tap, as under a second finger of a real hand.
+void SetFinger(eng::Input& input, int finger, eng::Vec2 at, eng::TouchPhase phase) {
+  std::vector<eng::Touch> touches = input.touches();
+  std::erase_if(touches, [finger](const eng::Touch& t) { return t.id == finger; });
+  touches.push_back(eng::Touch{finger, at, phase});
+  input.SetTouches(std::move(touches));
+}
+}  // namespace
+
 bool Driver::Tap(const std::string& path, std::string& error) {
   eng::GameObject* o = FindButton(app_.world(), path);
   if (!o) {
@@ -403,23 +417,12 @@ bool Driver::Tap(const std::string& path, std::string& error) {
     return false;
   }
   // A real press: down on one frame, up on the next.
-  app_.input().SetTouches({eng::Touch{0, at, eng::TouchPhase::Began}});
+  SetFinger(app_.input(), kTapFinger, at, eng::TouchPhase::Began);
   Frames(1);
-  app_.input().SetTouches({eng::Touch{0, at, eng::TouchPhase::Ended}});
+  SetFinger(app_.input(), kTapFinger, at, eng::TouchPhase::Ended);
   Frames(1);
   return true;
 }
-
-namespace {
-constexpr int kHoldFinger = 1;  // finger 0 taps, swipes and touches
-
-void SetHoldFinger(eng::Input& input, eng::Vec2 at, eng::TouchPhase phase) {
-  std::vector<eng::Touch> touches = input.touches();
-  std::erase_if(touches, [](const eng::Touch& t) { return t.id == kHoldFinger; });
-  touches.push_back(eng::Touch{kHoldFinger, at, phase});
-  input.SetTouches(std::move(touches));
-}
-}  // namespace
 
 bool Driver::Hold(const std::string& path, std::string& error) {
   eng::GameObject* o = FindPath(app_.world(), path);
@@ -434,7 +437,7 @@ bool Driver::Hold(const std::string& path, std::string& error) {
     error = path + " is covered at its centre by " + (hit.graphic ? hit.graphic->gameObject().name : "nothing");
     return false;
   }
-  SetHoldFinger(app_.input(), at, eng::TouchPhase::Began);
+  SetFinger(app_.input(), kHoldFinger, at, eng::TouchPhase::Began);
   Frames(1);
   return true;
 }
@@ -486,7 +489,7 @@ bool Driver::Steer(const std::string& who, const std::string& target, double tim
 void Driver::Release() {
   for (const eng::Touch& t : app_.input().touches())
     if (t.id == kHoldFinger) {
-      SetHoldFinger(app_.input(), t.position, eng::TouchPhase::Ended);
+      SetFinger(app_.input(), kHoldFinger, t.position, eng::TouchPhase::Ended);
       break;
     }
   Frames(1);
@@ -595,9 +598,9 @@ bool Driver::Dispatch(const std::vector<std::string>& a, std::string& error, boo
     double x = 0, y = 0;
     if (!ParseDouble(a[1], x) || !ParseDouble(a[2], y)) return error = "bad point", false;
     const eng::Vec2 at{static_cast<float>(x), static_cast<float>(y)};
-    app_.input().SetTouches({eng::Touch{0, at, eng::TouchPhase::Began}});
+    SetFinger(app_.input(), kTapFinger, at, eng::TouchPhase::Began);
     Frames(1);
-    app_.input().SetTouches({eng::Touch{0, at, eng::TouchPhase::Ended}});
+    SetFinger(app_.input(), kTapFinger, at, eng::TouchPhase::Ended);
     Frames(1);
     return true;
   }
@@ -612,13 +615,13 @@ bool Driver::Dispatch(const std::vector<std::string>& a, std::string& error, boo
     auto point = [&](double t) {
       return eng::Vec2{static_cast<float>(v[0] + (v[2] - v[0]) * t), static_cast<float>(v[1] + (v[3] - v[1]) * t)};
     };
-    app_.input().SetTouches({eng::Touch{0, point(0), eng::TouchPhase::Began}});
+    SetFinger(app_.input(), kTapFinger, point(0), eng::TouchPhase::Began);
     Frames(1);
     for (long i = 1; i < steps; ++i) {
-      app_.input().SetTouches({eng::Touch{0, point(static_cast<double>(i) / steps), eng::TouchPhase::Moved}});
+      SetFinger(app_.input(), kTapFinger, point(static_cast<double>(i) / steps), eng::TouchPhase::Moved);
       Frames(1);
     }
-    app_.input().SetTouches({eng::Touch{0, point(1), eng::TouchPhase::Ended}});
+    SetFinger(app_.input(), kTapFinger, point(1), eng::TouchPhase::Ended);
     Frames(1);
     return true;
   }
@@ -647,7 +650,7 @@ bool Driver::Dispatch(const std::vector<std::string>& a, std::string& error, boo
                                   : a[1] == "up"   ? eng::TouchPhase::Ended
                                                    : eng::TouchPhase::Stationary;
     if (phase == eng::TouchPhase::Stationary) return error = "touch takes down, move or up", false;
-    app_.input().SetTouches({eng::Touch{0, {static_cast<float>(x), static_cast<float>(y)}, phase}});
+    SetFinger(app_.input(), kTapFinger, {static_cast<float>(x), static_cast<float>(y)}, phase);
     Frames(1);
     return true;
   }

@@ -50,7 +50,10 @@ bool RunLookout::SafeToRun() {
 
 int RunLookout::Stretch() { return runner ? runner->i : 0; }
 
+bool RunLookout::Moving() { return runner && runner->agent && runner->agent->velocity.Length() > 0.01f; }
+
 HB_OPS(RunLookout) {
   ops.Add("SafeToRun", &RunLookout::SafeToRun);
   ops.Add("Stretch", &RunLookout::Stretch);
+  ops.Add("Moving", &RunLookout::Moving);
 }

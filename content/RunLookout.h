@@ -21,4 +21,6 @@ class RunLookout : public eng::Component {
   bool SafeToRun();
   // The waypoint being approached.
   int Stretch();
+  // The rider is on its way: its agent walks.
+  bool Moving();
 };

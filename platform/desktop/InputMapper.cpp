@@ -65,6 +65,8 @@ bool InputMapper::ApplyOne(const SDL_Event& e, Input& input, std::vector<Touch>&
       if (up) fingers_.erase(it);
       return true;
     }
+    case SDL_WINDOWEVENT:
+      return e.window.event != SDL_WINDOWEVENT_FOCUS_LOST || LiftAll(touches);
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (e.key.repeat == 0) Key(e.key.keysym.sym, e.type == SDL_KEYDOWN, input);
@@ -87,6 +89,13 @@ bool InputMapper::Finger(int id, Vec2 at, TouchPhase phase, std::vector<Touch>& 
   it->position = at;
   // A drag in the frame of the press stays a press, at the new place.
   if (it->phase != TouchPhase::Began) it->phase = phase;
+  return true;
+}
+
+bool InputMapper::LiftAll(std::vector<Touch>& touches) {
+  for (const Touch& t : touches)
+    if (!Finger(t.id, t.position, TouchPhase::Ended, touches)) return false;
+  fingers_.clear();
   return true;
 }
 

@@ -3,7 +3,8 @@
 // The mouse acts as finger 0 (press, drag, release); real touches become
 // fingers 1, 2, … in order of arrival. Esc and the browser-style back key
 // are Key::Back; WASD and the arrows are direction keys and drive the move
-// axis; Space is both Key::Space and Key::Jump.
+// axis; Space is both Key::Space and Key::Jump. A window that loses the
+// focus lifts every finger, since it will not hear them lift.
 #pragma once
 
 #include <SDL.h>
@@ -29,6 +30,7 @@ class InputMapper {
   // False when the event has to wait for the next frame.
   bool ApplyOne(const SDL_Event& e, Input& input, std::vector<Touch>& touches, Vec2 window, Vec2 pixels);
   bool Finger(int id, Vec2 at, TouchPhase phase, std::vector<Touch>& touches);
+  bool LiftAll(std::vector<Touch>& touches);
   void Key(SDL_Keycode code, bool down, Input& input);
 
   std::deque<SDL_Event> queue_;

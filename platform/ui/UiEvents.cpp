@@ -98,9 +98,23 @@ void UiEvents::Process(Input& input) {
 }
 
 void UiEvents::ProcessFingers(const Input& input) {
+  // A finger the input no longer reports was lifted without a word.
+  for (auto it = fingers_.begin(); it != fingers_.end();) {
+    const auto& touches = input.touches();
+    const bool reported =
+        std::any_of(touches.begin(), touches.end(), [id = it->first](const Touch& t) { return t.id == id; });
+    if (reported) {
+      ++it;
+      continue;
+    }
+    LetGo(it->second);
+    it = fingers_.erase(it);
+  }
   for (const Touch& t : input.touches()) {
     auto it = fingers_.find(t.id);
     if (t.phase == TouchPhase::Began) {
+      // A finger put down again without a lift first lets go of what it held.
+      if (it != fingers_.end()) LetGo(it->second);
       Press(fingers_[t.id] = Finger{}, t.position);
       continue;
     }
@@ -111,6 +125,33 @@ void UiEvents::ProcessFingers(const Input& input) {
       fingers_.erase(it);
     }
   }
+  // What this frame's presses opened (a pause screen, a dialog) covers
+  // controls held by the other fingers at once.
+  for (auto& [id, f] : fingers_)
+    if (PressLost(f)) LetGo(f);
+}
+
+bool UiEvents::PressLost(const Finger& f) const {
+  Component* c = f.pressed.get();
+  if (!c) return false;
+  if (!c->isActiveAndEnabled()) return true;
+  const UiHit hit = HitTest(f.pressAt);
+  if (!hit.graphic) return false;  // the control moved from under the finger; its release decides
+  const auto* pressedRect = c->gameObject().GetComponent<UIRect>();
+  const auto* hitRect = hit.graphic->gameObject().GetComponent<UIRect>();
+  return pressedRect && hitRect && pressedRect->canvas() != hitRect->canvas();
+}
+
+void UiEvents::LetGo(Finger& f) {
+  Component* c = f.pressed.get();
+  if (auto* b = dynamic_cast<Button*>(c)) {
+    b->pressed_ = false;
+  } else if (auto* p = dynamic_cast<PointerArea*>(c)) {
+    p->onPointerUp.Invoke(f.lastAt);
+  }
+  f.pressed = {};
+  f.scrolling = {};
+  f.dragging = false;
 }
 
 void UiEvents::Press(Finger& f, Vec2 px) {

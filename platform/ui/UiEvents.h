@@ -7,6 +7,15 @@
 // is tracked on its own, so a thumb held on the joystick does not stop the
 // other one from tapping Jump. The back key goes the same way: to the
 // top-most BackAction (see Widgets.h), which takes it from the input.
+//
+// A press lasts only while its control can still see the finger. It lets
+// go, as a lift that clicks nothing (a pointer area hears its pointer-up),
+// when the finger is lifted, when the input stops reporting the finger (a
+// touch the system cancelled, a window that lost the mouse), when the
+// control is hidden or disabled, or when another canvas comes over the
+// point where it was pressed: a dialog, an ad, the pause screen. A finger
+// still down afterwards holds nothing until it is lifted and put down
+// again, so no control acts on a finger that left it during a pause.
 #pragma once
 
 #include <map>
@@ -51,6 +60,10 @@ class UiEvents {
   void Press(Finger& f, Vec2 px);
   void Move(Finger& f, Vec2 px);
   void Release(Finger& f, Vec2 px);
+  // Ends a press without a click.
+  void LetGo(Finger& f);
+  // The pressed control is hidden, disabled or under another canvas.
+  bool PressLost(const Finger& f) const;
 
   World& world_;
   std::map<int, Finger> fingers_;  // by touch id

@@ -50,6 +50,13 @@ SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID dev
   return e;
 }
 
+SDL_Event FocusLost() {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  return e;
+}
+
 SDL_Event KeyEvent(Uint32 type, SDL_Keycode k, Uint8 repeat = 0) {
   SDL_Event e{};
   e.type = type;
@@ -128,7 +135,14 @@ INSTANTIATE_TEST_SUITE_P(Table, Touches,
                                    {{1, {200, 150}, TouchPhase::Began}, {2, {100, 100}, TouchPhase::Began}}},
                                   {{Finger(SDL_FINGERUP, 77, 0.5f, 0.25f), Finger(SDL_FINGERMOTION, 91, 0.5f, 0.5f)},
                                    {{1, {200, 150}, TouchPhase::Ended}, {2, {200, 100}, TouchPhase::Moved}}},
-                                  {{}, {{2, {200, 100}, TouchPhase::Stationary}}}}}),
+                                  {{}, {{2, {200, 100}, TouchPhase::Stationary}}}}},
+                             // The window will not hear these fingers lift: they end with the focus.
+                             TouchCase{"LosingTheFocusLiftsEveryFinger",
+                                       {{{Down(10, 20), Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f)},
+                                         {{0, {20, 160}, TouchPhase::Began}, {1, {200, 150}, TouchPhase::Began}}},
+                                        {{FocusLost(), Finger(SDL_FINGERUP, 77, 0.5f, 0.25f)},
+                                         {{0, {20, 160}, TouchPhase::Ended}, {1, {200, 150}, TouchPhase::Ended}}},
+                                        {{}, {}}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct KeyCase {

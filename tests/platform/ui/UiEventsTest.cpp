@@ -76,6 +76,117 @@ TEST(UiEvents, ASecondFingerTapsWhileTheFirstHoldsTheStick) {
   EXPECT_EQ(s.stickUps, 1);
 }
 
+// What happens to a finger that holds the stick, and whether the stick
+// hears it lift (once) and lets go: a held control never outlives the
+// finger it can no longer see.
+enum class WhileHeld { Nothing, Lifted, Vanished, Hidden, Disabled, ScreenOverIt, HintOverIt, PutDownAgain };
+
+struct HoldCase {
+  const char* name;
+  WhileHeld what;
+  int ups;  // pointer-ups the stick heard
+};
+
+void PrintTo(const HoldCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "what", c.what, "ups", c.ups);
+}
+
+class Holds : public ::testing::TestWithParam<HoldCase> {};
+
+TEST_P(Holds, AHeldControlLetsGoOfAFingerItCanNoLongerSee) {
+  Screen s;
+  int drags = 0;
+  s.stick->onDrag.Add(s.stick, [&drags](eng::Vec2) { ++drags; });
+  s.Fingers({{1, {200, 200}, TouchPhase::Began}});
+  ASSERT_EQ(s.stickDowns, 1);
+  std::vector<eng::Touch> still{{1, {200, 200}, TouchPhase::Stationary}};
+  switch (GetParam().what) {
+    case WhileHeld::Nothing:
+      s.Fingers(still);
+      break;
+    case WhileHeld::Lifted:
+      s.Fingers({{1, {200, 200}, TouchPhase::Ended}});
+      break;
+    case WhileHeld::Vanished:
+      s.Fingers({});  // the system took the touch away without an end
+      break;
+    case WhileHeld::Hidden:
+      s.stick->gameObject().SetActive(false);
+      s.Fingers(still);
+      s.stick->gameObject().SetActive(true);
+      break;
+    case WhileHeld::Disabled:
+      s.stick->SetEnabled(false);
+      s.Fingers(still);
+      s.stick->SetEnabled(true);
+      break;
+    case WhileHeld::ScreenOverIt: {
+      // A pause screen: a canvas of its own, drawn over everything.
+      eng::GameObject* pause = s.tw.w().CreateObject("Pause");
+      pause->AddComponent<eng::Canvas>()->sortingOrder = 5;
+      pause->AddComponent<eng::UIRect>()->Stretch();
+      pause->AddComponent<eng::Image>();
+      s.Fingers(still);
+      s.tw.w().Destroy(pause);
+      s.tw.Frames(1);
+      break;
+    }
+    case WhileHeld::HintOverIt:
+      // A hint drawn on the stick's own canvas takes nothing from it.
+      s.Widget<eng::Image>("Hint", {200, 200}, {100, 40});
+      s.Fingers(still);
+      break;
+    case WhileHeld::PutDownAgain:
+      s.Fingers({{1, {1100, 200}, TouchPhase::Began}});
+      break;
+  }
+  EXPECT_EQ(s.stickUps, GetParam().ups);
+  // Whatever the finger does now, a stick that let go hears none of it;
+  // one that still holds hears the drag and the lift.
+  const bool held = GetParam().ups == 0;
+  s.Fingers({{1, {230, 200}, TouchPhase::Moved}});
+  s.Fingers({{1, {230, 200}, TouchPhase::Ended}});
+  EXPECT_EQ(drags, held ? 1 : 0);
+  EXPECT_EQ(s.stickUps, 1);
+  EXPECT_EQ(s.stickDowns, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Holds,
+                         ::testing::Values(HoldCase{"held", WhileHeld::Nothing, 0},
+                                           HoldCase{"lifted", WhileHeld::Lifted, 1},
+                                           HoldCase{"finger_vanished", WhileHeld::Vanished, 1},
+                                           HoldCase{"control_hidden", WhileHeld::Hidden, 1},
+                                           HoldCase{"control_disabled", WhileHeld::Disabled, 1},
+                                           HoldCase{"screen_over_it", WhileHeld::ScreenOverIt, 1},
+                                           HoldCase{"hint_on_its_canvas", WhileHeld::HintOverIt, 0},
+                                           HoldCase{"put_down_elsewhere", WhileHeld::PutDownAgain, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UiEvents, AButtonUnderAScreenThatCameUpWhilePressedDoesNotClick) {
+  Screen s;
+  s.Fingers({{0, {1100, 200}, TouchPhase::Began}});
+  ASSERT_TRUE(s.jump->pressed());
+  eng::GameObject* dialog = s.tw.w().CreateObject("Dialog");
+  dialog->AddComponent<eng::Canvas>()->sortingOrder = 5;
+  dialog->AddComponent<eng::UIRect>()->Stretch();
+  dialog->AddComponent<eng::Image>();
+  s.Fingers({{0, {1100, 200}, TouchPhase::Stationary}});
+  EXPECT_FALSE(s.jump->pressed());
+  s.tw.w().Destroy(dialog);
+  s.tw.Frames(1);
+  s.Fingers({{0, {1100, 200}, TouchPhase::Ended}});
+  EXPECT_EQ(s.jumps, 0);
+}
+
+TEST(UiEvents, AStripStillScrollsOnceItsButtonHasMovedFromUnderTheFinger) {
+  Screen s;
+  s.Fingers({{0, {540, 600}, TouchPhase::Began}});
+  for (float x : {500.0f, 450.0f, 400.0f, 350.0f}) s.Fingers({{0, {x, 600}, TouchPhase::Moved}});
+  const float scrolled = s.strip->horizontalNormalizedPosition();
+  s.Fingers({{0, {300, 600}, TouchPhase::Moved}});
+  EXPECT_GT(s.strip->horizontalNormalizedPosition(), scrolled);
+}
+
 struct TapCase {
   const char* name;
   eng::Vec2 down, up;

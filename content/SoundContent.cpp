@@ -15,6 +15,7 @@ struct ClipDef {
   ClipRecipe recipe;
   float volume;
   float pitch;
+  bool music = false;  // tracks only: plays on across scenes
 };
 
 // Effects: short and bright; the click is the shortest.
@@ -43,8 +44,8 @@ const ClipDef kEffects[] = {
 
 // Background tracks: long, soft, looped.
 const ClipDef kTracks[] = {
-    {"menumusic", {8.0f, 262, 262, Wave::Triangle, 0.3f, 0.3f, 2}, 0.4f, 1},
-    {"gameplay", {8.0f, 330, 330, Wave::Triangle, 0.3f, 0.3f, 3}, 0.4f, 1},
+    {"menumusic", {8.0f, 262, 262, Wave::Triangle, 0.3f, 0.3f, 2}, 0.4f, 1, true},
+    {"gameplay", {8.0f, 330, 330, Wave::Triangle, 0.3f, 0.3f, 3}, 0.4f, 1, true},
     {"dance1", {6.0f, 392, 392, Wave::Square, 0.1f, 0.2f, 4}, 0.4f, 1},
     {"surf", {6.0f, 220, 260, Wave::Noise, 0.5f, 0.5f, 0.5f}, 0.3f, 1},
     {"water", {6.0f, 180, 200, Wave::Noise, 0.5f, 0.5f, 0.3f}, 0.3f, 1},
@@ -65,6 +66,6 @@ void AddSoundManager(eng::World& world) {
   eng::GameObject* o = world.CreateObject("SoundManager");
   auto* sm = o->AddComponent<SoundManager>();
   for (auto& d : kEffects) sm->sounds.push_back(Sound{d.name, d.name, {}, d.volume, d.pitch});
-  for (auto& d : kTracks) sm->BGsounds.push_back(Sound{d.name, d.name, {}, d.volume, d.pitch});
+  for (auto& d : kTracks) sm->BGsounds.push_back(Sound{d.name, d.name, {}, d.volume, d.pitch, d.music});
   sm->buttonString = "buttonsound";
 }

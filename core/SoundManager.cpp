@@ -45,10 +45,16 @@ void SoundManager::PLayBGSound(const std::string& name) {
     if (s.name != name || !s.source) continue;
     s.source->loop = true;
     s.source->Play();
+    s.startedIn = world().sceneSerial();
     // A muted track still runs, silently, so unmuting brings it in place.
     if (musicOff) s.source->SetVolume(0);
     return;
   }
+}
+
+void SoundManager::OnSceneLoaded(int) {
+  for (auto& s : BGsounds)
+    if (!s.music && s.source && s.startedIn != world().sceneSerial()) s.source->Stop();
 }
 
 void SoundManager::StopBGSound(const std::string& name) {

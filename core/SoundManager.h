@@ -1,6 +1,11 @@
 // Plays every sound of the game by name: one-shot effects and looping
 // background tracks. It survives scene loads, so every scene shares one
 // clip table; a second manager brought by a later scene removes itself.
+//
+// A level's loops are the level's: a loop that is not music (the pond's
+// water, the well's wheel, the surf) stops when the scene that started it
+// is left or loaded again, however the player leaves, so no activity has
+// to remember to stop it. Music plays on until it is stopped.
 #pragma once
 
 #include <string>
@@ -23,6 +28,7 @@ class SoundManager : public eng::Component {
 
   void Awake() override;
   void Start() override;
+  void OnSceneLoaded(int buildIndex) override;
 
   void PlaySound(const std::string& name);
   void PLayBGSound(const std::string& name);

@@ -490,6 +490,7 @@ void World::SwitchScene(int index) {
   TearDownRoots(true);
   Reap();
   activeScene_ = index;
+  ++sceneSerial_;
   BeginBuild();
   scenes_[static_cast<std::size_t>(index)](*this);
   EndBuild();

@@ -106,6 +106,10 @@ class World {
     return HasScene(index) ? scenes_[static_cast<std::size_t>(index)] : SceneBuilder{};
   }
   int activeSceneIndex() const { return activeScene_; }
+  // Which load of a scene is live: one more at every scene switch, a
+  // reload of the same scene included, counted before the new scene is
+  // built. What a scene starts can thus tell its own scene from the next.
+  std::uint64_t sceneSerial() const { return sceneSerial_; }
   bool IsSceneLoadPending() const { return pendingScene_.has_value(); }
 
   // --- Frame -------------------------------------------------------------
@@ -197,6 +201,7 @@ class World {
 
   std::vector<SceneBuilder> scenes_;
   int activeScene_ = -1;
+  std::uint64_t sceneSerial_ = 0;
   std::optional<int> pendingScene_;
   std::uint64_t pendingSceneFrame_ = 0;
 

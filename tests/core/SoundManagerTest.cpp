@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "core/GameConstants.h"
 #include "core/SoundManager.h"
 #include "core/Vibration.h"
@@ -12,11 +15,12 @@ struct SoundFixture {
   TestWorld tw;
   SoundManager* sm = nullptr;
 
-  explicit SoundFixture(int effectsOff = 0, int musicOff = 0) {
+  explicit SoundFixture(int effectsOff = 0, int musicOff = 0, std::vector<Sound> tracks = {}) {
     GameConstants::Bind(&tw.prefs);
     tw.prefs.SetInt("SoundEffect", effectsOff);
     tw.prefs.SetInt("SoundEffectBG", musicOff);
     sm = MakeManager();
+    if (!tracks.empty()) sm->BGsounds = std::move(tracks);
     tw.Frames(1);
   }
   ~SoundFixture() { GameConstants::Bind(nullptr); }
@@ -85,6 +89,41 @@ TEST(SoundManager, ASecondManagerRemovesItselfAndTheFirstKeepsItsTable) {
   EXPECT_EQ(SoundManager::Get(), f.sm);
   EXPECT_EQ(f.tw.w().FindAllOfType<SoundManager>().size(), 1u);
   EXPECT_EQ(f.sm->sounds.size(), 3u);
+}
+
+// Starts a loop the moment its scene wakes it, while the scene is built.
+class LoopOnWake : public eng::Component {
+  HB_COMPONENT(LoopOnWake)
+
+ public:
+  void Awake() override { SoundManager::Get()->PLayBGSound("wheel"); }
+};
+
+TEST(SoundManager, ALevelsLoopsEndWithTheSceneThatStartedThemAndMusicPlaysOn) {
+  SoundFixture f(0, 0,
+                 {Sound{"menumusic", "menumusic", {}, 0.5f, 1, true}, Sound{"water", "water", {}, 0.5f, 1},
+                  Sound{"wheel", "wheel", {}, 0.5f, 1}});
+  f.tw.w().RegisterScene(1, [](eng::World&) {});
+  f.tw.w().RegisterScene(2, [](eng::World& w) { w.CreateObject("Well")->AddComponent<LoopOnWake>(); });
+  f.tw.w().LoadSceneNow(1);
+  f.tw.Frames(1);
+  auto playing = [&f](std::size_t i) { return f.sm->BGsounds[i].source->isPlaying(); };
+  for (const char* track : {"menumusic", "water", "wheel"}) f.sm->PLayBGSound(track);
+
+  // Retry: the same scene again. Nobody stopped the pond or the wheel.
+  f.tw.w().LoadSceneNow(1);
+  EXPECT_TRUE(playing(0));
+  EXPECT_FALSE(playing(1));
+  EXPECT_FALSE(playing(2));
+
+  // Leaving for another scene, which starts a loop of its own as it is built.
+  f.sm->PLayBGSound("water");
+  f.tw.w().LoadSceneNow(2);
+  EXPECT_TRUE(playing(0));
+  EXPECT_FALSE(playing(1));
+  EXPECT_TRUE(playing(2));
+  f.tw.Frames(1);
+  EXPECT_TRUE(playing(2));
 }
 
 TEST(Vibration, PulsesAreSkippedWhileTheSwitchIsSet) {

@@ -5,14 +5,21 @@
 // to something destroyed reads as empty instead of dangling. Objects are
 // only really destroyed at the end of a frame, so a Ref stays valid for the
 // rest of the frame in which Destroy was called.
+//
+// Two ways to read one (platform/engine/README.md, "Handles"):
+//   if (auto* bar = hud.get()) ...     // absence is normal: stays quiet
+//   if (auto* bar = hud.Expect()) ...  // it must be there: a dead or empty
+//                                      // Ref is reported at this line
 #pragma once
 
+#include <cassert>
 #include <memory>
 #include <type_traits>
 
 namespace eng {
 
 class Object;
+class GameObject;
 
 struct Tracker {
   Object* target = nullptr;
@@ -32,6 +39,11 @@ class Object {
   std::shared_ptr<Tracker> tracker_;
 };
 
+// Writes "[error] Ref<type> used at file:line after its target died" (or
+// "before it was set") to stderr, the first time a call site hits it, then
+// fails an assertion: a Debug build stops there.
+void ReportDeadRef(const char* type, bool wasSet, const char* file, int line);
+
 template <class T>
 class Ref {
  public:
@@ -41,12 +53,25 @@ class Ref {
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& o) : Ref(o.get()) {}
 
+  // The target, or null once it is destroyed (or when never set).
   T* get() const {
     if (!tracker_ || !tracker_->target) return nullptr;
     return static_cast<T*>(tracker_->target);
   }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  // The target, which the caller needs alive. A dead or empty Ref is a
+  // fault at the call site: reported once per site, an assertion in Debug,
+  // and null in release, so the caller's guard skips as get()'s would.
+  T* Expect(const char* file = __builtin_FILE(), int line = __builtin_LINE()) const {
+    T* p = get();
+    if (!p) ReportDeadRef(TypeName(), static_cast<bool>(tracker_), file, line);
+    return p;
+  }
+  T* operator->() const {
+    T* p = get();
+    assert(p && "Ref dereferenced after its target died, or before it was set");
+    return p;
+  }
+  T& operator*() const { return *operator->(); }
   explicit operator bool() const { return get() != nullptr; }
   void reset() { tracker_.reset(); }
 
@@ -54,6 +79,14 @@ class Ref {
   friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
  private:
+  static constexpr const char* TypeName() {
+    if constexpr (requires { T::kTypeName; })
+      return T::kTypeName;
+    else if constexpr (std::is_same_v<T, GameObject>)
+      return "GameObject";
+    else
+      return "Object";
+  }
   std::shared_ptr<Tracker> tracker_;
 };
 

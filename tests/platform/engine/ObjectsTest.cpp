@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/engine/GameObject.h"
 #include "tests/support/CasePrint.h"
@@ -58,6 +60,48 @@ TEST(Refs, ReadEmptyOnceTheTargetIsDestroyed) {
   tw.Frames(1);
   EXPECT_FALSE(m);
   EXPECT_NE(tw.w().Find("O"), nullptr);  // only the component went
+}
+
+// One Ref whose target was destroyed, one never set.
+struct GoneRefs : ::testing::Test {
+  TestWorld tw;
+  eng::Ref<Stamp> dead{tw.w().CreateObject("O")->AddComponent<Stamp>()};
+  eng::Ref<Stamp> never;
+  void SetUp() override {
+    tw.w().Destroy(dead.get());
+    tw.Frames(1);
+  }
+};
+
+TEST_F(GoneRefs, ThePlainTestStaysQuietWhereAbsenceIsNormal) {
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(dead.get(), nullptr);
+  EXPECT_FALSE(never);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// A Ref the caller needs alive: a Debug build stops where it is read; a
+// release build reports each call site once and reads null, so the guard
+// around it skips as the plain test would.
+TEST_F(GoneRefs, ExpectingATargetThatIsGoneIsReportedAtTheCallSite) {
+#ifdef NDEBUG
+  testing::internal::CaptureStderr();
+  int skipped = 0;
+  for (int i = 0; i < 3; ++i)
+    if (!dead.Expect()) ++skipped;  // one call site, read three times
+  EXPECT_EQ(never.Expect(), nullptr);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(skipped, 3);
+  EXPECT_NE(err.find("[error] Ref<Stamp> used at "), std::string::npos) << err;
+  EXPECT_NE(err.find("after its target died\n"), std::string::npos) << err;
+  EXPECT_NE(err.find("before it was set\n"), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << "once per call site:\n" << err;
+  EXPECT_NE(err.find("ObjectsTest.cpp:"), std::string::npos) << "the caller's file, not the handle's: " << err;
+#else
+  EXPECT_DEATH(dead.Expect(), "Ref<Stamp> used at .*ObjectsTest.cpp:[0-9]+ after its target died");
+  EXPECT_DEATH(never.Expect(), "Ref<Stamp> used at .*ObjectsTest.cpp:[0-9]+ before it was set");
+  EXPECT_DEATH((void)dead->gameObject(), "Ref dereferenced after its target died");
+#endif
 }
 
 TEST(Transforms, WorldAndLocalValuesAgreeThroughAParent) {

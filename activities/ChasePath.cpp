@@ -1,9 +1,9 @@
 #include "activities/ChasePath.h"
 
 #include "core/GameConstants.h"
-#include "economy/UniversalHealthManger.h"
 #include "level/HUDScript.h"
 #include "level/LevelReach.h"
+#include "menu/UniversalHealthManger.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"

@@ -1,9 +1,9 @@
 #include "activities/SceneTriggers.h"
 
 #include "activities/Stats.h"
-#include "economy/UniversalHealthManger.h"
 #include "level/CutScenesManager.h"
 #include "level/LevelReach.h"
+#include "menu/UniversalHealthManger.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"

@@ -3,10 +3,10 @@
 #include "activities/GoodPress.h"
 #include "activities/Speedometer.h"
 #include "activities/TapBarLoss.h"
-#include "economy/UniversalHealthManger.h"
 #include "level/ActivityManager.h"
 #include "level/HUDScript.h"
 #include "level/LevelReach.h"
+#include "menu/UniversalHealthManger.h"
 #include "platform/ui/Widgets.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "activities/surfHitFence.h"
 
 #include "activities/SurfBoard.h"
-#include "economy/UniversalHealthManger.h"
 #include "level/LevelReach.h"
+#include "menu/UniversalHealthManger.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"

@@ -20,10 +20,6 @@
 #include "core/GameConstants.h"
 #include "core/Saturating.h"
 #include "core/Scenes.h"
-#include "economy/BoostTimer.h"
-#include "economy/ClaimRewardClicked.h"
-#include "economy/DailyRewards.h"
-#include "economy/RewardGrants.h"
 #include "level/GameManagerScript.h"
 #include "menu/ActivitySelection.h"
 #include "menu/MainMenu.h"
@@ -34,7 +30,11 @@
 #include "platform/system/System.h"
 #include "platform/ui/Widgets.h"
 #include "ui/ActCompleted.h"
+#include "ui/BoostTimer.h"
+#include "ui/ClaimRewardClicked.h"
+#include "ui/DailyRewards.h"
 #include "ui/PauseScreen.h"
+#include "ui/RewardGrants.h"
 
 using eng::GameObject;
 using eng::Vec2;

@@ -4,12 +4,12 @@
 #include "content/UnicornLook.h"
 
 #include "content/GameplayUi.h"
-#include "economy/BitManager.h"
-#include "economy/HealthShopListener.h"
-#include "economy/UniversalHealthManger.h"
+#include "menu/BitManager.h"
 #include "menu/MenuManagerScript.h"
+#include "menu/UniversalHealthManger.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
+#include "ui/HealthShopListener.h"
 
 namespace {
 const eng::Color kSlot{0.35f, 0.85f, 0.45f, 1};

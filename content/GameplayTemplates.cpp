@@ -7,11 +7,10 @@
 #include "content/GameplayUi.h"
 #include "content/GaugeDial.h"
 #include "core/FadePanel.h"
-#include "economy/HealthShopListener.h"
-#include "economy/UniversalHealthManger.h"
 #include "level/HUDScript.h"
 #include "level/ObjectiveScript.h"
 #include "menu/Header.h"
+#include "menu/UniversalHealthManger.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "platform/kits/CharacterKit.h"
@@ -19,6 +18,7 @@
 #include "platform/text/RtlText.h"
 #include "player/DestroyAfterDelay.h"
 #include "ui/ActivityPicture.h"
+#include "ui/HealthShopListener.h"
 
 namespace {
 

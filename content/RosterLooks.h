@@ -7,8 +7,8 @@
 #include <array>
 
 #include "core/GameConstants.h"
-#include "economy/CharaterCustomization.h"
 #include "platform/engine/Math.h"
+#include "ui/CharaterCustomization.h"
 
 struct RosterUnicorn {
   const char* skin;  // body texture

@@ -9,7 +9,6 @@
 #include "content/UnicornLook.h"
 #include "content/UnicornTemplates.h"
 #include "core/Scenes.h"
-#include "economy/CharacterCustomizationListenerPlayerAndAI.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Particles.h"
 #include "platform/audio/AudioSource.h"
@@ -29,6 +28,7 @@
 #include "stable/UniCornStableHudManager.h"
 #include "stable/WaterAndFoodEffect.h"
 #include "stable/foodmachinemanager.h"
+#include "ui/CharacterCustomizationListenerPlayerAndAI.h"
 
 using eng::Color;
 using eng::GameObject;

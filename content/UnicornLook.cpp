@@ -7,10 +7,10 @@
 #include <string>
 
 #include "content/UnicornTemplates.h"
-#include "economy/CharaterCustomization.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/render/Render.h"
+#include "ui/CharaterCustomization.h"
 
 using eng::Color;
 using eng::GameObject;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "content/RosterLooks.h"
-#include "economy/CustomizationShopListener.h"
 #include "platform/engine/Math.h"
+#include "ui/CustomizationShopListener.h"
 
 namespace eng {
 class Animator;

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <variant>
 
-#include "economy/TressureBoxmanager.h"
 #include "platform/engine/World.h"
 #include "platform/store/Prefs.h"
 #include "platform/util/Log.h"
 
 const PendingPrize PendingPrize::Wheel{"WheelPrize", 0, 99};
-const PendingPrize PendingPrize::TreasureBox{"TreasureBoxPrize", TressureBoxmanager::kLeastGems,
-                                             TressureBoxmanager::kMostGems};
+const PendingPrize PendingPrize::TreasureBox{"TreasureBoxPrize", 5, 19};
 
 void PendingPrize::Hold(eng::World& world, int value) const { world.prefs().SetInt(key_, value); }
 

@@ -19,10 +19,13 @@ class PendingPrize {
  public:
   // The wheel's roll of its prize table, 0 to 99.
   static const PendingPrize Wheel;
-  // The treasure box's gems.
+  // The treasure box's gems, 5 to 19.
   static const PendingPrize TreasureBox;
 
   const std::string& key() const { return key_; }
+  // The least and the most the prize may be.
+  int lo() const { return lo_; }
+  int hi() const { return hi_; }
   void Hold(eng::World& world, int value) const;
   // The one read of a held prize: out of the store, inside the prize's
   // range (a worn value is held to it, with a log line; one that is no

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "economy/EnergyMirror.h"
+#include "menu/EnergyMirror.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/GameConstants.h"
 #include "core/Session.h"
-#include "economy/UniversalHealthManger.h"
 #include "menu/MenuManagerScript.h"
+#include "menu/UniversalHealthManger.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"

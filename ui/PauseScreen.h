@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/Session.h"
-#include "economy/EnergyMirror.h"
 #include "level/LevelCompleteScreen.h"
+#include "menu/EnergyMirror.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/EnergyBar.h"
-#include "economy/UniversalHealthManger.h"
+#include "menu/UniversalHealthManger.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Input.h"
 #include "platform/physics/Collider.h"

@@ -1,0 +1,99 @@
+#include "menu/CoinsCollectFxHeader.h"
+
+#include "core/GameConstants.h"
+#include "core/Saturating.h"
+#include "core/SoundManager.h"
+#include "core/Vibration.h"
+#include "menu/MenuManagerScript.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ops.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Widgets.h"
+
+namespace {
+void PulseHaptics() {
+  if (Vibration* haptics = MenuManagerScript::Haptics()) haptics->HeavyVibration();
+}
+void PlayCoinSound(const std::string& clip) {
+  if (auto* sound = SoundManager::Get()) sound->PlaySound(clip);
+}
+}  // namespace
+
+HB_OPS(CoinsCollectFxHeader) {
+  ops.Shared(CoinsCollectFxHeader::Instance);
+  ops.Add("ButtonPressed", &CoinsCollectFxHeader::ButtonPressed);
+  ops.Add("Detected", &CoinsCollectFxHeader::Detected);
+  ops.Add("SingleButtonPressed", &CoinsCollectFxHeader::SingleButtonPressed);
+  ops.Add("spawnSpins", &CoinsCollectFxHeader::spawnSpins);
+}
+
+CoinFlight CoinsCollectFxHeader::Flight() const {
+  return CoinFlight{parent, Easetype, offsetOrigin, offsetDestination, time, 1};
+}
+
+// A redirected origin that has gone with its screen falls back to the default.
+eng::GameObject* CoinsCollectFxHeader::Origin() const { return origin ? origin.get() : RealOrigin; }
+
+void CoinsCollectFxHeader::ButtonPressed() {
+  PulseHaptics();
+  StartSeq(SpawnCoins());
+}
+
+void CoinsCollectFxHeader::Detected() {
+  PulseHaptics();
+  StartSeq(SpawnCoinsInvers());
+}
+
+void CoinsCollectFxHeader::SingleButtonPressed(int a) {
+  PulseHaptics();
+  StartSeq(SpawnSingleCoin(a));
+}
+
+void CoinsCollectFxHeader::spawnSpins(int i) {
+  origin = &gameObject();
+  spawnSpins1(i + 1);
+}
+
+void CoinsCollectFxHeader::Finish() {
+  rate = 0.2f;
+  ShowNumber(Gems, GameConstants::getGems());
+}
+
+eng::Seq CoinsCollectFxHeader::SpawnCoins() {
+  PlayCoinSound("win3");
+  for (int i = 0; i <= amount; ++i) {
+    if (coin && Origin() && destination) Flight().Fly(*coin, *Origin(), *destination, time);
+    ShowNumber(Gems, SatAdd(LabelNumber(Gems), 1));
+    co_await eng::Wait(rate);
+  }
+  Finish();
+  origin = RealOrigin;
+}
+
+eng::Seq CoinsCollectFxHeader::SpawnCoinsInvers() {
+  PlayCoinSound("win3");
+  CoinFlight flight = Flight();
+  for (int i = 0; i <= amount; ++i) {
+    if (coin && destination && Fall) flight.Fly(*coin, *destination, *Fall, time);
+    ShowNumber(Gems, LabelNumber(Gems) - 1);
+    co_await eng::Wait(rate);
+  }
+  Finish();
+}
+
+eng::Seq CoinsCollectFxHeader::SpawnSingleCoin(int a) {
+  for (int i = 0; i <= a; ++i) {
+    PlayCoinSound("singlecoin");
+    if (coin && Origin() && destination) Flight().Fly(*coin, *Origin(), *destination, time);
+    ShowNumber(Gems, SatAdd(LabelNumber(Gems), 1));
+    co_await eng::Wait(rate);
+  }
+  Finish();
+}
+
+void CoinsCollectFxHeader::spawnSpins1(int j) {
+  eng::GameObject* target = destination;
+  eng::GameObject* from = Origin();
+  if (!target || !from) return;
+  for (int i = 0; i < j; ++i) Flight().FlyCopy(*from, *from, *target, time + 0.5f);
+}

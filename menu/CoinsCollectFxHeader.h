@@ -1,0 +1,55 @@
+// The top bar's gem fly: after a caller has changed the stored gem count,
+// gem icons fly to the counter (a gain) or away from it (a spend) while the
+// label ticks, and the label ends on the stored count.
+#pragma once
+
+#include "menu/CoinFlight.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
+#include "platform/tween/Tween.h"
+
+namespace eng {
+class GameObject;
+class Text;
+struct Template;
+}  // namespace eng
+
+class CoinsCollectFxHeader : public eng::Component {
+  HB_COMPONENT(CoinsCollectFxHeader)
+
+ public:
+  // The most recently enabled top bar's.
+  static inline eng::Ref<CoinsCollectFxHeader> Instance;
+
+  // Scene values.
+  eng::GameObject* Panel = nullptr;
+  eng::Text* Gems = nullptr;               // the counter's label
+  eng::Ref<eng::GameObject> origin;        // where gained icons start; callers may redirect it
+  eng::GameObject* RealOrigin = nullptr;   // the default origin
+  eng::GameObject* Fall = nullptr;         // where spent icons go
+  eng::GameObject* destination = nullptr;  // the counter's icon
+  const eng::Template* coin = nullptr;
+  eng::GameObject* parent = nullptr;  // holds the flying icons
+  eng::Ease Easetype = eng::Ease::OutQuad;
+  eng::Vec3 offsetOrigin, offsetDestination;
+  int amount = 5;
+  float time = 0.5f;  // flight time
+  float rate = 0.2f;  // interval between icons, scaled time
+
+  void OnEnable() override { Instance = this; }
+
+  void ButtonPressed();
+  void Detected();
+  void SingleButtonPressed(int a);
+  void spawnSpins(int i);
+
+ private:
+  eng::Seq SpawnCoins();
+  eng::Seq SpawnCoinsInvers();
+  eng::Seq SpawnSingleCoin(int a);
+  void spawnSpins1(int j);
+  CoinFlight Flight() const;
+  eng::GameObject* Origin() const;
+  void Finish();
+};

@@ -1,0 +1,92 @@
+#include "ui/BoostTimer.h"
+
+#include "core/GameConstants.h"
+#include "core/Pieces.h"
+#include "core/Saturating.h"
+#include "core/TextTranslator.h"
+#include "economy/RewardClock.h"
+#include "menu/UniversalHealthManger.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ops.h"
+#include "platform/ui/Widgets.h"
+#include "ui/RewardGrants.h"
+
+HB_OPS(BoostTimer) {
+  ops.Add("playdailySpinButton", &BoostTimer::playdailySpinButton);
+  ops.Add("IsAvailable", static_cast<bool (BoostTimer::*)()>(&DayTimer::IsAvailable));
+  ops.Add("RemainingText", static_cast<std::string (BoostTimer::*)()>(&DayTimer::RemainingText));
+}
+
+bool BoostTimer::OutOfEnergy() {
+  auto* energy = UniversalHealthManger::Instance.get();
+  return energy && energy->GetHealthCount() <= 0;
+}
+
+void BoostTimer::ShowOffer(bool video, const char* remaining) {
+  SetShown(WatchadButton, video);
+  SetShown(RemaingBoosts, !video);
+  if (remaining && RewardRemaining) RewardRemaining->text = remaining;
+}
+
+void BoostTimer::Start() {
+  counter = false;
+  SetUsable(false);
+  LoadDates(kPlayDate, kNextDate);
+  switch (GameConstants::GetBoost()) {
+    case 2:
+      ShowOffer(false, "1");
+      break;
+    case 1:
+      ShowOffer(true, "0");
+      if (OutOfEnergy()) {
+        SetShown(Tutorial, true);
+        counter = true;
+      }
+      break;
+    default:
+      ShowOffer(false, nullptr);
+      break;
+  }
+}
+
+void BoostTimer::LateUpdate() {
+  newDate = rewardclock::Now(world());
+  difference = newDate - oldDate;
+  if (WholeDayPassed())
+    ShowAvailable();
+  else
+    ShowWaiting();
+}
+
+void BoostTimer::ShowWaiting() {
+  SetUsable(false);
+  if (Bar) Bar->interactable = false;
+  ShowCountdown();
+  if (RewardRemaining) RewardRemaining->text = "0";
+  if (OutOfEnergy())
+    counter = true;
+  else
+    SetShown(Tutorial, false);
+}
+
+void BoostTimer::ShowAvailable() {
+  SetUsable(true);
+  if (Bar) Bar->interactable = true;
+  if (GameConstants::GetBoost() <= 0) {
+    GameConstants::SetBoost(0);
+    ShowText("Boost");
+    if (remainingTime)
+      if (auto* translator = remainingTime->gameObject().GetComponent<TextTranslator>()) translator->Start();
+    if (RewardRemaining) RewardRemaining->text = "1";
+    if (WatchadButton) ShowOffer(false, nullptr);
+  }
+  SetShown(Tutorial, OutOfEnergy());
+}
+
+void BoostTimer::playdailySpinButton() {
+  GameConstants::SetBoost(SatAdd(GameConstants::GetBoost(), -1));
+  newDate = rewardclock::Now(world());
+  rewardclock::StoreDate(world(), kPlayDate, newDate);
+  LoadDates(kPlayDate, kNextDate);
+  SetUsable(false);
+}

@@ -1,0 +1,41 @@
+// The boost timer, on the main menu's "Horse Stable" and the level-end
+// screen's "Boost": a visit to the stable (which refills energy) is free
+// once a whole day has passed since the last one ("Stable_PlayDate"). The
+// boost counter decides whether a video offers one more boost.
+#pragma once
+
+#include "ui/DayTimer.h"
+
+namespace eng {
+class GameObject;
+}
+
+class BoostTimer : public DayTimer {
+  HB_COMPONENT(BoostTimer)
+
+ public:
+  static inline const std::string kPlayDate = "Stable_PlayDate";
+  static inline const std::string kNextDate = "Stable_NextDate";
+
+  // Scene values.
+  eng::Ref<eng::Button> Bar;  // an optional second button
+  eng::Ref<eng::GameObject> Tutorial;
+  eng::Ref<eng::GameObject> WatchadButton;
+  eng::Ref<eng::GameObject> RemaingBoosts;
+  eng::Ref<eng::Text> RewardRemaining;
+
+  bool counter = false;
+  eng::TimeSpan difference;
+
+  void Start() override;
+  void LateUpdate() override;
+
+  // Spends a boost and restarts the wait.
+  void playdailySpinButton();
+
+ private:
+  void ShowOffer(bool video, const char* remaining);
+  void ShowWaiting();
+  void ShowAvailable();
+  static bool OutOfEnergy();
+};

@@ -22,6 +22,8 @@ void SwipeScreen::Awake() {
   if (!area) area = gameObject().AddComponent<eng::PointerArea>();
   area->onPointerDown.Add(this, [this](eng::Vec2 p) { MouseDown(p); });
   area->onPointerUp.Add(this, [this](eng::Vec2 p) { MouseUp(p); });
+  // A swipe the pause screen or a dialog cut off is no shot.
+  area->onPointerCancel.Add(this, [this] { pressed_ = false; });
 }
 
 void SwipeScreen::Start() {

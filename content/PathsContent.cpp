@@ -249,6 +249,9 @@ GameObject* RunControl(GameObject& rider, ChasePath& runner) {
   area->onPointerUp.Add(&runner, [r](eng::Vec2) {
     if (r) r->StopContinueRunCall();
   });
+  area->onPointerCancel.Add(&runner, [r] {
+    if (r) r->StopContinueRunCall();
+  });
   return layer;
 }
 

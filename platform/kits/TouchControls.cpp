@@ -35,6 +35,9 @@ void TouchJoystick::Awake() {
   area->onPointerUp.Add(this, [self](Vec2) {
     if (self) self->Release();
   });
+  area->onPointerCancel.Add(this, [self] {
+    if (self) self->Release();
+  });
 }
 
 void TouchJoystick::Hold(Vec2 px) {

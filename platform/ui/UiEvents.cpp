@@ -147,7 +147,7 @@ void UiEvents::LetGo(Finger& f) {
   if (auto* b = dynamic_cast<Button*>(c)) {
     b->pressed_ = false;
   } else if (auto* p = dynamic_cast<PointerArea*>(c)) {
-    p->onPointerUp.Invoke(f.lastAt);
+    p->onPointerCancel.Invoke();
   }
   f.pressed = {};
   f.scrolling = {};

@@ -8,14 +8,15 @@
 // other one from tapping Jump. The back key goes the same way: to the
 // top-most BackAction (see Widgets.h), which takes it from the input.
 //
-// A press lasts only while its control can still see the finger. It lets
-// go, as a lift that clicks nothing (a pointer area hears its pointer-up),
-// when the finger is lifted, when the input stops reporting the finger (a
-// touch the system cancelled, a window that lost the mouse), when the
-// control is hidden or disabled, or when another canvas comes over the
-// point where it was pressed: a dialog, an ad, the pause screen. A finger
-// still down afterwards holds nothing until it is lifted and put down
-// again, so no control acts on a finger that left it during a pause.
+// A press lasts only while its control can still see the finger. A lift
+// ends it as usual; it lets go without a click (a pointer area hears a
+// cancel, so a swipe cut off is no swipe) when the input stops reporting
+// the finger (a touch the system cancelled, a window that lost the
+// mouse), when the control is hidden or disabled, or when another canvas
+// comes over the point where it was pressed: a dialog, an ad, the pause
+// screen. A finger still down afterwards holds nothing until it is lifted
+// and put down again, so no control acts on a finger that left it during
+// a pause.
 #pragma once
 
 #include <map>

@@ -187,6 +187,9 @@ class BackAction : public Component {
 };
 
 // Receives raw pointer presses on its rect (swipe areas, pinch spots).
+// A press ends either way: up, the finger lifted at a point; or cancel,
+// the area lost the finger before it lifted (see UiEvents.h), so a
+// gesture under way is dropped, not finished.
 class PointerArea : public Component {
   HB_COMPONENT(PointerArea)
 
@@ -194,6 +197,7 @@ class PointerArea : public Component {
   ActionList<Vec2> onPointerDown;
   ActionList<Vec2> onPointerUp;
   ActionList<Vec2> onDrag;
+  ActionList<> onPointerCancel;
 };
 
 }  // namespace eng

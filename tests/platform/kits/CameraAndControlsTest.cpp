@@ -56,7 +56,7 @@ TEST_F(KitTest, FollowCamTakesItsFirstTargetAtOnceThenEasesAfterIt) {
   EXPECT_NEAR(cam->transform().position().z, 6, 0.01f) << "switched off: the camera stays";
 }
 
-TEST_F(KitTest, JoystickFeedsTheMoveAxisUntilReleasedOrHidden) {
+TEST_F(KitTest, JoystickFeedsTheMoveAxisUntilReleasedCoveredOrHidden) {
   GameObject* canvas = Make("Canvas");
   canvas->AddComponent<Canvas>();
   TouchControls controls = BuildTouchControls(*canvas);
@@ -68,6 +68,16 @@ TEST_F(KitTest, JoystickFeedsTheMoveAxisUntilReleasedOrHidden) {
   EXPECT_NEAR(controls.joystick->knob->anchoredPosition.y, 110, 1e-3f);
   Touch({170, 500}, TouchPhase::Ended);
   EXPECT_EQ(app.input().moveAxis(), Vec2{});
+
+  Touch({280, 170}, TouchPhase::Began);
+  GameObject* dialog = Make("Dialog");
+  dialog->AddComponent<Canvas>()->sortingOrder = 5;
+  dialog->AddComponent<UIRect>()->Stretch();
+  dialog->AddComponent<Image>();
+  Touch({280, 170}, TouchPhase::Stationary);
+  EXPECT_EQ(app.input().moveAxis(), Vec2{}) << "a screen over the stick lets go";
+  world.Destroy(dialog);
+  Touch({280, 170}, TouchPhase::Ended);
 
   Touch({170, 115}, TouchPhase::Began);
   EXPECT_NEAR(app.input().moveAxis().y, -0.5f, 1e-4f);

@@ -18,7 +18,7 @@ struct Screen {
   eng::PointerArea* stick = nullptr;
   eng::Button* inStrip = nullptr;
   eng::ScrollStrip* strip = nullptr;
-  int jumps = 0, stripClicks = 0, stickDowns = 0, stickUps = 0;
+  int jumps = 0, stripClicks = 0, stickDowns = 0, stickUps = 0, stickCancels = 0;
 
   Screen() {
     canvas->AddComponent<eng::Canvas>();
@@ -27,6 +27,7 @@ struct Screen {
     stick = Widget<eng::PointerArea>("Stick", {200, 200}, {300, 300});
     stick->onPointerDown.Add(stick, [this](eng::Vec2) { ++stickDowns; });
     stick->onPointerUp.Add(stick, [this](eng::Vec2) { ++stickUps; });
+    stick->onPointerCancel.Add(stick, [this] { ++stickCancels; });
 
     strip = Widget<eng::ScrollStrip>("Strip", {640, 600}, {400, 100});
     eng::GameObject* content = tw.w().CreateObject("Content", &strip->transform());
@@ -76,19 +77,20 @@ TEST(UiEvents, ASecondFingerTapsWhileTheFirstHoldsTheStick) {
   EXPECT_EQ(s.stickUps, 1);
 }
 
-// What happens to a finger that holds the stick, and whether the stick
-// hears it lift (once) and lets go: a held control never outlives the
-// finger it can no longer see.
+// What happens to a finger that holds the stick, and how the stick hears
+// the press end (once): a lift, or a cancel when it lost the finger. A
+// held control never outlives the finger it can no longer see.
 enum class WhileHeld { Nothing, Lifted, Vanished, Hidden, Disabled, ScreenOverIt, HintOverIt, PutDownAgain };
 
 struct HoldCase {
   const char* name;
   WhileHeld what;
-  int ups;  // pointer-ups the stick heard
+  int ups;      // pointer-ups the stick heard
+  int cancels;  // presses it lost before the finger lifted
 };
 
 void PrintTo(const HoldCase& c, std::ostream* os) {
-  caseprint::Fields(os, "name", c.name, "what", c.what, "ups", c.ups);
+  caseprint::Fields(os, "name", c.name, "what", c.what, "ups", c.ups, "cancels", c.cancels);
 }
 
 class Holds : public ::testing::TestWithParam<HoldCase> {};
@@ -141,25 +143,26 @@ TEST_P(Holds, AHeldControlLetsGoOfAFingerItCanNoLongerSee) {
       break;
   }
   EXPECT_EQ(s.stickUps, GetParam().ups);
+  EXPECT_EQ(s.stickCancels, GetParam().cancels);
   // Whatever the finger does now, a stick that let go hears none of it;
   // one that still holds hears the drag and the lift.
-  const bool held = GetParam().ups == 0;
+  const bool held = GetParam().ups + GetParam().cancels == 0;
   s.Fingers({{1, {230, 200}, TouchPhase::Moved}});
   s.Fingers({{1, {230, 200}, TouchPhase::Ended}});
   EXPECT_EQ(drags, held ? 1 : 0);
-  EXPECT_EQ(s.stickUps, 1);
+  EXPECT_EQ(s.stickUps + s.stickCancels, 1);
   EXPECT_EQ(s.stickDowns, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Holds,
-                         ::testing::Values(HoldCase{"held", WhileHeld::Nothing, 0},
-                                           HoldCase{"lifted", WhileHeld::Lifted, 1},
-                                           HoldCase{"finger_vanished", WhileHeld::Vanished, 1},
-                                           HoldCase{"control_hidden", WhileHeld::Hidden, 1},
-                                           HoldCase{"control_disabled", WhileHeld::Disabled, 1},
-                                           HoldCase{"screen_over_it", WhileHeld::ScreenOverIt, 1},
-                                           HoldCase{"hint_on_its_canvas", WhileHeld::HintOverIt, 0},
-                                           HoldCase{"put_down_elsewhere", WhileHeld::PutDownAgain, 1}),
+                         ::testing::Values(HoldCase{"held", WhileHeld::Nothing, 0, 0},
+                                           HoldCase{"lifted", WhileHeld::Lifted, 1, 0},
+                                           HoldCase{"finger_vanished", WhileHeld::Vanished, 0, 1},
+                                           HoldCase{"control_hidden", WhileHeld::Hidden, 0, 1},
+                                           HoldCase{"control_disabled", WhileHeld::Disabled, 0, 1},
+                                           HoldCase{"screen_over_it", WhileHeld::ScreenOverIt, 0, 1},
+                                           HoldCase{"hint_on_its_canvas", WhileHeld::HintOverIt, 0, 0},
+                                           HoldCase{"put_down_elsewhere", WhileHeld::PutDownAgain, 0, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UiEvents, AButtonUnderAScreenThatCameUpWhilePressedDoesNotClick) {

@@ -50,6 +50,5 @@ class AdloadPlistJsonData : public eng::Component {
   void UseLocal(const std::string& why);
   void ApplyValues();
   void Detail(const std::string& line);
-  bool firstFrame_ = true;
   bool parsed_ = false;
 };

@@ -1,4 +1,5 @@
-// SDL events into the engine's Input, one frame at a time.
+// SDL events into the engine's Input, one frame at a time, through the
+// shared InputQueue.
 //
 // The mouse acts as finger 0 (press, drag, release); real touches become
 // fingers 1, 2, … in order of arrival. Esc and the browser-style back key
@@ -13,6 +14,7 @@
 #include <map>
 
 #include "platform/engine/Input.h"
+#include "platform/engine/InputQueue.h"
 
 namespace eng::desktop {
 
@@ -21,19 +23,14 @@ class InputMapper {
   void Queue(const SDL_Event& e) { queue_.push_back(e); }
   // Applies queued events to this frame's input. `window` is the size mouse
   // coordinates are in, `pixels` the drawable size touches are reported in.
-  // A finger that went down this frame is released only on the next one,
-  // so a quick click still reaches the UI as a press and a release; the
-  // events after it wait with it.
   void Apply(Input& input, Vec2 window, Vec2 pixels);
 
  private:
-  // False when the event has to wait for the next frame.
-  bool ApplyOne(const SDL_Event& e, Input& input, std::vector<Touch>& touches, Vec2 window, Vec2 pixels);
-  bool Finger(int id, Vec2 at, TouchPhase phase, std::vector<Touch>& touches);
-  bool LiftAll(std::vector<Touch>& touches);
-  void Key(SDL_Keycode code, bool down, Input& input);
+  void Translate(const SDL_Event& e, Vec2 window, Vec2 pixels);
+  void Key(SDL_Keycode code, bool down);
 
   std::deque<SDL_Event> queue_;
+  InputQueue events_;
   std::map<SDL_FingerID, int> fingers_;
   int nextFinger_ = 1;
 };

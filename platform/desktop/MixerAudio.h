@@ -1,5 +1,5 @@
 // Sound through SDL2_mixer. Clips are rendered from their recipes to PCM
-// once at start (pitched copies when first asked for). Every request is
+// (ClipSynth.h) once at start (pitched copies when first asked for). Every request is
 // also passed to the reporting device, so the event stream, voice ids and
 // the game's view of what is playing are the same as headless.
 #pragma once
@@ -16,9 +16,6 @@
 #include "platform/engine/Devices.h"
 
 namespace eng::desktop {
-
-// A recipe as 16-bit samples at `rate`, `channels` interleaved.
-std::vector<Sint16> RenderClip(const ClipRecipe& recipe, float pitch, int rate, int channels);
 
 class MixerAudio : public AudioDevice {
  public:

@@ -4,6 +4,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "platform/system/System.h"
+
 extern char** environ;
 
 namespace eng::desktop {
@@ -18,7 +20,8 @@ bool OpenWithSystem(const std::string& url) {
   }();
   (void)reaped;
   std::string program = "xdg-open";
-  std::string arg = url;
+  // A desktop has no store app: its links open the store's web page.
+  std::string arg = WebPageOfLink(url);
   char* argv[] = {program.data(), arg.data(), nullptr};
   pid_t pid = 0;
   return posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) == 0;

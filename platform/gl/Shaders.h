@@ -10,12 +10,20 @@ namespace eng::gl {
 
 enum class GlslDialect { Core330, Es300 };
 
+// The dialect of the context this build draws in: desktop OpenGL 3.3, or
+// WebGL2 in the browser.
+#ifdef __EMSCRIPTEN__
+inline constexpr GlslDialect kContextDialect = GlslDialect::Es300;
+#else
+inline constexpr GlslDialect kContextDialect = GlslDialect::Core330;
+#endif
+
 // The shader source for `dialect`: version line, precision, then body.
 std::string ShaderSource(GlslDialect dialect, const char* body);
 
 // Compiles and links; on failure returns an empty program and the log.
 GlProgram BuildProgram(const char* vertexBody, const char* fragmentBody, std::string& error,
-                       GlslDialect dialect = GlslDialect::Core330);
+                       GlslDialect dialect = kContextDialect);
 
 extern const char* const kSceneVertex;
 extern const char* const kSceneFragment;

@@ -35,6 +35,8 @@ struct HttpResponse {
 
 // Whether the address may be requested at all.
 bool IsAllowedUrl(const std::string& url);
+// The error of a request refused by that rule.
+inline constexpr const char* kRefusedUrlError = "address not allowed (https only, or http to this machine)";
 
 class HttpClient {
  public:
@@ -48,7 +50,8 @@ class HttpClient {
   virtual bool Busy() const = 0;
 };
 
-// libcurl's multi interface, polled once a frame by the world.
+// The back end's client, polled once a frame by the world: libcurl's multi
+// interface natively, the browser's fetch() on the web.
 HttpClient& HttpOf(World& world);
 
 }  // namespace eng

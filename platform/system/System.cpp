@@ -24,6 +24,14 @@ bool IsOpenableLink(const std::string& url) {
   return true;
 }
 
+std::string WebPageOfLink(const std::string& url) {
+  static const std::string kStore = "market://";
+  if (url.rfind(kStore, 0) != 0) return url;
+  const std::string rest = url.substr(kStore.size());
+  const bool search = rest.rfind("search", 0) == 0;
+  return (search ? "https://play.google.com/store/" : "https://play.google.com/store/apps/") + rest;
+}
+
 bool LocalSystem::OpenUrl(const std::string& url) {
   const bool ok = IsOpenableLink(url);
   events_.Emit("open_url", {{"url", url}, {"opened", ok}});

@@ -41,6 +41,11 @@ class SystemPlatform {
 // Whether a link may leave the game: https, or the store's "market://".
 bool IsOpenableLink(const std::string& url);
 
+// The web page a link opens in a browser: a store link becomes the
+// store's https page ("market://details?id=X" its app page), any other
+// link stays as it is.
+std::string WebPageOfLink(const std::string& url);
+
 class LocalSystem : public SystemPlatform {
  public:
   explicit LocalSystem(EventSink& events) : events_(events) {}

@@ -1,0 +1,62 @@
+#include "platform/engine/InputQueue.h"
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+bool IsDirection(Key k) { return k == Key::Left || k == Key::Right || k == Key::Up || k == Key::Down; }
+}  // namespace
+
+void InputQueue::Apply(Input& input) {
+  std::vector<Touch> touches = input.touches();
+  while (!queue_.empty() && ApplyOne(queue_.front(), input, touches)) queue_.pop_front();
+  input.SetTouches(std::move(touches));
+}
+
+bool InputQueue::ApplyOne(const InputEvent& e, Input& input, std::vector<Touch>& touches) {
+  switch (e.kind) {
+    case InputEvent::Kind::FingerDown:
+      return ApplyFinger(e.finger, e.at, TouchPhase::Began, touches);
+    case InputEvent::Kind::FingerMove:
+      return ApplyFinger(e.finger, e.at, TouchPhase::Moved, touches);
+    case InputEvent::Kind::FingerUp:
+      return ApplyFinger(e.finger, e.at, TouchPhase::Ended, touches);
+    case InputEvent::Kind::KeyDown:
+    case InputEvent::Kind::KeyUp:
+      ApplyKey(e.key, e.kind == InputEvent::Kind::KeyDown, input);
+      return true;
+    case InputEvent::Kind::LiftAll: {
+      const std::vector<Touch> down = touches;
+      for (const Touch& t : down)
+        if (!ApplyFinger(t.id, t.position, TouchPhase::Ended, touches)) return false;
+      return true;
+    }
+  }
+  return true;
+}
+
+bool InputQueue::ApplyFinger(int id, Vec2 at, TouchPhase phase, std::vector<Touch>& touches) {
+  auto it = std::find_if(touches.begin(), touches.end(), [id](const Touch& t) { return t.id == id; });
+  if (phase == TouchPhase::Began) {
+    if (it != touches.end()) return it->phase != TouchPhase::Ended;  // a new press after a release waits
+    touches.push_back(Touch{id, at, TouchPhase::Began});
+    return true;
+  }
+  // Motion without a press (the mouse hovering) is not a finger.
+  if (it == touches.end()) return true;
+  if (phase == TouchPhase::Ended && it->phase == TouchPhase::Began) return false;
+  it->position = at;
+  // A drag in the frame of the press stays a press, at the new place.
+  if (it->phase != TouchPhase::Began) it->phase = phase;
+  return true;
+}
+
+void InputQueue::ApplyKey(Key key, bool down, Input& input) {
+  down ? input.PressKey(key) : input.ReleaseKey(key);
+  if (!IsDirection(key)) return;
+  auto held = [&](Key k) { return input.GetKey(k) ? 1.0f : 0.0f; };
+  input.SetMoveAxis({held(Key::Right) - held(Key::Left), held(Key::Up) - held(Key::Down)});
+}
+
+}  // namespace eng

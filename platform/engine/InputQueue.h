@@ -1,0 +1,50 @@
+// Pointer and key events from a back end (SDL on the desktop, the DOM on
+// the web), applied to the engine's Input one frame at a time, so every
+// back end turns presses, drags and keys into fingers and keys alike.
+//
+// Fingers carry the back end's own ids (the mouse is finger 0) and pixel
+// positions with the origin at the bottom left. A finger that went down
+// this frame is released only on the next one, so a quick click still
+// reaches the UI as a press and a release; the events after it wait with
+// it. Only a change of the direction keys moves the axis, so an on-screen
+// stick that sets it is not overridden every frame.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "platform/engine/Input.h"
+
+namespace eng {
+
+struct InputEvent {
+  // LiftAll: every finger down goes up (the window or page lost the
+  // focus and will not hear them lift).
+  enum class Kind { FingerDown, FingerMove, FingerUp, KeyDown, KeyUp, LiftAll };
+  Kind kind = Kind::FingerDown;
+  int finger = 0;
+  Vec2 at;
+  Key key = Key::Back;
+
+  static InputEvent Finger(Kind kind, int finger, Vec2 at) { return {kind, finger, at, Key::Back}; }
+  static InputEvent KeyChange(Key key, bool down) { return {down ? Kind::KeyDown : Kind::KeyUp, 0, {}, key}; }
+  static InputEvent LiftAll() { return {Kind::LiftAll, 0, {}, Key::Back}; }
+};
+
+class InputQueue {
+ public:
+  void Push(const InputEvent& e) { queue_.push_back(e); }
+  // Applies the queued events this frame can take to `input`.
+  void Apply(Input& input);
+  bool empty() const { return queue_.empty(); }
+
+ private:
+  // False when the event has to wait for the next frame.
+  bool ApplyOne(const InputEvent& e, Input& input, std::vector<Touch>& touches);
+  static bool ApplyFinger(int id, Vec2 at, TouchPhase phase, std::vector<Touch>& touches);
+  static void ApplyKey(Key key, bool down, Input& input);
+
+  std::deque<InputEvent> queue_;
+};
+
+}  // namespace eng

@@ -83,6 +83,8 @@ class WebLoop {
     input_.Apply(app_.input());
     app_.Step(dt > 0 ? dt : app_.frameDt());
     renderer_->Draw(app_.world(), app_.ui(), size.pixels);
+    if (!drawn_) eng::web::FirstFrameDrawn();
+    drawn_ = true;
     PersistWhenSaved();
   }
 
@@ -108,6 +110,7 @@ class WebLoop {
   eng::web::WebHaptics haptics_;
   eng::web::WebInput input_;
   double last_;
+  bool drawn_ = false;
   std::filesystem::file_time_type lastSaved_{};
 };
 

@@ -45,10 +45,11 @@ bool InputQueue::ApplyFinger(int id, Vec2 at, TouchPhase phase, std::vector<Touc
   }
   // Motion without a press (the mouse hovering) is not a finger.
   if (it == touches.end()) return true;
-  if (phase == TouchPhase::Ended && it->phase == TouchPhase::Began) return false;
+  // The press keeps the place it went down for its frame: a whole swipe
+  // that arrives within one slow frame still starts where it started.
+  if (it->phase == TouchPhase::Began) return false;
   it->position = at;
-  // A drag in the frame of the press stays a press, at the new place.
-  if (it->phase != TouchPhase::Began) it->phase = phase;
+  it->phase = phase;
   return true;
 }
 

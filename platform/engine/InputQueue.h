@@ -4,9 +4,10 @@
 //
 // Fingers carry the back end's own ids (the mouse is finger 0) and pixel
 // positions with the origin at the bottom left. A finger that went down
-// this frame is released only on the next one, so a quick click still
-// reaches the UI as a press and a release; the events after it wait with
-// it. Only a change of the direction keys moves the axis, so an on-screen
+// this frame moves or lifts only on the next one, so a quick click still
+// reaches the UI as a press and a release, and a swipe made within one
+// slow frame still starts where the finger went down; the events after it
+// wait with it. Only a change of the direction keys moves the axis, so an on-screen
 // stick that sets it is not overridden every frame.
 #pragma once
 

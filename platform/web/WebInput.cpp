@@ -79,31 +79,33 @@ EM_JS(void, hb_history_listen, (void* input), {
 EM_JS(void, hb_history_forget, (), { window.removeEventListener("popstate", Module.hbHistory); });
 // clang-format on
 
-WebInput::WebInput(const char* target) : target_(target) {
-  emscripten_set_touchstart_callback(target, this, EM_TRUE, OnTouch);
-  emscripten_set_touchmove_callback(target, this, EM_TRUE, OnTouch);
-  emscripten_set_touchend_callback(target, this, EM_TRUE, OnTouch);
-  emscripten_set_touchcancel_callback(target, this, EM_TRUE, OnTouch);
-  emscripten_set_mousedown_callback(target, this, EM_TRUE, OnMouse);
+namespace {
+// Listens for `self`, or stops listening when it is null.
+void SetCallbacks(const char* target, WebInput* self) {
+  auto touch = self ? OnTouch : nullptr;
+  auto mouse = self ? OnMouse : nullptr;
+  auto key = self ? OnKey : nullptr;
+  emscripten_set_touchstart_callback(target, self, EM_TRUE, touch);
+  emscripten_set_touchmove_callback(target, self, EM_TRUE, touch);
+  emscripten_set_touchend_callback(target, self, EM_TRUE, touch);
+  emscripten_set_touchcancel_callback(target, self, EM_TRUE, touch);
+  emscripten_set_mousedown_callback(target, self, EM_TRUE, mouse);
   // Moves and releases count outside the canvas too, as a held finger does.
-  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnMouse);
-  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnMouse);
-  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
-  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
+  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, mouse);
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, mouse);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, key);
+  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, key);
+}
+}  // namespace
+
+WebInput::WebInput(const char* target) : target_(target) {
+  SetCallbacks(target, this);
   hb_history_listen(this);
 }
 
 WebInput::~WebInput() {
   hb_history_forget();
-  emscripten_set_touchstart_callback(target_, nullptr, EM_TRUE, nullptr);
-  emscripten_set_touchmove_callback(target_, nullptr, EM_TRUE, nullptr);
-  emscripten_set_touchend_callback(target_, nullptr, EM_TRUE, nullptr);
-  emscripten_set_touchcancel_callback(target_, nullptr, EM_TRUE, nullptr);
-  emscripten_set_mousedown_callback(target_, nullptr, EM_TRUE, nullptr);
-  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+  SetCallbacks(target_, nullptr);
 }
 
 Vec2 WebInput::ToPixels(float x, float y) const {

@@ -51,6 +51,8 @@ EM_JS(char*, hb_page_query_value, (const char* name), {
 
 EM_JS(void, hb_page_leave, (), { if (Module.hbLeave) Module.hbLeave(); });
 
+EM_JS(void, hb_page_first_frame, (), { if (Module.hbFirstFrame) Module.hbFirstFrame(); });
+
 EM_JS(int, hb_page_can_vibrate, (), { return typeof navigator.vibrate === "function" ? 1 : 0; });
 
 EM_JS(void, hb_page_vibrate, (int ms), { if (typeof navigator.vibrate === "function") navigator.vibrate(ms); });
@@ -94,6 +96,7 @@ bool TabCameBack() { return hb_page_came_back() != 0; }
 void PersistSoon() { hb_page_persist_soon(); }
 void OpenInNewTab(const std::string& url) { hb_page_open(WebPageOfLink(url).c_str()); }
 void LeavePage() { hb_page_leave(); }
+void FirstFrameDrawn() { hb_page_first_frame(); }
 
 std::string QueryValue(const std::string& name) {
   std::unique_ptr<char, decltype(&std::free)> value(hb_page_query_value(name.c_str()), &std::free);

@@ -49,6 +49,9 @@ std::string QueryValue(const std::string& name);
 // The page is done with the game (it quit): leave the page's history entry.
 void LeavePage();
 
+// The first frame is on screen: the page takes its loading note away.
+void FirstFrameDrawn();
+
 class WebHaptics : public HapticsDevice {
  public:
   bool supported() const override;

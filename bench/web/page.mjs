@@ -1,0 +1,124 @@
+// The web build's figures: download sizes, page load to the first drawn
+// frame, and frame times on the menu and in the battle (the heaviest
+// level), in Debian's headless Chromium on SwiftShader at 1280×720.
+//
+//   node bench/web/page.mjs [SITE_FOLDER] [RUNS]
+//
+// Needs the browser test's packages (cd tests/web && npm ci --ignore-scripts).
+// Frame times are the intervals between the browser's animation frames
+// while the game runs, so they include drawing on SwiftShader (the CPU).
+import fs from "node:fs";
+import path from "node:path";
+import zlib from "node:zlib";
+
+import {green, launch, root, serve, shows, sleep, until} from "../../tests/web/support.mjs";
+
+const site = path.resolve(process.argv[2] || path.join(root, "build/web"));
+const runs = Number(process.argv[3] || 5);
+
+function sizes() {
+  const rows = [];
+  let raw = 0, gz = 0;
+  for (const name of ["hoofbeat.wasm", "hoofbeat.js", "hoofbeat.data", "index.html"]) {
+    const bytes = fs.readFileSync(path.join(site, name));
+    const packed = zlib.gzipSync(bytes, {level: 9}).length;
+    raw += bytes.length;
+    gz += packed;
+    rows.push(`${name.padEnd(14)} ${(bytes.length / 1024).toFixed(0).padStart(6)} KB raw ${(packed / 1024).toFixed(0).padStart(6)} KB gzipped`);
+  }
+  rows.push(`${"all".padEnd(14)} ${(raw / 1024).toFixed(0).padStart(6)} KB raw ${(gz / 1024).toFixed(0).padStart(6)} KB gzipped`);
+  return rows;
+}
+
+async function newPage(browser) {
+  const context = await browser.createBrowserContext();  // a fresh store each time
+  const page = await context.newPage();
+  await page.setViewport({width: 1280, height: 720, hasTouch: true});
+  return {context, page};
+}
+
+async function firstFrameMs(browser, base) {
+  const {context, page} = await newPage(browser);
+  await page.goto(`${base}index.html`, {waitUntil: "load"});
+  await page.waitForFunction(() => typeof Module !== "undefined" && Module.hbFirstFrameMs, {timeout: 30000});
+  const ms = await page.evaluate(() => Module.hbFirstFrameMs);
+  await context.close();
+  return ms;
+}
+
+async function frameTimes(page, seconds) {
+  return page.evaluate((seconds) => new Promise((resolve) => {
+    const times = [];
+    let last = 0;
+    const end = performance.now() + seconds * 1000;
+    const step = (now) => {
+      if (last) times.push(now - last);
+      last = now;
+      if (now < end) requestAnimationFrame(step);
+      else resolve(times);
+    };
+    requestAnimationFrame(step);
+  }), seconds);
+}
+
+function percentiles(times) {
+  const sorted = [...times].sort((a, b) => a - b);
+  const at = (p) => sorted[Math.min(sorted.length - 1, Math.floor((p / 100) * sorted.length))];
+  return `p50 ${at(50).toFixed(1)} ms, p90 ${at(90).toFixed(1)} ms, p99 ${at(99).toFixed(1)} ms over ${times.length} frames`;
+}
+
+// The battle: episode 0's activity 4, stored before the page starts in the level.
+async function battle(browser, base) {
+  const {context, page} = await newPage(browser);
+  await page.goto(`${base}index.html`, {waitUntil: "load"});
+  await page.waitForFunction(() => typeof Module !== "undefined" && Module.hbFirstFrameMs, {timeout: 30000});
+  const store = {EPISODE: 0, CurrentActivity: 4, ACTLOCKS0: 4, CurrentTut: 5, SKINS0: 1};
+  await page.evaluate((store) => new Promise((resolve, reject) => {
+    const doc = {};
+    for (const [k, v] of Object.entries(store)) doc[k] = {i: v};
+    Module.FS.writeFile("/save/prefs.json", JSON.stringify(doc));
+    Module.FS.syncfs(false, (e) => (e ? reject(e) : resolve()));
+  }), store);
+  await page.goto(`${base}index.html?scene=2`, {waitUntil: "load"});
+  await page.waitForFunction(() => typeof Module !== "undefined" && Module.hbFirstFrameMs, {timeout: 30000});
+  // The opening cut scene, then the objective panel: its Play starts the duel.
+  await until("the level's Play", () => shows(page, [700, 500, 820, 560], green, 0.8), 30000);
+  await page.touchscreen.tap(760, 530);
+  await sleep(2000);
+  const times = await frameTimes(page, 8);
+  await page.screenshot({path: path.join(root, "build/web-shots/bench-battle.png")});
+  await context.close();
+  return times;
+}
+
+async function menu(browser, base) {
+  const {context, page} = await newPage(browser);
+  await page.goto(`${base}index.html`, {waitUntil: "load"});
+  await page.waitForFunction(() => typeof Module !== "undefined" && Module.hbFirstFrameMs, {timeout: 30000});
+  await sleep(3000);  // the start scene hands over to the menu
+  const times = await frameTimes(page, 8);
+  await context.close();
+  return times;
+}
+
+async function main() {
+  fs.mkdirSync(path.join(root, "build/web-shots"), {recursive: true});
+  console.log("Download sizes:");
+  for (const row of sizes()) console.log("  " + row);
+  const {server, base} = await serve(site);
+  const browser = await launch();
+  const loads = [];
+  for (let i = 0; i < runs; i++) loads.push(await firstFrameMs(browser, base));
+  loads.sort((a, b) => a - b);
+  console.log(`Page load to the first drawn frame: median ${loads[Math.floor(loads.length / 2)].toFixed(0)} ms ` +
+              `(${loads.map((t) => t.toFixed(0)).join(", ")} ms over ${runs} loads)`);
+  console.log("Frame times, menu:   " + percentiles(await menu(browser, base)));
+  console.log("Frame times, battle: " + percentiles(await battle(browser, base)));
+  await browser.close();
+  server.kill();
+}
+
+main().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});

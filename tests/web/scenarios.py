@@ -11,8 +11,12 @@ is made the same: the data folder's path. A scenario that runs on the
 system clock (no --clock) may store "now" (a visit's date): two runs a
 second apart store different times, so the data folders are compared with
 those times blanked. A scenario may name "{server}" in its options; both
-runs then meet the same local web server (the internet check at /check,
-the configuration document at /ads.json).
+runs then meet the same local web server, as the native scenario test's
+(the internet check at /check, the configuration document at /ads.json,
+an analytics collector at /collect and one that refuses at /refuse).
+The analytics upload queue is not compared: it holds what had not been
+posted yet when the run ended, and that depends on how long each post
+took on the wire, not on the game.
 """
 import filecmp
 import http.server
@@ -28,6 +32,8 @@ import threading
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 SCRIPTS = ROOT / "tests" / "scripts"
 TIMEOUT_S = 300
+# Written by the network's timing, not by the game (see above).
+NOT_COMPARED = {"analytics-upload.jsonl"}
 STORED_TIME = re.compile(rb"\d\d/\d\d/\d{4} \d\d:\d\d:\d\d")
 
 
@@ -50,6 +56,12 @@ class Served(http.server.BaseHTTPRequestHandler):
         self.send_response(404)
         self.end_headers()
 
+    def do_POST(self):  # noqa: N802
+        self.rfile.read(int(self.headers.get("Content-Length", 0)))
+        self.send_response({"/collect": 200, "/refuse": 503}.get(self.path, 404))
+        self.send_header("Content-Length", "0")
+        self.end_headers()
+
     def log_message(self, *args):
         pass
 
@@ -70,8 +82,10 @@ def same_folders(a, b, blank_times):
     """The files whose contents or presence differ between two folders."""
     differ = []
     compared = filecmp.dircmp(a, b)
-    differ += compared.left_only + compared.right_only
+    differ += [n for n in compared.left_only + compared.right_only if n not in NOT_COMPARED]
     for name in compared.common_files:
+        if name in NOT_COMPARED:
+            continue
         left, right = (a / name).read_bytes(), (b / name).read_bytes()
         if blank_times:
             left, right = STORED_TIME.sub(b"{time}", left), STORED_TIME.sub(b"{time}", right)

@@ -61,6 +61,10 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* self) {
   // Let the browser keep its own shortcuts (reload, developer tools).
   return KeyOfCode(e->code) || std::strcmp(e->code, "Space") == 0;
 }
+EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* self) {
+  static_cast<WebInput*>(self)->LiftAll();
+  return EM_FALSE;
+}
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void hb_input_history_back(WebInput* input) { input->HistoryBack(); }
@@ -95,6 +99,7 @@ void SetCallbacks(const char* target, WebInput* self) {
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, mouse);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, key);
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, key);
+  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, self ? OnBlur : nullptr);
 }
 }  // namespace
 
@@ -140,6 +145,11 @@ void WebInput::KeyChange(const char* code, bool down) {
 void WebInput::HistoryBack() {
   queue_.Push(InputEvent::KeyChange(Key::Back, true));
   queue_.Push(InputEvent::KeyChange(Key::Back, false));
+}
+
+void WebInput::LiftAll() {
+  fingers_.clear();
+  queue_.Push(InputEvent::LiftAll());
 }
 
 void WebInput::Apply(Input& input) { queue_.Apply(input); }

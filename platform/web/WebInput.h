@@ -3,7 +3,8 @@
 // finger 1, 2, … in order of arrival; Escape is back, WASD and the arrows
 // move, Space jumps. The browser's back (its history) is the back key too:
 // the page keeps one history entry of its own, and going back from it is
-// a press of back instead of leaving the game.
+// a press of back instead of leaving the game. A page that loses the focus
+// lifts every finger, as the desktop window does.
 #pragma once
 
 #include <map>
@@ -35,6 +36,8 @@ class WebInput {
   void Mouse(int kind, float x, float y);
   void KeyChange(const char* code, bool down);
   void HistoryBack();
+  // The page lost the focus: it will not hear the fingers lift.
+  void LiftAll();
 
  private:
   Vec2 ToPixels(float x, float y) const;

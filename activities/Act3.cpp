@@ -19,7 +19,7 @@
 void Act3::Start() {
   WaterDoor = world().Find("WaterBlock");
   SetShown(WaterDoor, false);
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   if (!hud) return;
   percentage = hud.TapBarLabel();
   if (percentage) percentage->text = GameMultiLang::Percent(world(), 0);
@@ -32,7 +32,7 @@ void Act3::Start() {
 }
 
 void Act3::TakeGauge() {
-  if (HUDScript* h = ActivityHud::Current().Hud()) {
+  if (HUDScript* h = ActivityHud::Current(world()).Hud()) {
     speedometer = h->speedometer;
     kickButton = h->speedometerButton;
   }
@@ -40,7 +40,7 @@ void Act3::TakeGauge() {
 
 void Act3::OnTriggerEnter(eng::Collider& other) {
   if (!other.gameObject().CompareTag("Player")) return;
-  if (ActivityHud hud = ActivityHud::Current()) {
+  if (ActivityHud hud = ActivityHud::Current(world())) {
     hud.LockPause();
     hud.showTapBar();
     StaminaFill = hud.StaminaBar();
@@ -58,7 +58,7 @@ eng::Seq Act3::Placing() {
     GlideStep(player->transform(), standingPostion->transform(), time().deltaTime());
     co_await eng::Wait(0.02);
   }
-  ActivityHud::Current().PlayPlayerAnimation(StopAnimationName);
+  ActivityHud::Current(world()).PlayPlayerAnimation(StopAnimationName);
   co_await eng::Wait(0.5);
   CasteSpell();
 }
@@ -108,7 +108,7 @@ void Act3::Charge(float dt) {
   ObjectiveFill->SetFillAmount(eng::Lerp(ObjectiveFill->fillAmount(), 1.1f, fillspeed * dt));
   const int percent = static_cast<int>(ObjectiveFill->fillAmount() * 100);
   if (percentage) percentage->text = GameMultiLang::Percent(world(), percent);
-  ActivityManager* am = ActivityManager::instance.get();
+  ActivityManager* am = world().Get<ActivityManager>();
   if (ObjectiveFill->fillAmount() >= 1 && am && !am->ActivityFailed) {
     if (speedometer) speedometer->gameObject().SetActive(false);
     StartSeq(Success());
@@ -117,7 +117,7 @@ void Act3::Charge(float dt) {
   // one on the next frame.
   if (percent >= mul * 25) {
     ++mul;
-    if (UniversalHealthManger* energy = UniversalHealthManger::Instance.get()) energy->SubtractBit();
+    if (UniversalHealthManger* energy = world().Get<UniversalHealthManger>()) energy->SubtractBit();
   }
 }
 
@@ -125,11 +125,11 @@ void Act3::Drain(float dt) {
   currentTime += dt;
   if (aniRepeatTime <= currentTime) {
     currentTime = 0;
-    ActivityHud::Current().PlayPlayerAnimation(chargeAnimation);
+    ActivityHud::Current(world()).PlayPlayerAnimation(chargeAnimation);
   }
   if (!StaminaFill) return;
   StaminaFill->SetFillAmount(eng::Lerp(StaminaFill->fillAmount(), -0.1f, StaminaDrainSpeed * dt));
-  ActivityManager* am = ActivityManager::instance.get();
+  ActivityManager* am = world().Get<ActivityManager>();
   // A charge that completed this very frame has already won.
   if (StaminaFill->fillAmount() <= 0 && am && !am->ActivityFailed && !cast) {
     am->ActivityFailed = true;
@@ -140,9 +140,9 @@ void Act3::Drain(float dt) {
 
 void Act3::ShowHint(bool on) {
   if (on && speedometer)
-    ActivityHud::Current().ShowKickHint(speedometer->HintKey());
+    ActivityHud::Current(world()).ShowKickHint(speedometer->HintKey());
   else
-    ActivityHud::Current().Show(HudPiece::KickTutorial, false);
+    ActivityHud::Current(world()).Show(HudPiece::KickTutorial, false);
 }
 
 void Act3::Magic(bool on) {
@@ -161,7 +161,7 @@ void Act3::HideActStuff() {
 }
 
 eng::Seq Act3::Success() {
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   hud.OnlevelComplitionBE();
   cast = true;
   HideActStuff();
@@ -169,7 +169,7 @@ eng::Seq Act3::Success() {
   hud.PlayPlayerAnimation(StartAnimationName);
   co_await eng::Wait(2);
   SetShown(MagicWater, true);
-  if (sound.size() > 1) PlayClip(sound);
+  if (sound.size() > 1) PlayClip(world(), sound);
   hud.PlayPlayerAnimation(StopAnimationName);
   co_await eng::Wait(2);
   Magic(false);
@@ -180,7 +180,7 @@ eng::Seq Act3::Failure() {
   cast = true;
   HideActStuff();
   co_await eng::Wait(3);
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   eng::GameObject* rider = hud.Player();
   if (Stats* stats = rider ? rider->GetComponent<Stats>() : nullptr) hud.PlayPlayerAnimation(stats->LoseStyle);
   co_await eng::Wait(3);

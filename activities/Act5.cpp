@@ -13,7 +13,7 @@
 
 void Act5::OnEnable() {
   if (eng::GameObject* jumpy = world().Find("jumpyjump")) jumpy->SetActive(false);
-  if (!ActivityHud::Current()) return;
+  if (!ActivityHud::Current(world())) return;
   TakeHudPieces();
   if (StaminaFill) StaminaFill->SetFillAmount(1);
   if (ObjectiveFill) ObjectiveFill->SetFillAmount(0);
@@ -21,14 +21,14 @@ void Act5::OnEnable() {
 
 void Act5::OnTriggerEnter(eng::Collider& other) {
   if (!other.gameObject().CompareTag("Player")) return;
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   hud.LockPause();
   SetShown(vfx, false);
   SetShown(StaminaBG, true);
   player = &other.gameObject();
   hud.StopPlayerControls();
   StartSeq(Placing());
-  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->SetUpCamera(cutCamPosition.get());
+  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->SetUpCamera(cutCamPosition.get());
   if (auto* trigger = gameObject().GetComponent<eng::Collider>()) trigger->SetEnabled(false);
   hud.Show(HudPiece::Minimap, false);
   if (speedometer) speedometer->callstart();
@@ -49,14 +49,14 @@ eng::Seq Act5::Placing() {
 }
 
 void Act5::OnKick() {
-  PlayClip("jumpy");
+  PlayClip(world(), "jumpy");
   m_MyEvent.Invoke();
 }
 
 void Act5::TreeJerk() {
-  HeavyPulse();
+  HeavyPulse(world());
   m_MyEvent.Invoke();
-  PlayClip("jumpy");
+  PlayClip(world(), "jumpy");
   AddBar(IsGoodPress(kickpower) ? 50 : 20);
 }
 
@@ -66,7 +66,7 @@ void Act5::OnBarFull() {
 }
 
 eng::Seq Act5::Success() {
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   hud.OnlevelComplitionBE();
   hud.PlayPlayerAnimation("For_the_buck");
   co_await eng::Wait(3);

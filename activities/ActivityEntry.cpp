@@ -6,10 +6,10 @@
 #include "platform/physics/RigidBody.h"
 
 void TakePlayerForActivity(eng::Component& trigger, eng::GameObject& player, eng::GameObject* cutCamPosition) {
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(trigger.world());
   if (auto* rb = player.GetComponent<eng::RigidBody>()) rb->kinematic = true;
   hud.StopPlayerControls();
-  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->SetUpCameraDirect(cutCamPosition);
+  if (CutScenesManager* cs = trigger.world().Get<CutScenesManager>()) cs->SetUpCameraDirect(cutCamPosition);
   if (auto* volume = trigger.gameObject().GetComponent<eng::Collider>()) volume->SetEnabled(false);
   hud.Show(HudPiece::Minimap, false);
 }

@@ -16,13 +16,13 @@ void AnimationTrigger::OnTriggerEnter(eng::Collider& other) {
         "TrailAct", [this] { TrailAct(); }, 1.5f);
   } else {
     Trails->SetActive(false);
-    if (SoundManager* s = SoundManager::Get()) s->StopBGSound("Cultivator");
+    if (SoundManager* s = world().Get<SoundManager>()) s->StopBGSound("Cultivator");
     if (autoTrackTarget) autoTrackTarget->ExtraSound = false;
   }
 }
 
 void AnimationTrigger::TrailAct() {
   if (Trails) Trails->SetActive(!Trails->activeSelf());
-  PlayClip("Cultivator");
+  PlayClip(world(), "Cultivator");
   if (autoTrackTarget) autoTrackTarget->ExtraSound = true;
 }

@@ -19,7 +19,7 @@ void AutoRace::ShowCountdown(bool on) {
 }
 
 eng::Seq AutoRace::DelayStart() {
-  ActivityHud::Current().LockPause();
+  ActivityHud::Current(world()).LockPause();
   co_await SwapToRider(Player);
   co_await eng::Wait(2);
   if (kickButton) kickButton->onClick.RemoveAll();
@@ -27,11 +27,11 @@ eng::Seq AutoRace::DelayStart() {
   ShowCountdown(true);
   for (const char* step : {"3", "2", "1"}) {
     if (Count) Count->text = step;
-    PlayClip("win");
+    PlayClip(world(), "win");
     co_await eng::Wait(1);
   }
   if (Count) Count->text = GameMultiLang::GetDisplayText(world(), "GO");
-  PlayClip("win");
+  PlayClip(world(), "win");
   co_await eng::Wait(0.5);
   ShowCountdown(false);
   ShowActStuff();
@@ -52,10 +52,10 @@ void AutoRace::SpeedUp() {
   if (enemy) enemy->speed = good ? 1 : 2;
   if (player) player->speed = good ? 3 : 1;
   if (good) {
-    PlayClip("barfill");
-    PlayClip("happyhorsevoice ");
+    PlayClip(world(), "barfill");
+    PlayClip(world(), "happyhorsevoice ");
   } else {
-    PlayClip("Annoy");
+    PlayClip(world(), "Annoy");
   }
 }
 

@@ -8,7 +8,7 @@
 
 void AutoTrackTarget::OnEnable() {
   TakeHud();
-  ActivityHud::Current().LockPause();
+  ActivityHud::Current(world()).LockPause();
   StartSeq(DelayStart());
 }
 
@@ -24,7 +24,8 @@ eng::Seq AutoTrackTarget::DelayStart() {
 }
 
 void AutoTrackTarget::Loop(bool on) {
-  if (SoundManager* s = SoundManager::Get()) on ? s->PLayBGSound(ExtraSoundString) : s->StopBGSound(ExtraSoundString);
+  if (SoundManager* s = world().Get<SoundManager>())
+    on ? s->PLayBGSound(ExtraSoundString) : s->StopBGSound(ExtraSoundString);
 }
 
 void AutoTrackTarget::ShowActStuff() {
@@ -36,7 +37,7 @@ void AutoTrackTarget::ShowActStuff() {
 void AutoTrackTarget::SpeedUp() {
   const bool good = IsGoodPress(accelPower);
   if (player) player->speed = good ? 3 : 1;
-  PlayClip(good ? "happyhorsevoice " : "Annoy");
+  PlayClip(world(), good ? "happyhorsevoice " : "Annoy");
   if (ExtraSound) Loop(true);
 }
 

@@ -10,13 +10,13 @@
 #include "platform/ui/Widgets.h"
 
 void BallShootCode::Start() {
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   if (!hud) return;
   hud.ResetHits();
   hud.StopPlayerControls();
-  HoldPlayerStill(true);
-  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->SetUpCameraDirect(CamPosition.get());
-  ShowEmptyObjectiveBar();
+  HoldPlayerStill(world(), true);
+  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->SetUpCameraDirect(CamPosition.get());
+  ShowEmptyObjectiveBar(world());
   hud.Show(HudPiece::Minimap, false);
 }
 
@@ -26,7 +26,7 @@ void BallShootCode::CallResetShoot() {
 }
 
 void BallShootCode::ResetShoot() {
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   if (finished_ || !hud) return;
   if (hud.Hits() >= TargetHits) {
     finished_ = true;
@@ -52,11 +52,11 @@ void BallShootCode::ResetShoot() {
 }
 
 eng::Seq BallShootCode::EndSequence() {
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   hud.StopPlayerControls();
   hud.PlayPlayerAnimation("For_the_buck");
   co_await eng::Wait(0.3);
-  PlayClip("happyhorsevoice ");
+  PlayClip(world(), "happyhorsevoice ");
   co_await eng::Wait(1.5);
   hud.Show(HudPiece::ObjectiveBarBG, false);
   hud.OnlevelComplitionFE("");

@@ -26,7 +26,7 @@ void PlaceAt(eng::GameObject* who, const eng::Ref<eng::GameObject>& mark) {
 Stats* Battle::PlayerStats() const { return player ? player->GetComponent<Stats>() : nullptr; }
 
 void Battle::StartBattle() {
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   if (!hud) return;
   if (HUDScript* h = hud.Hud()) {
     speedometer = h->speedometer;
@@ -41,13 +41,13 @@ void Battle::StartBattle() {
 
 eng::Seq Battle::Intro() {
   co_await eng::Wait(1);
-  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->FadeInScreen();
+  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->FadeInScreen();
   co_await eng::Wait(1);
   if (Enemy) PlaceAt(&Enemy->gameObject(), enemyPostion);
   PlaceAt(player.get(), playerPosition);
-  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->SetUpCamera(fightCamPost.get());
+  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->SetUpCamera(fightCamPost.get());
   co_await eng::Wait(1);
-  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->FadeOutScreen();
+  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->FadeOutScreen();
   co_await eng::Wait(0.5);
   if (speedometer) speedometer->gameObject().SetActive(true);
   if (kickButton)
@@ -91,7 +91,7 @@ void Battle::EndBattle() {
 
 eng::Seq Battle::ActDone() {
   co_await eng::Wait(1);
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   if (!hud) co_return;
   hud.StopPlayerControls();
   hud.OnlevelComplitionBE();
@@ -102,7 +102,7 @@ eng::Seq Battle::ActDone() {
 
 eng::Seq Battle::ActFail() {
   co_await eng::Wait(1);
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   if (!hud) co_return;
   // A lost duel saves nothing: the retry plays this same battle again.
   hud.StopPlayerControls();
@@ -114,8 +114,9 @@ bool Battle::NeedleWithin(int degrees) { return NeedleNearUpright(speedometer.ge
 
 // The driver times its presses against the needle.
 HB_OPS(Battle) {
-  ops.Shared(Battle::instance);
   ops.Add("NeedleWithin", &Battle::NeedleWithin);
   ops.Add("endturn", &Battle::endturn);
   ops.Add("EndBattle", &Battle::EndBattle);
 }
+
+void Battle::Awake() { world().Register(*this); }

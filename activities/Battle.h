@@ -22,8 +22,6 @@ class Battle : public eng::Component {
   HB_COMPONENT(Battle)
 
  public:
-  static inline eng::Ref<Battle> instance;
-
   // True while the player's attack is under way, false during the
   // enemy's: NextMove reads it, then inverts it.
   bool enemyTurn = false;
@@ -37,7 +35,7 @@ class Battle : public eng::Component {
   eng::Ref<eng::GameObject> HealthBar;
   std::string ActStatement;
 
-  void Awake() override { instance = this; }
+  void Awake() override;
 
   void StartBattle();
   void NextMove();

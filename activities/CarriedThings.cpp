@@ -9,7 +9,7 @@
 #include "platform/physics/RigidBody.h"
 
 void PicjInMouth::Start() {
-  if (FishMode) ShowEmptyObjectiveBar();
+  if (FishMode) ShowEmptyObjectiveBar(world());
 }
 
 void PicjInMouth::OnTriggerEnter(eng::Collider& other) {
@@ -18,11 +18,11 @@ void PicjInMouth::OnTriggerEnter(eng::Collider& other) {
   eng::GameObject* point = OnBack ? stats->BackBone.get() : stats->Mounth.get();
   if (!point) return;
   if (FishMode) {
-    ActivityHud::Current().ObjectiveUpdate(TotalObjective);
-    PlayClip("barfill");
+    ActivityHud::Current(world()).ObjectiveUpdate(TotalObjective);
+    PlayClip(world(), "barfill");
   }
   if (auto* rb = gameObject().GetComponent<eng::RigidBody>()) rb->kinematic = true;
-  PlayClip("win");
+  PlayClip(world(), "win");
   transform().SetParent(&point->transform(), false);
   transform().SetLocalPosition({});
   transform().SetLocalEulerAngles(MouthPosition);

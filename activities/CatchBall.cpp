@@ -42,8 +42,8 @@ eng::Seq CatchBall::ThrowBack() {
   co_await eng::Wait(0.5);
   if (GamePlayer) GamePlayer->Play("For_the_buck");
   co_await eng::Wait(0.5);
-  PlayClip("StickHit");
-  PlayClip("happyhorsevoice ");
+  PlayClip(world(), "StickHit");
+  PlayClip(world(), "happyhorsevoice ");
   if (auto* rb = ball ? ball->GetComponent<eng::RigidBody>() : nullptr) rb->kinematic = false;
   if (ballLauncher) ballLauncher->Launch();
   co_await eng::Wait(1);
@@ -54,13 +54,13 @@ eng::Seq CatchBall::ThrowBack() {
 eng::Seq CatchBall::Complete() {
   HoldBall();
   co_await eng::Wait(1);
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   if (!hud) co_return;
   hud.StopPlayerControls();
   hud.OnlevelComplitionBE();
   if (auto* anim = GameOpponent ? GameOpponent->GetComponentInChildren<eng::Animator>(true) : nullptr)
     anim->Play("For_the_buck");
   if (GamePlayer) GamePlayer->Play("For_the_buck");
-  PlayClip("happyhorsevoice ");
+  PlayClip(world(), "happyhorsevoice ");
   hud.OnlevelComplitionFECine("");
 }

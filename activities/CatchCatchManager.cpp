@@ -12,7 +12,7 @@
 #include "platform/ui/Widgets.h"
 
 void CatchCatchManager::OnEnable() {
-  HUDScript* hud = ActivityHud::Current().Hud();
+  HUDScript* hud = ActivityHud::Current(world()).Hud();
   if (!hud || !hud->speedometerButton) return;
   kickButton = hud->speedometerButton;
   kickbutton = &kickButton->gameObject();
@@ -26,20 +26,20 @@ void CatchCatchManager::OnTriggerEnter(eng::Collider& other) {
 }
 
 eng::Seq CatchCatchManager::StartSequence() {
-  ActivityHud hud = ActivityHud::Current();
-  CutScenesManager* cs = CutScenesManager::instance.get();
+  ActivityHud hud = ActivityHud::Current(world());
+  CutScenesManager* cs = world().Get<CutScenesManager>();
   hud.LockPause();
   hud.Show(HudPiece::Minimap, false);
   hud.StopPlayerControls();
   if (cs) cs->FadeInScreen();
   co_await eng::Wait(0.8);
-  cs = CutScenesManager::instance.get();
+  cs = world().Get<CutScenesManager>();
   if (cs) {
     cs->StandardFollowCamera(false);
     cs->SetUpCameraDirect(vmcamera.get());
   }
   hud.ShowPlayer(false);
-  ShowEmptyObjectiveBar();
+  ShowEmptyObjectiveBar(world());
   SetShown(GamePlayer, true);
   if (cs) cs->FadeOutScreen();
   co_await eng::Wait(1);
@@ -53,13 +53,13 @@ void CatchCatchManager::ShowActStuff() {
   SetShown(kickbutton, true);
   kickButton->onClick.Add(this, [this] { ThrowBall(); });
   // Only the button shows here, no gauge: the hint says so.
-  ActivityHud::Current().ShowKickHint("HINTTHROW");
+  ActivityHud::Current(world()).ShowKickHint("HINTTHROW");
 }
 
 void CatchCatchManager::ThrowBall() {
   if (eng::Transform* first = GamePlayer ? GamePlayer->transform().GetChild(0) : nullptr)
     if (auto* anim = first->gameObject().GetComponent<eng::Animator>()) anim->Play("For_the_buck");
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   hud.ObjectiveUpdate(CatchBall::kCatchesToWin);
   hud.Show(HudPiece::KickTutorial, false);
   // One throw per catch: the button comes back with the next catch.
@@ -70,8 +70,8 @@ void CatchCatchManager::ThrowBall() {
 
 eng::Seq CatchCatchManager::Throw() {
   co_await eng::Wait(0.5);
-  PlayClip("StickHit");
-  PlayClip("happyhorsevoice ");
+  PlayClip(world(), "StickHit");
+  PlayClip(world(), "happyhorsevoice ");
   if (ballLauncher && ballLauncher->ball) {
     ballLauncher->ball->kinematic = false;
     ballLauncher->Launch();

@@ -12,7 +12,7 @@
 #include "player/DestroyAfterDelay.h"
 
 void CatchObject::OnEnable() {
-  VegListStore* crops = ActivityHud::Current().CropRows().get();
+  VegListStore* crops = ActivityHud::Current(world()).CropRows().get();
   if (!crops) return;
   subscription_ = onMyEvent.Add(crops, [store = eng::Ref<VegListStore>(crops)](int field) {
     if (store) store->GrowCorns(field);
@@ -32,11 +32,11 @@ void CatchObject::OnTriggerEnter(eng::Collider& other) {
     if (auto* leave = Crows->gameObject().GetComponent<DestroyAfterDelay>()) leave->SetEnabled(true);
   }
   if (CropsGrow) onMyEvent.Invoke(FieldNum);
-  PlayClip("barfill");
+  PlayClip(world(), "barfill");
   SetShown(ToActive, true);
   if (hitvfx) world().Instantiate(*hitvfx, transform().position(), std::nullopt);
   if (ballLauncher) ballLauncher->gameObject().SetActive(false);
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   hud.StopPlayerControls();
   if (auto* rb = thrown.GetComponent<eng::RigidBody>()) {
     rb->kinematic = true;
@@ -47,7 +47,7 @@ void CatchObject::OnTriggerEnter(eng::Collider& other) {
     thrown.transform().SetLocalPosition(CatchSpot->transform().localPosition());
     thrown.transform().SetLocalEulerAngles(CatchSpot->transform().localEulerAngles());
   }
-  if (sound.size() > 1) PlayClip(sound);
+  if (sound.size() > 1) PlayClip(world(), sound);
   if (DisplayOnTrigger) {
     const eng::Transform* spot = DisplaySpot ? &DisplaySpot->transform() : &transform();
     world().Instantiate(*DisplayOnTrigger, spot->position(), spot->rotation());
@@ -75,10 +75,10 @@ void CatchObject::OnTriggerEnter(eng::Collider& other) {
 
 eng::Seq CatchObject::Completion() {
   co_await eng::Wait(1);
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   if (!hud) co_return;
   hud.StopPlayerControls();
-  HoldPlayerStill(true);
+  HoldPlayerStill(world(), true);
   hud.OnlevelComplitionBE();
   hud.PlayPlayerAnimation("For_the_buck");
   co_await eng::Wait(3);

@@ -13,14 +13,14 @@
 #include "platform/physics/RigidBody.h"
 
 namespace {
-void Cannons(bool on) { ActivityHud::Current().SetAttackOn(on); }
-void WheelSound(bool on) {
-  if (SoundManager* s = SoundManager::Get()) on ? s->PLayBGSound("wheel") : s->StopBGSound("wheel");
+void Cannons(eng::World& world, bool on) { ActivityHud::Current(world).SetAttackOn(on); }
+void WheelSound(eng::World& world, bool on) {
+  if (SoundManager* s = world.Get<SoundManager>()) on ? s->PLayBGSound("wheel") : s->StopBGSound("wheel");
 }
 }  // namespace
 
 void ChasePath::Start() {
-  Cannons(true);
+  Cannons(world(), true);
   world().time().SetTimeScale(1);
   CollectPath();
   NextDestination();
@@ -38,7 +38,7 @@ void ChasePath::NextDestination() {
   if (i >= pointCount() && !EndGame) {
     if (agent) agent->speed = 0;
     RaceStart = false;
-    ActivityHud::Current().OnlevelComplitionBE();
+    ActivityHud::Current(world()).OnlevelComplitionBE();
     StartSeq(EndSequence());
     EndGame = true;
     wheelspeed = 0;
@@ -58,12 +58,12 @@ void ChasePath::Update() {
 
 void ChasePath::ContinueRunCall() {
   ContinueRun = true;
-  if (wheel) WheelSound(true);
+  if (wheel) WheelSound(world(), true);
 }
 
 void ChasePath::StopContinueRunCall() {
   ContinueRun = false;
-  if (wheel) WheelSound(false);
+  if (wheel) WheelSound(world(), false);
 }
 
 void ChasePath::OnCollisionEnter(const eng::Collision& c) {
@@ -76,15 +76,14 @@ void ChasePath::OnCollisionEnter(const eng::Collision& c) {
 
 void ChasePath::Hit(eng::GameObject& what) {
   // Only the player's own rider spends the player's energy.
-  if (UniversalHealthManger* energy = UniversalHealthManger::Instance.get();
-      energy && !gameObject().CompareTag("Enemy"))
+  if (UniversalHealthManger* energy = world().Get<UniversalHealthManger>(); energy && !gameObject().CompareTag("Enemy"))
     energy->SubtractBit();
   if (auto* rb = gameObject().GetComponent<eng::RigidBody>()) rb->kinematic = true;
   if (HitVFX) world().Instantiate(*HitVFX, what.transform().position(), eng::Quat::Identity());
-  Cannons(false);
-  HeavyPulse();
-  if (wheel) WheelSound(false);
-  PlayClip("hit");
+  Cannons(world(), false);
+  HeavyPulse(world());
+  if (wheel) WheelSound(world(), false);
+  PlayClip(world(), "hit");
   if (unicorn) unicorn->Play("GetHit");
   SetShown(Control, false);
   RaceStart = false;
@@ -109,7 +108,7 @@ eng::Seq ChasePath::Recovery() {
   RaceStart = true;
   SetShown(Control, true);
   co_await eng::Wait(0.5);
-  Cannons(true);
+  Cannons(world(), true);
   ContinueRun = false;
   InputMagnitude(0);
   if (agent) agent->speed = 0;
@@ -117,16 +116,16 @@ eng::Seq ChasePath::Recovery() {
 }
 
 eng::Seq ChasePath::EndSequence() {
-  if (wheel) WheelSound(false);
+  if (wheel) WheelSound(world(), false);
   SetShown(Target, true);
   GameConstants::updateConstant("ObstacleTut", 1);
   SetShown(Control, false);
   if (unicorn) unicorn->Play("For_the_buck");
   co_await eng::Wait(0.3);
-  PlayClip("happyhorsevoice ");
+  PlayClip(world(), "happyhorsevoice ");
   InputMagnitude(0);
   co_await eng::Wait(1.5);
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   hud.Show(HudPiece::Hud, false);
   hud.OnlevelComplitionFECine("");
 }

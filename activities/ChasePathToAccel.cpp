@@ -13,7 +13,7 @@
 #include "platform/ui/Widgets.h"
 
 void ChasePathToAccel::Start() {
-  ActivityHud::Current().SetAttackOn(true);
+  ActivityHud::Current(world()).SetAttackOn(true);
   world().time().SetTimeScale(1);
   CollectPath();
   speed = 0;
@@ -36,7 +36,7 @@ void ChasePathToAccel::NextDestination() {
     if (agent) agent->speed = 0;
     RaceStart = false;
     if (isPlayer) {
-      ActivityHud::Current().OnlevelComplitionBE();
+      ActivityHud::Current(world()).OnlevelComplitionBE();
       StartSeq(EndSequence());
     }
     wheelspeed = 0;
@@ -63,7 +63,7 @@ void ChasePathToAccel::AccelSpeed(float add) { speed = std::min(std::max(speed +
 void ChasePathToAccel::DeAccelSpeed(float value) { speed = value; }
 
 eng::Seq ChasePathToAccel::EndSequence() {
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   if (HUDScript* h = hud.Hud()) {
     if (h->speedometer) h->speedometer->gameObject().SetActive(false);
     if (h->speedometerButton) h->speedometerButton->gameObject().SetActive(false);
@@ -72,7 +72,7 @@ eng::Seq ChasePathToAccel::EndSequence() {
   SetShown(Target, true);
   if (unicorn) unicorn->Play("For_the_buck");
   co_await eng::Wait(0.3);
-  PlayClip("happyhorsevoice ");
+  PlayClip(world(), "happyhorsevoice ");
   InputMagnitude(0);
   co_await eng::Wait(1.5);
   hud.OnlevelComplitionFECine("");

@@ -13,8 +13,8 @@
 #include "platform/ui/Widgets.h"
 
 namespace {
-void Loop(const char* track, bool on) {
-  SoundManager* s = SoundManager::Get();
+void Loop(eng::World& world, const char* track, bool on) {
+  SoundManager* s = world.Get<SoundManager>();
   if (!s) return;
   if (on)
     s->PLayBGSound(track);
@@ -24,7 +24,7 @@ void Loop(const char* track, bool on) {
 }  // namespace
 
 void DonkeyWell::Start() {
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   if (!hud) return;
   if (HUDScript* h = hud.Hud()) {
     speedometer = h->speedometer;
@@ -32,18 +32,18 @@ void DonkeyWell::Start() {
     if (kickButton) kickbutton = &kickButton->gameObject();
   }
   objectiveBar = hud.ObjectiveBar();
-  ShowEmptyObjectiveBar();
+  ShowEmptyObjectiveBar(world());
   StartSeq(StartSequence());
 }
 
 eng::Seq DonkeyWell::StartSequence() {
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   hud.LockPause();
   hud.Show(HudPiece::Minimap, false);
   hud.StopPlayerControls();
-  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->FadeInScreen();
+  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->FadeInScreen();
   co_await eng::Wait(0.8);
-  CutScenesManager* cs = CutScenesManager::instance.get();
+  CutScenesManager* cs = world().Get<CutScenesManager>();
   if (cs) {
     cs->StandardFollowCamera(false);
     cs->SetUpCameraDirect(VMCam.get());
@@ -62,7 +62,7 @@ void DonkeyWell::ShowActStuff() {
   if (unicorn) unicorn->SetFloat("InputMagnitude", 0);
   RotateSpeed = 0;
   RiseSpeed = 0;
-  Loop("wheel", false);
+  Loop(world(), "wheel", false);
   if (kickButton) {
     SetShown(kickbutton, true);
     kickButton->onClick.Add(this, [this] { accelmore(); });
@@ -95,12 +95,12 @@ void DonkeyWell::SpeedUp() {
   if (unicorn) unicorn->SetFloat("InputMagnitude", good ? 0.8f : 0.4f);
   RiseSpeed = good ? 0.01f : 0.005f;
   RotateSpeed = good ? -20.0f : -10.0f;
-  Loop("wheel", true);
+  Loop(world(), "wheel", true);
   if (good) {
-    PlayClip("barfill");
-    PlayClip("happyhorsevoice ");
+    PlayClip(world(), "barfill");
+    PlayClip(world(), "happyhorsevoice ");
   } else {
-    PlayClip("Annoy");
+    PlayClip(world(), "Annoy");
   }
 }
 
@@ -124,7 +124,7 @@ void DonkeyWell::Update() {
 void DonkeyWell::End() {
   if (ended_) return;
   ended_ = true;
-  Loop("wheel", false);
+  Loop(world(), "wheel", false);
   RiseSpeed = 0;
   StartRotate = false;
   RotateSpeed = 0;
@@ -135,23 +135,23 @@ void DonkeyWell::End() {
 
 eng::Seq DonkeyWell::EndSequence() {
   if (unicorn) unicorn->SetFloat("InputMagnitude", 0);
-  Loop("wheel", false);
+  Loop(world(), "wheel", false);
   if (kickButton) kickButton->onClick.RemoveAll();
   SetShown(kickbutton, false);
   if (speedometer) speedometer->gameObject().SetActive(false);
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   hud.Show(HudPiece::Hud, false);
   hud.OnlevelComplitionBE();
   co_await eng::Wait(0.5);
-  Loop("waterfall", true);
+  Loop(world(), "waterfall", true);
   SetShown(WaterFallVFX1, true);
   co_await eng::Wait(0.3);
   SetShown(WaterFallVFX2, true);
   co_await eng::Wait(0.3);
   if (unicorn) unicorn->Play("For_the_buck");
   co_await eng::Wait(0.3);
-  PlayClip("happyhorsevoice ");
-  Loop("waterfall", false);
+  PlayClip(world(), "happyhorsevoice ");
+  Loop(world(), "waterfall", false);
   co_await eng::Wait(2);
   hud.OnlevelComplitionFECine("");
 }

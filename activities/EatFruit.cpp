@@ -14,11 +14,11 @@ void EatFruit::OnTriggerEnter(eng::Collider& other) {
 }
 
 eng::Seq EatFruit::Eat() {
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   hud.OnlevelComplitionBE();
   hud.StopPlayerControls();
   hud.PlayPlayerAnimation(onStartAnimation);
-  PlayClip("eat");
+  PlayClip(world(), "eat");
   co_await eng::Wait(1.5);
   SetShown(fruit, false);
   if (auto* h = player ? player->GetComponent<eng::CharHealth>() : nullptr) h->Add(static_cast<float>(health));

@@ -9,7 +9,7 @@
 #include "platform/util/Log.h"
 
 void FallCatcher::Update() {
-  eng::GameObject* player = ActivityHud::Current().Player();
+  eng::GameObject* player = ActivityHud::Current(world()).Player();
   if (!player || !player->activeInHierarchy() || player->transform().position().y >= lowestHeight) return;
   auto* stats = player->GetComponent<Stats>();
   if (!stats) {
@@ -18,7 +18,7 @@ void FallCatcher::Update() {
     return;
   }
   stats->PutBack();
-  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->CatchUpCamera(player);
+  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->CatchUpCamera(player);
   ++putBacks_;
   world().log().Info("The player fell below the ground and is back at its last save point");
 }

@@ -25,7 +25,7 @@ void FarmDestroyingDonkey::OnTriggerEnter(eng::Collider& other) {
   }
   runstart = true;
   if (agent) agent->speed = kRunSpeed;
-  PlayClip("Annoy");
+  PlayClip(world(), "Annoy");
 }
 
 void FarmDestroyingDonkey::Update() {

@@ -4,19 +4,19 @@
 #include "level/LevelReach.h"
 
 void FertilizersManager::Start() {
-  ShowEmptyObjectiveBar();
+  ShowEmptyObjectiveBar(world());
   spawnNext();
 }
 
 void FertilizersManager::spawnNext() {
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   hud.Show(HudPiece::JoyStick, true);
   hud.Show(HudPiece::JumpButton, true);
   hud.StartPlayerControls();
-  HoldPlayerStill(false);
+  HoldPlayerStill(world(), false);
   const auto i = static_cast<std::size_t>(counter);
   if (counter >= 0 && i < sticks.size()) SetShown(sticks[i], true);
   if (counter >= 0 && i < sacks.size()) SetShown(sacks[i], false);
 }
 
-void FertilizersManager::JumpThrow() { ActivityHud::Current().PlayPlayerAnimation("Jump"); }
+void FertilizersManager::JumpThrow() { ActivityHud::Current(world()).PlayPlayerAnimation("Jump"); }

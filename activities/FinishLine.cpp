@@ -28,22 +28,22 @@ void FinishLine::PlayOnPlayer(const std::string& state) {
 }
 
 eng::Seq FinishLine::Win() {
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   hud.OnlevelComplitionBE();
   hud.StopPlayerControls();
   co_await eng::Wait(2);
   PlayOnPlayer(winAnimation);
-  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->SetUpCamera(camPosition.get());
+  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->SetUpCamera(camPosition.get());
   co_await eng::Wait(3);
   hud.OnlevelComplitionFE(winStatement);
 }
 
 eng::Seq FinishLine::Lose() {
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   hud.StopPlayerControls();
   co_await eng::Wait(1);
   PlayOnPlayer("Eats");
-  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->SetUpCamera(camPosition.get());
+  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->SetUpCamera(camPosition.get());
   co_await eng::Wait(2);
   hud.OnlevelFailedFE(loseAnimation);
 }

@@ -15,20 +15,20 @@ void Movement(const eng::Ref<eng::GameObject>& who, bool on) {
 void FriendShip::OnTriggerEnter(eng::Collider& other) {
   if (!other.gameObject().CompareTag("Player")) return;
   greeter_ = &other.gameObject();
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   hud.LockPause();
   hud.Show(HudPiece::JoyStick, false);
   hud.Show(HudPiece::JumpButton, false);
   Movement(greeter_, false);
   if (auto* anim = greeter_->GetComponentInChildren<eng::Animator>()) anim->Play("For_the_buck");
-  PlayClip("happyhorsevoice ");
+  PlayClip(world(), "happyhorsevoice ");
   Invoke(
       "ContinueControls", [this] { ContinueControls(); }, 1.5f);
 }
 
 void FriendShip::ContinueControls() {
   Movement(greeter_, true);
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   hud.Show(HudPiece::JoyStick, true);
   hud.UnlockPause();
   hud.Show(HudPiece::JumpButton, true);

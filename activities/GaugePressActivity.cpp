@@ -9,7 +9,7 @@
 #include "platform/ui/Widgets.h"
 
 void GaugePressActivity::OnEnable() {
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   HUDScript* h = hud.Hud();
   if (!h) return;
   hud.LockPause();
@@ -28,7 +28,7 @@ void GaugePressActivity::OnEnable() {
 }
 
 void GaugePressActivity::OnDisable() {
-  HUDScript* h = ActivityHud::Current().Hud();
+  HUDScript* h = ActivityHud::Current(world()).Hud();
   if (h && h->speedometerButton && listener_) h->speedometerButton->onClick.Remove(listener_);
   listener_ = 0;
 }
@@ -36,7 +36,7 @@ void GaugePressActivity::OnDisable() {
 void GaugePressActivity::Press() {
   if (done_ || !gauge_ || gauge_->stop) return;
   const float angle = gauge_->callstop();
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   if (!hud) return;
   if (angle >= goodMin && angle <= goodMax) {
     ++hits_;
@@ -56,8 +56,8 @@ void GaugePressActivity::Press() {
 
 void GaugePressActivity::Finish(bool won) {
   done_ = true;
-  ActivityHud hud = ActivityHud::Current();
-  auto* am = ActivityManager::instance.get();
+  ActivityHud hud = ActivityHud::Current(world());
+  auto* am = world().Get<ActivityManager>();
   hud.UnlockPause();
   hud.Show(HudPiece::TapBar, false);
   hud.Show(HudPiece::KickTutorial, false);

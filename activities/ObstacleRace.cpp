@@ -11,7 +11,7 @@ void ObstacleRace::OnTriggerEnter(eng::Collider& other) {
   // start a second hand-over.
   if (!other.gameObject().CompareTag("Player") || started_) return;
   started_ = true;
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   hud.Show(HudPiece::Minimap, false);
   hud.StopPlayerControls();
   SetShown(VFX, false);
@@ -21,11 +21,11 @@ void ObstacleRace::OnTriggerEnter(eng::Collider& other) {
 }
 
 eng::Seq ObstacleRace::StartSequence() {
-  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->FadeInScreen();
+  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->FadeInScreen();
   co_await eng::Wait(0.8);
-  CutScenesManager* cs = CutScenesManager::instance.get();
+  CutScenesManager* cs = world().Get<CutScenesManager>();
   if (cs) cs->StandardFollowCamera(false);
-  ActivityHud::Current().ShowPlayer(false);
+  ActivityHud::Current(world()).ShowPlayer(false);
   SetShown(cart, false);
   SetShown(Player, true);
   SetShown(Obstacle, true);

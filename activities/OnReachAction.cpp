@@ -8,13 +8,13 @@
 
 void OnReachAction::Start() {
   offset = 2;
-  ShowEmptyObjectiveBar(objectiveBar);
-  MaxTargetDistancetemp = MaxTargetDistance = PlayerDistanceTo(&gameObject());
+  ShowEmptyObjectiveBar(world(), objectiveBar);
+  MaxTargetDistancetemp = MaxTargetDistance = PlayerDistanceTo(world(), &gameObject());
 }
 
 void OnReachAction::Update() {
   MaxTargetDistance = MaxTargetDistancetemp - offset;
-  TargetDistance = PlayerDistanceTo(&gameObject()) - offset;
+  TargetDistance = PlayerDistanceTo(world(), &gameObject()) - offset;
   if (objectiveBar) objectiveBar->SetFillAmount(DistanceFill(MaxTargetDistance, TargetDistance));
 }
 
@@ -22,13 +22,13 @@ void OnReachAction::OnTriggerEnter(eng::Collider& other) {
   if (!other.gameObject().CompareTag("Face") || eaten_) return;
   eaten_ = true;
   other.gameObject().SetActive(false);
-  LockForReachEnd();
-  ActivityHud::Current().OnlevelComplitionBE();
+  LockForReachEnd(world());
+  ActivityHud::Current(world()).OnlevelComplitionBE();
   StartSeq(Eating());
 }
 
 eng::Seq OnReachAction::Eating() {
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   hud.StopPlayerControls();
   co_await eng::Wait(0.5);
   hud.PlayPlayerAnimation("DonkeyEat");

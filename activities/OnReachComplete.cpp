@@ -10,14 +10,14 @@
 
 void OnReachComplete::Start() {
   offset = 2;
-  ShowEmptyObjectiveBar(objectiveBar);
-  MaxTargetDistancetemp = MaxTargetDistance = PlayerDistanceTo(vfx.get());
+  ShowEmptyObjectiveBar(world(), objectiveBar);
+  MaxTargetDistancetemp = MaxTargetDistance = PlayerDistanceTo(world(), vfx.get());
   SetShown(Tree, true);
 }
 
 void OnReachComplete::Update() {
   MaxTargetDistance = MaxTargetDistancetemp - offset;
-  TargetDistance = PlayerDistanceTo(vfx.get()) - offset;
+  TargetDistance = PlayerDistanceTo(world(), vfx.get()) - offset;
   if (objectiveBar) objectiveBar->SetFillAmount(DistanceFill(MaxTargetDistance, TargetDistance));
 }
 
@@ -25,18 +25,18 @@ void OnReachComplete::OnTriggerEnter(eng::Collider& other) {
   // The level is completed once, on the first arrival.
   if (!other.gameObject().CompareTag("Player") || reached_) return;
   reached_ = true;
-  LockForReachEnd();
+  LockForReachEnd(world());
   SetShown(vfx, false);
-  ActivityHud::Current().OnlevelComplitionBE();
+  ActivityHud::Current(world()).OnlevelComplitionBE();
   StartSeq(Arrived());
 }
 
 eng::Seq OnReachComplete::Arrived() {
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   hud.StopPlayerControls();
   hud.PlayPlayerAnimation("For_the_buck");
   co_await eng::Wait(0.3);
-  PlayClip("happyhorsevoice ");
+  PlayClip(world(), "happyhorsevoice ");
   SetShown(UnActiveOnReachStuff, false);
   eng::GameObject* player = hud.Player();
   if (hud.EpisodeNum() > 0 && hud.CurrentActivity() == 2 && popvfx && player) {

@@ -7,14 +7,14 @@
 #include "platform/kits/Rig.h"
 #include "platform/ui/Widgets.h"
 
-inline void HoldPlayerStill(bool hold) {
-  eng::GameObject* player = ActivityHud::Current().Player();
+inline void HoldPlayerStill(eng::World& world, bool hold) {
+  eng::GameObject* player = ActivityHud::Current(world).Player();
   if (auto* motor = player ? player->GetComponent<eng::RigMotor>() : nullptr) motor->lockMovement = hold;
 }
 
 // The objective bar, empty and shown, as an activity opens it.
-inline void ShowEmptyObjectiveBar() {
-  ActivityHud hud = ActivityHud::Current();
+inline void ShowEmptyObjectiveBar(eng::World& world) {
+  ActivityHud hud = ActivityHud::Current(world);
   if (!hud) return;
   if (eng::Image* bar = hud.ObjectiveBar()) {
     bar->SetFillAmount(0);

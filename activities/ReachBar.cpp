@@ -4,14 +4,14 @@
 #include "level/LevelReach.h"
 #include "platform/ui/Widgets.h"
 
-float PlayerDistanceTo(const eng::GameObject* target) {
-  eng::GameObject* player = ActivityHud::Current().Player();
+float PlayerDistanceTo(eng::World& world, const eng::GameObject* target) {
+  eng::GameObject* player = ActivityHud::Current(world).Player();
   if (!player || !target) return 0;
   return eng::Distance(player->transform().position(), target->transform().position());
 }
 
-void ShowEmptyObjectiveBar(eng::Ref<eng::Image>& bar) {
-  if (ActivityHud hud = ActivityHud::Current()) {
+void ShowEmptyObjectiveBar(eng::World& world, eng::Ref<eng::Image>& bar) {
+  if (ActivityHud hud = ActivityHud::Current(world)) {
     bar = hud.ObjectiveBar();
     hud.Show(HudPiece::ObjectiveBarBG, true);
   }
@@ -21,7 +21,7 @@ void ShowEmptyObjectiveBar(eng::Ref<eng::Image>& bar) {
   }
 }
 
-void LockForReachEnd() {
-  ActivityHud::Current().LockPause();
+void LockForReachEnd(eng::World& world) {
+  ActivityHud::Current(world).LockPause();
   if (GameConstants::getCurrentTut() == 0) GameConstants::updateTut(1);
 }

@@ -7,12 +7,13 @@
 namespace eng {
 class GameObject;
 class Image;
+class World;
 }  // namespace eng
 
 // Takes the HUD's objective bar, empties it and shows it.
-void ShowEmptyObjectiveBar(eng::Ref<eng::Image>& bar);
+void ShowEmptyObjectiveBar(eng::World& world, eng::Ref<eng::Image>& bar);
 // The player's distance to `target` now (0 without a player or target).
-float PlayerDistanceTo(const eng::GameObject* target);
+float PlayerDistanceTo(eng::World& world, const eng::GameObject* target);
 // Once the level's success is saved: no more controls, the tutorial step
 // past its first reach task.
-void LockForReachEnd();
+void LockForReachEnd(eng::World& world);

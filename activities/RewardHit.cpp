@@ -8,10 +8,10 @@ void RewardHit::OnCollisionEnter(const eng::Collision& c) {
   // Two contacts in one step (two colliders, or two balls) count once.
   if (hit_ || !c.gameObject().CompareTag("ball")) return;
   hit_ = true;
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   hud.ObjectiveUpdate(kObjectiveSteps);
-  PlayClip("barfill");
-  PlayClip("hit");
+  PlayClip(world(), "barfill");
+  PlayClip(world(), "hit");
   if (HitVFX) world().Instantiate(*HitVFX, transform().position(), eng::Quat::Identity());
   hud.CountHit();
   gameObject().SetActive(false);

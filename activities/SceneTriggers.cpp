@@ -26,15 +26,15 @@ void playanimation::OnTriggerEnter(eng::Collider& other) {
 void makesound::OnTriggerEnter(eng::Collider& other) {
   if (!IsPlayer(other)) return;
   if (soundName == kWaterLoop) {
-    if (SoundManager* s = SoundManager::Get()) s->PLayBGSound(soundName);
+    if (SoundManager* s = world().Get<SoundManager>()) s->PLayBGSound(soundName);
   } else {
-    PlayClip(soundName);
+    PlayClip(world(), soundName);
   }
 }
 
 void makesound::OnTriggerExit(eng::Collider& other) {
   if (!IsPlayer(other) || soundName != kWaterLoop) return;
-  if (SoundManager* s = SoundManager::Get()) s->StopBGSound(soundName);
+  if (SoundManager* s = world().Get<SoundManager>()) s->StopBGSound(soundName);
 }
 
 void waterfall::OnTriggerEnter(eng::Collider& other) {
@@ -43,13 +43,13 @@ void waterfall::OnTriggerEnter(eng::Collider& other) {
   if (watersplash) world().Instantiate(*watersplash, player.transform().position(), eng::Quat::Euler(90, 0, 0));
   Stats* stats = player.GetComponent<Stats>();
   if (stats) stats->Fall = true;
-  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->SetUpCameraDirect2(nullptr);
-  ActivityHud hud = ActivityHud::Current();
+  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->SetUpCameraDirect2(nullptr);
+  ActivityHud hud = ActivityHud::Current(world());
   hud.Show(HudPiece::JoyStick, false);
   hud.Show(HudPiece::JumpButton, false);
   if (stats) stats->RespawnAfterTime();
-  PlayClip("watersplash");
-  if (UniversalHealthManger* h = UniversalHealthManger::Instance.get()) h->SubtractBit();
+  PlayClip(world(), "watersplash");
+  if (UniversalHealthManger* h = world().Get<UniversalHealthManger>()) h->SubtractBit();
 }
 
 void CollissionDetector::OnTriggerEnter(eng::Collider& other) {

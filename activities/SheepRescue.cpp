@@ -11,17 +11,17 @@
 #include "platform/physics/RigidBody.h"
 
 namespace {
-void RescueStep() {
-  ActivityHud::Current().ObjectiveUpdate(tubepick::kSteps);
-  PlayClip("barfill");
+void RescueStep(eng::World& world) {
+  ActivityHud::Current(world).ObjectiveUpdate(tubepick::kSteps);
+  PlayClip(world, "barfill");
 }
 }  // namespace
 
-void tubepick::Start() { ShowEmptyObjectiveBar(); }
+void tubepick::Start() { ShowEmptyObjectiveBar(world()); }
 
 void tubepick::OnTriggerEnter(eng::Collider& other) {
   if (gameObject().IsDestroying() || !other.gameObject().CompareTag("Player")) return;
-  RescueStep();
+  RescueStep(world());
   SetShown(Sheep, true);
   world().Destroy(&gameObject());
   if (Stats* s = other.gameObject().GetComponent<Stats>()) SetShown(s->LifeGuard, true);
@@ -32,7 +32,7 @@ void SaveSheep::OnTriggerEnter(eng::Collider& other) {
   Stats* stats = other.gameObject().GetComponent<Stats>();
   if (!other.gameObject().CompareTag("Player") || !stats || !stats->LifeGuard || !stats->LifeGuard->activeSelf())
     return;
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   eng::GameObject* player = hud.Player();
   if (!player) return;
   hud.LockPause();
@@ -49,7 +49,7 @@ void SaveSheep::OnTriggerEnter(eng::Collider& other) {
   SetShown(stats->LifeGuard, false);
   hud.Show(HudPiece::JoyStick, false);
   hud.Show(HudPiece::JumpButton, false);
-  HoldPlayerStill(true);
+  HoldPlayerStill(world(), true);
   if (TargetSheep) {
     eng::Transform& p = player->transform();
     const eng::Vec3 sheep = TargetSheep->transform().position();
@@ -57,24 +57,24 @@ void SaveSheep::OnTriggerEnter(eng::Collider& other) {
   }
   SetShown(ThrowButton, true);
   gameObject().SetActive(false);
-  RescueStep();
+  RescueStep(world());
 }
 
 void sheepsaved::OnTriggerEnter(eng::Collider& other) {
   if (saved || !other.gameObject().CompareTag("tube")) return;
   saved = true;
-  RescueStep();
+  RescueStep(world());
   if (Rescue) world().Destroy(Rescue.get());
   other.gameObject().SetActive(false);
   SetShown(SheepTube, true);
   if (ballLauncher) ballLauncher->gameObject().SetActive(false);
-  ActivityHud::Current().StopPlayerControls();
+  ActivityHud::Current(world()).StopPlayerControls();
   StartSeq(Success());
 }
 
 eng::Seq sheepsaved::Success() {
   co_await eng::Wait(1);
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   if (!hud) co_return;
   hud.StopPlayerControls();
   hud.OnlevelComplitionBE();

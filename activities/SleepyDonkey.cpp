@@ -11,10 +11,10 @@
 #include "platform/render/Render.h"
 
 void SleepyDonkey::Start() {
-  CutScenesManager* cs = CutScenesManager::instance.get();
+  CutScenesManager* cs = world().Get<CutScenesManager>();
   if (cs) cs->FadeOutScreen();
-  ShowEmptyObjectiveBar();
-  ActivityHud hud = ActivityHud::Current();
+  ShowEmptyObjectiveBar(world());
+  ActivityHud hud = ActivityHud::Current(world());
   hud.Show(HudPiece::Minimap, false);
   hud.StopPlayerControls();
   hud.ShowPlayer(false);
@@ -57,12 +57,12 @@ void SleepyDonkey::AgainPinch() {
 
 void SleepyDonkey::DisPlayName() {
   if (notouch) return;
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   hud.ObjectiveUpdate(TotalObjective);
-  PlayClip("hit");
-  PlayClip("barfill");
+  PlayClip(world(), "hit");
+  PlayClip(world(), "barfill");
   if (DonkeyAnim) DonkeyAnim->Play("FaceTouch");
-  PlayClip("Annoy");
+  PlayClip(world(), "Annoy");
   SetShown(headpinchspot, false);
   ++counter;
   SetShown(HandTut, false);
@@ -81,9 +81,9 @@ void SleepyDonkey::DisPlayName() {
 
 eng::Seq SleepyDonkey::EndSequence() {
   co_await eng::Wait(0.3);
-  PlayClip("happyhorsevoice ");
+  PlayClip(world(), "happyhorsevoice ");
   co_await eng::Wait(1.5);
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   hud.Show(HudPiece::Hud, false);
   co_await eng::Wait(3);
   if (DonkeyAnim) DonkeyAnim->Play("trample1");

@@ -11,7 +11,7 @@ void StartFight::OnTriggerEnter(eng::Collider& other) {
   // the intro places the fighters must not start a second duel.
   SetEnabled(false);
   SetShown(EvilScreenHealth, true);
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   hud.Show(HudPiece::Minimap, false);
   hud.LockPause();
   hud.Show(HudPiece::PauseButton, false);

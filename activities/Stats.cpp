@@ -17,7 +17,7 @@
 #include "platform/util/Log.h"
 
 void Stats::Start() {
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   if (hud && gameObject().CompareTag("Player")) Health = hud.HealthBar();
   SpawnPos = transform().position();
   SpawnRot = transform().rotation();
@@ -37,20 +37,20 @@ void Stats::OnCollisionEnter(const eng::Collision& c) {
   hit = projectile ? projectile->damage : 0;
   // While the enemy's attack is under way the victim is the player, who
   // pays for the hit with an energy bit.
-  Battle* battle = Battle::instance.get();
+  Battle* battle = world().Get<Battle>();
   if (battle && !battle->enemyTurn)
-    if (UniversalHealthManger* energy = UniversalHealthManger::Instance.get()) energy->SubtractBit();
+    if (UniversalHealthManger* energy = world().Get<UniversalHealthManger>()) energy->SubtractBit();
   if (projectile) projectile->BlastEffect();
   PlayOwn(HitStyle);
   world().Destroy(&other);
   GetHit(hit);
-  HeavyPulse();
+  HeavyPulse(world());
 }
 
 void Stats::OnCollisionExit(const eng::Collision&) { Fall = true; }
 
 void Stats::StartAttack() {
-  Battle* battle = Battle::instance.get();
+  Battle* battle = world().Get<Battle>();
   if (!battle || !battle->speedometer) return;
   attackPower = battle->speedometer->callstop();
   battle->speedometer->gameObject().SetActive(false);
@@ -67,12 +67,12 @@ void Stats::Attack(float attackpower) {
 }
 
 void Stats::BigAttackAnimation() {
-  PlayClip("happyhorsevoice ");
+  PlayClip(world(), "happyhorsevoice ");
   PlayOwn(heavyattack);
 }
 
 void Stats::smallAttackAnimation() {
-  PlayClip("happyhorsevoice ");
+  PlayClip(world(), "happyhorsevoice ");
   PlayOwn(smallattack);
 }
 
@@ -91,7 +91,7 @@ void Stats::Fire(float damage, bool atSpot) {
 }
 
 void Stats::GetHit(float damage) {
-  PlayClip("hit");
+  PlayClip(world(), "hit");
   currentHealth -= damage;
   StartSeq(PlayerBar(Health, currentHealth, maxHealth));
   Invoke(
@@ -99,7 +99,7 @@ void Stats::GetHit(float damage) {
 }
 
 eng::Seq Stats::PlayerBar(eng::Ref<eng::Image> bar, float current, float max) {
-  Battle* battle = Battle::instance.get();
+  Battle* battle = world().Get<Battle>();
   if (!battle || !bar) co_return;
   // A bar never shows less than empty, so the drain aims at 0 at the lowest.
   const float target = max > 0 && current > 0 ? current / max : 0;
@@ -125,10 +125,10 @@ void Stats::WhoWon() {
   // making, whose shot would never fly.
   if (currentHealth <= 0.05f && (barEmpty || !gameObject().CompareTag("Player"))) PlayOwn("Lie_Down");
   if (barEmpty)
-    if (Battle* battle = Battle::instance.get()) battle->EndBattle();
+    if (Battle* battle = world().Get<Battle>()) battle->EndBattle();
 }
 
-void Stats::WinAction() { ActivityHud::Current().PlayPlayerAnimation(winStyle); }
+void Stats::WinAction() { ActivityHud::Current(world()).PlayPlayerAnimation(winStyle); }
 
 void Stats::EquipHooves() {
   for (auto& h : Hooves) SetShown(h, true);
@@ -140,11 +140,11 @@ void Stats::RespawnAfterTime() {
 }
 
 void Stats::RespawnPlayer() {
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   hud.Show(HudPiece::JoyStick, true);
   hud.Show(HudPiece::JumpButton, true);
   PutBack();
-  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->resetCamera2(&gameObject());
+  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->resetCamera2(&gameObject());
 }
 
 void Stats::PutBack() {

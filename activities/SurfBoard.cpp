@@ -22,7 +22,7 @@ void SwitchOff(eng::GameObject& o) {
 }  // namespace
 
 void SurfBoard::Start() {
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   hud.StopPlayerControls();
   hud.Show(HudPiece::Minimap, false);
   hud.Show(HudPiece::ObjectiveBarBG, true);
@@ -59,7 +59,7 @@ void SurfBoard::Update() {
 
 void SurfBoard::NextDestination() {
   ++i;
-  ActivityHud::Current().ObjectiveUpdate(static_cast<int>(paths.size()));
+  ActivityHud::Current(world()).ObjectiveUpdate(static_cast<int>(paths.size()));
   if (i >= static_cast<int>(paths.size())) {
     stop = true;
     StartSeq(EndSequence());
@@ -70,11 +70,11 @@ void SurfBoard::NextDestination() {
 
 eng::Seq SurfBoard::EndSequence() {
   SetShown(SurfControls, false);
-  if (SoundManager* s = SoundManager::Get()) s->StopBGSound("surf");
-  ActivityHud hud = ActivityHud::Current();
+  if (SoundManager* s = world().Get<SoundManager>()) s->StopBGSound("surf");
+  ActivityHud hud = ActivityHud::Current(world());
   hud.OnlevelComplitionBE();
   SetShown(Vcam, false);
-  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->rotatecamAfterCustomization(0, 10, 0);
+  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->rotatecamAfterCustomization(0, 10, 0);
   co_await eng::Wait(3);
   hud.OnlevelComplitionFEVcam("");
 }
@@ -83,7 +83,7 @@ void SurfBoard::ContinueSurfCaller() { StartSeq(ContinueSurf()); }
 
 eng::Seq SurfBoard::ContinueSurf() {
   co_await eng::Wait(3);
-  if (SoundManager* s = SoundManager::Get()) s->PLayBGSound("surf");
+  if (SoundManager* s = world().Get<SoundManager>()) s->PLayBGSound("surf");
   if (agent) agent->speed = resumeSpeed;
 }
 

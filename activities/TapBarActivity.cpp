@@ -10,14 +10,14 @@
 #include "platform/ui/Widgets.h"
 
 namespace {
-bool ActivityHasFailed() {
-  ActivityManager* am = ActivityManager::instance.get();
+bool ActivityHasFailed(eng::World& world) {
+  ActivityManager* am = world.Get<ActivityManager>();
   return am && am->ActivityFailed;
 }
 }  // namespace
 
 void TapBarActivity::TakeHudPieces() {
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   if (!hud) return;
   if (HUDScript* h = hud.Hud()) {
     speedometer = h->speedometer;
@@ -54,12 +54,12 @@ void TapBarActivity::kick() {
 }
 
 void TapBarActivity::AddBar(float points) {
-  if (UniversalHealthManger* energy = UniversalHealthManger::Instance.get()) energy->SubtractBit();
+  if (UniversalHealthManger* energy = world().Get<UniversalHealthManger>()) energy->SubtractBit();
   hunger += points;
   StartSeq(BarAnimation(maxHunger > 0 ? hunger / maxHunger : 1));
   currentStamina -= 20;
-  if (ActivityManager* am = ActivityManager::instance.get()) am->StaminaDrain(currentStamina, maxStamina);
-  PlayClip("barfill");
+  if (ActivityManager* am = world().Get<ActivityManager>()) am->StaminaDrain(currentStamina, maxStamina);
+  PlayClip(world(), "barfill");
 }
 
 bool TapBarActivity::NeedleWithin(int degrees) { return NeedleNearUpright(speedometer.get(), degrees); }
@@ -71,7 +71,7 @@ eng::Seq TapBarActivity::BarAnimation(float target) {
     co_await eng::Wait(0.02);
   }
   if (!ObjectiveFill) co_return;
-  if (ObjectiveFill->fillAmount() < 1 && !ActivityHasFailed()) {
+  if (ObjectiveFill->fillAmount() < 1 && !ActivityHasFailed(world())) {
     if (kickButton) kickButton->gameObject().SetActive(true);
     if (speedometer) speedometer->callstart();
   } else {
@@ -80,7 +80,7 @@ eng::Seq TapBarActivity::BarAnimation(float target) {
 }
 
 void TapBarActivity::FixedUpdate() {
-  ActivityManager* am = ActivityManager::instance.get();
+  ActivityManager* am = world().Get<ActivityManager>();
   if (!am || am->ActivityFailed || !ObjectiveFill || !StaminaFill) return;
   if (ObjectiveFill->fillAmount() >= 1) {
     HideActStuff();

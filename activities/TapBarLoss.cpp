@@ -7,7 +7,7 @@
 // The sequence runs on `activity` and dies with it, so the reference holds.
 eng::Seq LoseAndReportFailure(eng::Component& activity, std::string loseStatement) {
   co_await eng::Wait(1);
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(activity.world());
   eng::GameObject* player = hud.Player();
   if (Stats* stats = player ? player->GetComponent<Stats>() : nullptr) hud.PlayPlayerAnimation(stats->LoseStyle);
   co_await eng::Wait(1.5);

@@ -10,7 +10,7 @@
 #include "platform/ui/Widgets.h"
 
 void TapRace::TakeHud() {
-  HUDScript* hud = ActivityHud::Current().Hud();
+  HUDScript* hud = ActivityHud::Current(world()).Hud();
   if (!hud) return;
   speedometer = hud->speedometer;
   kickButton = hud->speedometerButton;
@@ -18,12 +18,12 @@ void TapRace::TakeHud() {
 }
 
 eng::Seq TapRace::SwapToRider(eng::Ref<eng::GameObject> rider) {
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   hud.Show(HudPiece::Minimap, false);
   hud.StopPlayerControls();
-  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->FadeInScreen();
+  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->FadeInScreen();
   co_await eng::Wait(0.8);
-  CutScenesManager* cs = CutScenesManager::instance.get();
+  CutScenesManager* cs = world().Get<CutScenesManager>();
   if (cs) cs->StandardFollowCamera(false);
   hud.ShowPlayer(false);
   SetShown(rider, true);

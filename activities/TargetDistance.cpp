@@ -10,7 +10,7 @@ float TargetDistance::DistanceToTarget() const {
 }
 
 void TargetDistance::Start() {
-  ShowEmptyObjectiveBar(objectiveBar);
+  ShowEmptyObjectiveBar(world(), objectiveBar);
   MaxTargetDistancetemp = DistanceToTarget();
 }
 

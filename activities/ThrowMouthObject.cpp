@@ -22,7 +22,7 @@ void ThrowMouthObject::OnTriggerEnter(eng::Collider& other) {
   eng::GameObject* carried = CarriedBy(other.gameObject());
   if (!carried) return;
   if (ThingsToDestroy) world().Destroy(ThingsToDestroy.get());
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   hud.LockPause();
   Ball = carried;
   if (ballLauncher) {
@@ -33,7 +33,7 @@ void ThrowMouthObject::OnTriggerEnter(eng::Collider& other) {
   }
   hud.Show(HudPiece::JoyStick, false);
   hud.Show(HudPiece::JumpButton, false);
-  HoldPlayerStill(true);
+  HoldPlayerStill(world(), true);
   if (Target) {
     eng::Transform& p = other.gameObject().transform();
     const eng::Vec3 t = Target->transform().position();
@@ -50,19 +50,19 @@ void ThrowMouthObject::OnTriggerEnter(eng::Collider& other) {
 }
 
 void ThrowMouthObject::BallThrowNow() {
-  HeavyPulse();
+  HeavyPulse(world());
   SetShown(ThrowButton, false);
   if (ballLauncher) ballLauncher->Launch();
   if (SeedsVFX) {
     SeedsVFX->SetActive(true);
-    PlayClip("sandswish");
+    PlayClip(world(), "sandswish");
     Invoke(
         "StopSeedsVFX", [this] { StopSeedsVFX(); }, 1);
   }
-  ActivityHud::Current().PlayPlayerAnimation("Jump");
+  ActivityHud::Current(world()).PlayPlayerAnimation("Jump");
 }
 
-void ThrowMouthObject::JumpThrow() { ActivityHud::Current().PlayPlayerAnimation("Jump"); }
+void ThrowMouthObject::JumpThrow() { ActivityHud::Current(world()).PlayPlayerAnimation("Jump"); }
 
 void ThrowMouthObject::StopSeedsVFX() {
   SetShown(SeedsVFX, false);

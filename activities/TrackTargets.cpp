@@ -22,11 +22,11 @@
 #include "platform/ui/Widgets.h"
 
 namespace {
-void SpendBit() {
-  if (UniversalHealthManger* h = UniversalHealthManger::Instance.get()) h->SubtractBit();
+void SpendBit(eng::World& world) {
+  if (UniversalHealthManger* h = world.Get<UniversalHealthManger>()) h->SubtractBit();
 }
-void TargetStep(const eng::Ref<CompleteTracks>& ct) {
-  if (ct) ActivityHud::Current().ObjectiveUpdate(ct->Steps());
+void TargetStep(eng::World& world, const eng::Ref<CompleteTracks>& ct) {
+  if (ct) ActivityHud::Current(world).ObjectiveUpdate(ct->Steps());
 }
 void SetFirstChildShown(eng::GameObject& o, bool on) {
   if (o.transform().childCount() > 0) o.transform().GetChild(0)->gameObject().SetActive(on);
@@ -39,8 +39,8 @@ void ColliderOff(eng::GameObject& o) {
 // --- CompleteTracks ------------------------------------------------------------
 
 void CompleteTracks::Start() {
-  ShowEmptyObjectiveBar();
-  ActivityHud hud = ActivityHud::Current();
+  ShowEmptyObjectiveBar(world());
+  ActivityHud hud = ActivityHud::Current(world());
   if (HUDScript* h = hud.Hud(); h && h->Pop) kick = h->Pop->GetComponent<eng::Button>();
   if (hud) currentStamina = hud.Stamina();
   for (std::size_t i = 1; i < targets.size(); ++i) SetShown(targets[i], false);
@@ -52,7 +52,7 @@ void CompleteTracks::Start() {
   }
 }
 
-void CompleteTracks::Pop1() { ActivityHud::Current().PlayPlayerAnimation("baloon_blast_"); }
+void CompleteTracks::Pop1() { ActivityHud::Current(world()).PlayPlayerAnimation("baloon_blast_"); }
 
 HB_OPS(CompleteTracks) { ops.Add("Reached", &CompleteTracks::Reached); }
 
@@ -64,16 +64,16 @@ void CompleteTracks::CheckWin() {
 
 eng::Seq CompleteTracks::EndSequence() {
   co_await eng::Wait(0.3);
-  ActivityHud hud = ActivityHud::Current();
-  MenuManagerScript* menu = MenuManagerScript::instance.get();
+  ActivityHud hud = ActivityHud::Current(world());
+  MenuManagerScript* menu = world().Get<MenuManagerScript>();
   eng::Ref<eng::GameObject> pop;
   if (eng::GameObject* player = hud.Player(); player && menu && menu->PopVFX)
     pop = world().Instantiate(*menu->PopVFX, player->transform().position(), eng::Quat::Identity());
-  PlayClip("pop");
+  PlayClip(world(), "pop");
   co_await eng::Wait(1);
   if (!hud) co_return;
   hud.StopPlayerControls();
-  HoldPlayerStill(true);
+  HoldPlayerStill(world(), true);
   if (kick) kick->onClick.RemoveOwner(this);
   hud.OnlevelComplitionBE();
   co_await eng::Wait(2);
@@ -92,22 +92,22 @@ void JumpCounter::OnTriggerEnter(eng::Collider& other) {
   if (!other.gameObject().CompareTag("Player") || (own && !own->enabled())) return;
   if (Endvfx) world().Destroy(Endvfx.get());
   if (auto* mesh = gameObject().GetComponent<eng::MeshRenderer>()) mesh->SetEnabled(false);
-  HeavyPulse();
+  HeavyPulse(world());
   if (CT) CT->CheckWin();
-  PlayClip("win");
+  PlayClip(world(), "win");
   if (pickEffect) world().Instantiate(*pickEffect, transform().position(), eng::Quat::Identity());
   ColliderOff(gameObject());
   if (transform().childCount() > 0) world().Destroy(&transform().GetChild(0)->gameObject());
   if (stay && Friendanim) Friendanim->Play(animName);
-  SpendBit();
-  TargetStep(CT);
-  PlayClip("barfill");
-  ActivityHud hud = ActivityHud::Current();
+  SpendBit(world());
+  TargetStep(world(), CT);
+  PlayClip(world(), "barfill");
+  ActivityHud hud = ActivityHud::Current(world());
   const Level* level = hud.CurrentLevel();
   if (level && RemovesPickups(level->statmentNumber, hud.EpID())) world().Destroy(&gameObject(), 0.1f);
   if (!DontGiveGems) {
     GameConstants::AddGems(1);
-    if (CoinsCollectFxHeader* fx = CoinsCollectFxHeader::Instance.get()) fx->SingleButtonPressed(0);
+    if (CoinsCollectFxHeader* fx = world().Get<CoinsCollectFxHeader>()) fx->SingleButtonPressed(0);
   }
 }
 
@@ -116,20 +116,20 @@ void JumpCounter::OnTriggerEnter(eng::Collider& other) {
 void PopCount::OnTriggerEnter(eng::Collider& other) {
   if (poplock || !other.gameObject().CompareTag("Face")) return;
   poplock = true;
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   hud.Show(HudPiece::JumpButton, false);
   hud.UnlockPause();
-  HeavyPulse();
+  HeavyPulse(world());
   hud.PlayPlayerAnimation(playerHitAnimation);
   Invoke(
       "PopD", [this] { PopD(); }, poptime);
 }
 
 void PopCount::PopD() {
-  TargetStep(CT);
-  PlayClip(sound.size() < 2 ? "eat" : sound);
-  ActivityHud::Current().Show(HudPiece::JumpButton, true);
-  SpendBit();
+  TargetStep(world(), CT);
+  PlayClip(world(), sound.size() < 2 ? "eat" : sound);
+  ActivityHud::Current(world()).Show(HudPiece::JumpButton, true);
+  SpendBit(world());
   if (CT) CT->CheckWin();
   ColliderOff(gameObject());
   SetFirstChildShown(gameObject(), false);
@@ -138,7 +138,7 @@ void PopCount::PopD() {
     world().Instantiate(*Vfx, transform().position(), eng::Quat::Identity());
   else
     SetShown(popeffect, true);
-  PlayClip("barfill");
+  PlayClip(world(), "barfill");
   world().Destroy(&gameObject(), 0.5f);
 }
 
@@ -147,23 +147,23 @@ void PopCount::PopD() {
 void EatFruit2::OnTriggerEnter(eng::Collider& other) {
   if (player || !other.gameObject().CompareTag("Player")) return;
   player = &other.gameObject();
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   hud.StopPlayerControls();
   hud.PlayPlayerAnimation(onStartAnimation);
-  HoldPlayerStill(true);
+  HoldPlayerStill(world(), true);
   StartSeq(Eat());
 }
 
 eng::Seq EatFruit2::Eat() {
   co_await eng::Wait(2);
   if (CT) CT->CheckWin();
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   if (hud && CT && CT->JumpsCount < CT->maxJumpCount) {
     eng::GameObject* rider = hud.Player();
     if (auto* rb = rider ? rider->GetComponent<eng::RigidBody>() : nullptr) rb->kinematic = false;
     hud.StartPlayerControls();
-    HoldPlayerStill(false);
-    if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->resetCamera(rider);
+    HoldPlayerStill(world(), false);
+    if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->resetCamera(rider);
   }
   SetShown(fruit, false);
   world().Destroy(&gameObject());

@@ -17,9 +17,9 @@ void TriggerActivity::OnTriggerEnter(eng::Collider& other) {
 }
 
 eng::Seq TriggerActivity::Begin() {
-  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->FadeInScreen();
+  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->FadeInScreen();
   co_await eng::Wait(0.8);
   for (auto& o : Act) SetShown(o, true);
-  if (CutScenesManager* cs = CutScenesManager::instance.get()) cs->FadeOutScreen();
+  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->FadeOutScreen();
   world().Destroy(&gameObject());
 }

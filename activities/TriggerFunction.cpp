@@ -12,6 +12,6 @@ void TriggerFunction::Start() {
 
 void TriggerFunction::OnTriggerEnter(eng::Collider& other) {
   if (!other.gameObject().CompareTag("Player") || gameObject().IsDestroying()) return;
-  ActivityHud::Current().HideSwipeTut();
+  ActivityHud::Current(world()).HideSwipeTut();
   world().Destroy(&gameObject());
 }

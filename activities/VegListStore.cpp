@@ -18,7 +18,7 @@ void Grow(const std::vector<eng::Ref<eng::GameObject>>& row, float size, bool al
 }
 }  // namespace
 
-void VegListStore::Awake() { ActivityHud::Current().SetCropRows(this); }
+void VegListStore::Awake() { ActivityHud::Current(world()).SetCropRows(this); }
 
 void VegListStore::GrowCorns(int a) {
   world().log().Info("TriggerCorn");

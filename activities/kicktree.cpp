@@ -15,7 +15,7 @@
 
 void kicktree::OnEnable() {
   TakeHudPieces();
-  if (ActivityHud hud = ActivityHud::Current()) {
+  if (ActivityHud hud = ActivityHud::Current(world())) {
     maxStamina = hud.MaxStamina();
     currentStamina = hud.Stamina();
   }
@@ -26,7 +26,7 @@ void kicktree::OnTriggerEnter(eng::Collider& other) {
   if (speedometer) speedometer->callstart();
   if (ObjectiveFill) ObjectiveFill->SetFillAmount(0);
   if (!other.gameObject().CompareTag("Player")) return;
-  ActivityHud::Current().LockPause();
+  ActivityHud::Current(world()).LockPause();
   if (vfx) world().Destroy(vfx.get());
   player = &other.gameObject();
   TakePlayerForActivity(*this, other.gameObject(), cutCamPosition.get());
@@ -48,18 +48,18 @@ void kicktree::OnKick() {
 }
 
 void kicktree::TreeJerk() {
-  PlayClip("hit");
+  PlayClip(world(), "hit");
   m_MyEvent.Invoke();
   if (IsGoodPress(kickpower)) {
     AddBar(50);
-    HeavyPulse();
+    HeavyPulse(world());
   } else {
     AddBar(30);
-    MediumPulse();
+    MediumPulse(world());
   }
 }
 
-void kicktree::GiveStaminaBack() { ActivityHud::Current().SetStamina(currentStamina); }
+void kicktree::GiveStaminaBack() { ActivityHud::Current(world()).SetStamina(currentStamina); }
 
 void kicktree::OnBarFull() {
   GiveStaminaBack();
@@ -70,7 +70,7 @@ void kicktree::OnBarFull() {
   // are the next thing to reach.
   if (player)
     if (auto* rb = player->GetComponent<eng::RigidBody>()) rb->kinematic = false;
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   hud.UnlockPause();
   hud.StartPlayerControls();
   gameObject().SetActive(false);

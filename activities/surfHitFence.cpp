@@ -15,8 +15,8 @@ void surfHitFence::OnTriggerEnter(eng::Collider& other) {
   eng::Transform* boardT = stand ? stand->parent() : nullptr;
   SurfBoard* board = boardT ? boardT->gameObject().GetComponent<SurfBoard>() : nullptr;
   if (board && board->agent) board->agent->speed = 0;
-  if (UniversalHealthManger* energy = UniversalHealthManger::Instance.get()) energy->SubtractBit();
-  SoundManager* sound = SoundManager::Get();
+  if (UniversalHealthManger* energy = world().Get<UniversalHealthManger>()) energy->SubtractBit();
+  SoundManager* sound = world().Get<SoundManager>();
   if (sound) sound->StopBGSound("surf");
   if (auto* anim = StuckPlayer->GetComponentInChildren<eng::Animator>()) anim->Play("GetHit");
   if (HitVFX) world().Instantiate(*HitVFX, StuckPlayer->transform().position(), std::nullopt);

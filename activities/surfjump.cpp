@@ -7,15 +7,15 @@
 #include "platform/engine/Time.h"
 
 void surfjump::Start() {
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(world());
   if (eng::GameObject* unicorn = hud.Player()) UnicornAnimator = unicorn->GetComponentInChildren<eng::Animator>();
   hud.LockPause();
-  if (SoundManager* s = SoundManager::Get()) s->PLayBGSound("surf");
+  if (SoundManager* s = world().Get<SoundManager>()) s->PLayBGSound("surf");
 }
 
 void surfjump::Jump() {
   if (GameConstants::getConstant("TouchSurfTut") == 0) GameConstants::updateConstant("TouchSurfTut", 1);
-  PlayClip("happyhorsevoice ");
+  PlayClip(world(), "happyhorsevoice ");
   if (UnicornAnimator) UnicornAnimator->Play("Jump");
   if (SurfBoardAnimator) SurfBoardAnimator->Play("SurfRise");
   goup = true;

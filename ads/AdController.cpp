@@ -205,7 +205,7 @@ void AdController::ShowAd(int adCase) {
   world().log().Info("AD CASE : " + std::to_string(adCase));
   switch (adCase) {
     case 0:
-      VeskAnalysisManager::ReportAd("OFF");
+      VeskAnalysisManager::ReportAd(world(), "OFF");
       break;
     case 1:
       if (admobAds) admobAds->ShowStaticAd();
@@ -248,7 +248,7 @@ void AdController::ShowAd(int adCase) {
       }
       break;
     case 21:
-      VeskAnalysisManager::ReportAd("NO_AD_AVAILABLE");
+      VeskAnalysisManager::ReportAd(world(), "NO_AD_AVAILABLE");
       break;
     case 25:
       if (CrossPromoScript::instance && CrossPromoScript::instance->shouldShowCrossPromoAd())
@@ -262,7 +262,7 @@ void AdController::ShowAd(int adCase) {
 void AdController::NoRewardedAdAvailable() {
   if (noRewardedVideoMethod.empty()) return;
   noRewardedVideoMethod.Invoke();
-  VeskAnalysisManager::ReportAd("NO_REWARD");
+  VeskAnalysisManager::ReportAd(world(), "NO_REWARD");
 }
 
 bool AdController::isRewardedVideoAvailable() {
@@ -316,7 +316,7 @@ void AdController::HideBannerAd() {
 }
 
 void AdController::PromptRateMenu(int) {
-  if (VeskAnalysisManager::Instance) VeskAnalysisManager::Instance->miniEvents("requested_rate_menu");
+  if (world().Get<VeskAnalysisManager>()) world().Get<VeskAnalysisManager>()->miniEvents("requested_rate_menu");
   // The rate pop-up is the shop's offer dialog in its rating mode.
   if (AdConstants::shouldDisplayRateMenu()) world().log().Info("PromptRateMenu: the rating offer opens from the shop");
 }

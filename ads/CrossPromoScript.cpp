@@ -58,9 +58,9 @@ void CrossPromoScript::showPromoAd() {
     if (!AdConstants::isRewardedAd) return;
     AdConstants::sawRewardedAd = true;
     AdConstants::isRewardedAd = false;
-    VeskAnalysisManager::ReportAd("CP_REWARDED");
+    VeskAnalysisManager::ReportAd(world(), "CP_REWARDED");
   } else {
-    VeskAnalysisManager::ReportAd("CP_STATIC");
+    VeskAnalysisManager::ReportAd(world(), "CP_STATIC");
   }
 }
 

@@ -64,7 +64,7 @@ void FacebookAdListener::LoadStaticAd() {
 
 void FacebookAdListener::ShowStaticAd() {
   if (isLoaded && network_ && network_->Show(AdKind::Interstitial, AdConstants::fbInterstitial)) {
-    VeskAnalysisManager::ReportAd("FB_INTERSTITIAL");
+    VeskAnalysisManager::ReportAd(world(), "FB_INTERSTITIAL");
     isLoaded = false;
     AdConstants::showAd = false;
   }
@@ -105,7 +105,7 @@ void FacebookAdListener::ShowBannerAd() {
   }
   if (!AdConstants::showBannerAd) return;
   AdConstants::showBannerAd = false;
-  VeskAnalysisManager::ReportAd("FB_BANNER");
+  VeskAnalysisManager::ReportAd(world(), "FB_BANNER");
   const auto position = adPosition == AdPosition::BOTTOM ? eng::BannerPosition::Bottom : eng::BannerPosition::Top;
   network_->ShowBanner(AdConstants::fbBannerID, position);
   world().log().Info("FB banner loaded");
@@ -201,7 +201,7 @@ void FacebookAdListener::OnRewardedEvent(const AdEvent& e) {
         AdConstants::sawRewardedAd = true;
         AdConstants::isRewardedAd = false;
         if (AdController::instance) AdController::instance->GaveReward();
-        VeskAnalysisManager::ReportAd("FB_REWARDED");
+        VeskAnalysisManager::ReportAd(world(), "FB_REWARDED");
       } else if (!watched) {
         world().log().Info("Fb rewarded video closed before its end: no reward");
       }

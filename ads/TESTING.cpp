@@ -111,11 +111,11 @@ void TESTING::promptRateMenu() {
 }
 
 void TESTING::sendLevelAnalyticsOnStart() {
-  AnalyticsManager::Instance().LevelStatus(AnalyticsManager::LevelStatusType::LEVEL_STARTED, analyticsNumber);
+  AnalyticsManager::Of(world()).LevelStatus(AnalyticsManager::LevelStatusType::LEVEL_STARTED, analyticsNumber);
 }
 
 void TESTING::sendLevelAnalyticsOnEnd() {
-  AnalyticsManager::Instance().LevelStatus(AnalyticsManager::LevelStatusType::LEVEL_ENDED, analyticsNumber);
+  AnalyticsManager::Of(world()).LevelStatus(AnalyticsManager::LevelStatusType::LEVEL_ENDED, analyticsNumber);
   ++analyticsNumber;
 }
 

@@ -56,14 +56,14 @@ bool UnityAdListener::ShowPlacement(const std::string& placement, AdKind kind) {
 }
 
 void UnityAdListener::ShowVideoAd() {
-  if (ShowPlacement(AdConstants::unityVideoID, AdKind::Video)) VeskAnalysisManager::ReportAd("UNITY_VIDEO");
+  if (ShowPlacement(AdConstants::unityVideoID, AdKind::Video)) VeskAnalysisManager::ReportAd(world(), "UNITY_VIDEO");
 }
 
 void UnityAdListener::ShowRewardedVideoAd() {
   if (!ShowPlacement(AdConstants::unityRewardedVideoID, AdKind::Rewarded)) return;
   rewardedOnScreen_ = true;
   rewardedWatched_ = rewardedSkipped_ = false;
-  VeskAnalysisManager::ReportAd("UNITY_REWARDED");
+  VeskAnalysisManager::ReportAd(world(), "UNITY_REWARDED");
 }
 
 void UnityAdListener::OnNetworkEvent(const AdEvent& e) {

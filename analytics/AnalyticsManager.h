@@ -1,20 +1,18 @@
 // A small front for analytics calls that carry no service of their own
-// (the developer panel's level reports, reward requests). It is made on
-// first use; its events go to the "firebase" sink.
+// (the developer panel's level reports, reward requests). Each world makes
+// its own on first use; its events go to the "firebase" sink.
 #pragma once
 
 #include <string>
 
-namespace eng {
-class World;
-}
+#include "platform/engine/World.h"
 
-class AnalyticsManager {
+class AnalyticsManager : public eng::World::Module {
  public:
   enum class LevelStatusType { LEVEL_STARTED = 0, LEVEL_ENDED = 1 };
 
-  static AnalyticsManager& Instance();
-  static void Bind(eng::World* world) { Instance().world_ = world; }
+  explicit AnalyticsManager(eng::World& world) : world_(world) {}
+  static AnalyticsManager& Of(eng::World& world) { return world.GetModule<AnalyticsManager>(); }
 
   // "Level_Status": "Status" = LEVEL_STARTED / LEVEL_ENDED, "Level" = number.
   void LevelStatus(LevelStatusType status, int level);
@@ -24,6 +22,5 @@ class AnalyticsManager {
   void rewarded_watch(const std::string& rewardType);
 
  private:
-  AnalyticsManager() = default;
-  eng::World* world_ = nullptr;
+  eng::World& world_;
 };

@@ -7,17 +7,15 @@
 #include "platform/store/Prefs.h"
 
 void UnicornAnalyticsManager::Awake() {
-  if (fbaseInstance && fbaseInstance.get() != this) {
+  if (auto* kept = world().Get<UnicornAnalyticsManager>(); kept && kept != this) {
     world().Destroy(&gameObject());
     return;
   }
-  fbaseInstance = this;
+  world().Register(*this);
   world().KeepAlive(&gameObject());
 }
 
-void UnicornAnalyticsManager::OnDestroy() {
-  if (fbaseInstance.get() == this) fbaseInstance = nullptr;
-}
+void UnicornAnalyticsManager::OnDestroy() { world().Unregister(*this); }
 
 void UnicornAnalyticsManager::LevelStart(int, int number) {
   ShowAnalytics("LEVELS", "STARTED", std::to_string(number));

@@ -1,20 +1,19 @@
 // Progress and unlock events to Firebase, each sent at most once per
 // install: the mark "<event>-<parameter>-<value>" is stored (1) before the
-// event goes out, so a repeat, even in a later run, sends nothing.
+// event goes out, so a repeat, even in a later run, sends nothing. Lives
+// for the whole run; the world keeps the first:
+// `world.Get<UnicornAnalyticsManager>()`.
 #pragma once
 
 #include <string>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
 
 class UnicornAnalyticsManager : public eng::Component {
   HB_COMPONENT(UnicornAnalyticsManager)
 
  public:
   enum class LevelStates { STARTED = 0, ENDED = 1, WIN = 2, LOST = 3 };
-
-  static inline eng::Ref<UnicornAnalyticsManager> fbaseInstance;
 
   void Awake() override;
   void OnDestroy() override;

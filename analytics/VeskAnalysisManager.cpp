@@ -7,20 +7,18 @@
 #include "platform/util/Log.h"
 
 void VeskAnalysisManager::Awake() {
-  if (Instance && Instance.get() != this) {
+  if (auto* kept = world().Get<VeskAnalysisManager>(); kept && kept != this) {
     world().Destroy(&gameObject());
     return;
   }
-  Instance = this;
+  world().Register(*this);
   world().KeepAlive(&gameObject());
 }
 
-void VeskAnalysisManager::OnDestroy() {
-  if (Instance.get() == this) Instance = nullptr;
-}
+void VeskAnalysisManager::OnDestroy() { world().Unregister(*this); }
 
 void VeskAnalysisManager::OnEnable() {
-  if (Instance.get() != this) return;
+  if (world().Get<VeskAnalysisManager>() != this) return;
   eng::AnalyticsPlatform& analytics = eng::AnalyticsOf(world());
   // Completes on a later frame; it touches only the collection switch and
   // the log, never this component, which may be gone by then.
@@ -51,8 +49,8 @@ void VeskAnalysisManager::AdAnalysis(const std::string& adType) {
   }
 }
 
-void VeskAnalysisManager::ReportAd(const std::string& adType) {
-  if (Instance) Instance->AdAnalysis(adType);
+void VeskAnalysisManager::ReportAd(eng::World& world, const std::string& adType) {
+  if (auto* analytics = world.Get<VeskAnalysisManager>()) analytics->AdAnalysis(adType);
 }
 
 void VeskAnalysisManager::miniEvents(const std::string& eventText) {
@@ -73,7 +71,6 @@ void VeskAnalysisManager::miniEvents(const std::string& eventText) {
 }
 
 HB_OPS(VeskAnalysisManager) {
-  ops.Shared(VeskAnalysisManager::Instance);
   ops.Add("AdAnalysis", &VeskAnalysisManager::AdAnalysis);
   ops.Add("miniEvents", &VeskAnalysisManager::miniEvents);
 }

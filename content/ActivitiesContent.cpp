@@ -456,8 +456,8 @@ void BuildLevelComplete(GameObject& root) {
   ui::Translate(ui::Label(*dances, "Caption", ui::At({0.5f, 1}, {0, 15}, {200, 30}), "", 20), "DANCE");
   for (int d = 0; d < 4; ++d)
     ui::Push(*dances, ("Dance" + std::to_string(d + 1)).c_str(), ui::At({0, 0.5f}, {25 + 50.0f * d, 0}, {44, 44}),
-             std::to_string(d + 1), palette::kButton, [d] {
-               if (GameManagerScript* gm = GameManagerScript::instance.get()) gm->DanceChange(d);
+             std::to_string(d + 1), palette::kButton, [d, &w = dances->world()] {
+               if (GameManagerScript* gm = w.Get<GameManagerScript>()) gm->DanceChange(d);
              });
   s.NextLevelBUtton = Choice(panel, "Next", 230, "NEXT", palette::kGo, ref, &PauseScreen::startnextactivity);
   // Replay steps "CurrentActivity" back over the completion's step.

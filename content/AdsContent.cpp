@@ -177,23 +177,23 @@ void GrantFreeGift(eng::World& w) {
 void InstallRewardGrants() {
   using R = PluginCallBackManager::RewardTypes;
   PluginCallBackManager::SetGrant(R::FromShop, [](eng::World& w) {
-    grants::Gems(5);
+    grants::Gems(w, 5);
     // Asked for from the level's reward panel: it shows the doubled reward.
     if (auto* panel = ComponentOn<ActCompleted>(w, "ActCompleted")) panel->Doubled();
   });
-  PluginCallBackManager::SetGrant(R::FreeGems, [](eng::World&) { grants::Gems(kGemsForAVideo); });
-  PluginCallBackManager::SetGrant(R::FromLevel, [](eng::World&) {
-    if (ActivitySelection::instance) ActivitySelection::instance->unlocknext();
+  PluginCallBackManager::SetGrant(R::FreeGems, [](eng::World& w) { grants::Gems(w, kGemsForAVideo); });
+  PluginCallBackManager::SetGrant(R::FromLevel, [](eng::World& w) {
+    if (auto* panel = w.Get<ActivitySelection>()) panel->unlocknext();
   });
-  PluginCallBackManager::SetGrant(R::FromUnicorn, [](eng::World&) {
-    if (GameManagerScript::instance) GameManagerScript::instance->UnlockUnicornAward();
+  PluginCallBackManager::SetGrant(R::FromUnicorn, [](eng::World& w) {
+    if (auto* level = w.Get<GameManagerScript>()) level->UnlockUnicornAward();
   });
   PluginCallBackManager::SetGrant(R::HealthBits, [](eng::World& w) {
-    grants::EnergyUnit();  // stored even where no energy bar shows it
+    grants::EnergyUnit(w);  // stored even where no energy bar shows it
     if (auto* screen = ComponentOn<PauseScreen>(w, "LevelCompleted(Clone)")) screen->UpdateHealthBars();
   });
-  PluginCallBackManager::SetGrant(R::SkipActivity, [](eng::World&) {
-    if (GameManagerScript::instance) GameManagerScript::instance->SkipActivityReward();
+  PluginCallBackManager::SetGrant(R::SkipActivity, [](eng::World& w) {
+    if (auto* level = w.Get<GameManagerScript>()) level->SkipActivityReward();
   });
   PluginCallBackManager::SetGrant(R::FreeBoost, GrantFreeBoost);
   PluginCallBackManager::SetGrant(R::FreeGift, GrantFreeGift);
@@ -250,7 +250,6 @@ void RegisterAdsContent(eng::World& world, eng::Resources& resources) {
   PluginCallBackManager::ResetForRun();
   PluginCallBackTest::jsonStatus.clear();
   InstallRewardGrants();
-  AnalyticsManager::Bind(&world);
   resources.AddTemplate("Templates/AdController", eng::Template{"AdController", BuildAdController});
   resources.AddTemplate("Templates/NoVideoAlert", eng::Template{"NoVideoAlert", BuildNoVideoAlert});
   eng::SceneBuilder start = world.SceneAt(0);
@@ -323,8 +322,8 @@ void AddAdsCalling(GameObject& screen, bool showBanner, std::optional<AdConstant
 }
 
 void AddRunServices(eng::World& world) {
-  if (!VeskAnalysisManager::Instance) world.CreateObject("VeskAnalysisManager")->AddComponent<VeskAnalysisManager>();
-  if (!UnicornAnalyticsManager::fbaseInstance)
+  if (!world.Get<VeskAnalysisManager>()) world.CreateObject("VeskAnalysisManager")->AddComponent<VeskAnalysisManager>();
+  if (!world.Get<UnicornAnalyticsManager>())
     world.CreateObject("UnicornAnalyticsManager")->AddComponent<UnicornAnalyticsManager>();
   if (world.activeSceneIndex() != scenes::kStart && !AdController::instance &&
       !world.FindComponentByTypeName(AdloadPlistJsonData::kTypeName))

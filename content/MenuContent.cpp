@@ -128,8 +128,8 @@ void BuildTopBar(GameObject& root) {
                      "button_blue", 30, {std::to_string(MainMenu::kTestGems)});
   ui::TranslatedPush(
       *tests, "UnlockLevels", ui::Centered({0, -80}, {240, 64}), "TEST_UNLOCK", Tint("button_blue"),
-      [] {
-        if (ActivitySelection::instance) ActivitySelection::instance->UnLockAllLevels();
+      [&w] {
+        if (auto* panel = w.Get<ActivitySelection>()) panel->UnLockAllLevels();
       },
       "button_blue", 30);
   AddAdTestPanel(*tests);

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <utility>
 
@@ -29,9 +28,6 @@ std::string Unescape(const std::string& value) {
   }
   return out;
 }
-
-// Keys whose text lost a place, each reported once per loaded table.
-std::set<std::string> keysThatLostAPlace;
 
 // The index between the braces of a place such as "{0}" at `at`, and where
 // the place ends; nothing when `at` does not start one.
@@ -71,8 +67,9 @@ void GameMultiLang::Parse(const std::string& text, std::map<std::string, std::st
 }
 
 std::string GameMultiLang::GetTraduction(eng::World& world, const std::string& key) {
-  auto it = Fields.find(key);
-  if (it != Fields.end()) return it->second;
+  const Table& table = Texts(world);
+  auto it = table.Fields.find(key);
+  if (it != table.Fields.end()) return it->second;
   world.log().Error("There is no key with name: [" + key + "] in your text files");
   return "";
 }
@@ -100,23 +97,25 @@ std::string GameMultiLang::Fill(const std::string& text, const std::vector<std::
   return out;
 }
 
-const std::string* GameMultiLang::FormFor(const std::string& key, const std::vector<std::string>& args) {
-  auto plain = Fields.find(key);
-  if (plain == Fields.end()) return nullptr;
+const std::string* GameMultiLang::FormFor(const Table& table, const std::string& key,
+                                          const std::vector<std::string>& args) {
+  auto plain = table.Fields.find(key);
+  if (plain == table.Fields.end()) return nullptr;
   const std::optional<long long> count = args.empty() ? std::nullopt : WholeNumber(args[0]);
   if (!count) return &plain->second;
-  auto form = Fields.find(key + "." + CountForm(Language, *count));
-  return form == Fields.end() ? &plain->second : &form->second;
+  auto form = table.Fields.find(key + "." + CountForm(table.Language, *count));
+  return form == table.Fields.end() ? &plain->second : &form->second;
 }
 
 std::string GameMultiLang::GetDisplayText(eng::World& world, const std::string& key,
                                           const std::vector<std::string>& args) {
-  const std::string* text = FormFor(key, args);
+  Table& table = Texts(world);
+  const std::string* text = FormFor(table, key, args);
   // A missing key shows nothing, as every other text does.
   if (!text) return GetTraduction(world, key);
   int unplaced = 0;
   std::string out = Fill(*text, args, &unplaced);
-  if (unplaced > 0 && keysThatLostAPlace.insert(key).second)
+  if (unplaced > 0 && table.keysThatLostAPlace.insert(key).second)
     world.log().Error("The text of [" + key + "] has no place for " + std::to_string(unplaced) +
                       " of its numbers; they are shown at its end");
   return IsRightToLeft(world) ? eng::Rtl::Fix(out) : out;
@@ -141,8 +140,8 @@ bool GameMultiLang::IsRightToLeft(eng::World& world) {
 }
 
 void GameMultiLang::Awake() {
-  if (!Instance) {
-    Instance = this;
+  if (!world().Get<GameMultiLang>()) {
+    world().Register(*this);
     world().KeepAlive(&gameObject());
   } else {
     world().Destroy(&gameObject());
@@ -154,8 +153,9 @@ void GameMultiLang::Awake() {
 
 void GameMultiLang::LoadLanguage() {
   eng::Prefs& prefs = world().prefs();
-  Fields.clear();
-  keysThatLostAPlace.clear();
+  Table& table = Texts(world());
+  table.Fields.clear();
+  table.keysThatLostAPlace.clear();
   std::string lang = prefs.GetString("_language", defaultLang);
   if (prefs.GetInt("_language_index", -1) == -1) prefs.SetInt("_language_index", 0);
   // The stored name becomes a resource path, so only a known language may pass.
@@ -163,11 +163,11 @@ void GameMultiLang::LoadLanguage() {
     world().log().Error("unknown language '" + lang + "'; using " + defaultLang);
     lang = defaultLang;
   }
-  Language = lang;
+  table.Language = lang;
   auto text = world().resources().Text("Languages/" + lang);
   if (!text) {
     world().log().Error("no language file 'Languages/" + lang + "'");
     return;
   }
-  Parse(*text, Fields);
+  Parse(*text, table.Fields);
 }

@@ -16,25 +16,29 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-
-namespace eng {
-class World;
-}
+#include "platform/engine/World.h"
 
 class GameMultiLang : public eng::Component {
   HB_COMPONENT(GameMultiLang)
 
  public:
-  static inline eng::Ref<GameMultiLang> Instance;
-  // Key to text, in the current language.
-  static inline std::map<std::string, std::string> Fields;
-  // The language `Fields` holds.
-  static inline std::string Language;
+  // The loaded table, one per world: a fresh world starts with none. The
+  // kept table object (`world.Get<GameMultiLang>()`) and its newcomers fill it.
+  struct Table : eng::World::Module {
+    explicit Table(eng::World&) {}
+    // Key to text, in the current language.
+    std::map<std::string, std::string> Fields;
+    // The language `Fields` holds.
+    std::string Language;
+    // Keys whose text lost a place, each reported once per loaded table.
+    std::set<std::string> keysThatLostAPlace;
+  };
+  static Table& Texts(eng::World& world) { return world.GetModule<Table>(); }
 
   // Scene values.
   std::string defaultLang = "English";
@@ -42,7 +46,7 @@ class GameMultiLang : public eng::Component {
   std::vector<std::string> myLangs;
 
   // Whether the table has a text for `key`.
-  static bool HasText(const std::string& key) { return Fields.count(key) != 0; }
+  static bool HasText(eng::World& world, const std::string& key) { return Texts(world).Fields.count(key) != 0; }
   // The text of `key`; a missing key logs an error and yields "".
   static std::string GetTraduction(eng::World& world, const std::string& key);
   // The same with its places filled by `args`, fixed for display when the
@@ -74,5 +78,5 @@ class GameMultiLang : public eng::Component {
  private:
   void LoadLanguage();
   // The text of `key` in the form for the count in args[0], if any.
-  static const std::string* FormFor(const std::string& key, const std::vector<std::string>& args);
+  static const std::string* FormFor(const Table& table, const std::string& key, const std::vector<std::string>& args);
 };

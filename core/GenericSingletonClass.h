@@ -1,5 +1,6 @@
 // A component that exists once and survives scene loads. `Instance` finds
-// or creates it; a second copy destroys its own object.
+// or creates it and registers it on the world; a second copy destroys its
+// own object.
 #pragma once
 
 #include "platform/engine/GameObject.h"
@@ -8,23 +9,20 @@
 template <class T>
 class GenericSingletonClass : public eng::Component {
  public:
-  static inline eng::Ref<T> instance;
-
   static T* Instance(eng::World& world) {
-    if (!instance) instance = world.FindOfType<T>(true);
-    if (!instance) {
-      eng::GameObject* o = world.CreateObject(T::kTypeName);
-      instance = o->AddComponent<T>();
-    }
-    return instance.get();
+    if (T* kept = world.Get<T>()) return kept;
+    T* found = world.FindOfType<T>(true);
+    if (!found) found = world.CreateObject(T::kTypeName)->template AddComponent<T>();
+    world.Register(*found);
+    return found;
   }
 
   void Awake() override {
     world().KeepAlive(&gameObject());
-    if (instance && instance.get() != static_cast<T*>(this)) {
+    if (T* kept = world().template Get<T>(); kept && kept != static_cast<T*>(this)) {
       world().Destroy(&gameObject());
       return;
     }
-    instance = static_cast<T*>(this);
+    world().Register(*static_cast<T*>(this));
   }
 };

@@ -1,12 +1,13 @@
 #include "core/LoopFunctionCaller.h"
 
 #include "core/SoundManager.h"
+#include "platform/engine/World.h"
 
 void LoopFunctionCaller::Start() {
   InvokeRepeating(
       "Caw",
-      [] {
-        if (auto* sm = SoundManager::Get()) sm->PlaySound("caw");
+      [this] {
+        if (auto* sm = world().Get<SoundManager>()) sm->PlaySound("caw");
       },
       StartTime, LoopSpeed);
 }

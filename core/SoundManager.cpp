@@ -6,11 +6,11 @@
 #include "platform/engine/World.h"
 
 void SoundManager::Awake() {
-  if (instance && instance.get() != this) {
+  if (SoundManager* kept = world().Get<SoundManager>(); kept && kept != this) {
     world().Destroy(this);
     return;
   }
-  instance = this;
+  world().Register(*this);
   world().KeepAlive(&gameObject());
 }
 
@@ -91,7 +91,6 @@ void SoundManager::OffBGSound() {
 }
 
 HB_OPS(SoundManager) {
-  ops.Shared(SoundManager::instance);
   ops.Add("PlaySound", &SoundManager::PlaySound);
   ops.Add("PLayBGSound", &SoundManager::PLayBGSound);
   ops.Add("StopBGSound", &SoundManager::StopBGSound);

@@ -1,6 +1,7 @@
 // Plays every sound of the game by name: one-shot effects and looping
 // background tracks. It survives scene loads, so every scene shares one
 // clip table; a second manager brought by a later scene removes itself.
+// The world keeps the first: `world.Get<SoundManager>()`.
 //
 // A level's loops are the level's: a loop that is not music (the pond's
 // water, the well's wheel, the surf) stops when the scene that started it
@@ -18,8 +19,6 @@ class SoundManager : public eng::Component {
   HB_COMPONENT(SoundManager)
 
  public:
-  static inline eng::Ref<SoundManager> instance;
-
   std::vector<Sound> sounds;
   std::vector<Sound> BGsounds;
   std::string buttonString = "buttonsound";
@@ -40,8 +39,6 @@ class SoundManager : public eng::Component {
 
   // The click every ordinary button press plays.
   void PlayButton() { PlaySound(buttonString); }
-  // The shared instance, if one is alive.
-  static SoundManager* Get() { return instance.get(); }
 
  private:
   void CreateSources(std::vector<Sound>& table, bool applyVolume);

@@ -41,7 +41,7 @@ eng::GameObject* PieceOf(const GameManagerScript& gm, HudPiece piece) {
 
 }  // namespace
 
-ActivityHud ActivityHud::Current() { return ActivityHud(GameManagerScript::instance.get()); }
+ActivityHud ActivityHud::Current(eng::World& world) { return ActivityHud(world.Get<GameManagerScript>()); }
 
 ActivityHud::ActivityHud(GameManagerScript* level) : level_(level) {}
 

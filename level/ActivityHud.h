@@ -16,6 +16,7 @@ namespace eng {
 class GameObject;
 class Image;
 class Text;
+class World;
 }  // namespace eng
 
 class GameManagerScript;
@@ -39,8 +40,8 @@ enum class HudPiece {
 
 class ActivityHud {
  public:
-  // The view of the level being played; absent when none is.
-  static ActivityHud Current();
+  // The view of the level being played in `world`; absent when none is.
+  static ActivityHud Current(eng::World& world);
   explicit ActivityHud(GameManagerScript* level);
 
   explicit operator bool() const;

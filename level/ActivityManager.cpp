@@ -13,7 +13,7 @@ void ActivityManager::StaminaDrain(float current, float max) {
     world().log().Error("StaminaDrain: a maximum of " + std::to_string(max) + " is ignored");
     return;
   }
-  auto* gm = GameManagerScript::instance.get();
+  auto* gm = world().Get<GameManagerScript>();
   if (gm && gm->StaminaFill) StartSeq(BarDrain(gm->StaminaFill, current, max));
 }
 
@@ -26,7 +26,6 @@ eng::Seq ActivityManager::BarDrain(eng::Ref<eng::Image> bar, float current, floa
   }
 }
 
-HB_OPS(ActivityManager) {
-  ops.Shared(ActivityManager::instance);
-  ops.Add("Failed", &ActivityManager::Failed);
-}
+HB_OPS(ActivityManager) { ops.Add("Failed", &ActivityManager::Failed); }
+
+void ActivityManager::Awake() { world().Register(*this); }

@@ -14,12 +14,10 @@ class ActivityManager : public eng::Component {
   HB_COMPONENT(ActivityManager)
 
  public:
-  static inline eng::Ref<ActivityManager> instance;
-
   bool ActivityFailed = false;
   eng::Ref<Speedometer> speedometer;
 
-  void Awake() override { instance = this; }
+  void Awake() override;
 
   bool Failed() { return ActivityFailed; }
   // Drains the HUD stamina fill down to current / max.

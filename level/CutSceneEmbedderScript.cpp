@@ -7,11 +7,11 @@
 #include "platform/util/Log.h"
 
 eng::Seq CutSceneEmbedderScript::ActDone() {
-  GameManagerScript* gm = GameManagerScript::instance.get();
+  GameManagerScript* gm = world().Get<GameManagerScript>();
   Level* level = gm ? gm->CurrentLevel() : nullptr;
   if (!gm || !level) co_return;
   gm->StopPlayerControls();
-  CutScenesManager* csm = CutScenesManager::instance.get();
+  CutScenesManager* csm = world().Get<CutScenesManager>();
   if (csm) csm->StandardFollowCamera(false);
   eng::Ref<eng::GameObject> scene;
   if (level->CutScenePrefeb)
@@ -25,6 +25,6 @@ eng::Seq CutSceneEmbedderScript::ActDone() {
     csm->FadeOutScreen();
     csm->StandardFollowCamera(true);
   }
-  if (auto* g = GameManagerScript::instance.get()) g->ActStart();
+  if (auto* g = world().Get<GameManagerScript>()) g->ActStart();
   if (scene) world().Destroy(scene.get());
 }

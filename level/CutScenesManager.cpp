@@ -30,7 +30,7 @@ void CutScenesManager::FadeOutScreen() {
 }
 
 bool CutScenesManager::SecondRig() const {
-  auto* gm = GameManagerScript::instance.get();
+  auto* gm = world().Get<GameManagerScript>();
   return gm && gm->Cam2Enabled;
 }
 
@@ -105,7 +105,7 @@ void CutScenesManager::CatchUpCamera(eng::GameObject* target) {
 
 void CutScenesManager::rotatecamAfterCustomization(int speedx, int speedy, int speedz) {
   FollowWithActiveRig(nullptr, false);
-  auto* gm = GameManagerScript::instance.get();
+  auto* gm = world().Get<GameManagerScript>();
   eng::GameObject* player = gm ? gm->currentPlayer.get() : nullptr;
   auto* items = player ? player->GetComponentInChildren<playerItems>(true) : nullptr;
   eng::AutoRotate* rotator = items ? items->cameraRotator.get() : nullptr;
@@ -116,7 +116,8 @@ void CutScenesManager::rotatecamAfterCustomization(int speedx, int speedy, int s
 }
 
 HB_OPS(CutScenesManager) {
-  ops.Shared(CutScenesManager::instance);
   ops.Add("FadeInScreen", &CutScenesManager::FadeInScreen);
   ops.Add("FadeOutScreen", &CutScenesManager::FadeOutScreen);
 }
+
+void CutScenesManager::Awake() { world().Register(*this); }

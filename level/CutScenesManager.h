@@ -17,12 +17,10 @@ class CutScenesManager : public eng::Component {
   HB_COMPONENT(CutScenesManager)
 
  public:
-  static inline eng::Ref<CutScenesManager> instance;
-
   eng::Ref<eng::GameObject> mainCamera;
   eng::Ref<FadePanel> anime;
 
-  void Awake() override { instance = this; }
+  void Awake() override;
 
   void FadeInScreen();
   void FadeOutScreen();

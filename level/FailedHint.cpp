@@ -6,9 +6,9 @@
 #include "platform/engine/GameObject.h"
 
 void FailedHint::Awake() {
-  GameManagerScript* level = GameManagerScript::instance.get();
+  GameManagerScript* level = world().Get<GameManagerScript>();
   const std::string statement = level ? level->failedStatement : "";
   auto* words = gameObject().GetComponent<TextTranslator>();
   if (!words) words = gameObject().AddComponent<TextTranslator>();
-  words->SetKey(GameMultiLang::HasText(statement) ? statement : kGeneral);
+  words->SetKey(GameMultiLang::HasText(world(), statement) ? statement : kGeneral);
 }

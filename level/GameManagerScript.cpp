@@ -48,7 +48,7 @@ std::size_t Utf8Length(unsigned char c) {
 }  // namespace
 
 void GameManagerScript::Awake() {
-  instance = this;
+  world().Register(*this);
   world().time().SetTargetFrameRate(60);
 }
 
@@ -88,7 +88,7 @@ void GameManagerScript::Start() {
   currentActivity = GameConstants::getCurrentAct() % GameConstants::MaxActs;
   if (Level* level = CurrentLevel(); level && panel && panel->ObjectiveRender)
     panel->ObjectiveRender->sprite = level->ActPics;
-  if (auto* analytics = UnicornAnalyticsManager::fbaseInstance.get())
+  if (auto* analytics = world().Get<UnicornAnalyticsManager>())
     analytics->LevelStart(1, GameConstants::GlobalLevelNumber(GameConstants::CurrentEpisode(), currentActivity));
   GameStart();
 }
@@ -118,7 +118,7 @@ void GameManagerScript::GameStart() {
     ShowMinimap(true);
     SetShown(MiniMaptut, true);
   }
-  if (SoundManager* sm = SoundManager::Get()) {
+  if (SoundManager* sm = world().Get<SoundManager>()) {
     sm->StopBGSound("menumusic");
     sm->PLayBGSound("gameplay");
   }
@@ -156,7 +156,7 @@ void GameManagerScript::InitializeHUD() {
   PauseButton = h.RightPause;
   BattlePauseButton = h.CenterPause;
   // The gauge comes with the HUD, so the shared activity state gets it here.
-  if (auto* am = ActivityManager::instance.get()) am->speedometer = h.speedometer;
+  if (auto* am = world().Get<ActivityManager>()) am->speedometer = h.speedometer;
 }
 
 void GameManagerScript::SpawnPlayer(Level& level) {
@@ -169,7 +169,7 @@ void GameManagerScript::SpawnPlayer(Level& level) {
     SetShown(oldcam, true);
     SetShown(JumpButton, false);
     tmpl = oldunicron;
-    if (auto* csm = CutScenesManager::instance.get()) csm->mainCamera = oldcam;
+    if (auto* csm = world().Get<CutScenesManager>()) csm->mainCamera = oldcam;
   }
   if (!tmpl) {
     world().log().Error("GameManagerScript: no player template for activity " + std::to_string(currentActivity));
@@ -315,7 +315,7 @@ void GameManagerScript::HideOnlySwipeTut() { SetShown(Swipetut, false); }
 void GameManagerScript::HideSwipeTut2() { SetShown(MiniMaptut, true); }
 
 void GameManagerScript::GamePause() {
-  if (SoundManager* sm = SoundManager::Get()) sm->PlayButton();
+  if (SoundManager* sm = world().Get<SoundManager>()) sm->PlayButton();
   const eng::Template* t = Template("PauseScreen_");
   if (!t) {
     // Without a screen nothing could unpause the game again.
@@ -330,7 +330,7 @@ void GameManagerScript::GamePause() {
 }
 
 void GameManagerScript::GameUnPause() {
-  if (SoundManager* sm = SoundManager::Get()) sm->PlayButton();
+  if (SoundManager* sm = world().Get<SoundManager>()) sm->PlayButton();
   SetShown(Events, true);
   if (!pauseLock && controlsShownAtPause_) SetShown(AllControls, true);
   world().time().SetTimeScale(1);
@@ -386,7 +386,7 @@ void GameManagerScript::done() {
 }
 
 void GameManagerScript::backtomainmenu() {
-  if (SoundManager* sm = SoundManager::Get()) sm->PlayButton();
+  if (SoundManager* sm = world().Get<SoundManager>()) sm->PlayButton();
   world().time().SetTimeScale(1);
   if (const eng::Template* t = Template("LoadingScreen")) world().Instantiate(*t);
   world().LoadScene(scenes::kMenu);
@@ -455,13 +455,13 @@ void GameManagerScript::OnlevelComplitionBE() {
   currentActivity = i + 1;
   RaiseLocks(i + 1);
   GameConstants::updateCurrentAct(i + 1);
-  if (auto* analytics = UnicornAnalyticsManager::fbaseInstance.get())
+  if (auto* analytics = world().Get<UnicornAnalyticsManager>())
     analytics->LevelWinAnalytics(1, GameConstants::GlobalLevelNumber(GameConstants::CurrentEpisode(), i));
 }
 
 void GameManagerScript::OnlevelComplitionFE(const std::string&) {
   if (eng::GameObject* player = currentPlayer.get()) {
-    auto* csm = CutScenesManager::instance.get();
+    auto* csm = world().Get<CutScenesManager>();
     eng::GameObject* camObj = csm ? csm->mainCamera.get() : nullptr;
     if (camObj) {
       const eng::Vec3 c = camObj->transform().position();
@@ -497,7 +497,7 @@ void GameManagerScript::CelebrateWithoutTurning(bool onlyWhenPlayerActive) {
 
 void GameManagerScript::OnlevelFailedFE(const std::string& display) {
   failedStatement = display;
-  if (auto* analytics = UnicornAnalyticsManager::fbaseInstance.get())
+  if (auto* analytics = world().Get<UnicornAnalyticsManager>())
     analytics->LevelFailAnalytics(1,
                                   GameConstants::GlobalLevelNumber(GameConstants::CurrentEpisode(), currentActivity));
   StopPlayerControls();
@@ -558,7 +558,7 @@ bool GameManagerScript::PaceRatingPrompt() {
   }
   GameConstants::updateConstant("levelTurn", 0);
   if (GameConstants::getConstant("NOT_INTRESTED") != 0) return false;
-  if (auto* shell = MenuManagerScript::instance.get()) shell->iAPMode = IAPMode::RateDonkey;
+  if (auto* shell = world().Get<MenuManagerScript>()) shell->iAPMode = IAPMode::RateDonkey;
   const eng::Template* dialog = Template("IAPDialog");
   // Without the dialog nothing would restore the time scale.
   if (!dialog) return false;
@@ -569,7 +569,7 @@ bool GameManagerScript::PaceRatingPrompt() {
 
 eng::Seq GameManagerScript::CelebrationCamStory() {
   for (int sway = 3;; sway = -sway) {
-    if (auto* csm = CutScenesManager::instance.get()) csm->rotatecamAfterCustomization(0, sway, 0);
+    if (auto* csm = world().Get<CutScenesManager>()) csm->rotatecamAfterCustomization(0, sway, 0);
     co_await eng::Wait(2);
   }
 }
@@ -610,7 +610,7 @@ void GameManagerScript::HeavyPulse() {
 }
 
 void GameManagerScript::PlayClip(const std::string& name) {
-  if (SoundManager* sm = SoundManager::Get()) sm->PlaySound(name);
+  if (SoundManager* sm = world().Get<SoundManager>()) sm->PlaySound(name);
 }
 
 const eng::Template* GameManagerScript::Template(const std::string& field) {
@@ -618,7 +618,6 @@ const eng::Template* GameManagerScript::Template(const std::string& field) {
 }
 
 HB_OPS(GameManagerScript) {
-  ops.Shared(GameManagerScript::instance);
   ops.Add("ActStart", &GameManagerScript::ActStart);
   ops.Add("ObjectiveUpdate", &GameManagerScript::ObjectiveUpdate);
   ops.Add("OnlevelComplitionBE", &GameManagerScript::OnlevelComplitionBE);

@@ -12,6 +12,7 @@
 #include "level/Level.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/World.h"
 
 namespace eng {
 class Button;
@@ -31,8 +32,6 @@ class GameManagerScript : public eng::Component {
   HB_COMPONENT(GameManagerScript)
 
  public:
-  static inline eng::Ref<GameManagerScript> instance;
-
   // --- Scene values ---
   std::vector<eng::Ref<Level>> levels;  // by activity index
   const eng::Template* playerPrefeb = nullptr;
@@ -208,4 +207,4 @@ class GameManagerScript : public eng::Component {
 
 // The running level's controller, or null. Activities reach the level
 // through ActivityHud instead.
-inline GameManagerScript* LevelController() { return GameManagerScript::instance.get(); }
+inline GameManagerScript* LevelController(eng::World& world) { return world.Get<GameManagerScript>(); }

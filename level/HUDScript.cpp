@@ -7,22 +7,22 @@
 #include "platform/kits/Rig.h"
 
 void HUDScript::pausecall() {
-  if (auto* gm = GameManagerScript::instance.get()) gm->GamePause();
+  if (auto* gm = world().Get<GameManagerScript>()) gm->GamePause();
 }
 
 void HUDScript::jumpcall() {
-  if (auto* gm = GameManagerScript::instance.get()) gm->playerjump();
+  if (auto* gm = world().Get<GameManagerScript>()) gm->playerjump();
 }
 
 void HUDScript::PlayerSpeed(float value) {
   // Both rigs run on the kit's motor: its free running speed.
-  auto* gm = GameManagerScript::instance.get();
+  auto* gm = world().Get<GameManagerScript>();
   eng::GameObject* player = gm ? gm->currentPlayer.get() : nullptr;
   if (auto* motor = player ? player->GetComponent<eng::RigMotor>() : nullptr) motor->freeRunSpeed = value;
 }
 
 void HUDScript::ForceActComplete() {
-  auto* gm = GameManagerScript::instance.get();
+  auto* gm = world().Get<GameManagerScript>();
   if (!gm) return;
   gm->OnlevelComplitionBE();
   gm->OnlevelComplitionFE("");

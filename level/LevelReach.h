@@ -10,20 +10,21 @@
 #include "level/ActivityHud.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/World.h"
 #include "platform/kits/CharacterKit.h"
 
-inline void PlayClip(const std::string& name) {
-  if (SoundManager* s = SoundManager::Get()) s->PlaySound(name);
+inline void PlayClip(eng::World& world, const std::string& name) {
+  if (SoundManager* s = world.Get<SoundManager>()) s->PlaySound(name);
 }
 
 // Haptic pulses go through the level controller's haptics component.
-inline Vibration* LevelHaptics() { return ActivityHud::Current().Haptics(); }
-inline void LightPulse() {
-  if (Vibration* v = LevelHaptics()) v->LightVibration();
+inline Vibration* LevelHaptics(eng::World& world) { return ActivityHud::Current(world).Haptics(); }
+inline void LightPulse(eng::World& world) {
+  if (Vibration* v = LevelHaptics(world)) v->LightVibration();
 }
-inline void MediumPulse() {
-  if (Vibration* v = LevelHaptics()) v->MediumVibration();
+inline void MediumPulse(eng::World& world) {
+  if (Vibration* v = LevelHaptics(world)) v->MediumVibration();
 }
-inline void HeavyPulse() {
-  if (Vibration* v = LevelHaptics()) v->HeavyVibration();
+inline void HeavyPulse(eng::World& world) {
+  if (Vibration* v = LevelHaptics(world)) v->HeavyVibration();
 }

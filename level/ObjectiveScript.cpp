@@ -21,14 +21,14 @@ void ObjectiveScript::OnDisable() {
 }
 
 void ObjectiveScript::ActStart() {
-  if (auto* gm = GameManagerScript::instance.get()) {
+  if (auto* gm = world().Get<GameManagerScript>()) {
     Level* level = gm->CurrentLevel();
     if (level && level->HasCutScene && gm->CutSceneMaker)
       gm->CutSceneMaker->SetActive(true);
     else
       gm->ActStart();
   }
-  if (SoundManager* sm = SoundManager::Get()) sm->PlaySound("buttonsound");
+  if (SoundManager* sm = world().Get<SoundManager>()) sm->PlaySound("buttonsound");
   world().Destroy(&transform().root().gameObject());
 }
 

@@ -18,7 +18,6 @@
 #include "platform/ui/Widgets.h"
 
 HB_OPS(ActivitySelection) {
-  ops.Shared(ActivitySelection::instance);
   ops.Add("StartLevel", &ActivitySelection::StartLevel);
   ops.Add("BackScreen", &ActivitySelection::BackScreen);
   ops.Add("callunlock", &ActivitySelection::callunlock);
@@ -112,7 +111,7 @@ void ActivitySelection::Rebuild() {
 }
 
 void ActivitySelection::FirstFrame() {
-  instance = this;
+  world().Register(*this);
   const int lock = CurrentLock();
   if (GameConstants::getCurrentTut() != 0) {
     if (auto* anim = UnlockAllLevels ? UnlockAllLevels->GetComponent<eng::Animator>() : nullptr) anim->SetEnabled(true);
@@ -142,9 +141,9 @@ void ActivitySelection::Update() {
 }
 
 void ActivitySelection::StartLevel(int a) {
-  if (auto* v = MenuManagerScript::Haptics()) v->MediumVibration();
-  if (auto* sm = SoundManager::Get()) sm->PlayButton();
-  auto* shell = MenuManagerScript::instance.get();
+  if (auto* v = MenuManagerScript::Haptics(world())) v->MediumVibration();
+  if (auto* sm = world().Get<SoundManager>()) sm->PlayButton();
+  auto* shell = world().Get<MenuManagerScript>();
   if (shell && shell->ChracterSelection) {
     world().Instantiate(*shell->ChracterSelection);
   } else {
@@ -157,15 +156,15 @@ void ActivitySelection::StartLevel(int a) {
 }
 
 void ActivitySelection::BackScreen() {
-  if (auto* v = MenuManagerScript::Haptics()) v->MediumVibration();
-  if (auto* sm = SoundManager::Get()) sm->PlayButton();
-  auto* shell = MenuManagerScript::instance.get();
+  if (auto* v = MenuManagerScript::Haptics(world())) v->MediumVibration();
+  if (auto* sm = world().Get<SoundManager>()) sm->PlayButton();
+  auto* shell = world().Get<MenuManagerScript>();
   if (!shell || !shell->Create(shell->MainMenu_, "MainMenu_")) return;
   world().Destroy(&gameObject());
 }
 
 void ActivitySelection::callunlock() {
-  if (auto* v = MenuManagerScript::Haptics()) v->MediumVibration();
+  if (auto* v = MenuManagerScript::Haptics(world())) v->MediumVibration();
   // The watched video comes back as unlocknext.
   PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FromLevel);
 }
@@ -174,14 +173,14 @@ void ActivitySelection::unlocknext() {
   const int lock = CurrentLock();
   // With the last activity open there is nothing left to unlock.
   if (lock >= kLastAct) return;
-  if (auto* sm = SoundManager::Get()) sm->PlaySound("gift");
+  if (auto* sm = world().Get<SoundManager>()) sm->PlaySound("gift");
   SetMaterial(lock + 1, ShineMaterial);
   Animate(lock + 1, "Nothing", false);
   Animate(lock, "Nothing", false);
   Show(WatchUnclocks, lock + 1, false);
   SetMaterial(lock, "");
   GameConstants::updateConstant(GameConstants::ActLocksKey(GameConstants::CurrentEpisode()), lock + 1);
-  if (auto* sm = SoundManager::Get()) sm->PlayButton();
+  if (auto* sm = world().Get<SoundManager>()) sm->PlayButton();
   stop = false;
   Rebuild();
   FirstFrame();
@@ -191,7 +190,7 @@ void ActivitySelection::unlockall() {
   const int gems = GameConstants::getGems();
   if (gems < kUnlockAllPrice) return;
   const int lock = CurrentLock();
-  if (auto* sm = SoundManager::Get()) sm->PlaySound("win2");
+  if (auto* sm = world().Get<SoundManager>()) sm->PlaySound("win2");
   if (Stopper) Stopper->SetActive(true);
   Show(WatchUnclocks, lock + 1, false);
   Animate(lock + 1, "Nothing", false);
@@ -201,9 +200,9 @@ void ActivitySelection::unlockall() {
   GameConstants::updateConstant(GameConstants::ActLocksKey(GameConstants::CurrentEpisode()), kLastAct);
   GameConstants::updateTut(3);
   if (UnlockAllLevels) UnlockAllLevels->SetActive(false);
-  if (Header::Instance) Header::Instance->Start();
+  if (world().Get<Header>()) world().Get<Header>()->Start();
   Rebuild();
-  if (auto* sm = SoundManager::Get()) sm->PlayButton();
+  if (auto* sm = world().Get<SoundManager>()) sm->PlayButton();
   stop = false;
   FirstFrame();
 }

@@ -24,7 +24,6 @@ class ActivitySelection : public eng::Component {
 
  public:
   static constexpr int kUnlockAllPrice = 50;  // gems: opens every activity of the episode
-  static inline eng::Ref<ActivitySelection> instance;
 
   // Scene values.
   std::vector<ActivityButtonStats> Ep1ButtonStats, Ep2ButtonStats, Ep3ButtonStats;

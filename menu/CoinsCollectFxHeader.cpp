@@ -11,21 +11,22 @@
 #include "platform/ui/Widgets.h"
 
 namespace {
-void PulseHaptics() {
-  if (Vibration* haptics = MenuManagerScript::Haptics()) haptics->HeavyVibration();
+void PulseHaptics(eng::World& world) {
+  if (Vibration* haptics = MenuManagerScript::Haptics(world)) haptics->HeavyVibration();
 }
-void PlayCoinSound(const std::string& clip) {
-  if (auto* sound = SoundManager::Get()) sound->PlaySound(clip);
+void PlayCoinSound(eng::World& world, const std::string& clip) {
+  if (auto* sound = world.Get<SoundManager>()) sound->PlaySound(clip);
 }
 }  // namespace
 
 HB_OPS(CoinsCollectFxHeader) {
-  ops.Shared(CoinsCollectFxHeader::Instance);
   ops.Add("ButtonPressed", &CoinsCollectFxHeader::ButtonPressed);
   ops.Add("Detected", &CoinsCollectFxHeader::Detected);
   ops.Add("SingleButtonPressed", &CoinsCollectFxHeader::SingleButtonPressed);
   ops.Add("spawnSpins", &CoinsCollectFxHeader::spawnSpins);
 }
+
+void CoinsCollectFxHeader::OnEnable() { world().Register(*this); }
 
 CoinFlight CoinsCollectFxHeader::Flight() const {
   return CoinFlight{parent, Easetype, offsetOrigin, offsetDestination, time, 1};
@@ -35,17 +36,17 @@ CoinFlight CoinsCollectFxHeader::Flight() const {
 eng::GameObject* CoinsCollectFxHeader::Origin() const { return origin ? origin.get() : RealOrigin; }
 
 void CoinsCollectFxHeader::ButtonPressed() {
-  PulseHaptics();
+  PulseHaptics(world());
   StartSeq(SpawnCoins());
 }
 
 void CoinsCollectFxHeader::Detected() {
-  PulseHaptics();
+  PulseHaptics(world());
   StartSeq(SpawnCoinsInvers());
 }
 
 void CoinsCollectFxHeader::SingleButtonPressed(int a) {
-  PulseHaptics();
+  PulseHaptics(world());
   StartSeq(SpawnSingleCoin(a));
 }
 
@@ -60,7 +61,7 @@ void CoinsCollectFxHeader::Finish() {
 }
 
 eng::Seq CoinsCollectFxHeader::SpawnCoins() {
-  PlayCoinSound("win3");
+  PlayCoinSound(world(), "win3");
   for (int i = 0; i <= amount; ++i) {
     if (coin && Origin() && destination) Flight().Fly(*coin, *Origin(), *destination, time);
     ShowNumber(Gems, SatAdd(LabelNumber(Gems), 1));
@@ -71,7 +72,7 @@ eng::Seq CoinsCollectFxHeader::SpawnCoins() {
 }
 
 eng::Seq CoinsCollectFxHeader::SpawnCoinsInvers() {
-  PlayCoinSound("win3");
+  PlayCoinSound(world(), "win3");
   CoinFlight flight = Flight();
   for (int i = 0; i <= amount; ++i) {
     if (coin && destination && Fall) flight.Fly(*coin, *destination, *Fall, time);
@@ -83,7 +84,7 @@ eng::Seq CoinsCollectFxHeader::SpawnCoinsInvers() {
 
 eng::Seq CoinsCollectFxHeader::SpawnSingleCoin(int a) {
   for (int i = 0; i <= a; ++i) {
-    PlayCoinSound("singlecoin");
+    PlayCoinSound(world(), "singlecoin");
     if (coin && Origin() && destination) Flight().Fly(*coin, *Origin(), *destination, time);
     ShowNumber(Gems, SatAdd(LabelNumber(Gems), 1));
     co_await eng::Wait(rate);

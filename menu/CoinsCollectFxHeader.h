@@ -19,8 +19,9 @@ class CoinsCollectFxHeader : public eng::Component {
   HB_COMPONENT(CoinsCollectFxHeader)
 
  public:
-  // The most recently enabled top bar's.
-  static inline eng::Ref<CoinsCollectFxHeader> Instance;
+  // Registers on the world: the most recently enabled top bar's fly is the one
+  // `world.Get<CoinsCollectFxHeader>()` hands out.
+  void OnEnable() override;
 
   // Scene values.
   eng::GameObject* Panel = nullptr;
@@ -36,8 +37,6 @@ class CoinsCollectFxHeader : public eng::Component {
   int amount = 5;
   float time = 0.5f;  // flight time
   float rate = 0.2f;  // interval between icons, scaled time
-
-  void OnEnable() override { Instance = this; }
 
   void ButtonPressed();
   void Detected();

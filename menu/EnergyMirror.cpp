@@ -4,10 +4,11 @@
 
 #include "menu/UniversalHealthManger.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
 
-void EnergyMirror::ShowEnergy() const {
-  UniversalHealthManger* energy = UniversalHealthManger::Instance.get();
+void EnergyMirror::ShowEnergy(eng::World& world) const {
+  UniversalHealthManger* energy = world.Get<UniversalHealthManger>();
   if (!energy) return;
   const int bits = energy->GetHealthBits();
   if (HealthBits) HealthBits->text = std::to_string(bits);

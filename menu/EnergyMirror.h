@@ -11,6 +11,7 @@ namespace eng {
 class GameObject;
 class Image;
 class Text;
+class World;
 }  // namespace eng
 
 struct EnergyMirror {
@@ -19,6 +20,6 @@ struct EnergyMirror {
   eng::Ref<eng::Image> HealthBitsRemaing;
   std::vector<eng::Ref<eng::GameObject>> Bits;
 
-  // Copies what the shared energy display shows now; nothing without one.
-  void ShowEnergy() const;
+  // Copies what the world's energy display shows now; nothing without one.
+  void ShowEnergy(eng::World& world) const;
 };

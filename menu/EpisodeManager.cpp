@@ -5,5 +5,5 @@
 
 void EpisodeManager::Start() {
   Session::Of(world()).ShowCoins = false;
-  if (auto* shell = MenuManagerScript::instance.get()) shell->Create(shell->TopBar, "TopBar");
+  if (auto* shell = world().Get<MenuManagerScript>()) shell->Create(shell->TopBar, "TopBar");
 }

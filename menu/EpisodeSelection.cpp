@@ -93,8 +93,8 @@ void EpisodeSelection::GoToActivity(int a) {
     if (GameConstants::getConstant(key) == 0) GameConstants::updateConstant(key, 1);
   }
   GameConstants::updateConstant(GameConstants::Episode, a);
-  if (auto* sm = SoundManager::Get()) sm->PlayButton();
-  auto* shell = MenuManagerScript::instance.get();
+  if (auto* sm = world().Get<SoundManager>()) sm->PlayButton();
+  auto* shell = world().Get<MenuManagerScript>();
   if (!shell || !shell->Create(shell->ActivitySelection_, "ActivitySelection_")) return;
   world().Destroy(&gameObject());
 }
@@ -110,9 +110,9 @@ void EpisodeSelection::PreviousButtonClicked() {
 }
 
 void EpisodeSelection::BackScreen() {
-  if (auto* v = MenuManagerScript::Haptics()) v->MediumVibration();
-  if (auto* sm = SoundManager::Get()) sm->PlayButton();
-  auto* shell = MenuManagerScript::instance.get();
+  if (auto* v = MenuManagerScript::Haptics(world())) v->MediumVibration();
+  if (auto* sm = world().Get<SoundManager>()) sm->PlayButton();
+  auto* shell = world().Get<MenuManagerScript>();
   if (!shell || !shell->Create(shell->MainMenu_, "MainMenu_")) return;
   world().Destroy(&gameObject());
 }
@@ -120,16 +120,16 @@ void EpisodeSelection::BackScreen() {
 void EpisodeSelection::unlockallEpWithGems() {
   const int gems = GameConstants::getGems();
   if (gems < kEpisodeUnlockPrice || EpisodeOpen(1)) return;
-  if (auto* sm = SoundManager::Get()) sm->PlayButton();
+  if (auto* sm = world().Get<SoundManager>()) sm->PlayButton();
   GameConstants::updateGems(gems - kEpisodeUnlockPrice);
   GameConstants::updateConstant(GameConstants::EpisodeLocksKey(1), 1);
-  if (auto* sm = SoundManager::Get()) sm->PlaySound("win2");
+  if (auto* sm = world().Get<SoundManager>()) sm->PlaySound("win2");
   FirstFrame();
-  if (Header::Instance) Header::Instance->Start();
+  if (world().Get<Header>()) world().Get<Header>()->Start();
 }
 
 void EpisodeSelection::TryEp2() {
-  auto* shell = MenuManagerScript::instance.get();
+  auto* shell = world().Get<MenuManagerScript>();
   if (!shell || EpisodeOpen(1)) return;
   shell->iAPMode = IAPMode::Ep2;
   // Offer dialog (Shop): opens in iAPMode from the shell's IAPDialog template.
@@ -138,7 +138,7 @@ void EpisodeSelection::TryEp2() {
 
 void EpisodeSelection::unlockAllEp() {
   GameConstants::updateConstant(GameConstants::EpisodeLocksKey(1), 1);
-  if (auto* sm = SoundManager::Get()) sm->PlaySound("win3");
+  if (auto* sm = world().Get<SoundManager>()) sm->PlaySound("win3");
   FirstFrame();
 }
 

@@ -13,7 +13,6 @@
 #include "platform/ui/Widgets.h"
 
 HB_OPS(Header) {
-  ops.Shared(Header::Instance);
   ops.Add("UpdateHeader", &Header::UpdateHeader);
   ops.Add("addGems5", &Header::addGems5);
   ops.Add("SettingButtonClickListener", &Header::SettingButtonClickListener);
@@ -23,7 +22,7 @@ HB_OPS(Header) {
 }
 
 void Header::Start() {
-  Instance = this;
+  world().Register(*this);
   gemsNow = GameConstants::getGems();
   ShowGems();
 }
@@ -47,23 +46,24 @@ void Header::CloseDialog(const char* name) {
 }
 
 void Header::SettingButtonClickListener() {
-  if (auto* sm = SoundManager::Get()) sm->PlayButton();
+  if (auto* sm = world().Get<SoundManager>()) sm->PlayButton();
   CloseDialog("Health Shop(Clone)");
-  if (!world().Find("Settings(Clone)") && MenuManagerScript::instance) MenuManagerScript::instance->opensettings();
+  if (!world().Find("Settings(Clone)") && world().Get<MenuManagerScript>())
+    world().Get<MenuManagerScript>()->opensettings();
 }
 
 void Header::AddHealthClickListener() {
   CloseDialog("Health Shop(Clone)");
   CloseDialog("Settings(Clone)");
   Session::Of(world()).CurrentState = HealthShopPanel::Energy;
-  if (auto* shell = MenuManagerScript::instance.get()) shell->Create(shell->HealthShop, "HealthShop");
+  if (auto* shell = world().Get<MenuManagerScript>()) shell->Create(shell->HealthShop, "HealthShop");
 }
 
 void Header::AddCoinsClickListener() {
   CloseDialog("Health Shop(Clone)");
   CloseDialog("Settings(Clone)");
   Session::Of(world()).CurrentState = HealthShopPanel::Dimonds;
-  if (auto* shell = MenuManagerScript::instance.get()) shell->Create(shell->HealthShop, "HealthShop");
+  if (auto* shell = world().Get<MenuManagerScript>()) shell->Create(shell->HealthShop, "HealthShop");
 }
 
 void Header::testingbuttonListener() {

@@ -1,5 +1,6 @@
 // The top bar: gem count, settings and shop buttons, and a hidden panel of
-// test controls. The most recently started top bar is the shared one.
+// test controls. The most recently started top bar is the one the world
+// hands out (`world.Get<Header>()`).
 #pragma once
 
 #include "platform/engine/Component.h"
@@ -14,8 +15,6 @@ class Header : public eng::Component {
   HB_COMPONENT(Header)
 
  public:
-  static inline eng::Ref<Header> Instance;
-
   // Scene values.
   eng::Text* gemsTxt1 = nullptr;
   eng::GameObject* GemImage = nullptr;     // where flying gems land

@@ -32,8 +32,8 @@ HB_OPS(MainMenu) {
 }
 
 namespace {
-void RefreshTopBar() {
-  if (Header::Instance) Header::Instance->Start();
+void RefreshTopBar(eng::World& world) {
+  if (world.Get<Header>()) world.Get<Header>()->Start();
 }
 }  // namespace
 
@@ -66,7 +66,7 @@ void MainMenu::Start() {
 void MainMenu::Quit() { world().Quit(); }
 
 void MainMenu::HandOver(const eng::Template* panel, const char* field) {
-  auto* shell = MenuManagerScript::instance.get();
+  auto* shell = world().Get<MenuManagerScript>();
   // Without the panel the menu stays, so the player is never left with
   // an empty screen.
   if (!shell || !shell->Create(panel, field)) return;
@@ -74,41 +74,41 @@ void MainMenu::HandOver(const eng::Template* panel, const char* field) {
 }
 
 void MainMenu::Play() {
-  if (auto* sm = SoundManager::Get()) sm->StopBGSound("water");
-  if (auto* sm = SoundManager::Get()) sm->PlayButton();
-  if (auto* shell = MenuManagerScript::instance.get()) HandOver(shell->ActivitySelection_, "ActivitySelection_");
-  if (auto* v = MenuManagerScript::Haptics()) v->HeavyVibration();
+  if (auto* sm = world().Get<SoundManager>()) sm->StopBGSound("water");
+  if (auto* sm = world().Get<SoundManager>()) sm->PlayButton();
+  if (auto* shell = world().Get<MenuManagerScript>()) HandOver(shell->ActivitySelection_, "ActivitySelection_");
+  if (auto* v = MenuManagerScript::Haptics(world())) v->HeavyVibration();
 }
 
 void MainMenu::CallEpisodeSelection() {
-  if (auto* shell = MenuManagerScript::instance.get()) HandOver(shell->EpisodeSelection_, "EpisodeSelection_");
+  if (auto* shell = world().Get<MenuManagerScript>()) HandOver(shell->EpisodeSelection_, "EpisodeSelection_");
 }
 
 void MainMenu::HorseStableClicked() {
-  if (auto* shell = MenuManagerScript::instance.get()) shell->ShowLoadingScreen();
+  if (auto* shell = world().Get<MenuManagerScript>()) shell->ShowLoadingScreen();
   world().LoadScene(scenes::kStable);
 }
 
 void MainMenu::FreeStuffListener() {
-  if (auto* shell = MenuManagerScript::instance.get()) HandOver(shell->FreeStuff_, "FreeStuff_");
+  if (auto* shell = world().Get<MenuManagerScript>()) HandOver(shell->FreeStuff_, "FreeStuff_");
 }
 
 void MainMenu::SpinningWheelClicked() {
-  if (auto* shell = MenuManagerScript::instance.get()) HandOver(shell->SpiningWheel, "SpiningWheel");
+  if (auto* shell = world().Get<MenuManagerScript>()) HandOver(shell->SpiningWheel, "SpiningWheel");
 }
 
 void MainMenu::openshop() {
   Session::Of(world()).CurrentState = HealthShopPanel::Energy;
-  if (auto* shell = MenuManagerScript::instance.get()) shell->Create(shell->HealthShop, "HealthShop");
+  if (auto* shell = world().Get<MenuManagerScript>()) shell->Create(shell->HealthShop, "HealthShop");
 }
 
 void MainMenu::opensettings() {
-  if (auto* sm = SoundManager::Get()) sm->PlayButton();
-  if (auto* shell = MenuManagerScript::instance.get()) shell->opensettings();
+  if (auto* sm = world().Get<SoundManager>()) sm->PlayButton();
+  if (auto* shell = world().Get<MenuManagerScript>()) shell->opensettings();
 }
 
 void MainMenu::moreGamesButtonClicked() {
-  if (auto* sm = SoundManager::Get()) sm->PlayButton();
+  if (auto* sm = world().Get<SoundManager>()) sm->PlayButton();
   AdController::RequestMoment(AdConstants::States::OnMoreGames);
 }
 
@@ -131,12 +131,12 @@ void MainMenu::unlockall() {
   GameConstants::updateConstant(GameConstants::EpisodeLocksKey(1), 17);
   GameConstants::updateTut(3);
   if (UnlockAllLevels) UnlockAllLevels->SetActive(false);
-  RefreshTopBar();
+  RefreshTopBar(world());
 }
 
 void MainMenu::LEVELReset() { GameConstants::updateGems(kTestGems); }
 
 void MainMenu::moregems() {
   GameConstants::AddGems(kTestGems);
-  RefreshTopBar();
+  RefreshTopBar(world());
 }

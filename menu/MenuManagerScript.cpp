@@ -10,7 +10,6 @@
 #include "platform/util/Log.h"
 
 HB_OPS(MenuManagerScript) {
-  ops.Shared(MenuManagerScript::instance);
   ops.Add("gamestart", &MenuManagerScript::gamestart);
   ops.Add("opensettings", &MenuManagerScript::opensettings);
   ops.Add("openshop", &MenuManagerScript::openshop);
@@ -22,6 +21,11 @@ const eng::Template* MenuManagerScript::TemplateFor(eng::World& world, const std
   const eng::Template* t = world.resources().LoadTemplate("Templates/" + field);
   if (!t) world.log().Error("no template registered for '" + field + "'");
   return t;
+}
+
+Vibration* MenuManagerScript::Haptics(eng::World& world) {
+  MenuManagerScript* shell = world.Get<MenuManagerScript>();
+  return shell ? shell->Viberation.get() : nullptr;
 }
 
 eng::GameObject* MenuManagerScript::Spawn(eng::World& world, const std::string& field) {
@@ -57,13 +61,13 @@ void MenuManagerScript::LoadTemplates() {
 }
 
 void MenuManagerScript::Awake() {
-  if (instance && instance.get() != this) {
+  if (MenuManagerScript* kept = world().Get<MenuManagerScript>(); kept && kept != this) {
     // The menu scene was opened again: the kept shell builds it.
-    instance->gamestart();
+    kept->gamestart();
     world().Destroy(&gameObject());
     return;
   }
-  instance = this;
+  world().Register(*this);
   world().KeepAlive(&gameObject());
   LoadTemplates();
   gamestart();
@@ -78,7 +82,7 @@ eng::GameObject* MenuManagerScript::Create(const eng::Template* tmpl, const char
 }
 
 void MenuManagerScript::BackToMainMenu(eng::GameObject& panel) {
-  MenuManagerScript* shell = instance.get();
+  MenuManagerScript* shell = panel.world().Get<MenuManagerScript>();
   if (!shell || !shell->Create(shell->MainMenu_, "MainMenu_")) return;
   panel.world().Destroy(&panel);
 }
@@ -109,7 +113,7 @@ void MenuManagerScript::openshop() {
 }
 
 void MenuManagerScript::PlayMenuMusic() {
-  if (auto* sm = SoundManager::Get()) {
+  if (auto* sm = world().Get<SoundManager>()) {
     sm->StopBGSound("gameplay");
     sm->PLayBGSound(menuMusic);
   }

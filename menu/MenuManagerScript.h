@@ -23,8 +23,6 @@ class MenuManagerScript : public eng::Component {
   HB_COMPONENT(MenuManagerScript)
 
  public:
-  static inline eng::Ref<MenuManagerScript> instance;
-
   // The template registered for a field name, from the live shell when
   // there is one, else straight from the resources. Null (with a log
   // line) when nothing is registered under that name.
@@ -79,5 +77,5 @@ class MenuManagerScript : public eng::Component {
   static void BackToMainMenu(eng::GameObject& panel);
 
   // The shell's haptic pulses, if the shell is alive.
-  static Vibration* Haptics() { return instance ? instance->Viberation.get() : nullptr; }
+  static Vibration* Haptics(eng::World& world);
 };

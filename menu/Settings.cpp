@@ -23,22 +23,22 @@ void Settings::Start() {
 
 void Settings::OnSound() {
   GameConstants::updateSoundEffect(0);
-  if (auto* sm = SoundManager::Get()) sm->OnSound();
+  if (auto* sm = world().Get<SoundManager>()) sm->OnSound();
 }
 
 void Settings::OffSound() {
   GameConstants::updateSoundEffect(1);
-  if (auto* sm = SoundManager::Get()) sm->OffSound();
+  if (auto* sm = world().Get<SoundManager>()) sm->OffSound();
 }
 
 void Settings::OnSBGound() {
   GameConstants::updateSoundEffectBG(1);
-  if (auto* sm = SoundManager::Get()) sm->OffBGSound();
+  if (auto* sm = world().Get<SoundManager>()) sm->OffBGSound();
 }
 
 void Settings::OffBGSound() {
   GameConstants::updateSoundEffectBG(0);
-  if (auto* sm = SoundManager::Get()) sm->OnBGSound();
+  if (auto* sm = world().Get<SoundManager>()) sm->OnBGSound();
 }
 
 void Settings::OnVib() {
@@ -53,7 +53,7 @@ void Settings::OffVib() {
 
 void Settings::backtomainmenu() {
   AdController::HideBanner();
-  if (auto* sm = SoundManager::Get()) sm->PlayButton();
+  if (auto* sm = world().Get<SoundManager>()) sm->PlayButton();
   world().Destroy(&gameObject());
 }
 

@@ -43,7 +43,7 @@ void UniversalHealthManger::OnEnable() {
   const bool tutorialDone = GameConstants::getCurrentTut() != 0;
   if (AddGems) AddGems->interactable = tutorialDone;
   if (AddEnergy) AddEnergy->interactable = tutorialDone;
-  Instance = this;
+  world().Register(*this);
 }
 
 void UniversalHealthManger::SetHealthBits() { SetHealthBitsValue(MaxHealthBitsAllowedPerCount); }
@@ -159,7 +159,6 @@ void UniversalHealthManger::SetDonk() {
 }
 
 HB_OPS(UniversalHealthManger) {
-  ops.Shared(UniversalHealthManger::Instance);
   ops.Add("GetHealthCount", &UniversalHealthManger::GetHealthCount);
   ops.Add("GetHealthBits", &UniversalHealthManger::GetHealthBits);
   ops.Add("AddBit", &UniversalHealthManger::AddBit);

@@ -27,7 +27,6 @@ class UniversalHealthManger : public eng::Component {
 
  public:
   // The most recently enabled top bar.
-  static inline eng::Ref<UniversalHealthManger> Instance;
   // Whether the settings, add-energy and add-gems buttons show (see Session).
   static bool& ShowCoins(eng::World& world) { return Session::Of(world).ShowCoins; }
 

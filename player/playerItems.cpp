@@ -3,6 +3,7 @@
 #include "core/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
+#include "platform/engine/World.h"
 
 void playerItems::StartMagic() {
   if (Magic) Magic->SetActive(true);
@@ -13,11 +14,11 @@ void playerItems::StopMagic() {
 }
 
 void playerItems::HappyHorseSound() {
-  if (SoundManager* sm = SoundManager::Get()) sm->PlaySound(happyHorseVoice);
+  if (SoundManager* sm = world().Get<SoundManager>()) sm->PlaySound(happyHorseVoice);
 }
 
 void playerItems::SadHorseSound() {
-  if (SoundManager* sm = SoundManager::Get()) sm->PlaySound(sadHorseVoice);
+  if (SoundManager* sm = world().Get<SoundManager>()) sm->PlaySound(sadHorseVoice);
 }
 
 HB_OPS(playerItems) {

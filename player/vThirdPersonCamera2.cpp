@@ -9,8 +9,10 @@
 #include "platform/render/Render.h"
 
 vThirdPersonCamera2* vThirdPersonCamera2::instance(eng::World& world) {
-  if (!storedInstance) storedInstance = world.FindOfType<vThirdPersonCamera2>(true);
-  return storedInstance.get();
+  if (auto* kept = world.Get<vThirdPersonCamera2>()) return kept;
+  auto* found = world.FindOfType<vThirdPersonCamera2>(true);
+  if (found) world.Register(*found);
+  return found;
 }
 
 void vThirdPersonCamera2::Init() {

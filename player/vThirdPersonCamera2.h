@@ -28,7 +28,6 @@ class vThirdPersonCamera2 : public eng::Component {
  public:
   // The camera of this kind in the scene, found once and kept.
   static vThirdPersonCamera2* instance(eng::World& world);
-  static inline eng::Ref<vThirdPersonCamera2> storedInstance;
 
   // --- Settings ---
   eng::Ref<eng::GameObject> target;

@@ -7,10 +7,10 @@
 
 void Celebaration::OnUpdate(eng::Animator& anim, float normalizedTime) {
   anim.SetBool("Run", false);
-  if (UniCornStableHudManager* hud = UniCornStableHudManager::Instance.get(); hud && hud->Slider)
+  if (UniCornStableHudManager* hud = anim.world().Get<UniCornStableHudManager>(); hud && hud->Slider)
     hud->Slider->SetActive(false);
   if (normalizedTime <= 0.95f || !anim.GetBool("Eat")) return;
-  StableSceneManager* scene = StableSceneManager::Instance.get();
+  StableSceneManager* scene = anim.world().Get<StableSceneManager>();
   if (count == 0) {
     if (scene) scene->CurrentCameraState = StableSceneManager::CamState::ChaseFood;
     ++count;

@@ -1,6 +1,7 @@
 #include "stable/FoodEffectBehaviour.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 #include "platform/physics/NavAgent.h"
 #include "platform/ui/Widgets.h"
 #include "stable/StableSceneManager.h"
@@ -11,12 +12,12 @@ namespace {
 constexpr int kFeedings = 3;
 }
 
-void FoodEffectBehaviour::Rise() {
-  if (StableSceneManager* scene = StableSceneManager::Instance.get()) scene->RiseTheFood();
+void FoodEffectBehaviour::Rise(eng::World& world) {
+  if (StableSceneManager* scene = world.Get<StableSceneManager>()) scene->RiseTheFood();
 }
 
-void FoodEffectBehaviour::EndPour() {
-  UniCornStableHudManager* hud = UniCornStableHudManager::Instance.get();
+void FoodEffectBehaviour::EndPour(eng::World& world) {
+  UniCornStableHudManager* hud = world.Get<UniCornStableHudManager>();
   if (!hud) return;
   if (hud->FoodCount < kFeedings) {
     if (hud->FoodSlider) hud->FoodSlider->interactable = true;
@@ -27,7 +28,7 @@ void FoodEffectBehaviour::EndPour() {
   if (hud->FoodSlider) hud->FoodSlider->gameObject().SetActive(false);
   if (hud->FoodButton) hud->FoodButton->gameObject().SetActive(false);
   if (hud->SliderTutorial) hud->SliderTutorial->SetActive(false);
-  StableSceneManager* scene = StableSceneManager::Instance.get();
+  StableSceneManager* scene = world.Get<StableSceneManager>();
   if (!scene) return;
   scene->CurrentCameraState = StableSceneManager::CamState::chaseUnicornFood;
   if (Stable_UnicornController* unicorn = scene->Unicorn(); unicorn && unicorn->Agent) unicorn->Agent->SetEnabled(true);

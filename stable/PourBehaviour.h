@@ -11,8 +11,8 @@ class PourBehaviour : public eng::StateBehaviour {
   void OnUpdate(eng::Animator& anim, float normalizedTime) override;
 
  protected:
-  virtual void Rise() = 0;
-  virtual void EndPour() = 0;
+  virtual void Rise(eng::World& world) = 0;
+  virtual void EndPour(eng::World& world) = 0;
 
  private:
   // Each runs once per pour. "Play" is cleared once, not every frame: a tap

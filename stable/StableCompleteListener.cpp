@@ -15,7 +15,7 @@ HB_OPS(StableCompleteListener) {
 
 void StableCompleteListener::Awake() {
   if (ButtonIcon) ButtonIcon->sprite = Session::Of(world()).FromLC ? Next : home;
-  ShowEnergy();
+  ShowEnergy(world());
 }
 
 void StableCompleteListener::Home() {

@@ -14,7 +14,6 @@
 #include "stable/UniCornStableHudManager.h"
 
 HB_OPS(StableSceneManager) {
-  ops.Shared(StableSceneManager::Instance);
   ops.Add("WaterEffect", &StableSceneManager::WaterEffect);
   ops.Add("CameraState", &StableSceneManager::CameraState);
 }
@@ -34,7 +33,7 @@ eng::Vec3 LerpAngles(eng::Vec3 from, eng::Vec3 to, float t) {
 }  // namespace
 
 void StableSceneManager::Awake() {
-  Instance = this;
+  world().Register(*this);
   MenuManagerScript::Spawn(world(), "UniornStableHud");
   // Before the top bar, which reads it when it is enabled.
   Session::Of(world()).ShowCoins = false;
@@ -49,7 +48,7 @@ Stable_UnicornController* StableSceneManager::Unicorn() const {
 }
 
 void StableSceneManager::Update() {
-  UniCornStableHudManager* hud = UniCornStableHudManager::Instance.get();
+  UniCornStableHudManager* hud = world().Get<UniCornStableHudManager>();
   switch (CurrentCameraState) {
     case CamState::ChaseWater:
       FlyTo(WaterTub.get(), hud && hud->WaterButton ? &hud->WaterButton->gameObject() : nullptr);

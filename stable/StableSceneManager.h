@@ -18,8 +18,6 @@ class StableSceneManager : public eng::Component {
  public:
   enum class CamState { ChaseWater = 0, ChaseFood = 1, ChaseUnicorn = 2, chaseUnicornFood = 3, Idle = 4 };
 
-  static inline eng::Ref<StableSceneManager> Instance;
-
   // Scene values.
   eng::Ref<eng::GameObject> Camera;
   eng::Ref<eng::GameObject> WaterTub;  // camera viewpoint over the tub

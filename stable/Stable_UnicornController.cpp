@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
+#include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/NavAgent.h"
 #include "stable/StableSceneManager.h"
@@ -32,7 +33,7 @@ void Stable_UnicornController::StartMeal(const std::string& sound, const char* p
     audioSource->clip = sound;
     audioSource->Play();
   }
-  if (UniCornStableHudManager* hud = UniCornStableHudManager::Instance.get()) hud->ShowProgress(progressState);
+  if (UniCornStableHudManager* hud = world().Get<UniCornStableHudManager>()) hud->ShowProgress(progressState);
   if (auto* anim = gameObject().GetComponent<eng::Animator>()) anim->SetBool("Eat", true);
   // It stays at the trough until the next station sends it on.
   if (Agent) Agent->SetEnabled(false);

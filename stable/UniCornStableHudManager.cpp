@@ -14,7 +14,6 @@
 #include "stable/StableSceneManager.h"
 
 HB_OPS(UniCornStableHudManager) {
-  ops.Shared(UniCornStableHudManager::Instance);
   ops.Add("WaterClickListener", &UniCornStableHudManager::WaterClickListener);
   ops.Add("PointerUpFood", &UniCornStableHudManager::PointerUpFood);
   ops.Add("SliderListener", &UniCornStableHudManager::SliderListener);  // takes the slider's value
@@ -28,14 +27,14 @@ namespace {
 constexpr float kRefillStep = 0.25f;  // seconds between two bits
 constexpr float kSliderRest = 0.1f;
 
-void PourFood() {
-  if (StableSceneManager* scene = StableSceneManager::Instance.get()) scene->StartPouring(scene->FoodTubObj.get());
+void PourFood(eng::World& world) {
+  if (StableSceneManager* scene = world.Get<StableSceneManager>()) scene->StartPouring(scene->FoodTubObj.get());
 }
 }  // namespace
 
 void UniCornStableHudManager::Awake() {
   SetShown(AdLabel, true);
-  Instance = this;
+  world().Register(*this);
   if (WaterButton) WaterButton->gameObject().SetActive(false);
   if (FoodSlider) FoodSlider->gameObject().SetActive(false);
   if (FoodButton) FoodButton->gameObject().SetActive(false);
@@ -63,7 +62,7 @@ void UniCornStableHudManager::DecayFoodSlider() {
 
 void UniCornStableHudManager::WaterClickListener() {
   ++WaterCount;
-  if (StableSceneManager* scene = StableSceneManager::Instance.get()) scene->WaterEffect();
+  if (StableSceneManager* scene = world().Get<StableSceneManager>()) scene->WaterEffect();
   if (WaterButton) WaterButton->interactable = false;
   SetShown(ButtonTutorail, false);
 }
@@ -72,18 +71,18 @@ void UniCornStableHudManager::PointerUpFood() {
   ++FoodCount;
   if (FoodButton) FoodButton->interactable = false;
   SetShown(SliderTutorial, false);
-  PourFood();
+  PourFood(world());
 }
 
 void UniCornStableHudManager::SliderListener(float value) {
   if (value != 1.0f) return;
   ++FoodCount;
   if (FoodSlider) FoodSlider->interactable = false;
-  PourFood();
+  PourFood(world());
 }
 
 void UniCornStableHudManager::StaminaAD() {
-  if (UniversalHealthManger* energy = UniversalHealthManger::Instance.get()) energy->ShowAdToIncreaseHealthBit();
+  if (UniversalHealthManger* energy = world().Get<UniversalHealthManger>()) energy->ShowAdToIncreaseHealthBit();
 }
 
 void UniCornStableHudManager::BacktoHome() {
@@ -104,14 +103,14 @@ void UniCornStableHudManager::ShowFiller() { StartSeq(ShowBits()); }
 // Fills the current unit; a player who arrives with a full unit gains a
 // whole new one. Bits are re-read each step, since the top bar keeps them.
 eng::Seq UniCornStableHudManager::ShowBits() {
-  UniversalHealthManger* energy = UniversalHealthManger::Instance.get();
+  UniversalHealthManger* energy = world().Get<UniversalHealthManger>();
   const int perUnit = energy ? energy->MaxHealthBitsAllowedPerCount : 0;
   const int bits = energy ? energy->GetHealthBits() : 0;
   // Counted rather than waiting for the bits to reach a value, so a top
   // bar that goes mid-way cannot leave the refill waiting for ever.
   const int steps = bits < perUnit ? perUnit - bits : bits == perUnit ? perUnit : 0;
   for (int i = 0; i < steps; ++i) {
-    energy = UniversalHealthManger::Instance.get();
+    energy = world().Get<UniversalHealthManger>();
     if (!energy) break;
     energy->AddBit();
     co_await eng::Wait(kRefillStep);

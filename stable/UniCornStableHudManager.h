@@ -17,8 +17,6 @@ class UniCornStableHudManager : public eng::Component {
   HB_COMPONENT(UniCornStableHudManager)
 
  public:
-  static inline eng::Ref<UniCornStableHudManager> Instance;
-
   // Scene values.
   eng::Ref<eng::Button> WaterButton;
   eng::Ref<eng::Button> FoodButton;

@@ -1,6 +1,7 @@
 #include "stable/WaterAndFoodEffect.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
 #include "stable/StableSceneManager.h"
 #include "stable/UniCornStableHudManager.h"
@@ -9,12 +10,12 @@ namespace {
 constexpr int kWaterings = 3;
 }
 
-void WaterAndFoodEffect::Rise() {
-  if (StableSceneManager* scene = StableSceneManager::Instance.get()) scene->RiseTheWater();
+void WaterAndFoodEffect::Rise(eng::World& world) {
+  if (StableSceneManager* scene = world.Get<StableSceneManager>()) scene->RiseTheWater();
 }
 
-void WaterAndFoodEffect::EndPour() {
-  UniCornStableHudManager* hud = UniCornStableHudManager::Instance.get();
+void WaterAndFoodEffect::EndPour(eng::World& world) {
+  UniCornStableHudManager* hud = world.Get<UniCornStableHudManager>();
   if (!hud) return;
   if (hud->WaterCount < kWaterings) {
     if (hud->WaterButton) hud->WaterButton->interactable = true;
@@ -23,6 +24,6 @@ void WaterAndFoodEffect::EndPour() {
   }
   if (hud->WaterButton) hud->WaterButton->gameObject().SetActive(false);
   if (hud->ButtonTutorail) hud->ButtonTutorail->SetActive(false);
-  if (StableSceneManager* scene = StableSceneManager::Instance.get())
+  if (StableSceneManager* scene = world.Get<StableSceneManager>())
     scene->CurrentCameraState = StableSceneManager::CamState::ChaseUnicorn;
 }

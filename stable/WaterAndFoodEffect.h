@@ -6,6 +6,6 @@
 
 class WaterAndFoodEffect : public PourBehaviour {
  protected:
-  void Rise() override;
-  void EndPour() override;
+  void Rise(eng::World& world) override;
+  void EndPour(eng::World& world) override;
 };

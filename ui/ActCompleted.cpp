@@ -12,7 +12,7 @@
 #include "ui/PauseScreen.h"
 
 void ActCompleted::OnEnable() {
-  if (GameManagerScript* gm = LevelController()) {
+  if (GameManagerScript* gm = LevelController(world())) {
     gm->RewardCallButton = DOUBLEREWARDCALL;
     if (CLAIM) gm->Gem25Reward = &CLAIM->gameObject();
     if (COLLECT) gm->Gem5Reward = &COLLECT->gameObject();
@@ -21,12 +21,12 @@ void ActCompleted::OnEnable() {
     if (!Controls) Controls = gm->AllControls;
     if (!Header_) Header_ = gm->head;
   }
-  if (SoundManager* s = SoundManager::Get()) s->StopBGSound("water");
-  PlayClip("win2");
+  if (SoundManager* s = world().Get<SoundManager>()) s->StopBGSound("water");
+  PlayClip(world(), "win2");
   SetShown(Controls, false);
   SetShown(Header_, false);
   Invoke(
-      "HeavyVibration", [] { HeavyPulse(); }, 1);
+      "HeavyVibration", [this] { HeavyPulse(world()); }, 1);
   ShowOffer();
   // With no rewarded video to offer, only the plain collect button is left.
   if (!AdController::RewardedVideoReady()) {
@@ -57,20 +57,20 @@ void ActCompleted::SetButtonsInteractable(bool on) {
 }
 
 void ActCompleted::DoubleReward() {
-  if (GameManagerScript* gm = LevelController()) gm->MoreCoins();
+  if (GameManagerScript* gm = LevelController(world())) gm->MoreCoins();
 }
 
 void ActCompleted::Doubled() {
   ShowReward("GEMS10", false);
   // The level-complete screen's offer is spent with it.
-  GameManagerScript* gm = LevelController();
+  GameManagerScript* gm = LevelController(world());
   auto* screen = gm && gm->pauseScreen ? gm->pauseScreen->GetComponent<PauseScreen>() : nullptr;
   if (screen && screen->DoubleCoinsButton) screen->DoubleCoinsButton->interactable = false;
 }
 
 void ActCompleted::Collect() {
   SetButtonsInteractable(false);  // one collect, however often it is pressed
-  GameManagerScript* gm = LevelController();
+  GameManagerScript* gm = LevelController(world());
   if (!gm) {
     gameObject().SetActive(false);
     return;

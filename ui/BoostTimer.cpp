@@ -18,7 +18,7 @@ HB_OPS(BoostTimer) {
 }
 
 bool BoostTimer::OutOfEnergy() {
-  auto* energy = UniversalHealthManger::Instance.get();
+  auto* energy = world().Get<UniversalHealthManger>();
   return energy && energy->GetHealthCount() <= 0;
 }
 

@@ -37,5 +37,5 @@ class BoostTimer : public DayTimer {
   void ShowOffer(bool video, const char* remaining);
   void ShowWaiting();
   void ShowAvailable();
-  static bool OutOfEnergy();
+  bool OutOfEnergy();
 };

@@ -31,7 +31,7 @@ int CharacterCustomizationListenerPlayerAndAI::Categories() const {
 void CharacterCustomizationListenerPlayerAndAI::OnEnable() {
   // Outside the unicorn screen the model is dressed a moment after it
   // appears, once the scene that spawned it has finished setting up.
-  if (CharaterCustomization::Instance)
+  if (world().Get<CharaterCustomization>())
     SetPlayer();
   else
     Invoke(

@@ -26,11 +26,11 @@ void ShowLabel(eng::Text* label, bool on, const char* key = nullptr) {
   label->gameObject().SetActive(on);
   if (key) label->text = GameMultiLang::GetDisplayText(label->world(), key);
 }
-void PlayRosterSound(const std::string& clip) {
-  if (auto* sound = SoundManager::Get()) sound->PlaySound(clip);
+void PlayRosterSound(eng::World& world, const std::string& clip) {
+  if (auto* sound = world.Get<SoundManager>()) sound->PlaySound(clip);
 }
-void SetDonk() {
-  if (UniversalHealthManger::Instance) UniversalHealthManger::Instance->SetDonk();
+void SetDonk(eng::World& world) {
+  if (world.Get<UniversalHealthManger>()) world.Get<UniversalHealthManger>()->SetDonk();
 }
 }  // namespace
 
@@ -108,7 +108,7 @@ void CharacterSelection::ChangeSkin(int a) {
   // The effect removes itself.
   if (vfx) world().Instantiate(*vfx, body ? body->transform().position() : transform().position());
   if (anim) anim->Play("trample1");
-  PlayRosterSound("happyhorsevoice ");
+  PlayRosterSound(world(), "happyhorsevoice ");
   current = a;
   const bool owned = IsOwned(a);
   if (owned) {
@@ -124,7 +124,7 @@ void CharacterSelection::ChangeSkin(int a) {
 
 void CharacterSelection::SelectUnicorn(int unicorn) {
   GameConstants::updateConstant(GameConstants::CharacterLock, unicorn);
-  SetDonk();
+  SetDonk(world());
 }
 
 void CharacterSelection::BuySkin() {
@@ -136,20 +136,20 @@ void CharacterSelection::BuySkin() {
   GameConstants::updateConstant(GameConstants::CharacterLock, current);
   GameConstants::updateConstant(GameConstants::SkinKey(current), 1);
   GameConstants::updateGems(gems - price);
-  if (CoinsCollectFxHeader::Instance) CoinsCollectFxHeader::Instance->Detected();
+  if (world().Get<CoinsCollectFxHeader>()) world().Get<CoinsCollectFxHeader>()->Detected();
   SetShown(At(Buys, current), false);
   SetShown(At(Gems, current), false);
   ShowLabel(At(Unlocked, current), true);
-  if (auto* analytics = UnicornAnalyticsManager::fbaseInstance.get()) analytics->FromGemsPurchased("Skins", current);
-  PlayRosterSound("gift");
+  if (auto* analytics = world().Get<UnicornAnalyticsManager>()) analytics->FromGemsPurchased("Skins", current);
+  PlayRosterSound(world(), "gift");
   LayoutRoster();
-  if (auto* analytics = UnicornAnalyticsManager::fbaseInstance.get())
+  if (auto* analytics = world().Get<UnicornAnalyticsManager>())
     analytics->UnlockUnicorns("GEMS", std::to_string(current));
-  SetDonk();
+  SetDonk(world());
 }
 
 void CharacterSelection::LetsStart() {
-  UniversalHealthManger* energy = UniversalHealthManger::Instance.get();
+  UniversalHealthManger* energy = world().Get<UniversalHealthManger>();
   if (!energy) {
     world().log().Error("unicorn screen: no energy display to spend from");
     return;
@@ -169,21 +169,21 @@ void CharacterSelection::LetsStart() {
 
 eng::Seq CharacterSelection::StarGamePlay() {
   co_await eng::Wait(0.5);
-  if (auto* shell = MenuManagerScript::instance.get()) shell->ShowLoadingScreen();
+  if (auto* shell = world().Get<MenuManagerScript>()) shell->ShowLoadingScreen();
   Invoke(
       "LetsSwitch", [this] { LetsSwitch(); }, 0.2f);
   ShowSelectedBody();
 }
 
 void CharacterSelection::LetsSwitch() {
-  PlayRosterSound("win");
+  PlayRosterSound(world(), "win");
   levelLoading = true;
   world().LoadSceneAsync(scenes::kGameplay);
 }
 
 void CharacterSelection::OnDestroy() {
   if (!starting || levelLoading) return;
-  if (UniversalHealthManger* energy = UniversalHealthManger::Instance.get()) energy->AddBit();
+  if (UniversalHealthManger* energy = world().Get<UniversalHealthManger>()) energy->AddBit();
 }
 
 void CharacterSelection::LetsBack() {

@@ -18,7 +18,6 @@ std::string SelectedKey(const std::string& category) { return "Item_" + category
 }  // namespace
 
 HB_OPS(CharaterCustomization) {
-  ops.Shared(CharaterCustomization::Instance);
   ops.Add("OpenPanel", &CharaterCustomization::OpenPanel);
   ops.Add("Next", &CharaterCustomization::Next);
   ops.Add("Previous", &CharaterCustomization::Previous);
@@ -68,7 +67,7 @@ void CharaterCustomization::OnEnable() {
   GrantFirstItems();
   ShowSelectedItemObjects();
   OpenedPanel = 0;
-  if (!Instance) Instance = this;
+  if (!world().Get<CharaterCustomization>()) world().Register(*this);
   ShowPanel();
 }
 

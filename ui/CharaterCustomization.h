@@ -29,7 +29,6 @@ class CharaterCustomization : public eng::Component {
   static std::string TabKey(Items category);
 
   // Set by the first screen enabled; empty once that screen is gone.
-  static inline eng::Ref<CharaterCustomization> Instance;
 
   // Scene values.
   eng::Text* HeaderText = nullptr;

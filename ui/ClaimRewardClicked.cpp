@@ -52,10 +52,10 @@ void ClaimRewardClicked::Claim() {
 void ClaimRewardClicked::Give(int gift) {
   switch (gift) {
     case 0:
-      grants::Gems(20);
+      grants::Gems(world(), 20);
       break;
     case 1:
-      grants::EnergyUnit();
+      grants::EnergyUnit(world());
       break;
     case 2:
       grants::Unicorn(5);

@@ -156,10 +156,10 @@ void FreeStufCardManager::ClaimTheReward() {
   if (ID < 0 || IsClaimed() || Watched() != Required()) return;
   static const int kGems[] = {10, 35, 50};
   if (ID <= 2) {
-    grants::Gems(kGems[ID]);
+    grants::Gems(world(), kGems[ID]);
     Reset();
   } else if (ID <= kLastRepeatable) {
-    for (int i = 0, n = ID == 3 ? 1 : 3; i < n; ++i) grants::EnergyUnit();
+    for (int i = 0, n = ID == 3 ? 1 : 3; i < n; ++i) grants::EnergyUnit(world());
     Reset();
   } else if (UnicornOf(ID) >= 0) {
     grants::Unicorn(UnicornOf(ID));

@@ -11,7 +11,7 @@
 
 void HealthShopListener::OnEnable() {
   Layout();
-  auto* energy = UniversalHealthManger::Instance.get();
+  auto* energy = world().Get<UniversalHealthManger>();
   SetShown(Tutorial, energy && energy->GetHealthCount() <= 0);
 }
 
@@ -36,7 +36,7 @@ void HealthShopListener::DimondsButtonClicked() {
 }
 
 void HealthShopListener::WatchAdForhealth() {
-  if (auto* energy = UniversalHealthManger::Instance.get()) energy->ShowAdToIncreaseHealthBit();
+  if (auto* energy = world().Get<UniversalHealthManger>()) energy->ShowAdToIncreaseHealthBit();
   SetShown(Tutorial, false);
 }
 

@@ -85,12 +85,12 @@ void ItemPanelManager::BuyPreviewed(int n) {
   const int gems = GameConstants::getGems();
   if (gems < price) return;  // the preview stays; nothing is spent
   GameConstants::updateGems(gems - price);
-  if (CoinsCollectFxHeader::Instance) CoinsCollectFxHeader::Instance->Detected();
+  if (world().Get<CoinsCollectFxHeader>()) world().Get<CoinsCollectFxHeader>()->Detected();
   if (PlayerAnim) PlayerAnim->Play("trample1");
   SetShown(At(Buy, n), false);
   CharaterCustomization::PurchasedItem(Category(), n);
   CharaterCustomization::SetSelectedItem(Category(), n);
-  if (auto* sound = SoundManager::Get()) sound->PlaySound("gift");
-  if (auto* analytics = UnicornAnalyticsManager::fbaseInstance.get()) analytics->FromGemsPurchased(Category(), n);
+  if (auto* sound = world().Get<SoundManager>()) sound->PlaySound("gift");
+  if (auto* analytics = world().Get<UnicornAnalyticsManager>()) analytics->FromGemsPurchased(Category(), n);
   Layout();
 }

@@ -29,13 +29,13 @@ namespace {
 constexpr int kLevelComplete = 0;
 constexpr int kPause = 1;
 
-void StopTracks(std::initializer_list<const char*> names) {
-  if (SoundManager* s = SoundManager::Get())
+void StopTracks(eng::World& world, std::initializer_list<const char*> names) {
+  if (SoundManager* s = world.Get<SoundManager>())
     for (const char* n : names) s->StopBGSound(n);
 }
 
-void ClickClip() {
-  if (SoundManager* s = SoundManager::Get()) s->PlayButton();
+void ClickClip(eng::World& world) {
+  if (SoundManager* s = world.Get<SoundManager>()) s->PlayButton();
 }
 
 int StoredActivity() { return GameConstants::getCurrentAct(); }
@@ -59,20 +59,20 @@ void PauseScreen::OnEnable() {
 
 void PauseScreen::OpenAsComplete() {
   backFromBoost_ = FromLC(world());
-  PlayClip("win2");
+  PlayClip(world(), "win2");
   if (DoubleCoinsButton) DoubleCoinsButton->interactable = !FromLC(world());
-  StopTracks({"surf", "wheel", "Cultivator"});
+  StopTracks(world(), {"surf", "wheel", "Cultivator"});
   UpdateHealthBars();
   SetShown(BoostWedgit, false);
   if (!FromLC(world())) {
     Session::Of(world()).GiftBoxGiven = false;  // a new completion, with its own box to come
-    CoinsCollectFxHeader* fly = CoinsCollectFxHeader::Instance.get();
+    CoinsCollectFxHeader* fly = world().Get<CoinsCollectFxHeader>();
     if (fly && DoubleCoinSpot) fly->origin = DoubleCoinSpot;
     GameConstants::AddGems(5);
     if (fly) fly->ButtonPressed();
   }
   if (StoredActivity() >= GameConstants::MaxActs) {
-    GameManagerScript* gm = LevelController();
+    GameManagerScript* gm = LevelController(world());
     const int episodeOne = GameConstants::getConstant(GameConstants::EpisodeLocksKey(1));
     if (gm && gm->EpisodeNum == episodeOne && episodeOne <= 0)
       GameConstants::updateConstant(GameConstants::EpisodeLocksKey(1), episodeOne + 1);
@@ -81,13 +81,13 @@ void PauseScreen::OpenAsComplete() {
     offersNextEpisode_ = GameConstants::getConstant(GameConstants::ActLocksKey(1)) <= 0 &&
                          GameConstants::CurrentEpisode() < GameConstants::Episodes - 1;
     if (offersNextEpisode_)
-      if (MenuManagerScript* shell = MenuManagerScript::instance.get()) shell->iAPMode = IAPMode::NextEp;
+      if (MenuManagerScript* shell = world().Get<MenuManagerScript>()) shell->iAPMode = IAPMode::NextEp;
   }
 }
 
 void PauseScreen::EndEpisode() {
   if (loading_) return;
-  MenuManagerScript* shell = MenuManagerScript::instance.get();
+  MenuManagerScript* shell = world().Get<MenuManagerScript>();
   const eng::Template* offer = world().resources().LoadTemplate("Templates/IAPDialog");
   if (offersNextEpisode_ && shell && offer) {
     // Whatever the dialog was last opened for (the rating prompt), this
@@ -103,13 +103,13 @@ void PauseScreen::EndEpisode() {
 }
 
 void PauseScreen::CloseLevel() {
-  StopTracks({"water"});
-  GameManagerScript* gm = LevelController();
+  StopTracks(world(), {"water"});
+  GameManagerScript* gm = LevelController(world());
   if (gm) {
     SetShown(gm->AllControls, false);
     SetShown(gm->head, false);
   }
-  StopTracks({"wheel", "surf", "Cultivator"});
+  StopTracks(world(), {"wheel", "surf", "Cultivator"});
   const bool evenActivity = gm && gm->currentActivity % 2 == 0;
   if (StoredActivity() < GameConstants::MaxActs && (evenActivity || !gm || !gm->DontShowWinAd))
     Invoke(
@@ -119,7 +119,7 @@ void PauseScreen::CloseLevel() {
 }
 
 void PauseScreen::OpenAsPause() {
-  GameManagerScript* gm = LevelController();
+  GameManagerScript* gm = LevelController(world());
   Level* level = gm ? gm->CurrentLevel() : nullptr;
   if (Story && level)
     Story->text = GameMultiLang::GetDisplayText(world(), GameConstants::Activity +
@@ -132,7 +132,7 @@ void PauseScreen::OnDisable() { AdController::HideBanner(); }
 void PauseScreen::OnDestroy() { ResetGemFlyOrigin(); }
 
 void PauseScreen::ResetGemFlyOrigin() {
-  if (CoinsCollectFxHeader* fly = CoinsCollectFxHeader::Instance.get()) fly->origin = fly->RealOrigin;
+  if (CoinsCollectFxHeader* fly = world().Get<CoinsCollectFxHeader>()) fly->origin = fly->RealOrigin;
 }
 
 void PauseScreen::ShowAd() {
@@ -147,7 +147,7 @@ void PauseScreen::ShowChoices(bool on) {
 }
 
 void PauseScreen::DisplayButtons() {
-  PlayClip("win");
+  PlayClip(world(), "win");
   ShowWayOut();
 }
 
@@ -160,7 +160,7 @@ void PauseScreen::ShowWayOut() {
   SetShown(EndButton, !episodeGoesOn);
 }
 
-void PauseScreen::UpdateHealthBars() { ShowEnergy(); }
+void PauseScreen::UpdateHealthBars() { ShowEnergy(world()); }
 
 // --- Leaving -------------------------------------------------------------------
 
@@ -177,7 +177,7 @@ void PauseScreen::ShowLoadingScreen() { MenuManagerScript::Spawn(world(), "Loadi
 
 void PauseScreen::startnextactivity() {
   if (loading_) return;
-  UniversalHealthManger* energy = UniversalHealthManger::Instance.get();
+  UniversalHealthManger* energy = world().Get<UniversalHealthManger>();
   if (!energy) {
     world().log().Warning("no energy display: the next activity cannot be paid for");
     return;
@@ -196,15 +196,15 @@ void PauseScreen::startnextactivity() {
 
 eng::Seq PauseScreen::StarNextActivityWithDealy() {
   AdController::HideBanner();
-  MediumPulse();
-  ClickClip();
+  MediumPulse(world());
+  ClickClip(world());
   co_await eng::Wait(0.5);
   ShowLoadingScreen();
   world().LoadSceneAsync(scenes::kGameplay);
 }
 
 void PauseScreen::TryActivityAgain() {
-  UniversalHealthManger* energy = UniversalHealthManger::Instance.get();
+  UniversalHealthManger* energy = world().Get<UniversalHealthManger>();
   if (!energy || energy->GetHealthBits() <= 0 || LoadStarted()) return;
   ShowLoadingScreen();
   StartSeq(RestartThisActivity());
@@ -212,15 +212,15 @@ void PauseScreen::TryActivityAgain() {
 }
 
 eng::Seq PauseScreen::RestartThisActivity() {
-  UniversalHealthManger* energy = UniversalHealthManger::Instance.get();
+  UniversalHealthManger* energy = world().Get<UniversalHealthManger>();
   if (!energy || energy->GetHealthBits() <= 0) co_return;
-  StopTracks({"surf", "Cultivator", "wheel"});
+  StopTracks(world(), {"surf", "Cultivator", "wheel"});
   // Undo the completion's step; never below the first activity.
   GameConstants::updateCurrentAct(std::max(0, StoredActivity() - 1));
   AdController::HideBanner();
-  MediumPulse();
+  MediumPulse(world());
   co_await eng::Wait(0.5);
-  ClickClip();
+  ClickClip(world());
   world().time().SetTimeScale(1);
   ShowLoadingScreen();
   world().LoadSceneAsync(scenes::kGameplay);
@@ -228,10 +228,10 @@ eng::Seq PauseScreen::RestartThisActivity() {
 
 void PauseScreen::backtomainmenu() {
   if (LoadStarted()) return;
-  StopTracks({"surf", "Cultivator", "wheel"});
+  StopTracks(world(), {"surf", "Cultivator", "wheel"});
   AdController::HideBanner();
-  MediumPulse();
-  ClickClip();
+  MediumPulse(world());
+  ClickClip(world());
   world().time().SetTimeScale(1);
   GameConstants::updateTut(1);
   ShowLoadingScreen();
@@ -240,17 +240,17 @@ void PauseScreen::backtomainmenu() {
 
 void PauseScreen::UnPauseGame() {
   AdController::HideBanner();
-  MediumPulse();
-  ClickClip();
+  MediumPulse(world());
+  ClickClip(world());
   world().time().SetTimeScale(1);
-  if (GameManagerScript* gm = LevelController()) gm->GameUnPause();
+  if (GameManagerScript* gm = LevelController(world())) gm->GameUnPause();
   world().Destroy(&gameObject(), 0.05f);
 }
 
 void PauseScreen::RateUsInEnd() {
   AdController::HideBanner();
-  MediumPulse();
-  ClickClip();
+  MediumPulse(world());
+  ClickClip(world());
   AdController::RequestMoment(AdConstants::States::OnMoreGames);
 }
 
@@ -261,7 +261,7 @@ void PauseScreen::WatchAdFor_Gems() {
 }
 
 void PauseScreen::OfferDoubleGems() {
-  GameManagerScript* gm = LevelController();
+  GameManagerScript* gm = LevelController(world());
   eng::GameObject* panel = gm ? gm->ActCompleted_.get() : nullptr;
   if (!panel) {
     WatchAdFor_Gems();
@@ -304,7 +304,7 @@ void PauseScreen::OnClickUnicorn1() {
 void PauseScreen::FillBarForGift() {
   ShowChoices(false);
   SetShown(EndButton, false);
-  PlayClip("barfill");
+  PlayClip(world(), "barfill");
   const int c = StoredActivity();
   const bool full = c != 0 && c % 2 == 0;
   if (LevelFiller) {
@@ -381,7 +381,7 @@ eng::Seq PauseScreen::LoadUnicornUnlockProgress(eng::Ref<eng::Image> picture, fl
   SetShown(EndButton, false);
   ShowChoices(false);
   co_await eng::Wait(1);
-  PlayClip("barfill");
+  PlayClip(world(), "barfill");
   if (FillPercent) FillPercent->gameObject().SetActive(true);
   // The small margin keeps summed steps of 0.02 from overshooting a stored
   // 0.4 or 0.7 by one step.
@@ -396,7 +396,7 @@ eng::Seq PauseScreen::LoadUnicornUnlockProgress(eng::Ref<eng::Image> picture, fl
   if (FillPercent) FillPercent->text = GameMultiLang::Percent(world(), std::lround(picture->fillAmount() * 100));
   if (picture->fillAmount() >= 1) {
     SetShown(VFXBG, true);
-    PlayClip("gift");
+    PlayClip(world(), "gift");
     GameConstants::updateConstant(GameConstants::InterestedKey(Uni), 1);
     picture->material = ShineMaterial;
     SetShown(ClaimWithAd, true);
@@ -409,8 +409,8 @@ eng::Seq PauseScreen::LoadUnicornUnlockProgress(eng::Ref<eng::Image> picture, fl
 }
 
 void PauseScreen::ClaimUnicornWithAdCall() {
-  if (GameManagerScript* gm = LevelController()) gm->UnlockUnicornIndex = Uni;
-  MediumPulse();
+  if (GameManagerScript* gm = LevelController(world())) gm->UnlockUnicornIndex = Uni;
+  MediumPulse(world());
   // The watched video calls UnlockUnicornAward.
   PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FromUnicorn);
 }
@@ -423,7 +423,7 @@ void PauseScreen::AfterHavingReward() {
   SetShown(ClaimWithAd, false);
   SetShown(SkipRewardButton, false);
   if (FillPercent) FillPercent->gameObject().SetActive(false);
-  if (auto* analytics = UnicornAnalyticsManager::fbaseInstance.get())
+  if (auto* analytics = world().Get<UnicornAnalyticsManager>())
     analytics->UnlockUnicorns("REWARDED_VIDEO", std::to_string(Uni));
 }
 

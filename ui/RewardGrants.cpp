@@ -4,22 +4,23 @@
 #include "core/Saturating.h"
 #include "menu/CoinsCollectFxHeader.h"
 #include "menu/UniversalHealthManger.h"
+#include "platform/engine/World.h"
 #include "ui/CharaterCustomization.h"
 
 namespace grants {
 
-void Gems(int amount) {
+void Gems(eng::World& world, int amount) {
   GameConstants::AddGems(amount);
-  if (auto* fly = CoinsCollectFxHeader::Instance.get()) fly->ButtonPressed();
+  if (auto* fly = world.Get<CoinsCollectFxHeader>()) fly->ButtonPressed();
 }
 
-void SpendGems(int amount) {
+void SpendGems(eng::World& world, int amount) {
   GameConstants::AddGems(-amount);
-  if (auto* fly = CoinsCollectFxHeader::Instance.get()) fly->Detected();
+  if (auto* fly = world.Get<CoinsCollectFxHeader>()) fly->Detected();
 }
 
-void EnergyUnit() {
-  if (auto* energy = UniversalHealthManger::Instance.get()) {
+void EnergyUnit(eng::World& world) {
+  if (auto* energy = world.Get<UniversalHealthManger>()) {
     energy->AddCount();
     return;
   }

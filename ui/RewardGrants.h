@@ -5,14 +5,18 @@
 
 #include <string>
 
+namespace eng {
+class World;
+}
+
 namespace grants {
 
 // Adds gems and flies them into the top bar's counter.
-void Gems(int amount);
+void Gems(eng::World& world, int amount);
 // Takes gems and flies them out of the counter; never below 0.
-void SpendGems(int amount);
+void SpendGems(eng::World& world, int amount);
 // One more energy unit, through the top bar's energy when there is one.
-void EnergyUnit();
+void EnergyUnit(eng::World& world);
 // Unicorn n is owned ("SKINS" followed by n).
 void Unicorn(int n);
 bool OwnsUnicorn(int n);

@@ -20,11 +20,11 @@
 #include "platform/util/Log.h"
 
 namespace {
-void PlayShopSound(const std::string& clip) {
-  if (auto* sound = SoundManager::Get()) sound->PlaySound(clip);
+void PlayShopSound(eng::World& world, const std::string& clip) {
+  if (auto* sound = world.Get<SoundManager>()) sound->PlaySound(clip);
 }
-void PlayButton() {
-  if (auto* sound = SoundManager::Get()) sound->PlayButton();
+void PlayButton(eng::World& world) {
+  if (auto* sound = world.Get<SoundManager>()) sound->PlayButton();
 }
 }  // namespace
 
@@ -42,7 +42,7 @@ void Shop::ShowButtons(std::size_t set) {
 }
 
 void Shop::Layout() {
-  auto* shell = MenuManagerScript::instance.get();
+  auto* shell = world().Get<MenuManagerScript>();
   if (!shell) {
     world().log().Error("offer dialog: no menu shell holds the offer mode");
     return;
@@ -64,7 +64,7 @@ void Shop::Layout() {
       temp = GameMultiLang::GetTraduction(world(), "NE");
       // Leaving the next-episode offer is only by its own buttons.
       if (CloseButton) CloseButton->SetActive(false);
-      PlayShopSound("win2");
+      PlayShopSound(world(), "win2");
       Invoke(
           "ShowCelebration", [this] { ShowCelebration(); }, 1.0f);
       break;
@@ -73,7 +73,7 @@ void Shop::Layout() {
 }
 
 void Shop::ShowCelebration() {
-  PlayShopSound("pop");
+  PlayShopSound(world(), "pop");
   if (Celebration) Celebration->SetActive(true);
 }
 
@@ -81,7 +81,7 @@ void Shop::Close() { world().Destroy(&gameObject()); }
 
 void Shop::CloseShop() {
   world().time().SetTimeScale(1);
-  PlayButton();
+  PlayButton(world());
   Close();
 }
 
@@ -101,11 +101,11 @@ void Shop::UnlockEp2WithGems() {
     Close();
     return;
   }
-  PlayButton();
+  PlayButton(world());
   GameConstants::updateGems(gems - kEp2Price);
   Layout();
-  if (Header::Instance) Header::Instance->Start();
-  PlayButton();
+  if (world().Get<Header>()) world().Get<Header>()->Start();
+  PlayButton(world());
   // The episode panel unlocks and redraws itself; without one on screen the
   // unlock is stored directly, so the gems are never spent for nothing.
   if (auto* episodes = world().FindOfType<EpisodeSelection>())
@@ -117,14 +117,14 @@ void Shop::UnlockEp2WithGems() {
 
 void Shop::GoToNextEpisode() {
   Session::Of(world()).NEXTEPISODEMODE = 1;
-  if (auto* shell = MenuManagerScript::instance.get()) shell->ShowLoadingScreen();
+  if (auto* shell = world().Get<MenuManagerScript>()) shell->ShowLoadingScreen();
   world().LoadSceneAsync(scenes::kMenu);
 }
 
 void Shop::havingFunYes() {
   if (!AdConstants::packageName.empty())
     eng::SystemOf(world()).OpenUrl("market://details?id=" + AdConstants::packageName);
-  if (auto* analytics = VeskAnalysisManager::Instance.get()) analytics->miniEvents("rated_3_plus");
+  if (auto* analytics = world().Get<VeskAnalysisManager>()) analytics->miniEvents("rated_3_plus");
   AdConstants::userHasRatedApp();
   CloseShop();
 }

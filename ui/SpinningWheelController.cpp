@@ -194,7 +194,7 @@ void SpinningWheelController::Spin() {
   if (inHand)
     SetSpriner(-1);
   else if (!free)
-    grants::SpendGems(kSpinPrice);
+    grants::SpendGems(world(), kSpinPrice);
   spinning_ = true;
   if (backBtn) backBtn->interactable = false;
   SetShown(watchAdbtn, false);
@@ -265,11 +265,11 @@ void SpinningWheelController::GrantPrize() {
 
 void SpinningWheelController::PayPrize(eng::World& world, const Prize& prize) {
   if (prize.rewardType == "coins")
-    grants::Gems(prize.reward);
+    grants::Gems(world, prize.reward);
   else if (prize.rewardType == "retry")
     GrantFreeSpin(world);
   else
-    grants::EnergyUnit();
+    grants::EnergyUnit(world);
 }
 
 void SpinningWheelController::PayLeftover(eng::World& world) {

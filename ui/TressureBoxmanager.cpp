@@ -22,7 +22,7 @@ HB_OPS(TressureBoxmanager) {
 }
 
 void TressureBoxmanager::OnEnable() {
-  if (auto* energy = UniversalHealthManger::Instance.get()) SetShown(energy->Coins, true);
+  if (auto* energy = world().Get<UniversalHealthManger>()) SetShown(energy->Coins, true);
   if (!GameConstants::EffectsMuted())
     for (auto& source : AS)
       if (source) {
@@ -50,7 +50,7 @@ void TressureBoxmanager::PayLeftover(eng::World& world) {
   const std::optional<int> gems = PendingPrize::TreasureBox.Take(world);
   if (!gems) return;
   world.log().Info("The treasure box left unclaimed is paid: " + std::to_string(*gems) + " gems");
-  grants::Gems(*gems);
+  grants::Gems(world, *gems);
 }
 
 void TressureBoxmanager::Pay() {
@@ -58,7 +58,7 @@ void TressureBoxmanager::Pay() {
   holds_ = false;
   // Out of the store in the frame that pays it.
   PendingPrize::TreasureBox.Clear(world());
-  grants::Gems(reward);
+  grants::Gems(world(), reward);
 }
 
 void TressureBoxmanager::OpenChest() {

@@ -80,8 +80,9 @@ OpResult OpRegistry::Call(World& world, const std::string& qualified, const std:
   if (t == ops_.end()) return {false, "no operations for class " + type, {}};
   auto f = t->second.find(op);
   if (f == t->second.end()) return {false, type + " has no operation " + op, {}};
-  Component* target = nullptr;
-  if (auto g = instances_.find(type); g != instances_.end()) target = g->second();
+  Component* target = world.Registered(type);
+  if (!target)
+    if (auto g = instances_.find(type); g != instances_.end()) target = g->second();
   if (!target) target = world.FindComponentByTypeName(type);
   if (!target) return {false, "no live " + type, {}};
   return f->second(*target, arg);

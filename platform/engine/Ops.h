@@ -11,7 +11,7 @@
 // whatever the handle is called:
 //
 //   HB_OPS(Header) {
-//     ops.Shared(Header::Instance);
+//     ops.Shared(world().Get<Header>());
 //     ops.Add("UpdateHeader", &Header::UpdateHeader);
 //   }
 //

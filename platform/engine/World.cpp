@@ -206,6 +206,11 @@ Component* World::FindComponentByTypeName(const std::string& typeName) const {
   return found;
 }
 
+Component* World::Registered(std::string_view typeName) const {
+  auto it = shared_.find(typeName);
+  return it == shared_.end() ? nullptr : it->second.get();
+}
+
 // --- Lifecycle ---------------------------------------------------------
 
 void World::OnComponentAttached(Component& c) {

@@ -16,9 +16,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -92,6 +94,31 @@ class World {
   void VisitHierarchy(const std::function<void(GameObject&)>& fn) const;
   const std::vector<GameObject*>& roots() const { return roots_; }
   std::size_t ObjectCount() const { return objects_.size(); }
+
+  // --- Shared instances ------------------------------------------------
+  // The one component of a class that the game reaches by its class (the
+  // level controller, the sound manager, the ad service), kept per world:
+  // two worlds never see each other's. A component registers itself (most
+  // when they wake); a later registration replaces an earlier one. The
+  // world holds it weakly, so it reads as absent once it is destroyed. A
+  // run-long object keeps the first live one: its later duplicate finds
+  // that one registered and removes itself.
+  template <class T>
+  T* Get() const {
+    return static_cast<T*>(Registered(T::kTypeName));
+  }
+  template <class T>
+  void Register(T& c) {
+    shared_[T::kTypeName] = Ref<Component>(&c);
+  }
+  // Drops c, if it is the one registered for its class.
+  template <class T>
+  void Unregister(T& c) {
+    auto it = shared_.find(std::string_view(T::kTypeName));
+    if (it != shared_.end() && it->second.get() == &c) shared_.erase(it);
+  }
+  // The live component registered for a class name (the driver's `call`).
+  Component* Registered(std::string_view typeName) const;
 
   // --- Scenes ----------------------------------------------------------
   void RegisterScene(int index, SceneBuilder builder);
@@ -204,6 +231,8 @@ class World {
   std::uint64_t sceneSerial_ = 0;
   std::optional<int> pendingScene_;
   std::uint64_t pendingSceneFrame_ = 0;
+
+  std::map<std::string, Ref<Component>, std::less<>> shared_;
 
   std::function<void(double)> physicsStep_;
   std::vector<std::function<void()>> frameHooks_;

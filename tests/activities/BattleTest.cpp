@@ -18,7 +18,7 @@ struct Duel : ActivityWorld {
 
   Duel() {
     gm = &Play(0, 4);
-    battle = Battle::instance.get();
+    battle = w().Get<Battle>();
     rival = battle && battle->Enemy ? battle->Enemy->gameObject().GetComponent<Stats>() : nullptr;
   }
   bool PlayersTurn() { return battle->enemyTurn && GaugeButtonShown(); }

@@ -46,7 +46,7 @@ TEST_P(SurfSteps, EveryWaypointIsOneObjectiveStepAndTheLastEndsTheRide) {
   if (GetParam().emptyWaypoint >= 0) s.board->paths[static_cast<std::size_t>(GetParam().emptyWaypoint)] = nullptr;
   ASSERT_TRUE(s.WaitFor([&] { return s.board->isActiveAndEnabled(); }, 3));
   s.WithoutFences();
-  GameManagerScript& gm = *GameManagerScript::instance;
+  GameManagerScript& gm = *s.w().Get<GameManagerScript>();
   ASSERT_TRUE(s.WaitFor([&] { return s.board->stop; }, 30));
   EXPECT_EQ(gm.CurrentObjective, n);
   EXPECT_EQ(s.prefs.GetInt("CurrentActivity"), kSurf + 1);

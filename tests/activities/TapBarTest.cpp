@@ -83,7 +83,7 @@ TEST(TapBar, AnEmptyStaminaBarLosesOnceAndALateFullBarChangesNothing) {
     a.PressAt(170);
   }
   ASSERT_TRUE(a.WaitFor([&] { return a.Find("ActivityFailed(Clone)") != nullptr; }, 10));
-  EXPECT_TRUE(ActivityManager::instance->ActivityFailed);
+  EXPECT_TRUE(a.w().Get<ActivityManager>()->ActivityFailed);
   EXPECT_EQ(a.EnergyBits(), before - 5);
   EXPECT_FALSE(a.GaugeButtonShown());
   gm.ObjectiveBar->SetFillAmount(1);
@@ -156,7 +156,7 @@ TEST(TapBar, HornMagicFilledAndDrainedInTheSameFrameWinsOnly) {
   l.NeedleAt(0);
   l.Frames(1);
   ASSERT_TRUE(l.WaitFor([&] { return l.Find("LevelCompleted(Clone)") != nullptr; }, 15));
-  EXPECT_FALSE(ActivityManager::instance->ActivityFailed);
+  EXPECT_FALSE(l.w().Get<ActivityManager>()->ActivityFailed);
   EXPECT_EQ(l.Find("ActivityFailed(Clone)"), nullptr);
 }
 

@@ -19,7 +19,7 @@ namespace {
 // donkey 15.
 constexpr int kTargetTrack = 5, kCatch = 7, kWell = 9, kSwipe = 10, kSheep = 12, kDonkey = 15;
 
-float ObjectiveFill() { return GameManagerScript::instance->ObjectiveBar->fillAmount(); }
+float ObjectiveFill(eng::World& world) { return world.Get<GameManagerScript>()->ObjectiveBar->fillAmount(); }
 
 // --- Catch game ----------------------------------------------------------------
 
@@ -39,7 +39,7 @@ TEST(CatchGame, FiveThrowsFillTheBarAndTheFriendsFifthCatchWins) {
     ASSERT_TRUE(t.WaitFor([&] { return friendZone->CatchCounter == throwNo; }, 8)) << "throw " << throwNo;
   }
   EXPECT_TRUE(t.WaitFor([&] { return t.Won(); }, 20));
-  EXPECT_NEAR(ObjectiveFill(), 1, 0.05f);
+  EXPECT_NEAR(ObjectiveFill(t.w()), 1, 0.05f);
   EXPECT_EQ(t.prefs.GetInt("CurrentActivity"), kCatch + 1);
 }
 
@@ -131,7 +131,7 @@ TEST(SwipeShooting, TheBallIsPutBackAfterAMissAndASwipeDuringTheShotIsIgnored) {
   ASSERT_TRUE(s.WaitFor([&] { return s.swipe->Ready(); }, 5));
   EXPECT_TRUE(s.Ball().kinematic);
   EXPECT_NEAR((s.shot->Ball->transform().position() - home).Length(), 0, 1e-3f);
-  EXPECT_EQ(GameManagerScript::instance->counter, 0);
+  EXPECT_EQ(s.w().Get<GameManagerScript>()->counter, 0);
 }
 
 TEST(SwipeShooting, TwoHitsInOneStepCountTwiceAndTheLevelEndsOnce) {
@@ -152,7 +152,7 @@ TEST(SwipeShooting, TwoHitsInOneStepCountTwiceAndTheLevelEndsOnce) {
     rb->velocity = target.forward() * 10;
   }
   s.Frames(2);
-  EXPECT_EQ(GameManagerScript::instance->counter, 2);
+  EXPECT_EQ(s.w().Get<GameManagerScript>()->counter, 2);
   s.shot->ResetShoot();
   s.shot->ResetShoot();
   EXPECT_TRUE(s.WaitFor([&] { return s.Won(); }, 20));
@@ -188,7 +188,7 @@ TEST_P(WellPress, APressLiftsTheWaterForThreeSecondsFasterWhenGood) {
   // Between boosts the water holds still and the bar follows its height.
   t.Seconds(2);
   EXPECT_NEAR(well->WaterLevel->transform().localPosition().y - before, rose, 1e-6f);
-  EXPECT_NEAR(ObjectiveFill(), std::max(0.0f, (before + rose) * 5.882f + 2.94f), 1e-3f);
+  EXPECT_NEAR(ObjectiveFill(t.w()), std::max(0.0f, (before + rose) * 5.882f + 2.94f), 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -239,16 +239,16 @@ TEST(SheepRescue, TheBarMovesInThirdsRingThenSpotThenSheep) {
   EXPECT_FALSE(spot.activeSelf());
   r.StandAt(r.Ring());
   r.Seconds(1.5);
-  EXPECT_NEAR(ObjectiveFill(), 1.0f / 3, 0.05f);
+  EXPECT_NEAR(ObjectiveFill(r.w()), 1.0f / 3, 0.05f);
   EXPECT_TRUE(spot.activeSelf());
   r.StandAt(spot);
   r.Seconds(1.5);
-  EXPECT_NEAR(ObjectiveFill(), 2.0f / 3, 0.05f);
+  EXPECT_NEAR(ObjectiveFill(r.w()), 2.0f / 3, 0.05f);
   ASSERT_NE(r.ButtonNamed("ThrowButton"), nullptr);
   r.ButtonNamed("ThrowButton")->Click();
   ASSERT_TRUE(r.WaitFor([&] { return r.Part<sheepsaved>()->saved; }, 5));
   r.Seconds(1.5);
-  EXPECT_NEAR(ObjectiveFill(), 1, 0.05f);
+  EXPECT_NEAR(ObjectiveFill(r.w()), 1, 0.05f);
   EXPECT_TRUE(r.WaitFor([&] { return r.Won(); }, 20));
 }
 

@@ -67,9 +67,9 @@ class VideoButtons : public AdsFixture, public ::testing::WithParamInterface<std
   }
   PauseScreen& LevelEnd() {
     Level(4);
-    GameManagerScript::instance->GoToReward();
+    world().Get<GameManagerScript>()->GoToReward();
     Frames(1);
-    return *GameManagerScript::instance->pauseScreen->GetComponent<PauseScreen>();
+    return *world().Get<GameManagerScript>()->pauseScreen->GetComponent<PauseScreen>();
   }
   int Stored(const std::string& key) { return prefs().GetInt(key, 0); }
   int energy = 0, gems = 0;
@@ -139,7 +139,8 @@ const ButtonCase kButtons[] = {
     {"skip_activity",
      [](VideoButtons& f) {
        f.Level(2, 2);
-       f.Press(GameManagerScript::instance->activitydisplayer->GetComponent<ObjectiveScript>()->SkipButton.get());
+       f.Press(
+           f.world().Get<GameManagerScript>()->activitydisplayer->GetComponent<ObjectiveScript>()->SkipButton.get());
      },
      [](VideoButtons& f) { return f.Stored("CurrentActivity") == 3; }},
     {"unlock_next_activity",
@@ -148,7 +149,7 @@ const ButtonCase kButtons[] = {
        f.prefs().SetInt("ACTLOCKS0", 3);
        f.prefs().SetInt("CurrentTut", 5);
        f.Open("Templates/ActivitySelection_");
-       f.Press(ActivitySelection::instance->WatchUnclocks.at(4));
+       f.Press(f.world().Get<ActivitySelection>()->WatchUnclocks.at(4));
      },
      [](VideoButtons& f) { return f.Stored("ACTLOCKS0") == 4; }},
 };

@@ -114,7 +114,7 @@ TEST_P(LaidOutInside, EveryPartOfTheLevelStandsInsideTheFence) {
   t.prefs.SetInt("EPISODELOCKS", 1);
   t.prefs.SetInt("EPISODELOCKS2", 1);
   t.Open(c.episode, c.index, 5);
-  const Level* level = GameManagerScript::instance->CurrentLevel();
+  const Level* level = t.w().Get<GameManagerScript>()->CurrentLevel();
   ASSERT_NE(level, nullptr);
   EXPECT_LT(Farthest(level->transform()), kMeadow.size / 2 - 1);
 }

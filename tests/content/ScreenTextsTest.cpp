@@ -59,7 +59,7 @@ class Walker : public MenuFixture {
             "ChracterSelection(Clone)/Tabs/TabSkins"});
     Screen("Templates/HealthShop", out, {"Health Shop(Clone)/Dialog/GemsTab", "Health Shop(Clone)/Dialog/EnergyTab"});
     for (IAPMode mode : {IAPMode::Ep2, IAPMode::RateDonkey, IAPMode::NextEp}) {
-      MenuManagerScript::instance->iAPMode = mode;
+      world().Get<MenuManagerScript>()->iAPMode = mode;
       Screen("Templates/IAPDialog", out, {}, std::to_string(static_cast<int>(mode)));
     }
     Screen("Templates/SpiningWheel", out);

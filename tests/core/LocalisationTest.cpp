@@ -215,7 +215,7 @@ TEST_F(Localisation, EachLanguagePutsTheNumberWhereItsReadersExpectIt) {
 
 TEST_F(Localisation, ATextThatLostItsPlaceShowsTheNumberAtItsEndAndSaysSoOnce) {
   Boot();
-  GameMultiLang::Fields["BROKEN"] = "gems";
+  GameMultiLang::Texts(world()).Fields["BROKEN"] = "gems";
   EXPECT_EQ(GameMultiLang::GetDisplayText(world(), "BROKEN", {"10"}), "gems 10");
   EXPECT_EQ(GameMultiLang::GetDisplayText(world(), "BROKEN", {"10"}), "gems 10");
   EXPECT_EQ(CountErrors("The text of [BROKEN] has no place for 1 of its numbers; they are shown at its end"), 1);
@@ -261,7 +261,7 @@ TEST_F(Localisation, OnlyOneTableSurvivesReloads) {
   world().LoadScene(1);
   Frames(2);
   EXPECT_EQ(world().FindAllOfType<GameMultiLang>().size(), 1u);
-  EXPECT_EQ(GameMultiLang::Instance.get(), world().FindOfType<GameMultiLang>());
+  EXPECT_EQ(world().Get<GameMultiLang>(), world().FindOfType<GameMultiLang>());
 }
 
 }  // namespace

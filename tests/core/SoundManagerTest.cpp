@@ -86,7 +86,7 @@ TEST(SoundManager, ASecondManagerRemovesItselfAndTheFirstKeepsItsTable) {
   SoundManager* second = f.MakeManager();
   second->sounds.clear();
   f.tw.Frames(1);
-  EXPECT_EQ(SoundManager::Get(), f.sm);
+  EXPECT_EQ(f.tw.w().Get<SoundManager>(), f.sm);
   EXPECT_EQ(f.tw.w().FindAllOfType<SoundManager>().size(), 1u);
   EXPECT_EQ(f.sm->sounds.size(), 3u);
 }
@@ -96,7 +96,7 @@ class LoopOnWake : public eng::Component {
   HB_COMPONENT(LoopOnWake)
 
  public:
-  void Awake() override { SoundManager::Get()->PLayBGSound("wheel"); }
+  void Awake() override { world().Get<SoundManager>()->PLayBGSound("wheel"); }
 };
 
 TEST(SoundManager, ALevelsLoopsEndWithTheSceneThatStartedThemAndMusicPlaysOn) {

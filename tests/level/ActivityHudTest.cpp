@@ -46,12 +46,12 @@ TEST(ActivityHud, AViewKeptPastItsLevelIsInertAndNeverReachesTheNextLevel) {
   g.AddScreen("LevelCompleted");
   g.AddScreen("ActivityFailed");
   g.Open(0, 2, 3);
-  ActivityHud kept = ActivityHud::Current();
+  ActivityHud kept = ActivityHud::Current(g.w());
   ASSERT_TRUE(kept);
   ASSERT_NE(kept.Player(), nullptr);
 
   GameManagerScript& next = g.Open(0, 2, 3);
-  ASSERT_TRUE(ActivityHud::Current());
+  ASSERT_TRUE(ActivityHud::Current(g.w()));
   next.StartPlayerControls();
   const int scenesBefore = static_cast<int>(g.events.OfType("scene").size());
   const int errorsBefore = g.Errors();
@@ -90,7 +90,7 @@ TEST(ActivityHud, AViewKeptPastItsLevelIsInertAndNeverReachesTheNextLevel) {
 
 TEST(ActivityHud, WithNoLevelEveryVerbIsIgnored) {
   GameplayWorld g;
-  ActivityHud none = ActivityHud::Current();
+  ActivityHud none = ActivityHud::Current(g.w());
   EXPECT_FALSE(none);
   for (const auto& verb : kEveryVerb) verb(none);
   g.Frames(2);
@@ -119,7 +119,7 @@ TEST_P(LockThroughTheView, StopsMovementInputAndSurvivesAnUnpause) {
   GameplayWorld g;
   g.AddScreen("PauseScreen_");
   GameManagerScript& gm = g.Open(0, 2, 3);
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(g.w());
   hud.StartPlayerControls();
   hud.LockPause();
   if (!c.locked) hud.UnlockPause();
@@ -175,7 +175,7 @@ class ShowAPiece : public ::testing::TestWithParam<PieceCase> {};
 TEST_P(ShowAPiece, FlipsExactlyThatPieceOfTheHud) {
   GameplayWorld g;
   g.Open(0, 2, 3);
-  ActivityHud hud = ActivityHud::Current();
+  ActivityHud hud = ActivityHud::Current(g.w());
   ASSERT_NE(hud.Hud(), nullptr);
   HUDScript& h = *hud.Hud();
   std::map<eng::GameObject*, bool> before;

@@ -50,7 +50,7 @@ void FailThenLateSuccess(GameplayWorld& g, GameManagerScript& gm) {
     if (i > 0) g.Seconds(act->rearmDelay + 0.05);
     act->Press();
   }
-  ASSERT_TRUE(ActivityManager::instance->ActivityFailed);
+  ASSERT_TRUE(g.w().Get<ActivityManager>()->ActivityFailed);
   act->goodMin = 0;  // now a good press, too late
   act->Press();
 }

@@ -15,7 +15,7 @@ struct Cuts {
   eng::GameObject* cam = nullptr;
   Cuts() {
     gm = &g.Open(0, 2, 3);
-    csm = CutScenesManager::instance.get();
+    csm = g.w().Get<CutScenesManager>();
     cam = csm->mainCamera.get();
   }
   eng::GameObject* Spot(eng::Vec3 at, eng::Vec3 euler) {
@@ -98,7 +98,7 @@ TEST(CutScenes, AnOpeningCutScenePlaysFadesAndThenStartsTheActivity) {
   GameManagerScript& gm = g.Open(0, 0, 3);
   Level* level = gm.CurrentLevel();
   ASSERT_TRUE(level->HasCutScene);
-  auto* csm = CutScenesManager::instance.get();
+  auto* csm = g.w().Get<CutScenesManager>();
   auto& follow = *csm->mainCamera->GetComponent<eng::FollowCam>();
   g.TypeStatement();
   g.Click("ObjectivePanel(Clone)", "PlayButton");

@@ -304,7 +304,7 @@ TEST_P(RigChoice, TheLevelPicksThePlayerAndTheCameraThatFollowsIt) {
   EXPECT_EQ(gm.cam->activeSelf(), !GetParam().oldPlayer);
   EXPECT_EQ(gm.oldcam->activeSelf(), GetParam().oldPlayer);
   EXPECT_EQ(gm.JumpButton->activeSelf(), !GetParam().oldPlayer);
-  eng::GameObject* camObj = CutScenesManager::instance->mainCamera.get();
+  eng::GameObject* camObj = g.w().Get<CutScenesManager>()->mainCamera.get();
   EXPECT_EQ(camObj, GetParam().oldPlayer ? gm.oldcam.get() : gm.cam.get());
   auto* follow = camObj->GetComponent<eng::FollowCam>();
   auto* second = gm.cam->GetComponent<vThirdPersonCamera2>();

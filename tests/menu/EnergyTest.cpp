@@ -29,7 +29,7 @@ struct Energy {
     g.w().LoadSceneNow(scene);
     g.Frames(2);
   }
-  UniversalHealthManger& bar() { return *UniversalHealthManger::Instance; }
+  UniversalHealthManger& bar() { return *g.w().Get<UniversalHealthManger>(); }
   int SlotsShown() {
     int n = 0;
     for (auto& s : bar().Bits) n += s->activeSelf() ? 1 : 0;
@@ -130,8 +130,8 @@ TEST(Energy, TheAddButtonsWaitForTheFirstTutorial) {
   GameplayWorld g;
   GameManagerScript& gm = g.Open(0, 0, 0);
   (void)gm;
-  EXPECT_FALSE(UniversalHealthManger::Instance->AddEnergy->interactable);
-  EXPECT_FALSE(UniversalHealthManger::Instance->AddGems->interactable);
+  EXPECT_FALSE(g.w().Get<UniversalHealthManger>()->AddEnergy->interactable);
+  EXPECT_FALSE(g.w().Get<UniversalHealthManger>()->AddGems->interactable);
 }
 
 TEST(HealthShop, OpensOnTheChosenPanelAndRemembersGemsAfterClosing) {

@@ -37,16 +37,16 @@ TEST_F(MenuShell, LaterMenusGrantNothingMore) {
 
 TEST_F(MenuShell, ReturningFromALevelRebuildsTheMenuOnTheKeptShell) {
   Boot();
-  MenuManagerScript* shell = MenuManagerScript::instance.get();
+  MenuManagerScript* shell = world().Get<MenuManagerScript>();
   ASSERT_NE(shell, nullptr);
   world().LoadScene(2);
   Frames(2);
-  EXPECT_EQ(MenuManagerScript::instance.get(), shell);
+  EXPECT_EQ(world().Get<MenuManagerScript>(), shell);
   EXPECT_FALSE(Find("MainMenu(Clone)"));
 
   world().LoadScene(1);
   Frames(2);
-  EXPECT_EQ(MenuManagerScript::instance.get(), shell);
+  EXPECT_EQ(world().Get<MenuManagerScript>(), shell);
   EXPECT_EQ(world().FindAllOfType<MenuManagerScript>().size(), 1u);
   EXPECT_TRUE(Find("MainMenu(Clone)"));
   EXPECT_EQ(world().FindAllOfType<Header>().size(), 1u);
@@ -117,7 +117,7 @@ TEST_F(MenuShell, SettingsButtonOpensOnePanel) {
 
 TEST_F(MenuShell, LoadingBarReachesOneHundredPercent) {
   Boot();
-  MenuManagerScript::instance->ShowLoadingScreen();
+  world().Get<MenuManagerScript>()->ShowLoadingScreen();
   Frames(1);
   EXPECT_EQ(TextAt("LoadingScreen(Clone)/Progress"), "0%");
   Seconds(1.0);
@@ -149,7 +149,7 @@ TEST_F(MenuShell, MainMenuUnlockAllNeedsOneHundredGems) {
 
 TEST_F(MenuShell, PanelsWithoutTemplatesKeepTheMainMenu) {
   Boot();
-  MenuManagerScript::instance->SpiningWheel = nullptr;
+  world().Get<MenuManagerScript>()->SpiningWheel = nullptr;
   Click("MainMenu(Clone)/Wheel");
   EXPECT_TRUE(Find("MainMenu(Clone)"));
   EXPECT_EQ(CountErrors("the menu shell has no template 'SpiningWheel'"), 1);

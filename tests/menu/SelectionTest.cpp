@@ -21,7 +21,7 @@ class Selection : public MenuFixture {
     Boot();
     Click("MainMenu(Clone)/Play");
     Frames(1);
-    return *ActivitySelection::instance;
+    return *world().Get<ActivitySelection>();
   }
   EpisodeSelection& OpenEpisodes() {
     Boot();
@@ -95,7 +95,7 @@ TEST_F(Selection, ButtonsFollowTheLevelPlanOfEachEpisode) {
 
 TEST_F(Selection, NewPlayerSeesOnlyTheFirstActivityUnderTheHand) {
   OpenActivities();
-  auto& panel = *ActivitySelection::instance;
+  auto& panel = *world().Get<ActivitySelection>();
   EXPECT_TRUE(Find("ActivitySelection(Clone)/Strip/Content/Hand0"));
   EXPECT_FALSE(Find(Level(0)));
   EXPECT_FALSE(Open(1));

@@ -32,8 +32,8 @@ struct Stable : GameplayWorld {
     w().LoadSceneNow(3);
     Frames(2);
   }
-  StableSceneManager& scene() { return *StableSceneManager::Instance; }
-  UniCornStableHudManager& hud() { return *UniCornStableHudManager::Instance; }
+  StableSceneManager& scene() { return *w().Get<StableSceneManager>(); }
+  UniCornStableHudManager& hud() { return *w().Get<UniCornStableHudManager>(); }
   Stable_UnicornController& unicorn() { return *scene().Unicorn(); }
   eng::Animator& unicornAnim() { return *unicorn().gameObject().GetComponent<eng::Animator>(); }
   int Count() { return prefs.GetInt("Unicon_Health", -1); }

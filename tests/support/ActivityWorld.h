@@ -42,8 +42,8 @@ struct ActivityWorld : GameplayWorld {
     player.AddComponent<eng::RigidBody>()->kinematic = true;
   }
 
-  Speedometer& Gauge() { return *GameManagerScript::instance->HUD->speedometer; }
-  eng::Button& GaugeButton() { return *GameManagerScript::instance->HUD->speedometerButton; }
+  Speedometer& Gauge() { return *w().Get<GameManagerScript>()->HUD->speedometer; }
+  eng::Button& GaugeButton() { return *w().Get<GameManagerScript>()->HUD->speedometerButton; }
   bool GaugeButtonShown() { return GaugeButton().gameObject().activeInHierarchy(); }
   // A press of the gauge button with the needle at `angle`.
   void PressAt(float angle) {

@@ -27,11 +27,11 @@ struct GameplayWorld : TestWorld {
     prefs.SetInt("CurrentTut", tutorial);
     w().LoadSceneNow(2);
     Frames(1);
-    return *GameManagerScript::instance;
+    return *w().Get<GameManagerScript>();
   }
   // Runs frames until the statement is typed and play shows.
   void TypeStatement() {
-    auto* gm = GameManagerScript::instance.get();
+    auto* gm = w().Get<GameManagerScript>();
     for (int i = 0; i < 60 * 20 && gm && !(gm->PlayActivity && gm->PlayActivity->activeInHierarchy()); ++i) Frames(1);
   }
   eng::GameObject* Find(const std::string& name) { return w().Find(name); }

@@ -28,7 +28,7 @@ struct PathBot {
 
   // The stick pushed toward a world point, relative to the camera's heading.
   void SteerToward(eng::Vec3 target) {
-    GameManagerScript* gm = GameManagerScript::instance.get();
+    GameManagerScript* gm = a.w().Get<GameManagerScript>();
     eng::Camera* cam = eng::Camera::main(a.w());
     if (!gm || !gm->currentPlayer || !cam) return;
     const eng::Vec3 to = target - gm->currentPlayer->transform().position();
@@ -51,7 +51,7 @@ struct PathBot {
   bool found = false;
   void Find() {
     found = true;
-    GameManagerScript* gm = GameManagerScript::instance.get();
+    GameManagerScript* gm = a.w().Get<GameManagerScript>();
     Level* level = gm ? gm->CurrentLevel() : nullptr;
     if (!level || !level->ActObject) return;
     eng::GameObject& act = *level->ActObject;

@@ -20,14 +20,11 @@ struct SavedLook : ::testing::Test {
   void SetUp() override {
     GameConstants::Bind(&tw.prefs);
     // The English texts the tabs and labels show.
-    GameMultiLang::Fields = {{"UNLOCKED", "UNLOCKED"}, {"TABSKINS", "Skins"}, {"TABWINGS", "Wings"},
-                             {"TABHAIR", "Hair"},      {"TABHORNS", "Horns"}, {"TABBANDS", "Bands"},
-                             {"TABTAILS", "Tails"}};
+    GameMultiLang::Texts(tw.w()).Fields = {{"UNLOCKED", "UNLOCKED"}, {"TABSKINS", "Skins"}, {"TABWINGS", "Wings"},
+                                           {"TABHAIR", "Hair"},      {"TABHORNS", "Horns"}, {"TABBANDS", "Bands"},
+                                           {"TABTAILS", "Tails"}};
   }
-  void TearDown() override {
-    GameConstants::Bind(nullptr);
-    GameMultiLang::Fields.clear();
-  }
+  void TearDown() override { GameConstants::Bind(nullptr); }
 };
 
 // A wings tab of four items at 50 gems each, with the wings on a model.

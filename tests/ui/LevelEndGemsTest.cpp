@@ -30,7 +30,7 @@ TEST(LevelEndGemFly, FiveGemsFlyInFromTheDoubleRewardSpotAndTheCounterEndsOnTheS
   g.prefs.SetInt("GEMS_KEY", 10);
   g.Frames(1);
   // The top bar's fly, shared while the screen opens.
-  eng::Ref<CoinsCollectFxHeader> fly = CoinsCollectFxHeader::Instance.get();
+  eng::Ref<CoinsCollectFxHeader> fly = g.w().Get<CoinsCollectFxHeader>();
   ASSERT_TRUE(fly);
   eng::GameObject* screen = g.Spawn("ActivityCompleted");
   EXPECT_EQ(g.prefs.GetInt("GEMS_KEY"), 15);

@@ -16,7 +16,7 @@ class OfferDialog : public MenuFixture {
   // The offer dialog opened over the menu in `mode`, after its first frame.
   void Open(IAPMode mode) {
     Boot();
-    MenuManagerScript* shell = MenuManagerScript::instance.get();
+    MenuManagerScript* shell = world().Get<MenuManagerScript>();
     ASSERT_NE(shell, nullptr);
     shell->iAPMode = mode;
     shell->Create(shell->IAPDialog, "IAPDialog");
@@ -111,8 +111,8 @@ TEST_F(OfferDialog, TheEpisodePanelOnScreenOpensTheSecondEpisodeAtOnce) {
   Click("MainMenu(Clone)/Episodes");
   Frames(1);
   ASSERT_TRUE(Find("EpisodeSelection(Clone)/Strip/Content/Episode1/Lock"));
-  MenuManagerScript::instance->iAPMode = IAPMode::Ep2;
-  MenuManagerScript::instance->Create(MenuManagerScript::instance->IAPDialog, "IAPDialog");
+  world().Get<MenuManagerScript>()->iAPMode = IAPMode::Ep2;
+  world().Get<MenuManagerScript>()->Create(world().Get<MenuManagerScript>()->IAPDialog, "IAPDialog");
   Frames(1);
   Click("IAPDialog(Clone)/Dialog/Ep2Offer/UnlockEp2");
   EXPECT_EQ(prefs().GetInt("EPISODELOCKS"), 1);

@@ -25,7 +25,7 @@ class RewardPanel : public AdsFixture {
     prefs().SetInt("CurrentTut", 5);
     world().LoadSceneNow(2);
     Frames(1);
-    gm = GameManagerScript::instance.get();
+    gm = world().Get<GameManagerScript>();
     ASSERT_NE(gm, nullptr);
     gm->GoToReward();
     Frames(1);

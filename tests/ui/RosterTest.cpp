@@ -20,12 +20,9 @@ struct Roster : ::testing::Test {
 
   void SetUp() override {
     GameConstants::Bind(&tw.prefs);
-    GameMultiLang::Fields = {{"SELECTED", "SELECTED"}, {"UNLOCKED", "UNLOCKED"}};
+    GameMultiLang::Texts(tw.w()).Fields = {{"SELECTED", "SELECTED"}, {"UNLOCKED", "UNLOCKED"}};
   }
-  void TearDown() override {
-    GameConstants::Bind(nullptr);
-    GameMultiLang::Fields.clear();
-  }
+  void TearDown() override { GameConstants::Bind(nullptr); }
 
   void Build(eng::GameObject& root) {
     eng::World& w = tw.w();

@@ -11,7 +11,7 @@ class UnicornScreen : public MenuFixture {
  protected:
   void Open() {
     Boot();
-    MenuManagerScript* shell = MenuManagerScript::instance.get();
+    MenuManagerScript* shell = world().Get<MenuManagerScript>();
     ASSERT_NE(shell, nullptr);
     shell->Create(shell->ChracterSelection, "ChracterSelection");
     Frames(1);

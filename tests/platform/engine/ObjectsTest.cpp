@@ -104,6 +104,25 @@ TEST_F(GoneRefs, ExpectingATargetThatIsGoneIsReportedAtTheCallSite) {
 #endif
 }
 
+TEST(SharedInstances, BelongToTheirWorldAndReadAbsentOnceDestroyed) {
+  TestWorld a, b;
+  Stamp* first = a.w().CreateObject("First")->AddComponent<Stamp>();
+  Stamp* second = a.w().CreateObject("Second")->AddComponent<Stamp>();
+  EXPECT_EQ(a.w().Get<Stamp>(), nullptr);
+  a.w().Register(*first);
+  EXPECT_EQ(a.w().Get<Stamp>(), first);
+  EXPECT_EQ(b.w().Get<Stamp>(), nullptr);  // the other world has its own
+  a.w().Register(*second);                 // a later registration replaces
+  EXPECT_EQ(a.w().Get<Stamp>(), second);
+  a.w().Unregister(*first);  // not the registered one: nothing changes
+  EXPECT_EQ(a.w().Get<Stamp>(), second);
+  EXPECT_EQ(a.w().Registered("Stamp"), second);
+  a.w().Destroy(&second->gameObject());
+  a.Frames(1);
+  EXPECT_EQ(a.w().Get<Stamp>(), nullptr);
+  EXPECT_EQ(a.w().Registered("Stamp"), nullptr);
+}
+
 TEST(Transforms, WorldAndLocalValuesAgreeThroughAParent) {
   TestWorld tw;
   eng::GameObject* p = tw.w().CreateObject("P");

@@ -42,6 +42,17 @@ TEST(Ops, CallTargetsTheSharedInstanceBeforeTheFirstActiveOne) {
   EXPECT_EQ(CallId(tw.w()), 1);
 }
 
+TEST(Ops, CallTargetsTheWorldsRegisteredInstanceBeforeTheFirstActiveOne) {
+  TestWorld tw;
+  tw.w().CreateObject("First")->AddComponent<Keeper>()->id = 1;
+  Keeper* shared = tw.w().CreateObject("Second")->AddComponent<Keeper>();
+  shared->id = 2;
+  tw.w().Register(*shared);
+  EXPECT_EQ(CallId(tw.w()), 2);
+  tw.w().Unregister(*shared);
+  EXPECT_EQ(CallId(tw.w()), 1);
+}
+
 TEST(Ops, EveryClassWithASharedInstanceNamesItInItsOperationList) {
   std::string unnamed;
   for (auto& type : eng::OpRegistry::Get().unnamedShared()) unnamed += type + " ";

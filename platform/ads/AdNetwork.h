@@ -82,7 +82,9 @@ class AdPlatform {
   // The network of that name ("facebook", "unity"), or null.
   virtual AdNetwork* Network(const std::string& name) = 0;
   // A full-screen ad of any network is on screen. It owns the taps and the
-  // back key until it closes, as a network's SDK does.
+  // back key, as a network's SDK does, until its close has been reported
+  // (and with it whether it was watched), so nothing under it can act
+  // before the game knows the ad's result.
   virtual bool AdOnScreen() const = 0;
 };
 

@@ -206,6 +206,7 @@ void SimulatedAds::Present(SimulatedNetwork& network, AdKind kind, const std::st
   closeButton->onClick.Add(closeButton, [this] {
     if (screen_) Close(screen_->finished ? AdEnd::Finish : AdEnd::Skip);
   });
+  screen_->closeButton = closeButton;
   // As on a phone, the back key belongs to the ad while it is up: it is
   // the close button, and reaches nothing under the ad.
   root->AddComponent<BackAction>()->buttons.emplace_back(closeButton);
@@ -225,20 +226,23 @@ void SimulatedAds::RefreshCountdown() {
 }
 
 bool SimulatedAds::EndAd(AdEnd how) {
-  if (!screen_) return false;
+  if (!screen_ || screen_->closing) return false;
   Close(how);
   return true;
 }
 
 bool SimulatedAds::ClickAd() {
-  if (!screen_) return false;
+  if (!screen_ || screen_->closing) return false;
   Emit(screen_->network->name(), screen_->kind, "click");
   screen_->network->Deliver({AdEventType::Clicked, screen_->kind, screen_->placement, ""});
   return true;
 }
 
 void SimulatedAds::Close(AdEnd how) {
-  std::unique_ptr<OnScreen> s = std::move(screen_);
+  OnScreen* s = screen_.get();
+  if (!s || s->closing) return;
+  s->closing = true;
+  if (s->closeButton) s->closeButton->interactable = false;
   SimulatedNetwork& n = *s->network;
   if (how == AdEnd::Finish && !s->finished) {
     Emit(n.name(), s->kind, "finished");
@@ -252,7 +256,14 @@ void SimulatedAds::Close(AdEnd how) {
   }
   Emit(n.name(), s->kind, "closed");
   n.Deliver({AdEventType::Closed, s->kind, s->placement, ""});
-  if (s->root) world_.Destroy(s->root.get());
+  // The overlay goes once the close has been reported, not before: until
+  // the game has the ad's result (a reward), the ad keeps the taps and
+  // the back key, so no screen waiting for that result can be closed
+  // first.
+  Schedule(0, [this] {
+    if (screen_ && screen_->root) world_.Destroy(screen_->root.get());
+    screen_.reset();
+  });
 }
 
 void SimulatedAds::PresentBanner(SimulatedNetwork& network, BannerPosition position) {
@@ -287,7 +298,7 @@ void SimulatedAds::Tick() {
   ++frame_;
   const double dt = world_.time().unscaledDeltaTime();
   now_ += dt;
-  if (screen_ && !screen_->finished) {
+  if (screen_ && !screen_->finished && !screen_->closing) {
     screen_->left -= dt;
     if (screen_->left <= 0) {
       if (autoClose_) {

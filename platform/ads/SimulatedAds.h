@@ -4,7 +4,9 @@
 // A full-screen ad is a real overlay above every other canvas: the
 // network's name, a countdown and a close button ("AdClose"); it takes
 // every tap and the back key while it is up, and the back key is its close
-// button. Closing a video before its countdown ran out is a skip. A banner
+// button; it stays up, answering neither, until the game has had its end
+// and its close reported. Closing a video before its countdown ran out is
+// a skip. A banner
 // is a strip at the top or the bottom of the screen. Headless, an ad
 // closes itself when its countdown ends (auto close); in the window the
 // player closes it.
@@ -28,6 +30,7 @@
 
 namespace eng {
 
+class Button;
 class GameObject;
 class Text;
 
@@ -80,8 +83,10 @@ class SimulatedAds : public AdPlatform, public World::Module {
     std::string placement;
     double left = 0;  // seconds of countdown
     bool finished = false;
+    bool closing = false;  // ended; the overlay stays until the close is reported
     Ref<GameObject> root;
     Ref<Text> countdown;
+    Ref<Button> closeButton;
   };
   void Tick();
   void Close(AdEnd how);

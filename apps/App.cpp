@@ -4,6 +4,7 @@
 
 #include "content/Game.h"
 #include "core/GameConstants.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/HttpBatchSink.h"
 #include "platform/headless/HeadlessDevices.h"
@@ -50,7 +51,10 @@ App::App(AppOptions options)
   services_.screen = &screen_;
   world_ = std::make_unique<eng::World>(services_);
   ui_ = std::make_unique<eng::UiEvents>(*world_);
-  world_->AddInputHook([this] { ui_->Process(input_); });
+  world_->AddInputHook([this] {
+    input_.SetCaptured(eng::AdOnScreen(*world_));
+    ui_->Process(input_);
+  });
   RegisterGame(*world_, resources_, clips_);
   ConfigureServices();
 }

@@ -89,5 +89,8 @@ class AdPlatform {
 };
 
 AdPlatform& AdsOf(World& world);
+// Whether a full-screen ad is up, asked without starting the simulated
+// networks when the game never used them.
+bool AdOnScreen(const World& world);
 
 }  // namespace eng

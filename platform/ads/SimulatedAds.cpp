@@ -69,6 +69,12 @@ AdPlatform& AdsOf(World& world) {
   return world.GetModule<SimulatedAds>();
 }
 
+bool AdOnScreen(const World& world) {
+  if (const AdPlatform* ads = world.services().ads) return ads->AdOnScreen();
+  const auto* sim = world.FindModule<SimulatedAds>();
+  return sim && sim->AdOnScreen();
+}
+
 // One simulated network: loads fill after a latency, with the network's
 // fill rate; a loaded ad is used up by its show.
 class SimulatedNetwork : public AdNetwork {

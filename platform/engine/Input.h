@@ -22,23 +22,43 @@ struct Touch {
 
 class Input {
  public:
-  bool GetKey(Key k) const { return held_.count(k) != 0; }
-  bool GetKeyDown(Key k) const { return down_.count(k) != 0; }
+  bool GetKey(Key k) const { return held_.count(k) != 0 && !unheard_.count(k); }
+  bool GetKeyDown(Key k) const { return down_.count(k) != 0 && !unheard_.count(k); }
   bool GetKeyUp(Key k) const { return up_.count(k) != 0; }
   int touchCount() const { return static_cast<int>(touches_.size()); }
   const std::vector<Touch>& touches() const { return touches_; }
   // A joystick-like direction from keys or the on-screen stick, each axis in -1..1.
-  Vec2 moveAxis() const { return moveAxis_; }
+  Vec2 moveAxis() const { return captured_ || axisUnheard_ ? Vec2{} : moveAxis_; }
   // This frame's camera drag (mouse or the on-screen look pad), in screen
   // heights: 1 = a drag across the whole screen height.
-  Vec2 lookAxis() const { return lookAxis_; }
+  Vec2 lookAxis() const { return captured_ ? Vec2{} : lookAxis_; }
+
+  // A full-screen ad owns the input while it is up, as a network's SDK
+  // does: the game then reads no movement, no look and no key but the
+  // back key (which the UI hands to the ad). What was held when the ad
+  // came up, or pressed under it, stays unread until it is let go, as a
+  // finger holds nothing until it is put down again: a key until its
+  // release, the move axis until it is centred. Set before each frame's
+  // UI pass by whoever knows whether an ad is up.
+  void SetCaptured(bool captured) {
+    captured_ = captured;
+    if (!captured) return;
+    for (Key k : held_)
+      if (k != Key::Back) unheard_.insert(k);
+    if (moveAxis_ != Vec2{}) axisUnheard_ = true;
+  }
+  bool captured() const { return captured_; }
 
   // Back end side.
   void PressKey(Key k) {
-    if (held_.insert(k).second) down_.insert(k);
+    if (!held_.insert(k).second) return;
+    down_.insert(k);
+    if (captured_ && k != Key::Back) unheard_.insert(k);
   }
   void ReleaseKey(Key k) {
-    if (held_.erase(k)) up_.insert(k);
+    if (!held_.erase(k)) return;
+    up_.insert(k);
+    unheard_.erase(k);
   }
   // A press the UI has answered (the back key): from here on nothing sees
   // it, nor its release.
@@ -46,7 +66,13 @@ class Input {
     if (down_.erase(k)) held_.erase(k);
   }
   void SetTouches(std::vector<Touch> t) { touches_ = std::move(t); }
-  void SetMoveAxis(Vec2 v) { moveAxis_ = v; }
+  void SetMoveAxis(Vec2 v) {
+    moveAxis_ = v;
+    if (v == Vec2{})
+      axisUnheard_ = false;
+    else if (captured_)
+      axisUnheard_ = true;
+  }
   void AddLook(Vec2 v) { lookAxis_ = lookAxis_ + v; }
   // Called after each frame: down and up edges last one frame.
   void EndFrame() {
@@ -59,9 +85,12 @@ class Input {
 
  private:
   std::set<Key> held_, down_, up_;
+  std::set<Key> unheard_;  // held, but pressed before or under an ad
   std::vector<Touch> touches_;
   Vec2 moveAxis_;
   Vec2 lookAxis_;
+  bool captured_ = false;
+  bool axisUnheard_ = false;  // the stick was pushed before or under an ad
 };
 
 // The drawable surface, in pixels.

@@ -153,6 +153,7 @@ class World {
   const Time& time() const { return time_; }
   Scheduler& scheduler() { return scheduler_; }
   Services& services() { return services_; }
+  const Services& services() const { return services_; }
   Log& log() { return *services_.log; }
   Prefs& prefs() { return *services_.prefs; }
   Random& random() { return *services_.random; }
@@ -173,6 +174,13 @@ class World {
     T& made = *m;
     modules_.push_back(std::move(m));
     return made;
+  }
+  // The module if it was made, else null (and it is not made).
+  template <class T>
+  T* FindModule() const {
+    for (auto& m : modules_)
+      if (auto* t = dynamic_cast<T*>(m.get())) return t;
+    return nullptr;
   }
 
   bool quitRequested() const { return quitRequested_; }

@@ -62,6 +62,7 @@ void BuildGauge(eng::GameObject& hudRoot, HUDScript& hud) {
   dial.SetActive(false);
   hud.speedometerButton =
       ui::Translate(ui::Push(*holder, "GaugeButton", ui::At({0.5f, 0}, {0, 45}, {220, 80}), "TAP!", kPlay, {}), "TAP");
+  hud.speedometerButton->gameObject().AddComponent<GaugeButtonHint>();
   hud.speedometerButton->gameObject().SetActive(false);
   hud.Speedometertxt = ui::Label(*holder, "Speedometertxt", ui::At({0.5f, 1}, {0, -20}, {200, 36}), "", 24);
   hud.taptapspeedometer = holder;

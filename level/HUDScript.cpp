@@ -1,6 +1,7 @@
 #include "level/HUDScript.h"
 
 #include "core/GameConstants.h"
+#include "level/ActivityHud.h"
 #include "level/GameManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
@@ -28,6 +29,8 @@ void HUDScript::ForceActComplete() {
   gm->OnlevelComplitionFE("");
   GameConstants::updateTut(5);
 }
+
+void GaugeButtonHint::OnDisable() { ActivityHud::Current(world()).Show(HudPiece::KickTutorial, false); }
 
 HB_OPS(HUDScript) {
   ops.Add("pausecall", &HUDScript::pausecall);

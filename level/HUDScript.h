@@ -53,3 +53,15 @@ class HUDScript : public eng::Component {
   // Debug action: completes the running activity as if it had succeeded.
   void ForceActComplete();
 };
+
+// On the gauge's button. The kick hint tells the player what to do with
+// the button (time a press, tap fast, tap to throw), so it goes whenever
+// the button goes: once a press is taken and the needle stands, or in the
+// rival's turn of the duel. Whoever shows the button again shows the hint
+// with it (Speedometer::callstart).
+class GaugeButtonHint : public eng::Component {
+  HB_COMPONENT(GaugeButtonHint)
+
+ public:
+  void OnDisable() override;
+};

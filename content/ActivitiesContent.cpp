@@ -16,12 +16,14 @@
 #include "content/ActivitiesSettings.h"
 #include "content/AdsContent.h"
 #include "content/CannonContent.h"
+#include "content/CharacterClips.h"
 #include "content/EnergyBar.h"
 #include "content/GameplayUi.h"
 #include "content/RewardsContent.h"
+#include "content/RivalModel.h"
 #include "content/SceneBits.h"
 #include "content/ThrowsContent.h"
-#include "content/UnicornLook.h"
+#include "content/UnicornModel.h"
 #include "content/UnicornTemplates.h"
 #include "core/GameConstants.h"
 #include "level/FailedHint.h"
@@ -114,15 +116,7 @@ void BuildLevelCompletedVfx(GameObject& root) {
 GameObject* BuildBattleRival(GameObject& parent, Color coat) {
   GameObject* rival = Mark(parent, "Rival", {0, 0, 4}, {0, 180, 0});
   rival->tag = "Enemy";
-  MeshPart(*rival, "Body", Primitive::Capsule, {0, 1.1f, 0}, {0.8f, 0.7f, 0.8f}, coat, {90, 0, 0});
-  for (float x : {-0.25f, 0.25f})
-    for (float z : {-0.45f, 0.45f})
-      MeshPart(*rival, "Leg", Primitive::Cylinder, {x, 0.45f, z}, {0.18f, 0.4f, 0.18f}, coat);
-  MeshPart(*rival, "Head", Primitive::Box, {0, 1.95f, 0.88f}, {0.36f, 0.36f, 0.62f}, coat);
-  MeshPart(*rival, "EyeLeft", Primitive::Sphere, {-0.18f, 2.05f, 1.2f}, {0.1f, 0.1f, 0.06f}, {1, 0.2f, 0.2f, 1});
-  MeshPart(*rival, "EyeRight", Primitive::Sphere, {0.18f, 2.05f, 1.2f}, {0.1f, 0.1f, 0.06f}, {1, 0.2f, 0.2f, 1});
-  MeshPart(*rival, "Horn", Primitive::Cone, {0, 2.32f, 0.98f}, {0.12f, 0.5f, 0.12f}, {0.9f, 0.1f, 0.2f, 1}, {25, 0, 0});
-  MeshPart(*rival, "Mane", Primitive::Box, {0, 1.9f, 0.55f}, {0.12f, 0.5f, 0.35f}, {0.1f, 0.05f, 0.1f, 1}, {30, 0, 0});
+  BuildRival(*rival, coat);
   auto* body = rival->AddComponent<eng::CapsuleCollider>();
   body->center = {0, 1.5f, 0};
   body->radius = 0.9f;
@@ -172,6 +166,7 @@ void BuildBattle(GameObject& root) {
   anim->AddState("Hit", 0.5f, false).next = "Idle";
   anim->AddState("Lie_Down", 1, false);
   anim->AddState("Win", 1, false).next = "Idle";
+  AnimateStates(*anim);
   enemyStats->magicAttack = res.LoadTemplate("Battle/MagicBall");
   enemyStats->magicSpot = Mark(*rival, "magicSpot", {0, 1.6f, 1.6f});
   enemyStats->magicForce = 500;

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "content/AdsContent.h"
+#include "content/CharacterClips.h"
 #include "content/GameplayUi.h"
-#include "content/UnicornLook.h"
+#include "content/ModelFrame.h"
+#include "content/UnicornModel.h"
 #include "content/UnicornTemplates.h"
 #include "core/TextTranslator.h"
 #include "menu/CoinsCollectFxHeader.h"
@@ -121,11 +123,12 @@ Preview BuildPreview(GameObject& root) {
   model->transform().SetLocalPosition({1.6f, 0, 0});
   model->transform().SetLocalEulerAngles({0, 220, 0});
   Preview p;
-  p.body = BuildPlainUnicorn(*model);
+  p.body = BuildPlainUnicorn(*model).coat;
   p.anim = model->AddComponent<eng::Animator>();
   p.anim->AddState("idle", 2);
   p.anim->AddState("trample1", 0.8f, false).next = "idle";
   p.anim->defaultState = "idle";
+  AnimateStates(*p.anim);
   p.items = AddLookItems(*model);
   auto* dressing = model->AddComponent<CustomizationShopListener>();
   dressing->ItemsObjects = p.items;
@@ -324,8 +327,7 @@ void Dress(GameObject& root, int layer) {
   root.layer = layer;
   auto* dressing = root.AddComponent<CharacterCustomizationListenerPlayerAndAI>();
   dressing->ItemsObjects = AddLookItems(root);
-  if (eng::Transform* body = root.transform().Find("Body"))
-    dressing->S_Renderer = body->gameObject().GetComponent<eng::MeshRenderer>();
+  dressing->S_Renderer = CoatOf(root);
   for (const RosterUnicorn& u : kRoster) {
     dressing->Tousers.emplace_back(u.skin);
     dressing->TouserColors.push_back(u.swatch);

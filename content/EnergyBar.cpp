@@ -1,7 +1,7 @@
 #include "content/EnergyBar.h"
 #include "content/Palette.h"
 
-#include "content/UnicornLook.h"
+#include "content/UnicornModel.h"
 
 #include "content/GameplayUi.h"
 #include "menu/BitManager.h"

@@ -30,12 +30,14 @@
 #include "activities/surfjump.h"
 #include "content/AttachToMainCamera.h"
 #include "content/CannonContent.h"
+#include "content/CharacterClips.h"
 #include "content/GameplayUi.h"
 #include "content/LevelPlan.h"
 #include "content/PathsSettings.h"
+#include "content/RivalModel.h"
 #include "content/RunLookout.h"
 #include "content/SceneBits.h"
-#include "content/UnicornLook.h"
+#include "content/UnicornModel.h"
 #include "content/UnicornTemplates.h"
 #include "core/GameConstants.h"
 #include "platform/anim/Animator.h"
@@ -133,15 +135,19 @@ eng::BoxCollider* Volume(GameObject& o, Vec3 center, Vec3 size) {
 // activity's centre.
 void PathStartVolume(GameObject& root) { Volume(root, {0, 1.5f, -4}, {5, 3, 6}); }
 
-// A unicorn of primitives in `coat`, with its horn and mane, facing +z.
-void RiderLook(GameObject& rider, Color coat, Color mane) {
-  GameObject* look = Mark(rider, "Look", {});
-  BuildPlainUnicorn(*look);
-  for (eng::Transform* part : look->transform().children())
-    if (auto* mesh = part->gameObject().GetComponent<eng::MeshRenderer>()) mesh->color = coat;
-  MeshPart(*look, "Horn", Primitive::Cone, {0, 2.4f, 1.0f}, {0.16f, 0.6f, 0.16f}, palette::kGold, {12, 0, 0});
-  MeshPart(*look, "Mane", Primitive::Box, {0, 1.9f, 0.55f}, {0.12f, 0.5f, 0.35f}, mane, {30, 0, 0});
-  MeshPart(*look, "Tail", Primitive::Cylinder, {0, 1.05f, -0.9f}, {0.14f, 0.38f, 0.14f}, mane, {-35, 0, 0});
+// Who rides: a unicorn in a coat and item look of the roster, or a rival.
+struct Rider {
+  Color coat;
+  int look = 0;
+  bool rival = false;
+};
+const Rider kPlayerRider{kPlayerCoat};
+
+void BuildRider(GameObject& r, const Rider& who) {
+  if (who.rival)
+    BuildRival(r, who.coat);
+  else
+    BuildRiderUnicorn(r, who.coat, who.look);
 }
 
 eng::Animator* RiderAnimator(GameObject& rider) {
@@ -151,16 +157,16 @@ eng::Animator* RiderAnimator(GameObject& rider) {
   anim->AddTransition({"Idle", "Run", "InputMagnitude", eng::AnimCondition::Greater, 0.1f});
   anim->AddTransition({"Run", "Idle", "InputMagnitude", eng::AnimCondition::Less, 0.1f});
   for (const char* move : {"GetHit", "For_the_buck", "Jump", "Eats"}) anim->AddState(move, 0.8f, false).next = "Idle";
+  AnimateStates(*anim);
   return anim;
 }
 
 // A rider that a navigation agent walks: its look, animator, agent and a
 // body that triggers and hazards can feel.
-GameObject* Runner(GameObject& parent, const char* name, const char* tag, Vec3 at, Color coat, Color mane,
-                   bool kinematic) {
+GameObject* Runner(GameObject& parent, const char* name, const char* tag, Vec3 at, const Rider& who, bool kinematic) {
   GameObject* r = Mark(parent, name, at);
   r->tag = tag;
-  RiderLook(*r, coat, mane);
+  BuildRider(*r, who);
   RiderAnimator(*r);
   auto* agent = r->AddComponent<eng::NavAgent>();
   agent->speed = 0;
@@ -301,7 +307,7 @@ void BuildObstacleRun(GameObject& root) {
   for (std::size_t k = 1; k < points.size(); ++k) Strip(*track, "Dirt", points[k - 1], points[k], 2.6f, kDirt);
   GameObject* flag = Flag(*track, points.back() + Vec3{1.6f, 0, 0});
 
-  GameObject* rider = Runner(root, "Rider", "Player", points.front(), kPlayerCoat, {0.95f, 0.45f, 0.75f, 1}, false);
+  GameObject* rider = Runner(root, "Rider", "Player", points.front(), kPlayerRider, false);
   auto* run = rider->AddComponent<ChasePath>();
   run->agent = rider->GetComponent<eng::NavAgent>();
   run->unicorn = rider->GetComponent<eng::Animator>();
@@ -354,8 +360,8 @@ void BuildObstacleRun(GameObject& root) {
 // --- Tap races ---------------------------------------------------------------------------
 
 ChasePathToAccel* TapRunner(GameObject& root, GameObject& parent, const char* name, const char* tag, Vec3 at,
-                            float length, Color coat, Color mane) {
-  GameObject* r = Runner(parent, name, tag, at, coat, mane, true);
+                            float length, const Rider& who) {
+  GameObject* r = Runner(parent, name, tag, at, who, true);
   auto* run = r->AddComponent<ChasePathToAccel>();
   run->agent = r->GetComponent<eng::NavAgent>();
   run->unicorn = r->GetComponent<eng::Animator>();
@@ -384,8 +390,7 @@ void BuildRivalRace(GameObject& root) {
   Flag(*track, {3.8f, 0, s.trackLength});
 
   GameObject* racePlayer = Mark(root, "RacePlayer", {});
-  race->player = TapRunner(root, *racePlayer, "PlayerRunner", "Player", {-1.6f, 0, 0}, s.trackLength, kPlayerCoat,
-                           {0.95f, 0.45f, 0.75f, 1});
+  race->player = TapRunner(root, *racePlayer, "PlayerRunner", "Player", {-1.6f, 0, 0}, s.trackLength, kPlayerRider);
   race->player->autoRace = race;
   race->Cams = RaceCameras(root, race->player->gameObject(), s.trackLength);
   race->player->VMCam = race->Cams.front();
@@ -393,7 +398,7 @@ void BuildRivalRace(GameObject& root) {
   race->Player = racePlayer;
 
   race->enemy = TapRunner(root, root, "Rival", "Enemy", {1.6f, 0, s.rivalHeadStart}, s.trackLength,
-                          kRivalCoats[((ep % 3) + 3) % 3], {0.1f, 0.05f, 0.1f, 1});
+                          {kRivalCoats[((ep % 3) + 3) % 3], 0, true});
   race->enemy->MaxSpeed = s.rivalMaxSpeed;
 
   GameObject* ui = Layer(root, "GameUI", 3);
@@ -464,8 +469,7 @@ void BuildTrackRun(GameObject& root) {
   Lane(*track, 0, s.trackLength);
   Banner(*track, "FinishBanner", {0, 0, s.trackLength}, 4, palette::kGold);
   Flag(*track, {2.4f, 0, s.trackLength});
-  race->player =
-      TapRunner(root, root, "TrackRider", "Player", {0, 0, 0}, s.trackLength, kPlayerCoat, {0.55f, 0.45f, 0.95f, 1});
+  race->player = TapRunner(root, root, "TrackRider", "Player", {0, 0, 0}, s.trackLength, {kPlayerCoat, 4});
   race->player->autoTrackTarget = race;
   race->Cams = RaceCameras(root, race->player->gameObject(), s.trackLength);
   race->player->VMCam = race->Cams.front();
@@ -493,7 +497,7 @@ void BuildFreeRace(GameObject& root) {
     const float x = k % 2 ? -3.0f : 3.0f;
     const int pair = k / 2;
     const Vec3 at{x * (1 + 0.3f * static_cast<float>(pair)), 0, 0};
-    GameObject* r = Runner(root, "Opponent", "Enemy", at, kRivalCoats[k % 3], {0.1f, 0.05f, 0.1f, 1}, true);
+    GameObject* r = Runner(root, "Opponent", "Enemy", at, {kRivalCoats[k % 3], 0, true}, true);
     auto* run = r->AddComponent<ChasePath>();
     run->agent = r->GetComponent<eng::NavAgent>();
     run->unicorn = r->GetComponent<eng::Animator>();
@@ -646,7 +650,10 @@ void BuildReach(GameObject& root) {
   // and a butterfly flits over the way.
   const Vec3 half = goal * 0.5f + Vec3{0, 0, -3};
   GameObject* friendSpot = Mark(root, "Friend", half + Vec3{1.5f, 0, 0}, {0, -90, 0});
-  RiderLook(*friendSpot, {0.7f, 0.85f, 1, 1}, {0.3f, 0.5f, 0.9f, 1});
+  BuildRider(*friendSpot, {{0.7f, 0.85f, 1, 1}, 1});
+  auto* waiting = friendSpot->AddComponent<eng::Animator>();
+  waiting->AddState("Idle", 1);
+  AnimateStates(*waiting);
   GameObject* greet = Mark(root, "Greeting", half);
   Volume(*greet, {0, 1.5f, 0}, {3, 3, 3});
   greet->AddComponent<FriendShip>();

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/GameplayUi.h"
-#include "content/UnicornLook.h"
+#include "content/UnicornModel.h"
 #include "content/WheelFace.h"
 #include "core/GameMultiLang.h"
 #include "menu/MainMenu.h"

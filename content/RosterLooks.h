@@ -1,6 +1,6 @@
 // The roster's looks as data: each unicorn's coat and price, and for every
 // look category each item's colour and the choices its part is built from.
-// The model builders (UnicornLook.cpp) and the screens read them; a look
+// The model builders (UnicornModel.cpp) and the screens read them; a look
 // is decided here and nowhere else.
 #pragma once
 

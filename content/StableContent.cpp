@@ -3,10 +3,11 @@
 
 #include <string>
 
+#include "content/CharacterClips.h"
 #include "content/EnergyBar.h"
 #include "content/GameplayUi.h"
 #include "content/MenuContent.h"
-#include "content/UnicornLook.h"
+#include "content/UnicornModel.h"
 #include "content/UnicornTemplates.h"
 #include "core/Scenes.h"
 #include "platform/anim/Animator.h"
@@ -123,7 +124,7 @@ void Unicorn(eng::World& w, StableSceneManager& scene) {
   GameObject* unicorn = w.CreateObject("StableUnicorn");
   unicorn->transform().SetPosition({0, 0, -1});
   unicorn->layer = CharacterCustomizationListenerPlayerAndAI::PlayerLayer;
-  eng::MeshRenderer* body = BuildPlainUnicorn(*unicorn);
+  eng::MeshRenderer* body = BuildPlainUnicorn(*unicorn).coat;
   auto* dressing = unicorn->AddComponent<CharacterCustomizationListenerPlayerAndAI>();
   dressing->ItemsObjects = AddLookItems(*unicorn);
   dressing->S_Renderer = body;
@@ -155,6 +156,7 @@ void Unicorn(eng::World& w, StableSceneManager& scene) {
   anim->AddEvent("Celebrate", 0.05f, "AnimateWings");
   anim->AddEvent("Celebrate", 0.9f, "StopAnimatingWing");
   anim->AddBehaviour<Celebaration>("Celebrate");
+  AnimateStates(*anim);
 
   auto* controller = unicorn->AddComponent<Stable_UnicornController>();
   controller->Agent = agent;

@@ -28,9 +28,13 @@
 #include "activities/VegListStore.h"
 #include "activities/sheepsaved.h"
 #include "activities/tubepick.h"
+#include "content/CharacterClips.h"
+#include "content/DonkeyModel.h"
 #include "content/GameplayUi.h"
 #include "content/SceneBits.h"
 #include "content/SettingsTable.h"
+#include "content/SheepModel.h"
+#include "content/UnicornModel.h"
 #include "content/UnicornTemplates.h"
 #include "core/GameConstants.h"
 #include "level/LevelReach.h"
@@ -70,7 +74,6 @@ constexpr std::array<TargetTrackSettings, 3> kBalloonTrack{{{4, 4, 0}, {5, 4, 0.
 const Color kStone{0.6f, 0.6f, 0.62f, 1};
 const Color kPondWater{0.25f, 0.55f, 0.95f, 0.8f};
 const Color kFriendCoat{0.95f, 0.8f, 0.9f, 1};
-const Color kDonkeyCoat{0.55f, 0.52f, 0.5f, 1};
 const Color kWool{0.97f, 0.97f, 0.95f, 1};
 const Color kRingRed{0.95f, 0.2f, 0.2f, 1};
 const Color kSack{0.75f, 0.62f, 0.4f, 1};
@@ -116,38 +119,24 @@ GameObject* Canvas(GameObject& parent, const char* name, int order) {
   return c;
 }
 
-// A four-legged animal: body, legs, neck and head. Returns the head.
-GameObject* Quadruped(GameObject& root, Color coat, float size) {
-  MeshPart(root, "Body", Primitive::Capsule, {0, 1.0f * size, 0}, Vec3{0.8f, 0.65f, 0.8f} * size, coat, {90, 0, 0});
-  for (float x : {-0.25f, 0.25f})
-    for (float z : {-0.45f, 0.45f})
-      MeshPart(root, "Leg", Primitive::Cylinder, Vec3{x, 0.42f, z} * size, Vec3{0.17f, 0.42f, 0.17f} * size, coat);
-  MeshPart(root, "Neck", Primitive::Cylinder, Vec3{0, 1.45f, 0.6f} * size, Vec3{0.28f, 0.3f, 0.28f} * size, coat,
-           {30, 0, 0});
-  return MeshPart(root, "Head", Primitive::Box, Vec3{0, 1.8f, 0.85f} * size, Vec3{0.36f, 0.36f, 0.6f} * size, coat);
-}
-
-eng::Animator* Moves(GameObject& o, std::initializer_list<const char*> once) {
+eng::Animator* Moves(GameObject& o, std::initializer_list<const char*> once, Breed breed = Breed::Horse) {
   auto* anim = o.AddComponent<eng::Animator>();
   anim->AddState("Idle", 1);
   anim->AddState("Run", 0.6f);
   anim->AddTransition({"Idle", "Run", "InputMagnitude", eng::AnimCondition::Greater, 0.1f});
   anim->AddTransition({"Run", "Idle", "InputMagnitude", eng::AnimCondition::Less, 0.1f});
   for (const char* s : once) anim->AddState(s, 1, false).next = "Idle";
+  AnimateStates(*anim, breed);
   return anim;
 }
 
 // A unicorn model for the rigs the activities swap in; its first child
 // carries the animation controller.
-GameObject* UnicornModel(GameObject& parent, const char* name, Vec3 at, float yaw, Color coat) {
+GameObject* UnicornModel(GameObject& parent, const char* name, Vec3 at, float yaw, Color coat, int look) {
   GameObject* root = Spot(parent, name, at, {0, yaw, 0});
   GameObject* model = Spot(*root, "Model", {});
+  BuildRiderUnicorn(*model, coat, look);
   Moves(*model, {"For_the_buck", "Jump"});
-  GameObject* head = Quadruped(*model, coat, 1);
-  MeshPart(*head, "EyeLeft", Primitive::Sphere, {-0.5f, 0.2f, 0.15f}, {0.2f, 0.2f, 0.15f}, kDark);
-  MeshPart(*head, "EyeRight", Primitive::Sphere, {0.5f, 0.2f, 0.15f}, {0.2f, 0.2f, 0.15f}, kDark);
-  MeshPart(*model, "Horn", Primitive::Cone, {0, 2.25f, 1.0f}, {0.16f, 0.6f, 0.16f}, palette::kGold, {15, 0, 0});
-  MeshPart(*model, "Mane", Primitive::Box, {0, 1.85f, 0.55f}, {0.1f, 0.45f, 0.3f}, {0.7f, 0.4f, 0.95f, 1}, {30, 0, 0});
   return root;
 }
 
@@ -190,10 +179,10 @@ void BuildCatchCatch(GameObject& root) {
   MeshPart(root, "Lawn", Primitive::Cylinder, {0, 0.02f, s.distance / 2 - 3}, {7, 0.02f, s.distance / 2 + 4},
            kGrass[static_cast<std::size_t>(BuildingEpisode() % 3)]);
 
-  GameObject* player = UnicornModel(root, "CatchPlayer", {0, 0, -3}, 0, {1, 1, 1, 1});
+  GameObject* player = UnicornModel(root, "CatchPlayer", {0, 0, -3}, 0, {1, 1, 1, 1}, 0);
   player->SetActive(false);
   game->GamePlayer = player;
-  GameObject* friendUnicorn = UnicornModel(root, "CatchFriend", {0, 0, s.distance - 3}, 180, kFriendCoat);
+  GameObject* friendUnicorn = UnicornModel(root, "CatchFriend", {0, 0, s.distance - 3}, 180, kFriendCoat, 3);
 
   GameObject* ball = Spot(root, "CatchBall", {0, 6, -2.2f});
   ball->tag = "CanonBall";
@@ -248,14 +237,9 @@ GameObject* Sack(GameObject& parent, const char* name, Vec3 at) {
   return sack;
 }
 
-GameObject* Donkey(GameObject& parent, const char* name, Vec3 at, float yaw, float size = 1) {
+GameObject* Donkey(GameObject& parent, const char* name, Vec3 at, float yaw) {
   GameObject* root = Spot(parent, name, at, {0, yaw, 0});
-  GameObject* head = Quadruped(*root, kDonkeyCoat, size);
-  for (float x : {-0.3f, 0.3f})
-    MeshPart(*head, "Ear", Primitive::Capsule, {x, 1.1f, -0.3f}, {0.25f, 0.9f, 0.2f}, kDonkeyCoat, {-20, 0, 0});
-  MeshPart(*head, "Muzzle", Primitive::Box, {0, -0.15f, 0.45f}, {0.9f, 0.6f, 0.4f}, {0.85f, 0.82f, 0.78f, 1});
-  MeshPart(*root, "Tail", Primitive::Cylinder, Vec3{0, 1.0f, -0.85f} * size, Vec3{0.08f, 0.35f, 0.08f} * size, kDark,
-           {-30, 0, 0});
+  BuildDonkey(*root);
   return root;
 }
 
@@ -324,7 +308,7 @@ void BuildFarmThrow(GameObject& root) {
       agent->SetEnabled(false);
       auto* wrecker = donkey->AddComponent<FarmDestroyingDonkey>();
       wrecker->agent = agent;
-      wrecker->EnemyAnimator = Moves(*donkey, {"For_the_buck"});
+      wrecker->EnemyAnimator = Moves(*donkey, {"For_the_buck"}, Breed::Donkey);
       wrecker->RunTarget = Spot(root, "DonkeyRunsTo", {x - 9, 0, s.fieldDistance + 4});
     }
     if (s.crows && i == s.fields - 1) {
@@ -456,7 +440,7 @@ void BuildDonkeyWell(GameObject& root) {
   well->WaterFallVFX2->SetActive(false);
 
   // The rider at the wheel, swapped in for the free-roaming unicorn.
-  GameObject* rider = UnicornModel(root, "WellRider", {-1.6f, 0, -1.6f}, 90, {1, 1, 1, 1});
+  GameObject* rider = UnicornModel(root, "WellRider", {-1.6f, 0, -1.6f}, 90, {1, 1, 1, 1}, 0);
   rider->SetActive(false);
   well->Player = rider;
   well->unicorn = AnimatorOf(*rider);
@@ -471,16 +455,25 @@ void BuildSleepyDonkey(GameObject& root) {
   auto* sleepy = root.AddComponent<SleepyDonkey>();
   sleepy->TotalObjective = s.TotalObjective;
   MeshPart(root, "Straw", Primitive::Cylinder, {0, 0.05f, 0}, {4.5f, 0.05f, 3.5f}, {0.95f, 0.85f, 0.45f, 1});
-  // Lying down: the whole donkey low on the straw, its head resting.
-  GameObject* donkey = Donkey(root, "SleepyDonkey", {0, -0.45f, 0}, -90);
-  auto* anim = Moves(*donkey, {"FaceTouch", "trample1"});
+  // Asleep in the straw; each pinch makes it twitch, the last one wakes it
+  // ("SleepTime" off) and it gets up once the level is won.
+  GameObject* donkey = Donkey(root, "SleepyDonkey", {}, -90);
+  auto* anim = Moves(*donkey, {"FaceTouch", "trample1"}, Breed::Donkey);
   anim->AddState("Sleep", 1);
+  anim->AddState("Awake", 1);
+  anim->defaultState = "Sleep";
+  anim->FindState("FaceTouch")->next = "Sleep";
+  anim->FindState("trample1")->length = 2;  // up from the straw, then a stamp
+  anim->SetBool("SleepTime", true);
+  anim->AddTransition({"Sleep", "Awake", "SleepTime", eng::AnimCondition::IfFalse});
+  AnimateStates(*anim, Breed::Donkey);
   sleepy->DonkeyAnim = anim;
-  GameObject* head = &donkey->transform().Find("Head")->gameObject();
-  GameObject* eyes = MeshPart(*head, "EyesAndMouth", Primitive::Box, {0, 0.2f, 0.3f}, {1.15f, 0.18f, 0.15f}, kDark);
+  GameObject* head = &donkey->transform().Find("Body/Neck/Head")->gameObject();
+  // The face the activity blends: closed eyes and a slack jaw.
+  GameObject* eyes = MeshPart(*head, "EyesAndMouth", Primitive::Box, {0, 0.08f, 0.2f}, {0.42f, 0.07f, 0.05f}, kDark);
   sleepy->eyesandmouth = eyes->GetComponent<eng::MeshRenderer>();
   sleepy->lowerJaw =
-      MeshPart(*head, "LowerJaw", Primitive::Box, {0, -0.4f, 0.55f}, {0.7f, 0.15f, 0.3f}, {0.75f, 0.7f, 0.65f, 1})
+      MeshPart(*head, "LowerJaw", Primitive::Sphere, {0, -0.24f, 0.3f}, {0.24f, 0.1f, 0.26f}, {0.85f, 0.82f, 0.78f, 1})
           ->GetComponent<eng::MeshRenderer>();
   for (int i = 0; i < 3; ++i)
     MeshPart(root, "Zzz", Primitive::Box, {1.8f + 0.3f * i, 2 + 0.5f * i, 0.2f},
@@ -502,12 +495,13 @@ void BuildSleepyDonkey(GameObject& root) {
 
 // --- Sheep rescue ------------------------------------------------------------------------
 
-GameObject* Sheep(GameObject& parent, const char* name, Vec3 at) {
+// A sheep playing one looping state: paddling in the pond or afloat.
+GameObject* Sheep(GameObject& parent, const char* name, Vec3 at, const char* state) {
   GameObject* sheep = Spot(parent, name, at);
-  MeshPart(*sheep, "Wool", Primitive::Sphere, {0, 0.5f, 0}, {1.1f, 0.8f, 1.3f}, kWool);
-  MeshPart(*sheep, "Head", Primitive::Sphere, {0, 0.75f, 0.7f}, {0.45f, 0.45f, 0.5f}, kDark);
-  for (float x : {-0.25f, 0.25f})
-    MeshPart(*sheep, "Ear", Primitive::Sphere, {x, 0.9f, 0.7f}, {0.3f, 0.12f, 0.15f}, kDark);
+  BuildSheep(*sheep);
+  auto* anim = sheep->AddComponent<eng::Animator>();
+  anim->AddState(state, 1);
+  AnimateStates(*anim, Breed::Sheep);
   return sheep;
 }
 
@@ -529,8 +523,8 @@ void BuildSheepRescue(GameObject& root) {
   // The sheep in the water, bobbing; the one floating in the ring is shown
   // when the ring lands.
   GameObject* sheepSpot = Spot(root, "SheepInWater", {0, 0, s.sheepAt});
-  GameObject* struggling = Sheep(*sheepSpot, "Rescue", {0, -0.3f, 0});
-  GameObject* floating = Sheep(*sheepSpot, "SheepTube", {0, -0.1f, 0});
+  GameObject* struggling = Sheep(*sheepSpot, "Rescue", {0, -0.3f, 0}, "Struggle");
+  GameObject* floating = Sheep(*sheepSpot, "SheepTube", {0, -0.1f, 0}, "Float");
   for (int i = 0; i < 8; ++i) {
     const float a = static_cast<float>(i) * 45 * eng::kDeg2Rad;
     MeshPart(*floating, "Ring", Primitive::Sphere, {0.75f * std::sin(a), 0.2f, 0.75f * std::cos(a)},

@@ -6,8 +6,11 @@
 
 #include "activities/Stats.h"
 #include "content/ActivitiesContent.h"
+#include "content/CharacterClips.h"
 #include "content/CutSceneShot.h"
-#include "content/UnicornLook.h"
+#include "content/ModelFrame.h"
+#include "content/OldHorseModel.h"
+#include "content/UnicornModel.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
@@ -27,37 +30,9 @@ namespace {
 
 using eng::Primitive;
 
-const eng::Color kCoat{0.97f, 0.96f, 1.0f, 1};
-const eng::Color kHoof{0.55f, 0.5f, 0.65f, 1};
 const eng::Color kHorn{1.0f, 0.82f, 0.3f, 1};
 const eng::Color kMane{0.95f, 0.45f, 0.75f, 1};
 const eng::Color kMane2{0.55f, 0.45f, 0.95f, 1};
-const eng::Color kWing{0.85f, 0.9f, 1.0f, 1};
-const eng::Color kEye{0.1f, 0.08f, 0.15f, 1};
-
-// Four legs with hooves under a body centred at height `bodyY`.
-void Legs(eng::GameObject& root, eng::Color coat, float bodyY) {
-  const float legH = bodyY - 0.25f;
-  const float xs[2] = {-0.25f, 0.25f};
-  const float zs[2] = {-0.45f, 0.45f};
-  int n = 0;
-  const char* names[4] = {"LegBackLeft", "LegBackRight", "LegFrontLeft", "LegFrontRight"};
-  for (float z : zs)
-    for (float x : xs) {
-      eng::GameObject* leg =
-          MeshPart(root, names[n++], Primitive::Cylinder, {x, legH / 2 + 0.1f, z}, {0.18f, legH / 2, 0.18f}, coat);
-      MeshPart(*leg, "Hoof", Primitive::Cylinder, {0, -1.0f, 0}, {1.15f, 0.12f, 1.15f}, kHoof);
-    }
-}
-
-void Head(eng::GameObject& root, eng::Color coat) {
-  MeshPart(root, "Neck", Primitive::Cylinder, {0, 1.55f, 0.62f}, {0.3f, 0.32f, 0.3f}, coat, {30, 0, 0});
-  eng::GameObject* head = MeshPart(root, "Head", Primitive::Box, {0, 1.95f, 0.88f}, {0.36f, 0.36f, 0.62f}, coat);
-  MeshPart(*head, "EyeLeft", Primitive::Sphere, {-0.5f, 0.2f, 0.15f}, {0.2f, 0.2f, 0.15f}, kEye);
-  MeshPart(*head, "EyeRight", Primitive::Sphere, {0.5f, 0.2f, 0.15f}, {0.2f, 0.2f, 0.15f}, kEye);
-  MeshPart(*head, "EarLeft", Primitive::Cone, {-0.3f, 0.65f, -0.3f}, {0.25f, 0.5f, 0.15f}, coat);
-  MeshPart(*head, "EarRight", Primitive::Cone, {0.3f, 0.65f, -0.3f}, {0.25f, 0.5f, 0.15f}, coat);
-}
 
 constexpr int kPlayerLayer = 5;  // kept out of the cameras' blocking layers
 
@@ -79,6 +54,12 @@ eng::Animator* Rig(eng::GameObject& root) {
   auto* anim = root.AddComponent<eng::Animator>();
   anim->AddState("Idle", 1);
   anim->AddState("Run", 0.6f);
+  // Off the ground (a jump, a fall, the trampoline) the legs tuck, until
+  // the motor reports the ground again.
+  anim->AddState("InAir", 0.6f);
+  anim->AddTransition({"Idle", "InAir", "IsGrounded", eng::AnimCondition::IfFalse});
+  anim->AddTransition({"Run", "InAir", "IsGrounded", eng::AnimCondition::IfFalse});
+  anim->AddTransition({"InAir", "Idle", "IsGrounded", eng::AnimCondition::IfTrue});
   anim->AddTransition({"Idle", "Run", "InputMagnitude", eng::AnimCondition::Greater, 0.1f});
   anim->AddTransition({"Run", "Idle", "InputMagnitude", eng::AnimCondition::Less, 0.1f});
   anim->AddState("For_the_buck", 1.2f, false).next = "Idle";
@@ -96,11 +77,10 @@ eng::Animator* Rig(eng::GameObject& root) {
 // put on by the character's Stats.
 void GoldenHooves(eng::GameObject& root) {
   auto* stats = root.GetComponent<Stats>();
-  for (const char* leg : {"LegBackLeft", "LegBackRight", "LegFrontLeft", "LegFrontRight"}) {
-    eng::Transform* hoof = root.transform().Find(std::string(leg) + "/Hoof");
+  for (const char* leg : kLegNames) {
+    eng::GameObject* hoof = HoofOf(root, leg);
     if (!hoof || !stats) continue;
-    eng::GameObject* cap =
-        MeshPart(hoof->gameObject(), "GoldenHoof", Primitive::Cylinder, {0, 0.2f, 0}, {1.1f, 1.3f, 1.1f}, kHorn);
+    eng::GameObject* cap = MeshPart(*hoof, "GoldenHoof", Primitive::Cylinder, {0, 0.2f, 0}, {1.1f, 1.3f, 1.1f}, kHorn);
     cap->SetActive(false);
     stats->Hooves.emplace_back(cap);
   }
@@ -126,42 +106,29 @@ playerItems* AddItemPoints(eng::GameObject& root) {
 void BuildUnicorn(eng::GameObject& root) {
   eng::Animator* anim = Rig(root);
   playerItems* items = AddItemPoints(root);
-  MeshPart(root, "Body", Primitive::Capsule, {0, 1.1f, 0}, {0.8f, 0.7f, 0.8f}, kCoat, {90, 0, 0});
-  Legs(root, kCoat, 1.1f);
-  Head(root, kCoat);
-  MeshPart(root, "Horn", Primitive::Cone, {0, 2.4f, 1.0f}, {0.18f, 0.7f, 0.18f}, kHorn, {12, 0, 0});
-  eng::GameObject* mane = root.world().CreateObject("Mane", &root.transform());
-  for (int i = 0; i < 4; ++i)
-    MeshPart(*mane, "Lock", Primitive::Box, {0, 2.05f - 0.18f * i, 0.72f - 0.12f * i}, {0.1f, 0.3f, 0.2f},
-             i % 2 ? kMane2 : kMane, {30, 0, 0});
-  MeshPart(root, "Tail", Primitive::Cylinder, {0, 1.05f, -0.9f}, {0.14f, 0.38f, 0.14f}, kMane, {-35, 0, 0});
-  eng::GameObject* wings = root.world().CreateObject("Wings", &root.transform());
-  MeshPart(*wings, "WingLeft", Primitive::Box, {-0.7f, 1.65f, 0.05f}, {1.0f, 0.08f, 0.5f}, kWing, {0, 0, -35});
-  MeshPart(*wings, "WingRight", Primitive::Box, {0.7f, 1.65f, 0.05f}, {1.0f, 0.08f, 0.5f}, kWing, {0, 0, 35});
+  const FrameParts frame = BuildPlainUnicorn(root);
+  eng::GameObject* wings = AddOwnParts(root);
   eng::Animator* flap = AddWingFlap(*wings, anim);
   anim->AddBehaviour<ForTheBuckStateMachine>("For_the_buck", flap, root.GetComponent<eng::AudioSource>());
 
+  // The horn magic glows at the tip of the horn, and moves with the head.
   eng::GameObject* magic =
-      MeshPart(root, "Magic", Primitive::Sphere, {0, 2.6f, 1.05f}, {0.35f, 0.35f, 0.35f}, {1, 0.6f, 1, 0.6f});
+      MeshPart(*frame.head, "Magic", Primitive::Sphere, {0, 0.68f, 0.34f}, {0.35f, 0.35f, 0.35f}, {1, 0.6f, 1, 0.6f});
   magic->SetActive(false);
   items->Magic = magic;
   AddBattleRig(root, root.world().resources());
+  AnimateStates(*anim);
   GoldenHooves(root);
 }
 
 // The old farm horse some levels are played with: no horn, no wings.
 void BuildOldUnicorn(eng::GameObject& root) {
-  const eng::Color coat{0.55f, 0.4f, 0.28f, 1};
   eng::Animator* anim = Rig(root);
   anim->AddBehaviour<ForTheBuckStateMachine>("For_the_buck", nullptr, root.GetComponent<eng::AudioSource>());
   AddItemPoints(root);
-  MeshPart(root, "Body", Primitive::Capsule, {0, 1.1f, 0}, {0.85f, 0.72f, 0.85f}, coat, {90, 0, 0});
-  Legs(root, coat, 1.1f);
-  Head(root, coat);
-  MeshPart(root, "Mane", Primitive::Box, {0, 1.85f, 0.6f}, {0.1f, 0.5f, 0.35f}, {0.2f, 0.15f, 0.1f, 1}, {30, 0, 0});
-  MeshPart(root, "Tail", Primitive::Cylinder, {0, 1.05f, -0.9f}, {0.14f, 0.38f, 0.14f}, {0.2f, 0.15f, 0.1f, 1},
-           {-35, 0, 0});
+  BuildOldHorse(root);
   AddBattleRig(root, root.world().resources());
+  AnimateStates(*anim);
 }
 
 void BuildCrowd(eng::GameObject& root) {

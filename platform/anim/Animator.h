@@ -105,6 +105,7 @@ class Animator final : public Component {
 
   AnimState& AddState(std::string name, float length = 1, bool loop = true);
   AnimState* FindState(const std::string& name);
+  const std::deque<AnimState>& states() const { return states_; }
   void AddTransition(AnimTransition t) { transitions_.push_back(std::move(t)); }
   void AddEvent(const std::string& state, float normalizedTime, std::string eventName);
   template <class T, class... Args>

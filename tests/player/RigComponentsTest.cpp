@@ -16,7 +16,7 @@
 namespace {
 
 eng::Animator& WingsOf(eng::GameObject& player) {
-  return *player.transform().Find("Wings")->gameObject().GetComponent<eng::Animator>();
+  return *player.transform().Find("Body/Wings")->gameObject().GetComponent<eng::Animator>();
 }
 
 TEST(Wings, FlapOnlyWhileTheCharacterIsAirborne) {
@@ -65,7 +65,7 @@ TEST(Unicorn, EveryWornPairOfWingsFlapsInTheAir) {
     g.prefs.SetInt("Item_Wings", n);
     GameManagerScript& gm = g.Open(0, 2, 3);
     eng::GameObject& player = *gm.currentPlayer;
-    eng::Transform* worn = player.transform().Find(n == 0 ? "Wings" : "Wings" + std::to_string(n));
+    eng::Transform* worn = player.transform().Find(n == 0 ? "Body/Wings" : "Body/Wings" + std::to_string(n));
     ASSERT_NE(worn, nullptr) << n;
     g.Seconds(1);  // landed on the meadow
     ASSERT_TRUE(worn->gameObject().activeInHierarchy()) << n;

@@ -94,10 +94,19 @@ class DressedModels : public MenuFixture {
     Seconds(0.3);
     return o;
   }
+  // Items hang on the joints they move with: wings on the back, hair and
+  // bands on the neck, horns on the head, tails on the dock.
+  static std::string Socket(const std::string& kind) {
+    if (kind == "Wings") return "Body/";
+    if (kind == "Horn") return "Body/Neck/Head/";
+    if (kind == "Tail") return "Body/Dock/";
+    return "Body/Neck/";
+  }
   int Worn(eng::GameObject& model, const std::string& kind) {
     int worn = 0;
     for (int n = 0; n < 4; ++n)
-      if (eng::Transform* t = model.transform().Find(kind + std::to_string(n)); t && t->gameObject().activeSelf())
+      if (eng::Transform* t = model.transform().Find(Socket(kind) + kind + std::to_string(n));
+          t && t->gameObject().activeSelf())
         ++worn;
     return worn;
   }
@@ -121,10 +130,10 @@ TEST_F(DressedModels, ThePlayerWearsItsOwnPartsAsTheFirstItems) {
   eng::GameObject* player = Spawn("Gameplay/Unicorn");
   ASSERT_NE(player, nullptr);
   EXPECT_EQ(player->layer, 5);
-  EXPECT_TRUE(player->transform().Find("Wings")->gameObject().activeSelf());
-  EXPECT_TRUE(player->transform().Find("Mane")->gameObject().activeSelf());
-  EXPECT_FALSE(player->transform().Find("Horn")->gameObject().activeSelf());
-  EXPECT_TRUE(player->transform().Find("Horn3")->gameObject().activeSelf());
+  EXPECT_TRUE(player->transform().Find("Body/Wings")->gameObject().activeSelf());
+  EXPECT_TRUE(player->transform().Find("Body/Neck/Mane")->gameObject().activeSelf());
+  EXPECT_FALSE(player->transform().Find("Body/Neck/Head/Horn")->gameObject().activeSelf());
+  EXPECT_TRUE(player->transform().Find("Body/Neck/Head/Horn3")->gameObject().activeSelf());
   EXPECT_EQ(Worn(*player, "Band"), 1);
 }
 

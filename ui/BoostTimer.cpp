@@ -3,7 +3,6 @@
 #include "core/GameConstants.h"
 #include "core/Pieces.h"
 #include "core/Saturating.h"
-#include "core/TextTranslator.h"
 #include "economy/RewardClock.h"
 #include "menu/UniversalHealthManger.h"
 #include "platform/engine/GameObject.h"
@@ -74,9 +73,7 @@ void BoostTimer::ShowAvailable() {
   if (Bar) Bar->interactable = true;
   if (GameConstants::GetBoost() <= 0) {
     GameConstants::SetBoost(0);
-    ShowText("Boost");
-    if (remainingTime)
-      if (auto* translator = remainingTime->gameObject().GetComponent<TextTranslator>()) translator->Start();
+    ShowText(Translated("BOOSTREADY"));
     if (RewardRemaining) RewardRemaining->text = "1";
     if (WatchadButton) ShowOffer(false, nullptr);
   }

@@ -1,20 +1,19 @@
-// The ad configuration and the ad service's shared run-time flags: filled
-// at start-up from the configuration document (AdloadPlistJsonData), read
-// and written by the ad service, its network adapters and the cross
-// promotion. Values last for the run; ResetForRun puts the defaults back
-// (each new game world starts from them).
+// The ad layer's state for one world: the configuration, filled at start-up
+// from the configuration document (AdloadPlistJsonData), and the run-time
+// flags the ad service, its network adapters and the cross promotion read
+// and write. It lives as long as its world, so a fresh world (a new run, a
+// test's) starts from the defaults below:
+//
+//   AdConstants& ads = AdConstants::Of(world());
+//   ads.currentState = AdConstants::States::OnPause;
 #pragma once
 
 #include <string>
 
-namespace eng {
-class World;
-}
+#include "platform/engine/World.h"
 
-class AdConstants {
+class AdConstants : public eng::World::Module {
  public:
-  AdConstants() = delete;
-
   // Ad moments.
   enum class States {
     OnGameOver = 0,
@@ -28,51 +27,59 @@ class AdConstants {
     OnRewarded = 8,
   };
 
-  static void ResetForRun();
-  // The world whose device answers the installed-app query and whose ad
-  // service the flag operations reach.
-  static void Bind(eng::World* world) { world_ = world; }
+  explicit AdConstants(eng::World& world) : world_(world) {}
+  static AdConstants& Of(eng::World& world) { return world.GetModule<AdConstants>(); }
 
   // Stored flags ("userConsent", "RATE_KEY", "CP_Menu"; 1 = yes).
-  static bool userConsentFunc();
-  static bool shouldDisplayRateMenu();
-  static void userHasRatedApp();
-  static bool shouldDisplayCPMenu();
-  static void userHasClickedCrossPromo();
-  static bool checkPackageAppIsPresent(const std::string& packageId);
+  bool userConsentFunc() const;
+  bool shouldDisplayRateMenu() const;
+  void userHasRatedApp();
+  bool shouldDisplayCPMenu() const;
+  void userHasClickedCrossPromo();
+  // Whether this world's device has the app installed.
+  bool checkPackageAppIsPresent(const std::string& packageId) const;
 
-  static inline bool isInternetConnected = false;
-  static inline std::string admobAppID, admobBanner, admobStatic, admobVideo, admobRewarded, admobNative;
-  static inline std::string unityAppID;
-  static inline std::string unityVideoID, unityRewardedVideoID, unityBannerID;
-  static inline std::string fbAppID, fbBannerID, fbInterstitial, fbRewardedID, fbNativeID;
-  static inline std::string applovinAppID, ironSourceAppID;
-  static inline States currentState = States::OnGameOver;
-  static inline std::string packageName;
-  static inline int adAfterPlay = 0;
-  static inline float timeToDelayAds = 5;
-  static inline int timeWhenLastAdShowed = 0;
-  static inline int moreGamesPreferenceItem = 0;
-  static inline std::string promotedGameLink, developerAccountLink;
-  static inline bool isfirstTime = true;
-  static inline bool userConsent = false;
-  static inline bool showAd = false;
-  static inline bool showBannerAd = false;
-  static inline bool isRewardedAd = false;
-  static inline bool sawRewardedAd = false;
-  static inline bool shouldBannerAdDisplay = false;
-  static inline std::string onBecomeActiveValues, onMainMenuValues, onPlayingValues, onPauseValues,
-      onHalfSummaryMenuValues, onGameoverValues, onRewardedValues;
-  static inline std::string bannerPriority = "1+2+3+4+5";
-  static inline std::string onMoreGamesValues;
-  static inline int adSwitch = 1;
-  static inline int shouldBannerShowInMatch = 1;
-  static inline bool isUiOverGui = false;
-  static inline bool shouldShowRateMenu = true;
-  static inline bool isLowEndDevice = false;
-  static inline bool limitAds = false;
+  bool isInternetConnected = false;
+  // The published sample ad units of AdMob: safe to ship, they never pay.
+  std::string admobAppID;
+  std::string admobBanner = "ca-app-pub-3940256099942544/6300978111";
+  std::string admobStatic = "ca-app-pub-3940256099942544/1033173712";
+  std::string admobVideo = "ca-app-pub-3940256099942544/8691691433";
+  std::string admobRewarded = "ca-app-pub-3940256099942544/5224354917";
+  std::string admobNative = "ca-app-pub-3940256099942544/2247696110";
+  std::string unityAppID = "4012345";
+  std::string unityVideoID = "video", unityRewardedVideoID = "rewardedVideo", unityBannerID = "banner";
+  std::string fbAppID, fbBannerID, fbInterstitial, fbRewardedID, fbNativeID;
+  std::string applovinAppID, ironSourceAppID;
+  States currentState = States::OnGameOver;
+  std::string packageName;
+  int adAfterPlay = 0;
+  float timeToDelayAds = 5;
+  int timeWhenLastAdShowed = 0;
+  int moreGamesPreferenceItem = 0;
+  std::string promotedGameLink, developerAccountLink;
+  bool isfirstTime = true;
+  bool userConsent = false;
+  bool showAd = false;
+  bool showBannerAd = false;
+  bool isRewardedAd = false;
+  bool sawRewardedAd = false;
+  bool shouldBannerAdDisplay = false;
+  std::string onBecomeActiveValues, onMainMenuValues, onPlayingValues, onPauseValues, onHalfSummaryMenuValues,
+      onGameoverValues, onRewardedValues;
+  std::string bannerPriority = "1+2+3+4+5";
+  std::string onMoreGamesValues;
+  int adSwitch = 1;
+  int shouldBannerShowInMatch = 1;
+  bool isUiOverGui = false;
+  bool shouldShowRateMenu = true;
+  bool isLowEndDevice = false;
+  bool limitAds = false;
+  // Which configuration is in force ("ads: online configuration"); the
+  // developer's reward watcher shows it.
+  std::string jsonStatus;
 
  private:
-  static void HideBannerIfAny();
-  static inline eng::World* world_ = nullptr;
+  void HideBannerIfAny();
+  eng::World& world_;
 };

@@ -20,33 +20,30 @@ const char* const kGameOverOrders[3] = {"6+2+5+1+3+4+25+21", "2+5+1+25+6+3+4+21"
 const char* const kRewardedOrders[3] = {"9+11+10+8+12+20", "11+10+9+8+12+20", "10+9+11+8+12+20"};
 }  // namespace
 
-void AdController::ResetForRun() {
-  loadNextScene.RemoveAll();
-  gaveRewardMethod.RemoveAll();
-  noRewardedVideoMethod.RemoveAll();
+void AdController::RequestMoment(eng::World& world, States state) {
+  AdConstants::Of(world).currentState = state;
+  if (AdController* service = world.Get<AdController>()) service->ChangeState();
 }
 
-void AdController::RequestMoment(States state) {
-  AdConstants::currentState = state;
-  if (instance) instance->ChangeState();
+void AdController::ShowBanner(eng::World& world) {
+  if (AdController* service = world.Get<AdController>()) service->ShowBannerAd();
 }
 
-void AdController::ShowBanner() {
-  if (instance) instance->ShowBannerAd();
+void AdController::HideBanner(eng::World& world) {
+  if (AdController* service = world.Get<AdController>()) service->HideBannerAd();
 }
 
-void AdController::HideBanner() {
-  if (instance) instance->HideBannerAd();
+bool AdController::RewardedVideoReady(eng::World& world) {
+  AdController* service = world.Get<AdController>();
+  return service && service->isRewardedVideoAvailable();
 }
-
-bool AdController::RewardedVideoReady() { return instance && instance->isRewardedVideoAvailable(); }
 
 void AdController::Awake() {
-  if (instance && instance.get() != this) {
+  if (AdController* kept = world().Get<AdController>(); kept && kept != this) {
     world().Destroy(&gameObject());
     return;
   }
-  instance = this;
+  world().Register(*this);
   world().KeepAlive(&gameObject());
   unityAds = gameObject().GetComponent<UnityAdListener>();
   admobAds = gameObject().GetComponent<AdmobAdListener>();
@@ -54,15 +51,15 @@ void AdController::Awake() {
   isAds = gameObject().GetComponent<IronSourceAdListener>();
   alAds = gameObject().GetComponent<ApplovinAdListener>();
 
-  defaultBannerAdPriority = AdConstants::bannerPriority;
+  AdConstants& ads = AdConstants::Of(world());
+  defaultBannerAdPriority = ads.bannerPriority;
   ChangeBannerAdsPriority();
-  if (AdConstants::limitAds) {
+  if (ads.limitAds) {
     sequentialAds = false;
-    AdConstants::onMainMenuValues = AdConstants::onHalfSummaryMenuValues = AdConstants::onPauseValues =
-        AdConstants::onGameoverValues = "2+25+21";
-    AdConstants::onRewardedValues = "11+20";
-    AdConstants::onBecomeActiveValues = AdConstants::onPlayingValues = "0";
-    AdConstants::bannerPriority = "2+5";
+    ads.onMainMenuValues = ads.onHalfSummaryMenuValues = ads.onPauseValues = ads.onGameoverValues = "2+25+21";
+    ads.onRewardedValues = "11+20";
+    ads.onBecomeActiveValues = ads.onPlayingValues = "0";
+    ads.bannerPriority = "2+5";
   }
 }
 
@@ -84,42 +81,42 @@ void AdController::OnSceneLoaded(int) {
   CancelInvoke("LoadScene");
 }
 
-void AdController::OnDestroy() {
-  if (instance.get() == this) instance = nullptr;
-}
+void AdController::OnDestroy() { world().Unregister(*this); }
 
 void AdController::OnAppResume() { resumedAt_ = world().time().unscaledTimeD(); }
 
 double AdController::SecondsSinceResume() const { return world().time().unscaledTimeD() - resumedAt_; }
 
 void AdController::ChangeBannerAdsPriority() {
+  AdConstants& ads = AdConstants::Of(world());
   switch (bannerAdPriority) {
     case BannerAdPriority::DEFAULT:
-      AdConstants::bannerPriority = defaultBannerAdPriority;
+      ads.bannerPriority = defaultBannerAdPriority;
       break;
     case BannerAdPriority::FB_ADMOB:
-      AdConstants::bannerPriority = "2+1+5";
+      ads.bannerPriority = "2+1+5";
       break;
     case BannerAdPriority::FB_ONLY:
-      AdConstants::bannerPriority = "2+5";
+      ads.bannerPriority = "2+5";
       break;
     case BannerAdPriority::ADMOB_ONLY:
-      AdConstants::bannerPriority = "1+5";
+      ads.bannerPriority = "1+5";
       break;
     case BannerAdPriority::UNITY_ONLY:
-      AdConstants::bannerPriority = "4+5";
+      ads.bannerPriority = "4+5";
       break;
   }
 }
 
 void AdController::ShowFullScreenAd(States state) {
-  AdConstants::currentState = state;
+  AdConstants::Of(world()).currentState = state;
   ChangeState();
 }
 
 void AdController::ChangeState() {
-  if (AdConstants::adSwitch == 0) return;
-  const States state = AdConstants::currentState;
+  AdConstants& ads = AdConstants::Of(world());
+  if (ads.adSwitch == 0) return;
+  const States state = ads.currentState;
   // A screen that opens under a full-screen ad asks for nothing more: the
   // ad on screen owns the screen until it closes.
   if (eng::AdsOf(world()).AdOnScreen()) {
@@ -130,10 +127,10 @@ void AdController::ChangeState() {
     NoRewardedAdAvailable();
     return;
   }
-  AdConstants::showAd = true;
-  if (state == States::OnHalfSummaryMenu || state == States::OnGameOver) AdConstants::adAfterPlay = 0;
+  ads.showAd = true;
+  if (state == States::OnHalfSummaryMenu || state == States::OnGameOver) ads.adAfterPlay = 0;
   const bool ungated = state == States::OnGameOver || state == States::OnMoreGames || state == States::OnRewarded;
-  if (!ungated && (SecondsSinceResume() < AdConstants::timeToDelayAds || AdConstants::adAfterPlay != 0)) return;
+  if (!ungated && (SecondsSinceResume() < ads.timeToDelayAds || ads.adAfterPlay != 0)) return;
   CallAds();
 }
 
@@ -147,33 +144,34 @@ void AdController::RotateList(std::string& list, int& counter, const char* const
 }
 
 void AdController::CallAds() {
-  switch (AdConstants::currentState) {
+  AdConstants& ads = AdConstants::Of(world());
+  switch (ads.currentState) {
     case States::OnGameOver:
-      RotateList(AdConstants::onGameoverValues, gameOverSequence, kGameOverOrders);
-      DecideandCallAd(AdConstants::onGameoverValues);
+      RotateList(ads.onGameoverValues, gameOverSequence, kGameOverOrders);
+      DecideandCallAd(ads.onGameoverValues);
       break;
     case States::OnPlaying:
-      DecideandCallAd(AdConstants::onPlayingValues);
+      DecideandCallAd(ads.onPlayingValues);
       break;
     case States::OnBecomeActive:
-      DecideandCallAd(AdConstants::onBecomeActiveValues);
+      DecideandCallAd(ads.onBecomeActiveValues);
       break;
     case States::OnPause:
-      DecideandCallAd(AdConstants::onPauseValues);
+      DecideandCallAd(ads.onPauseValues);
       break;
     case States::OnMainMenu:
-      DecideandCallAd(AdConstants::onMainMenuValues);
+      DecideandCallAd(ads.onMainMenuValues);
       break;
     case States::OnHalfSummaryMenu:
-      DecideandCallAd(AdConstants::onHalfSummaryMenuValues);
+      DecideandCallAd(ads.onHalfSummaryMenuValues);
       break;
     case States::OnMoreGames:
       MoreGames();
       break;
     case States::OnRewarded:
-      AdConstants::isRewardedAd = true;
-      RotateList(AdConstants::onRewardedValues, rewardedAdSequence, kRewardedOrders);
-      DecideandCallAd(AdConstants::onRewardedValues);
+      ads.isRewardedAd = true;
+      RotateList(ads.onRewardedValues, rewardedAdSequence, kRewardedOrders);
+      DecideandCallAd(ads.onRewardedValues);
       break;
     default:
       break;
@@ -183,16 +181,17 @@ void AdController::CallAds() {
 void AdController::DecideAd(const std::string& caseList) { DecideandCallAd(caseList); }
 
 void AdController::DecideandCallAd(const std::string& caseList) {
+  AdConstants& ads = AdConstants::Of(world());
   for (const std::string& entry : SplitCaseList(caseList)) {
-    if (!AdConstants::showAd) return;
+    if (!ads.showAd) return;
     const std::optional<int> adCase = ParseWholeNumber(entry);
     if (!adCase) {
       // A broken list cannot be walked further. A player waiting for a
       // rewarded video hears that there is none instead of waiting forever.
       world().log().Warning("AD CASE : '" + entry + "' is not a case number; the list '" + caseList + "' ends here");
-      if (AdConstants::currentState == States::OnRewarded && AdConstants::isRewardedAd) {
-        AdConstants::isRewardedAd = false;
-        AdConstants::showAd = false;
+      if (ads.currentState == States::OnRewarded && ads.isRewardedAd) {
+        ads.isRewardedAd = false;
+        ads.showAd = false;
         NoRewardedAdAvailable();
       }
       return;
@@ -202,6 +201,7 @@ void AdController::DecideandCallAd(const std::string& caseList) {
 }
 
 void AdController::ShowAd(int adCase) {
+  AdConstants& ads = AdConstants::Of(world());
   world().log().Info("AD CASE : " + std::to_string(adCase));
   switch (adCase) {
     case 0:
@@ -241,9 +241,9 @@ void AdController::ShowAd(int adCase) {
       if (isAds) isAds->ShowRewardedVideo();
       break;
     case 20:
-      if (AdConstants::isRewardedAd) {
-        AdConstants::isRewardedAd = false;
-        AdConstants::showAd = false;
+      if (ads.isRewardedAd) {
+        ads.isRewardedAd = false;
+        ads.showAd = false;
         NoRewardedAdAvailable();
       }
       break;
@@ -251,8 +251,8 @@ void AdController::ShowAd(int adCase) {
       VeskAnalysisManager::ReportAd(world(), "NO_AD_AVAILABLE");
       break;
     case 25:
-      if (CrossPromoScript::instance && CrossPromoScript::instance->shouldShowCrossPromoAd())
-        CrossPromoScript::instance->showPromoAd();
+      if (CrossPromoScript* promo = world().Get<CrossPromoScript>(); promo && promo->shouldShowCrossPromoAd())
+        promo->showPromoAd();
       break;
     default:
       break;
@@ -267,7 +267,7 @@ void AdController::NoRewardedAdAvailable() {
 
 bool AdController::isRewardedVideoAvailable() {
   const bool admob = admobAds && admobAds->loadRewardedAd && admobAds->isAdmobRewardedAdLoaded;
-  const bool unity = unityAds && unityAds->IsReady(AdConstants::unityRewardedVideoID);
+  const bool unity = unityAds && unityAds->IsReady(AdConstants::Of(world()).unityRewardedVideoID);
   const bool fb = fbAds && fbAds->isRewardedLoaded;
   if (admob || unity || fb) {
     world().log().Info("rewarded Available");
@@ -279,15 +279,16 @@ bool AdController::isRewardedVideoAvailable() {
 }
 
 void AdController::MoreGames() {
-  switch (AdConstants::moreGamesPreferenceItem) {
+  AdConstants& ads = AdConstants::Of(world());
+  switch (ads.moreGamesPreferenceItem) {
     case 3:
       ShowFullScreenAd(States::OnGameOver);
       break;
     case 2:
-      eng::SystemOf(world()).OpenUrl(AdConstants::promotedGameLink);
+      eng::SystemOf(world()).OpenUrl(ads.promotedGameLink);
       break;
     case 1:
-      eng::SystemOf(world()).OpenUrl(AdConstants::developerAccountLink);
+      eng::SystemOf(world()).OpenUrl(ads.developerAccountLink);
       break;
     default:
       break;
@@ -295,10 +296,11 @@ void AdController::MoreGames() {
 }
 
 void AdController::ShowBannerAd() {
-  AdConstants::showBannerAd = true;
-  if (AdConstants::shouldBannerShowInMatch != 1) return;
-  for (const std::string& entry : SplitCaseList(AdConstants::bannerPriority)) {
-    if (!AdConstants::showBannerAd) return;
+  AdConstants& ads = AdConstants::Of(world());
+  ads.showBannerAd = true;
+  if (ads.shouldBannerShowInMatch != 1) return;
+  for (const std::string& entry : SplitCaseList(ads.bannerPriority)) {
+    if (!ads.showBannerAd) return;
     const std::optional<int> bannerCase = ParseWholeNumber(entry);
     if (!bannerCase) return;  // an empty list, or a broken entry: nothing more to try
     ShowBannerCase(*bannerCase);
@@ -316,20 +318,22 @@ void AdController::HideBannerAd() {
 }
 
 void AdController::PromptRateMenu(int) {
-  if (world().Get<VeskAnalysisManager>()) world().Get<VeskAnalysisManager>()->miniEvents("requested_rate_menu");
+  if (auto* analytics = world().Get<VeskAnalysisManager>()) analytics->miniEvents("requested_rate_menu");
   // The rate pop-up is the shop's offer dialog in its rating mode.
-  if (AdConstants::shouldDisplayRateMenu()) world().log().Info("PromptRateMenu: the rating offer opens from the shop");
+  if (AdConstants::Of(world()).shouldDisplayRateMenu())
+    world().log().Info("PromptRateMenu: the rating offer opens from the shop");
 }
 
 void AdController::GaveReward() {
+  AdConstants& ads = AdConstants::Of(world());
   // Only a watched video pays: a stray report with no reward earned (a
   // duplicate, or a close with nothing watched) grants nothing.
-  if (!AdConstants::sawRewardedAd) {
+  if (!ads.sawRewardedAd) {
     world().log().Info("GaveReward: no rewarded video was watched; nothing to grant");
     return;
   }
   if (!gaveRewardMethod.empty()) gaveRewardMethod.Invoke();
-  AdConstants::sawRewardedAd = false;
+  ads.sawRewardedAd = false;
 }
 
 void AdController::LoadScene() {
@@ -343,7 +347,6 @@ void AdController::LoadScene() {
 }
 
 HB_OPS(AdController) {
-  ops.Shared(AdController::instance);
   ops.Add("ChangeState", &AdController::ChangeState);
   ops.Add("ShowBannerAd", &AdController::ShowBannerAd);
   ops.Add("HideBannerAd", &AdController::HideBannerAd);

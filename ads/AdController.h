@@ -1,10 +1,11 @@
 // The ad service: one object for the whole run, made from the template
-// "AdController" once the configuration is in place. A caller names the ad
-// moment (AdConstants::currentState) and calls ChangeState; the service
-// walks that moment's case list ("2+25+21") until one case shows an ad.
-// Rewarded videos take the same road with the moment OnRewarded; the
-// watched video raises gaveRewardMethod, which the reward dispatch
-// (PluginCallBackManager) turns into the grant.
+// "AdController" once the configuration is in place, and registered on its
+// world (`world.Get<AdController>()`). A caller names the ad moment
+// (AdConstants's currentState) and calls ChangeState; the service walks
+// that moment's case list ("2+25+21") until one case shows an ad. Rewarded
+// videos take the same road with the moment OnRewarded; the watched video
+// raises gaveRewardMethod, which the reward dispatch (PluginCallBackManager,
+// on the same object) turns into the grant.
 #pragma once
 
 #include <string>
@@ -31,22 +32,19 @@ class AdController : public eng::Component {
  public:
   enum class BannerAdPriority { DEFAULT = 0, FB_ADMOB = 1, FB_ONLY = 2, ADMOB_ONLY = 3, UNITY_ONLY = 4 };
 
-  static inline eng::Ref<AdController> instance;
   // Raised for the scene change of the start-up, a watched rewarded video
   // and a rewarded request that has no video. Listeners add and remove
   // themselves (the reward dispatch does).
-  static inline eng::ActionList<> loadNextScene;
-  static inline eng::ActionList<> gaveRewardMethod;
-  static inline eng::ActionList<> noRewardedVideoMethod;
-  // Each new game world starts with no listeners.
-  static void ResetForRun();
+  eng::ActionList<> loadNextScene;
+  eng::ActionList<> gaveRewardMethod;
+  eng::ActionList<> noRewardedVideoMethod;
 
-  // Shortcuts for the game's screens; each does nothing in a run without
+  // Shortcuts for the game's screens; each does nothing in a world without
   // the ad service.
-  static void RequestMoment(AdConstants::States state);
-  static void ShowBanner();
-  static void HideBanner();
-  static bool RewardedVideoReady();
+  static void RequestMoment(eng::World& world, AdConstants::States state);
+  static void ShowBanner(eng::World& world);
+  static void HideBanner(eng::World& world);
+  static bool RewardedVideoReady(eng::World& world);
 
   // Scene values.
   bool sequentialAds = false;

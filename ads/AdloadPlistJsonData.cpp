@@ -35,7 +35,7 @@ void AdloadPlistJsonData::Awake() {
 }
 
 void AdloadPlistJsonData::Start() {
-  if (AdController* service = AdController::instance.get()) {
+  if (AdController* service = world().Get<AdController>()) {
     // The start scene was loaded again in this run: the configuration is in
     // place and its ad service, kept alive, leads on to the menu.
     world().log().Info("The ad service already runs; the start scene moves on to the menu");
@@ -73,7 +73,7 @@ void AdloadPlistJsonData::CheckInternet() {
   eng::HttpOf(world()).Start(r, [ref = eng::Ref<AdloadPlistJsonData>(this)](const eng::HttpResponse& res) {
     if (!ref) return;
     ref->isInternetAvailable = res.ok;
-    AdConstants::shouldShowRateMenu = res.ok;
+    AdConstants::Of(ref->world()).shouldShowRateMenu = res.ok;
     if (!res.ok) {
       ref->Detail("internet check failed: " + res.error);
       ref->UseLocal("the internet check failed");
@@ -121,7 +121,7 @@ void AdloadPlistJsonData::ExtractJson(const std::string& text, bool fromServer) 
     source = "default";
   }
   parsed_ = true;
-  PluginCallBackTest::jsonStatus = std::string("ads: ") + source + " configuration";
+  AdConstants::Of(world()).jsonStatus = std::string("ads: ") + source + " configuration";
   for (const auto& p : problems) world().log().Warning(p);
   adsObject = parsed;
   Detail("Promoted App Link: " + adsObject.promotedAppLink);
@@ -131,47 +131,48 @@ void AdloadPlistJsonData::ExtractJson(const std::string& text, bool fromServer) 
 }
 
 void AdloadPlistJsonData::ApplyValues() {
+  AdConstants& ads = AdConstants::Of(world());
   eng::Log& log = world().log();
   const Ads& a = adsObject;
-  AdConstants::admobAppID = a.admobAppID;
-  AdConstants::admobBanner = a.admobBanner;
-  AdConstants::admobStatic = a.admobStatic;
-  AdConstants::admobVideo = a.admobVideo;
-  AdConstants::admobRewarded = a.admobRewarded;
-  AdConstants::admobNative = a.admobNative;
-  AdConstants::unityAppID = a.unity_app_id;
-  AdConstants::applovinAppID = a.applovinAppID;
-  AdConstants::ironSourceAppID = a.ironSourceAppID;
-  AdConstants::fbAppID = a.fbAppID;
-  AdConstants::fbBannerID = a.fbBanner;
-  AdConstants::fbInterstitial = a.fbInterstitial;
-  AdConstants::fbRewardedID = a.fbRewarded;
-  AdConstants::fbNativeID = a.fbNative;
-  AdConstants::unityBannerID = "banner";
-  AdConstants::unityVideoID = "video";
-  AdConstants::unityRewardedVideoID = "rewardedVideo";
+  ads.admobAppID = a.admobAppID;
+  ads.admobBanner = a.admobBanner;
+  ads.admobStatic = a.admobStatic;
+  ads.admobVideo = a.admobVideo;
+  ads.admobRewarded = a.admobRewarded;
+  ads.admobNative = a.admobNative;
+  ads.unityAppID = a.unity_app_id;
+  ads.applovinAppID = a.applovinAppID;
+  ads.ironSourceAppID = a.ironSourceAppID;
+  ads.fbAppID = a.fbAppID;
+  ads.fbBannerID = a.fbBanner;
+  ads.fbInterstitial = a.fbInterstitial;
+  ads.fbRewardedID = a.fbRewarded;
+  ads.fbNativeID = a.fbNative;
+  ads.unityBannerID = "banner";
+  ads.unityVideoID = "video";
+  ads.unityRewardedVideoID = "rewardedVideo";
 
-  AdConstants::onBecomeActiveValues = a.onBecomeActive;
-  AdConstants::onGameoverValues = a.onGameover;
-  AdConstants::onHalfSummaryMenuValues = a.onHalfSummaryMenu;
-  AdConstants::onMainMenuValues = a.onMainMenu;
-  AdConstants::onPauseValues = a.onPauseMenu;
-  AdConstants::onPlayingValues = a.onPlaying;
-  AdConstants::onRewardedValues = a.onRewarded;
-  AdConstants::bannerPriority = a.bannerPriority;
-  ApplyWhole(log, "onMoreGames", a.onMoreGames.substr(0, 1), AdConstants::moreGamesPreferenceItem);
+  ads.onBecomeActiveValues = a.onBecomeActive;
+  ads.onGameoverValues = a.onGameover;
+  ads.onHalfSummaryMenuValues = a.onHalfSummaryMenu;
+  ads.onMainMenuValues = a.onMainMenu;
+  ads.onPauseValues = a.onPauseMenu;
+  ads.onPlayingValues = a.onPlaying;
+  ads.onRewardedValues = a.onRewarded;
+  ads.bannerPriority = a.bannerPriority;
+  ApplyWhole(log, "onMoreGames", a.onMoreGames.substr(0, 1), ads.moreGamesPreferenceItem);
 
-  AdConstants::packageName = a.appLink;
-  AdConstants::developerAccountLink = a.accountLink;
-  AdConstants::promotedGameLink = a.promotedAppLink;
-  log.Info("app id: " + AdConstants::packageName);
+  ads.packageName = a.appLink;
+  ads.developerAccountLink = a.accountLink;
+  ads.promotedGameLink = a.promotedAppLink;
+  log.Info("app id: " + ads.packageName);
 
-  ApplyWhole(log, "adsSwitch", a.adsSwitch, AdConstants::adSwitch);
-  ApplyWhole(log, "adAfterPlay", a.adAfterPlay, AdConstants::adAfterPlay);
-  int delay = static_cast<int>(AdConstants::timeToDelayAds);
+  ApplyWhole(log, "adsSwitch", a.adsSwitch, ads.adSwitch);
+  ApplyWhole(log, "adAfterPlay", a.adAfterPlay, ads.adAfterPlay);
+  int delay = static_cast<int>(ads.timeToDelayAds);
   ApplyWhole(log, "TimetoDelayAdinSeconds", a.TimetoDelayAdinSeconds, delay);
-  AdConstants::timeToDelayAds = static_cast<float>(delay);
-  ApplyWhole(log, "shouldbanneradshowinmatch", a.shouldbanneradshowinmatch, AdConstants::shouldBannerShowInMatch);
+  ads.timeToDelayAds = static_cast<float>(delay);
+  ApplyWhole(log, "shouldbanneradshowinmatch", a.shouldbanneradshowinmatch, ads.shouldBannerShowInMatch);
 
   if (const eng::Template* service = world().resources().LoadTemplate("Templates/AdController")) {
     world().Instantiate(*service);

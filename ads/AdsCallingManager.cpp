@@ -7,23 +7,24 @@ using States = AdConstants::States;
 
 void AdsCallingManager::OnEnable() {
   if (showBanner)
-    AdController::ShowBanner();
+    AdController::ShowBanner(world());
   else
-    AdController::HideBanner();
+    AdController::HideBanner(world());
   if (showAd) CallAd();
 }
 
 void AdsCallingManager::CallAd() {
-  AdConstants::currentState = currentState;
-  AdController* service = AdController::instance.get();
+  AdConstants& ads = AdConstants::Of(world());
+  ads.currentState = currentState;
+  AdController* service = world().Get<AdController>();
   if (!service) return;
   // Coming back to the game shows its own moment once a run; after that
   // it counts as a return to the main menu.
   if (currentState == States::OnBecomeActive) {
-    if (AdConstants::isfirstTime)
-      AdConstants::isfirstTime = false;
+    if (ads.isfirstTime)
+      ads.isfirstTime = false;
     else
-      AdConstants::currentState = States::OnMainMenu;
+      ads.currentState = States::OnMainMenu;
   }
   service->ChangeState();
 }

@@ -24,12 +24,12 @@ std::optional<BannerAdsManager::Marker> BannerAdsManager::MarkerFor(FbPosition p
   return std::nullopt;
 }
 
-void BannerAdsManager::OnEnable() { instance = this; }
+void BannerAdsManager::OnEnable() { world().Register(*this); }
 
 void BannerAdsManager::Start() { ChooseFacebookMarker(); }
 
 void BannerAdsManager::ChooseFacebookMarker() {
-  if (!adController) adController = AdController::instance;
+  if (!adController) adController = world().Get<AdController>();
   AdController* ads = adController.get();
   if (!ads || !ads->fbAds) {
     world().log().Warning("BannerAdsManager: no ad service with a Facebook adapter; no banner marker chosen");
@@ -72,7 +72,6 @@ void BannerAdsManager::hideNativeAd() {
 }
 
 HB_OPS(BannerAdsManager) {
-  ops.Shared(BannerAdsManager::instance);
   ops.Add("showNativeAdOnEditor", &BannerAdsManager::showNativeAdOnEditor);
   ops.Add("hideNativeAd", &BannerAdsManager::hideNativeAd);
 }

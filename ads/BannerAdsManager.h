@@ -22,8 +22,6 @@ class BannerAdsManager : public eng::Component {
  public:
   enum class Marker { top, topLeft, topSmart, bottomSmart };
 
-  static inline eng::Ref<BannerAdsManager> instance;
-
   eng::Ref<AdController> adController;
   eng::Ref<eng::GameObject> top, bottom, topLeft, topRight, bottomLeft, bottomRight, topSmart, bottomSmart;
   eng::Ref<eng::GameObject> isTop, isBottom;

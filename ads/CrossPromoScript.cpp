@@ -11,17 +11,16 @@
 #include "platform/ui/Widgets.h"
 
 void CrossPromoScript::Awake() {
-  if (instance && instance.get() != this) return;
-  instance = this;
+  if (CrossPromoScript* kept = world().Get<CrossPromoScript>(); kept && kept != this) return;
+  world().Register(*this);
   if (cpWidget) cpWidget->SetActive(false);
 }
 
-void CrossPromoScript::OnDestroy() {
-  if (instance.get() == this) instance = nullptr;
-}
+void CrossPromoScript::OnDestroy() { world().Unregister(*this); }
 
 bool CrossPromoScript::Installed(int index) const {
-  return AdConstants::checkPackageAppIsPresent(allCrossPromotions[static_cast<std::size_t>(index)].bundleIdentifer);
+  return AdConstants::Of(world()).checkPackageAppIsPresent(
+      allCrossPromotions[static_cast<std::size_t>(index)].bundleIdentifer);
 }
 
 bool CrossPromoScript::shouldShowCrossPromoAd() {
@@ -35,11 +34,12 @@ bool CrossPromoScript::shouldShowCrossPromoAd() {
 }
 
 void CrossPromoScript::showPromoAd() {
+  AdConstants& ads = AdConstants::Of(world());
   const int n = static_cast<int>(allCrossPromotions.size());
   if (n == 0) return;
   if (promoOrder < 0 || promoOrder >= n) promoOrder = 0;
-  AdConstants::isUiOverGui = true;
-  AdConstants::showAd = false;
+  ads.isUiOverGui = true;
+  ads.showAd = false;
   const CrossPromotion& p = allCrossPromotions[static_cast<std::size_t>(promoOrder)];
   if (cpWidget) cpWidget->SetActive(true);
   if (cpInterstitial) {
@@ -54,10 +54,10 @@ void CrossPromoScript::showPromoAd() {
   bundleId = p.bundleIdentifer;
   promoOrder = promoOrder < n - 1 ? promoOrder + 1 : 0;
 
-  if (AdConstants::currentState == AdConstants::States::OnRewarded) {
-    if (!AdConstants::isRewardedAd) return;
-    AdConstants::sawRewardedAd = true;
-    AdConstants::isRewardedAd = false;
+  if (ads.currentState == AdConstants::States::OnRewarded) {
+    if (!ads.isRewardedAd) return;
+    ads.sawRewardedAd = true;
+    ads.isRewardedAd = false;
     VeskAnalysisManager::ReportAd(world(), "CP_REWARDED");
   } else {
     VeskAnalysisManager::ReportAd(world(), "CP_STATIC");
@@ -68,14 +68,14 @@ void CrossPromoScript::closeAd() {
   if (cpWidget) cpWidget->SetActive(false);
   // The panel stands in for the rewarded video; the ad service pays only
   // when the panel really was shown for one (sawRewardedAd).
-  if (AdConstants::currentState == AdConstants::States::OnRewarded && AdController::instance)
-    AdController::instance->GaveReward();
+  if (AdConstants::Of(world()).currentState == AdConstants::States::OnRewarded)
+    if (AdController* service = world().Get<AdController>()) service->GaveReward();
   StartSeq(ClearUiOverGui());
 }
 
 eng::Seq CrossPromoScript::ClearUiOverGui() {
   co_await eng::WaitReal(0.5);
-  AdConstants::isUiOverGui = false;
+  AdConstants::Of(world()).isUiOverGui = false;
 }
 
 void CrossPromoScript::downloadGame() {
@@ -84,7 +84,6 @@ void CrossPromoScript::downloadGame() {
 }
 
 HB_OPS(CrossPromoScript) {
-  ops.Shared(CrossPromoScript::instance);
   ops.Add("shouldShowCrossPromoAd", &CrossPromoScript::shouldShowCrossPromoAd);
   ops.Add("showPromoAd", &CrossPromoScript::showPromoAd);
   ops.Add("closeAd", &CrossPromoScript::closeAd);

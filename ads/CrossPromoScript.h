@@ -1,7 +1,8 @@
 // The cross promotion: an in-house full-screen panel for another game of
 // ours, shown by the ad service as case 25. Games already installed on the
 // device are skipped. During a rewarded moment the panel counts as the
-// rewarded ad: the reward is granted when the player closes it.
+// rewarded ad: the reward is granted when the player closes it. The first
+// live panel is the world's (`world.Get<CrossPromoScript>()`).
 #pragma once
 
 #include <string>
@@ -30,8 +31,6 @@ class CrossPromoScript : public eng::Component {
   HB_COMPONENT(CrossPromoScript)
 
  public:
-  static inline eng::Ref<CrossPromoScript> instance;
-
   int promoOrder = 0;
   eng::Ref<eng::Image> cpInterstitial;
   eng::Ref<eng::Image> cpIcon;

@@ -22,7 +22,7 @@ void FacebookAdListener::Awake() {
   network_->SetListener([ref = eng::Ref<FacebookAdListener>(this)](const AdEvent& e) {
     if (ref) ref->OnNetworkEvent(e);
   });
-  network_->Initialize(AdConstants::fbAppID, false);
+  network_->Initialize(AdConstants::Of(world()).fbAppID, false);
 }
 
 void FacebookAdListener::Start() {
@@ -59,14 +59,15 @@ void FacebookAdListener::OnNetworkEvent(const AdEvent& e) {
 
 void FacebookAdListener::LoadStaticAd() {
   isLoaded = false;
-  if (network_) network_->Load(AdKind::Interstitial, AdConstants::fbInterstitial);
+  if (network_) network_->Load(AdKind::Interstitial, AdConstants::Of(world()).fbInterstitial);
 }
 
 void FacebookAdListener::ShowStaticAd() {
-  if (isLoaded && network_ && network_->Show(AdKind::Interstitial, AdConstants::fbInterstitial)) {
+  AdConstants& ads = AdConstants::Of(world());
+  if (isLoaded && network_ && network_->Show(AdKind::Interstitial, ads.fbInterstitial)) {
     VeskAnalysisManager::ReportAd(world(), "FB_INTERSTITIAL");
     isLoaded = false;
-    AdConstants::showAd = false;
+    ads.showAd = false;
   }
   LoadStaticAd();
 }
@@ -95,19 +96,20 @@ void FacebookAdListener::OnInterstitialEvent(const AdEvent& e) {
 // --- Banner --------------------------------------------------------------------
 
 void FacebookAdListener::LoadBannerAd() {
-  if (network_) network_->Load(AdKind::Banner, AdConstants::fbBannerID);
+  if (network_) network_->Load(AdKind::Banner, AdConstants::Of(world()).fbBannerID);
 }
 
 void FacebookAdListener::ShowBannerAd() {
+  AdConstants& ads = AdConstants::Of(world());
   if (!isBannerAdLoaded || !network_) {
     LoadBannerAd();
     return;
   }
-  if (!AdConstants::showBannerAd) return;
-  AdConstants::showBannerAd = false;
+  if (!ads.showBannerAd) return;
+  ads.showBannerAd = false;
   VeskAnalysisManager::ReportAd(world(), "FB_BANNER");
   const auto position = adPosition == AdPosition::BOTTOM ? eng::BannerPosition::Bottom : eng::BannerPosition::Top;
-  network_->ShowBanner(AdConstants::fbBannerID, position);
+  network_->ShowBanner(ads.fbBannerID, position);
   world().log().Info("FB banner loaded");
 }
 
@@ -151,27 +153,29 @@ void FacebookAdListener::switchState() {
 void FacebookAdListener::LoadRewardedVideo() {
   if (state == RewardedAdState::LOADING || state == RewardedAdState::LOADED || !network_) return;
   state = RewardedAdState::LOADING;
-  network_->Load(AdKind::Rewarded, AdConstants::fbRewardedID);
+  network_->Load(AdKind::Rewarded, AdConstants::Of(world()).fbRewardedID);
 }
 
 void FacebookAdListener::ShowRewardedVideo() {
+  AdConstants& ads = AdConstants::Of(world());
   if (!isRewardedLoaded || !network_) {
     LoadRewardedVideo();
     return;
   }
   isRewardedLoaded = false;
-  if (!network_->Show(AdKind::Rewarded, AdConstants::fbRewardedID)) {
+  if (!network_->Show(AdKind::Rewarded, ads.fbRewardedID)) {
     state = RewardedAdState::FAILED;
     LoadRewardedVideo();
     return;
   }
   rewardedOnScreen_ = true;
   rewardedWatched_ = false;
-  AdConstants::isRewardedAd = true;
-  AdConstants::showAd = false;
+  ads.isRewardedAd = true;
+  ads.showAd = false;
 }
 
 void FacebookAdListener::OnRewardedEvent(const AdEvent& e) {
+  AdConstants& ads = AdConstants::Of(world());
   switch (e.type) {
     case AdEventType::Loaded:
       state = RewardedAdState::LOADED;
@@ -197,10 +201,10 @@ void FacebookAdListener::OnRewardedEvent(const AdEvent& e) {
       state = RewardedAdState::SHOWN;
       const bool watched = rewardedWatched_;
       rewardedWatched_ = false;
-      if (watched && AdConstants::isRewardedAd) {
-        AdConstants::sawRewardedAd = true;
-        AdConstants::isRewardedAd = false;
-        if (AdController::instance) AdController::instance->GaveReward();
+      if (watched && ads.isRewardedAd) {
+        ads.sawRewardedAd = true;
+        ads.isRewardedAd = false;
+        if (auto* service = world().Get<AdController>()) service->GaveReward();
         VeskAnalysisManager::ReportAd(world(), "FB_REWARDED");
       } else if (!watched) {
         world().log().Info("Fb rewarded video closed before its end: no reward");

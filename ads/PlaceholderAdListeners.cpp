@@ -3,5 +3,5 @@
 #include "ads/AdController.h"
 
 void IronSourceAdListener::RewardAdGift() {
-  if (AdController::instance) AdController::instance->GaveReward();
+  if (auto* service = world().Get<AdController>()) service->GaveReward();
 }

@@ -28,48 +28,58 @@ void PluginCallBackManager::SetGrant(RewardTypes type, Grant grant) {
   grants_[static_cast<std::size_t>(type)] = std::move(grant);
 }
 
-void PluginCallBackManager::ResetForRun() {
-  FreeStuffRewardCompleted.RemoveAll();
-  grants_ = {};
-  extraScripts = nullptr;
-  currentRewardType = RewardTypes::FromSkills;
+int PluginCallBackManager::WaitForFreeStuff(eng::Component& card, std::function<void()> handler) {
+  FreeStuffRewardCompleted.Remove(freeStuffWait_);
+  freeStuffWait_ = FreeStuffRewardCompleted.Add(&card, std::move(handler));
+  return freeStuffWait_;
+}
+
+void PluginCallBackManager::StopWaitingForFreeStuff(int wait) {
+  if (wait == 0 || wait != freeStuffWait_) return;
+  FreeStuffRewardCompleted.Remove(freeStuffWait_);
+  freeStuffWait_ = 0;
 }
 
 void PluginCallBackManager::RequestRewardedVideo(eng::World& world, RewardTypes type, eng::Component* extra) {
-  currentRewardType = type;
-  if (type == RewardTypes::FreeSpin) extraScripts = extra;
-  AdConstants::currentState = AdConstants::States::OnRewarded;
+  PluginCallBackManager* dispatch = world.Get<PluginCallBackManager>();
+  if (dispatch) {
+    dispatch->currentRewardType = type;
+    if (type == RewardTypes::FreeSpin) dispatch->extraScripts = extra;
+  }
+  AdConstants& ads = AdConstants::Of(world);
+  ads.currentState = AdConstants::States::OnRewarded;
   world.log().Info(std::string("Rewarded video requested for ") + RewardTypeName(type));
-  if (AdController::instance && AdConstants::adSwitch != 0) {
-    AdController::instance->ChangeState();
-  } else if (instance) {
+  AdController* service = world.Get<AdController>();
+  if (service && ads.adSwitch != 0) {
+    service->ChangeState();
+  } else if (dispatch) {
     // With ads switched off the service stays silent; the player who asked
     // for a video is still told that none is coming.
-    if (AdController::instance) world.log().Info("Rewarded video requested, but ads are switched off");
-    instance->NoRewardedVideo();
+    if (service) world.log().Info("Rewarded video requested, but ads are switched off");
+    dispatch->NoRewardedVideo();
   } else {
     world.log().Warning("Rewarded video requested, but the ad service is not running");
   }
 }
 
 void PluginCallBackManager::Awake() {
-  if (instance && instance.get() != this) {
+  if (PluginCallBackManager* kept = world().Get<PluginCallBackManager>(); kept && kept != this) {
     world().Destroy(&gameObject());
     return;
   }
   world().KeepAlive(&gameObject());
-  instance = this;
+  world().Register(*this);
 }
 
-void PluginCallBackManager::OnDestroy() {
-  if (instance.get() == this) instance = nullptr;
-}
+void PluginCallBackManager::OnDestroy() { world().Unregister(*this); }
 
 void PluginCallBackManager::OnEnable() {
-  if (instance.get() != this) return;
-  rewardSub_ = AdController::gaveRewardMethod.Add(this, [this] { GaveReward(); });
-  noVideoSub_ = AdController::noRewardedVideoMethod.Add(this, [this] { NoRewardedVideo(); });
-  loadSub_ = AdController::loadNextScene.Add(this, [this] { LoadScene(); });
+  if (world().Get<PluginCallBackManager>() != this) return;
+  if (AdController* service = gameObject().GetComponent<AdController>()) {
+    rewardSub_ = service->gaveRewardMethod.Add(this, [this] { GaveReward(); });
+    noVideoSub_ = service->noRewardedVideoMethod.Add(this, [this] { NoRewardedVideo(); });
+    loadSub_ = service->loadNextScene.Add(this, [this] { LoadScene(); });
+  }
   eng::Prefs& prefs = world().prefs();
   rateCount = SatAdd(GameConstants::ReadInt(prefs, "RateCount"), 1);
   prefs.SetInt("RateCount", rateCount);
@@ -77,9 +87,11 @@ void PluginCallBackManager::OnEnable() {
 }
 
 void PluginCallBackManager::OnDisable() {
-  AdController::gaveRewardMethod.Remove(rewardSub_);
-  AdController::noRewardedVideoMethod.Remove(noVideoSub_);
-  AdController::loadNextScene.Remove(loadSub_);
+  if (AdController* service = gameObject().GetComponent<AdController>()) {
+    service->gaveRewardMethod.Remove(rewardSub_);
+    service->noRewardedVideoMethod.Remove(noVideoSub_);
+    service->loadNextScene.Remove(loadSub_);
+  }
   rewardSub_ = noVideoSub_ = loadSub_ = 0;
 }
 
@@ -97,7 +109,7 @@ void PluginCallBackManager::GaveReward() {
       break;
   }
   world().log().Info("Gave Rewards");
-  AdConstants::sawRewardedAd = false;
+  AdConstants::Of(world()).sawRewardedAd = false;
 }
 
 void PluginCallBackManager::FreeSpin() {
@@ -121,9 +133,6 @@ void PluginCallBackManager::LoadScene() { world().LoadSceneAsync(world().activeS
 
 void NoVideoAlertDialogManager::okButtonClicked() { world().Destroy(&gameObject().transform().root().gameObject()); }
 
-HB_OPS(PluginCallBackManager) {
-  ops.Shared(PluginCallBackManager::instance);
-  ops.Add("NoRewardedVideo", &PluginCallBackManager::NoRewardedVideo);
-}
+HB_OPS(PluginCallBackManager) { ops.Add("NoRewardedVideo", &PluginCallBackManager::NoRewardedVideo); }
 
 HB_OPS(NoVideoAlertDialogManager) { ops.Add("okButtonClicked", &NoVideoAlertDialogManager::okButtonClicked); }

@@ -3,28 +3,31 @@
 #include "ads/AdConstants.h"
 #include "ads/AdController.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
 #include "platform/util/Log.h"
 
 void PluginCallBackTest::OnEnable() {
-  instance = this;
-  Show(jsonStatus);
-  AdController::gaveRewardMethod.Add(this, [this] { GaveReward(); });
-  AdController::noRewardedVideoMethod.Add(this, [this] { NoRewardedVideo(); });
+  world().Register(*this);
+  Show(AdConstants::Of(world()).jsonStatus);
+  if (AdController* service = world().Get<AdController>()) {
+    service->gaveRewardMethod.Add(this, [this] { GaveReward(); });
+    service->noRewardedVideoMethod.Add(this, [this] { NoRewardedVideo(); });
+  }
 }
 
 void PluginCallBackTest::OnDisable() {
-  AdController::gaveRewardMethod.RemoveOwner(this);
-  AdController::noRewardedVideoMethod.RemoveOwner(this);
+  if (AdController* service = world().Get<AdController>()) {
+    service->gaveRewardMethod.RemoveOwner(this);
+    service->noRewardedVideoMethod.RemoveOwner(this);
+  }
 }
 
 void PluginCallBackTest::GaveReward() {
   world().log().Info("Gave Rewards");
   val += 20;
   Show("reward: " + std::to_string(val));
-  AdConstants::sawRewardedAd = false;
+  AdConstants::Of(world()).sawRewardedAd = false;
 }
 
 void PluginCallBackTest::NoRewardedVideo() {
@@ -37,5 +40,3 @@ void PluginCallBackTest::NoRewardedVideo() {
 void PluginCallBackTest::Show(const std::string& line) {
   if (reward) reward->text = line;
 }
-
-HB_OPS(PluginCallBackTest) { ops.Shared(PluginCallBackTest::instance); }

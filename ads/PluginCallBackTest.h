@@ -2,7 +2,8 @@
 // while enabled it counts every granted reward on its label ("reward: 40")
 // and answers a missing video with the no-video dialog, unless one is
 // already open. It sits on the developer's ad test panel, beside the
-// reward dispatch, which still does the granting.
+// reward dispatch, which still does the granting. It shows which ad
+// configuration is in force (AdConstants's jsonStatus) until a reward comes.
 #pragma once
 
 #include <string>
@@ -19,10 +20,6 @@ class PluginCallBackTest : public eng::Component {
   HB_COMPONENT(PluginCallBackTest)
 
  public:
-  static inline eng::Ref<PluginCallBackTest> instance;
-  // Which ad configuration is in force; the loader writes it.
-  static inline std::string jsonStatus;
-
   const eng::Template* noVideoDialog = nullptr;
   eng::Ref<eng::Text> reward;
   int val = 20;

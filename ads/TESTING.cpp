@@ -15,64 +15,65 @@
 using States = AdConstants::States;
 
 namespace {
-void Show(States s) {
-  if (AdController::instance) AdController::instance->ShowFullScreenAd(s);
+void Show(eng::World& world, States s) {
+  if (auto* service = world.Get<AdController>()) service->ShowFullScreenAd(s);
 }
 }  // namespace
 
 void TESTING::Update() {
-  if (AdController::instance && world().services().input->GetKeyUp(eng::Key::Back))
-    AdController::instance->backButtonClicked();
+  if (world().Get<AdController>() && world().services().input->GetKeyUp(eng::Key::Back))
+    world().Get<AdController>()->backButtonClicked();
 }
 
 void TESTING::FixedUpdate() {
   if (world().services().input->GetKeyDown(eng::Key::Back)) HideAdaptiveBannerAd();
 }
 
-void TESTING::OnGameOverState() { Show(States::OnGameOver); }
-void TESTING::OnMainMenuState() { Show(States::OnMainMenu); }
-void TESTING::OnPauseMenuState() { Show(States::OnPause); }
-void TESTING::OnBecomeActiveState() { Show(States::OnBecomeActive); }
-void TESTING::HalfSummaryState() { Show(States::OnHalfSummaryMenu); }
-void TESTING::OnRewardedState() { Show(States::OnRewarded); }
+void TESTING::OnGameOverState() { Show(world(), States::OnGameOver); }
+void TESTING::OnMainMenuState() { Show(world(), States::OnMainMenu); }
+void TESTING::OnPauseMenuState() { Show(world(), States::OnPause); }
+void TESTING::OnBecomeActiveState() { Show(world(), States::OnBecomeActive); }
+void TESTING::HalfSummaryState() { Show(world(), States::OnHalfSummaryMenu); }
+void TESTING::OnRewardedState() { Show(world(), States::OnRewarded); }
 
-void TESTING::MoreGames() { AdController::RequestMoment(States::OnMoreGames); }
+void TESTING::MoreGames() { AdController::RequestMoment(world(), States::OnMoreGames); }
 
 void TESTING::callAds(int adCase) {
-  AdConstants::currentState = States::OnMainMenu;
+  AdConstants& ads = AdConstants::Of(world());
+  ads.currentState = States::OnMainMenu;
   world().log().Info(std::to_string(adCase));
-  AdConstants::showAd = true;
-  if (AdController::instance) AdController::instance->ShowAd(adCase);
+  ads.showAd = true;
+  if (auto* service = world().Get<AdController>()) service->ShowAd(adCase);
 }
 
 void TESTING::CrossPromotionAd() {
-  AdConstants::currentState = States::OnMainMenu;
-  if (AdController::instance) AdController::instance->ShowAd(50);
+  AdConstants::Of(world()).currentState = States::OnMainMenu;
+  if (auto* service = world().Get<AdController>()) service->ShowAd(50);
 }
 
 void TESTING::showCrossPromotion() {
-  if (CrossPromoScript::instance && CrossPromoScript::instance->shouldShowCrossPromoAd())
-    CrossPromoScript::instance->showPromoAd();
+  if (auto* promo = world().Get<CrossPromoScript>(); promo && promo->shouldShowCrossPromoAd())
+    world().Get<CrossPromoScript>()->showPromoAd();
 }
 
 void TESTING::AdmobBannerShow() {
-  AdController::ShowBanner();
+  AdController::ShowBanner(world());
   ShowBannerMarker(true);
 }
 
 void TESTING::AdmobBannerHide() {
-  AdController::HideBanner();
+  AdController::HideBanner(world());
   ShowBannerMarker(false);
 }
 
 void TESTING::ShowBannerMarker(bool on) {
   bannerMarkerShown_ = on;
-  if (AdController::instance && AdController::instance->fbBannerType)
-    AdController::instance->fbBannerType->SetActive(on);
+  if (auto* service = world().Get<AdController>(); service && service->fbBannerType)
+    world().Get<AdController>()->fbBannerType->SetActive(on);
 }
 
 void TESTING::OtherBannerShow() {
-  AdController* ads = AdController::instance.get();
+  AdController* ads = world().Get<AdController>();
   if (!ads) return;
   using P = AdController::BannerAdPriority;
   if (rand == 1) {
@@ -88,26 +89,28 @@ void TESTING::OtherBannerShow() {
 }
 
 void TESTING::OtherBannerHide() {
-  if (!AdController::instance || !AdController::instance->fbAds) return;
-  AdController::instance->fbAds->switchState();
-  if (!BannerAdsManager::instance) return;
+  AdController* service = world().Get<AdController>();
+  if (!service || !service->fbAds) return;
+  service->fbAds->switchState();
+  BannerAdsManager* markers = world().Get<BannerAdsManager>();
+  if (!markers) return;
   // The outline follows the new type, staying up if it was.
   const bool shown = bannerMarkerShown_;
   ShowBannerMarker(false);
-  BannerAdsManager::instance->ChooseFacebookMarker();
+  markers->ChooseFacebookMarker();
   ShowBannerMarker(shown);
 }
 
 void TESTING::ShowAdaptiveBannerAd() {
-  if (AdController::instance) AdController::instance->showNativeBannerAd();
+  if (auto* service = world().Get<AdController>()) service->showNativeBannerAd();
 }
 
 void TESTING::HideAdaptiveBannerAd() {
-  if (AdController::instance) AdController::instance->hideNativeBannerAd();
+  if (auto* service = world().Get<AdController>()) service->hideNativeBannerAd();
 }
 
 void TESTING::promptRateMenu() {
-  if (AdController::instance) AdController::instance->PromptRateMenu(0);
+  if (auto* service = world().Get<AdController>()) service->PromptRateMenu(0);
 }
 
 void TESTING::sendLevelAnalyticsOnStart() {

@@ -23,8 +23,9 @@ void UnityAdListener::Awake() {
 }
 
 void UnityAdListener::Start() {
-  if (AdConstants::limitAds || !network_ || !network_->supported() || network_->initialized()) return;
-  network_->Initialize(AdConstants::unityAppID, testMode);
+  AdConstants& ads = AdConstants::Of(world());
+  if (ads.limitAds || !network_ || !network_->supported() || network_->initialized()) return;
+  network_->Initialize(ads.unityAppID, testMode);
   LoadPlacements();
 }
 
@@ -34,33 +35,36 @@ void UnityAdListener::OnDestroy() {
 
 // The network keeps its placements filled by itself once initialised.
 void UnityAdListener::LoadPlacements() {
+  AdConstants& ads = AdConstants::Of(world());
   if (!network_ || !network_->initialized()) return;
-  network_->Load(AdKind::Video, AdConstants::unityVideoID);
-  network_->Load(AdKind::Rewarded, AdConstants::unityRewardedVideoID);
+  network_->Load(AdKind::Video, ads.unityVideoID);
+  network_->Load(AdKind::Rewarded, ads.unityRewardedVideoID);
 }
 
 bool UnityAdListener::IsReady(const std::string& placement) const {
   if (!network_ || !network_->initialized()) return false;
-  const AdKind kind = placement == AdConstants::unityRewardedVideoID ? AdKind::Rewarded : AdKind::Video;
+  const AdKind kind = placement == AdConstants::Of(world()).unityRewardedVideoID ? AdKind::Rewarded : AdKind::Video;
   return network_->IsReady(kind, placement);
 }
 
 bool UnityAdListener::ShowPlacement(const std::string& placement, AdKind kind) {
-  if (AdConstants::limitAds) return false;
+  AdConstants& ads = AdConstants::Of(world());
+  if (ads.limitAds) return false;
   if (!IsReady(placement) || !network_->Show(kind, placement)) {
     world().log().Warning("Unable to show ad. The ad placement zone " + placement + " is not ready.");
     return false;
   }
-  AdConstants::showAd = false;
+  ads.showAd = false;
   return true;
 }
 
 void UnityAdListener::ShowVideoAd() {
-  if (ShowPlacement(AdConstants::unityVideoID, AdKind::Video)) VeskAnalysisManager::ReportAd(world(), "UNITY_VIDEO");
+  if (ShowPlacement(AdConstants::Of(world()).unityVideoID, AdKind::Video))
+    VeskAnalysisManager::ReportAd(world(), "UNITY_VIDEO");
 }
 
 void UnityAdListener::ShowRewardedVideoAd() {
-  if (!ShowPlacement(AdConstants::unityRewardedVideoID, AdKind::Rewarded)) return;
+  if (!ShowPlacement(AdConstants::Of(world()).unityRewardedVideoID, AdKind::Rewarded)) return;
   rewardedOnScreen_ = true;
   rewardedWatched_ = rewardedSkipped_ = false;
   VeskAnalysisManager::ReportAd(world(), "UNITY_REWARDED");
@@ -85,6 +89,7 @@ void UnityAdListener::OnNetworkEvent(const AdEvent& e) {
 }
 
 void UnityAdListener::OnRewardedResult(Result r) {
+  AdConstants& ads = AdConstants::Of(world());
   switch (r) {
     case Result::Failed:
       world().log().Warning("The ad was failed to load.");
@@ -93,10 +98,10 @@ void UnityAdListener::OnRewardedResult(Result r) {
       world().log().Warning("The ad was skipped before reaching the end.");
       break;
     case Result::Finished:
-      if (AdConstants::isRewardedAd) {
-        AdConstants::sawRewardedAd = true;
-        AdConstants::isRewardedAd = false;
-        if (AdController::instance) AdController::instance->GaveReward();
+      if (ads.isRewardedAd) {
+        ads.sawRewardedAd = true;
+        ads.isRewardedAd = false;
+        if (auto* service = world().Get<AdController>()) service->GaveReward();
       }
       break;
   }

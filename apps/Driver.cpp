@@ -765,9 +765,9 @@ bool Driver::Dispatch(const std::vector<std::string>& a, std::string& error, boo
   if (cmd == "ad" && a.size() == 3 && a[1] == "switch" && (a[2] == "0" || a[2] == "1")) {
     // The configuration's own switch (0 turns every ad moment off), set
     // once the configuration is in place so it is not overwritten.
-    for (int i = 0; i < kAdServiceWaitFrames && !AdController::instance; ++i) Frames(1);
-    if (!AdController::instance) return error = "the ad service did not start", false;
-    AdConstants::adSwitch = a[2] == "1";
+    for (int i = 0; i < kAdServiceWaitFrames && !w.Get<AdController>(); ++i) Frames(1);
+    if (!w.Get<AdController>()) return error = "the ad service did not start", false;
+    AdConstants::Of(w).adSwitch = a[2] == "1";
     return true;
   }
   if (cmd == "ad") return AdCommand(w, a, error);

@@ -134,20 +134,6 @@ void BuildCrossPromo(GameObject& parent) {
   ui::BackKey(*widget, {closeButton});
 }
 
-void BuildAdController(GameObject& root) {
-  // Adapters first: the service finds them on its own object when it wakes.
-  // The banner sits below the game, clear of the top bar's buttons.
-  root.AddComponent<FacebookAdListener>()->adPosition = FacebookAdListener::AdPosition::BOTTOM;
-  root.AddComponent<UnityAdListener>();
-  root.AddComponent<AdmobAdListener>();
-  root.AddComponent<IronSourceAdListener>();
-  root.AddComponent<ApplovinAdListener>();
-  root.AddComponent<PluginCallBackManager>();
-  BuildCrossPromo(root);
-  auto* service = root.AddComponent<AdController>();
-  service->sequentialAds = true;
-}
-
 template <class T>
 T* ComponentOn(eng::World& world, const std::string& objectName) {
   GameObject* o = world.Find(objectName);
@@ -174,29 +160,43 @@ void GrantFreeGift(eng::World& w) {
 }
 
 // What each watched video grants; the dispatch holds the rest.
-void InstallRewardGrants() {
+void InstallRewardGrants(PluginCallBackManager& dispatch) {
   using R = PluginCallBackManager::RewardTypes;
-  PluginCallBackManager::SetGrant(R::FromShop, [](eng::World& w) {
+  dispatch.SetGrant(R::FromShop, [](eng::World& w) {
     grants::Gems(w, 5);
     // Asked for from the level's reward panel: it shows the doubled reward.
     if (auto* panel = ComponentOn<ActCompleted>(w, "ActCompleted")) panel->Doubled();
   });
-  PluginCallBackManager::SetGrant(R::FreeGems, [](eng::World& w) { grants::Gems(w, kGemsForAVideo); });
-  PluginCallBackManager::SetGrant(R::FromLevel, [](eng::World& w) {
+  dispatch.SetGrant(R::FreeGems, [](eng::World& w) { grants::Gems(w, kGemsForAVideo); });
+  dispatch.SetGrant(R::FromLevel, [](eng::World& w) {
     if (auto* panel = w.Get<ActivitySelection>()) panel->unlocknext();
   });
-  PluginCallBackManager::SetGrant(R::FromUnicorn, [](eng::World& w) {
+  dispatch.SetGrant(R::FromUnicorn, [](eng::World& w) {
     if (auto* level = w.Get<GameManagerScript>()) level->UnlockUnicornAward();
   });
-  PluginCallBackManager::SetGrant(R::HealthBits, [](eng::World& w) {
+  dispatch.SetGrant(R::HealthBits, [](eng::World& w) {
     grants::EnergyUnit(w);  // stored even where no energy bar shows it
     if (auto* screen = ComponentOn<PauseScreen>(w, "LevelCompleted(Clone)")) screen->UpdateHealthBars();
   });
-  PluginCallBackManager::SetGrant(R::SkipActivity, [](eng::World& w) {
+  dispatch.SetGrant(R::SkipActivity, [](eng::World& w) {
     if (auto* level = w.Get<GameManagerScript>()) level->SkipActivityReward();
   });
-  PluginCallBackManager::SetGrant(R::FreeBoost, GrantFreeBoost);
-  PluginCallBackManager::SetGrant(R::FreeGift, GrantFreeGift);
+  dispatch.SetGrant(R::FreeBoost, GrantFreeBoost);
+  dispatch.SetGrant(R::FreeGift, GrantFreeGift);
+}
+
+void BuildAdController(GameObject& root) {
+  // Adapters first: the service finds them on its own object when it wakes.
+  // The banner sits below the game, clear of the top bar's buttons.
+  root.AddComponent<FacebookAdListener>()->adPosition = FacebookAdListener::AdPosition::BOTTOM;
+  root.AddComponent<UnityAdListener>();
+  root.AddComponent<AdmobAdListener>();
+  root.AddComponent<IronSourceAdListener>();
+  root.AddComponent<ApplovinAdListener>();
+  InstallRewardGrants(*root.AddComponent<PluginCallBackManager>());
+  BuildCrossPromo(root);
+  auto* service = root.AddComponent<AdController>();
+  service->sequentialAds = true;
 }
 
 // --- The developer panel's banner markers ------------------------------------
@@ -244,12 +244,6 @@ BannerAdsManager* BuildBannerMarkers(GameObject& panel, GameObject& layerParent)
 }  // namespace
 
 void RegisterAdsContent(eng::World& world, eng::Resources& resources) {
-  AdConstants::ResetForRun();
-  AdConstants::Bind(&world);
-  AdController::ResetForRun();
-  PluginCallBackManager::ResetForRun();
-  PluginCallBackTest::jsonStatus.clear();
-  InstallRewardGrants();
   resources.AddTemplate("Templates/AdController", eng::Template{"AdController", BuildAdController});
   resources.AddTemplate("Templates/NoVideoAlert", eng::Template{"NoVideoAlert", BuildNoVideoAlert});
   eng::SceneBuilder start = world.SceneAt(0);
@@ -325,7 +319,7 @@ void AddRunServices(eng::World& world) {
   if (!world.Get<VeskAnalysisManager>()) world.CreateObject("VeskAnalysisManager")->AddComponent<VeskAnalysisManager>();
   if (!world.Get<UnicornAnalyticsManager>())
     world.CreateObject("UnicornAnalyticsManager")->AddComponent<UnicornAnalyticsManager>();
-  if (world.activeSceneIndex() != scenes::kStart && !AdController::instance &&
+  if (world.activeSceneIndex() != scenes::kStart && !world.Get<AdController>() &&
       !world.FindComponentByTypeName(AdloadPlistJsonData::kTypeName))
     world.CreateObject("AdloadPlistJsonData")->AddComponent<AdloadPlistJsonData>()->isLocalJson = true;
 }

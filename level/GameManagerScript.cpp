@@ -553,7 +553,8 @@ bool GameManagerScript::PaceRatingPrompt() {
   GameConstants::updateConstant("levelTurn", turn);
   // Turns 1 and 2 are the ad service's interstitial moments.
   if (turn < 3) {
-    AdController::RequestMoment(turn == 1 ? AdConstants::States::OnGameOver : AdConstants::States::OnHalfSummaryMenu);
+    AdController::RequestMoment(world(),
+                                turn == 1 ? AdConstants::States::OnGameOver : AdConstants::States::OnHalfSummaryMenu);
     return false;
   }
   GameConstants::updateConstant("levelTurn", 0);

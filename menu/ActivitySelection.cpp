@@ -80,10 +80,10 @@ void ActivitySelection::Rebuild() {
 
   const int lock = CurrentLock();
   if (lock > 8 && UnlockAllLevels) UnlockAllLevels->SetActive(false);
-  AdController::ShowBanner();
+  AdController::ShowBanner(world());
 
   const int tut = GameConstants::getCurrentTut();
-  const bool videoAvailable = AdController::RewardedVideoReady();
+  const bool videoAvailable = AdController::RewardedVideoReady(world());
   for (int i = 0; i < Size(levels); ++i) {
     const bool open = i <= lock;
     if (eng::Button* button = At(levels, i)) button->interactable = open;
@@ -200,7 +200,7 @@ void ActivitySelection::unlockall() {
   GameConstants::updateConstant(GameConstants::ActLocksKey(GameConstants::CurrentEpisode()), kLastAct);
   GameConstants::updateTut(3);
   if (UnlockAllLevels) UnlockAllLevels->SetActive(false);
-  if (world().Get<Header>()) world().Get<Header>()->Start();
+  if (auto* header = world().Get<Header>()) header->Start();
   Rebuild();
   if (auto* sm = world().Get<SoundManager>()) sm->PlayButton();
   stop = false;

@@ -125,7 +125,7 @@ void EpisodeSelection::unlockallEpWithGems() {
   GameConstants::updateConstant(GameConstants::EpisodeLocksKey(1), 1);
   if (auto* sm = world().Get<SoundManager>()) sm->PlaySound("win2");
   FirstFrame();
-  if (world().Get<Header>()) world().Get<Header>()->Start();
+  if (auto* header = world().Get<Header>()) header->Start();
 }
 
 void EpisodeSelection::TryEp2() {

@@ -33,11 +33,12 @@ HB_OPS(MainMenu) {
 
 namespace {
 void RefreshTopBar(eng::World& world) {
-  if (world.Get<Header>()) world.Get<Header>()->Start();
+  if (auto* header = world.Get<Header>()) header->Start();
 }
 }  // namespace
 
 void MainMenu::OnEnable() {
+  AdConstants& ads = AdConstants::Of(world());
   if (GameConstants::IsFirstTime() == 0) {
     GameConstants::SetBoost(2);
     GameConstants::SetGifts(1);
@@ -50,10 +51,10 @@ void MainMenu::OnEnable() {
     GameConstants::updateConstant(GameConstants::FirstTime, 1);
   }
   // The first main menu of a run shows no interstitial; every later one may.
-  if (AdConstants::isfirstTime)
-    AdConstants::isfirstTime = false;
+  if (ads.isfirstTime)
+    ads.isfirstTime = false;
   else
-    AdController::RequestMoment(AdConstants::States::OnMainMenu);
+    AdController::RequestMoment(world(), AdConstants::States::OnMainMenu);
 }
 
 void MainMenu::Start() {
@@ -109,7 +110,7 @@ void MainMenu::opensettings() {
 
 void MainMenu::moreGamesButtonClicked() {
   if (auto* sm = world().Get<SoundManager>()) sm->PlayButton();
-  AdController::RequestMoment(AdConstants::States::OnMoreGames);
+  AdController::RequestMoment(world(), AdConstants::States::OnMoreGames);
 }
 
 void MainMenu::WatchAdFor_Gift() {

@@ -52,7 +52,7 @@ void Settings::OffVib() {
 }
 
 void Settings::backtomainmenu() {
-  AdController::HideBanner();
+  AdController::HideBanner(world());
   if (auto* sm = world().Get<SoundManager>()) sm->PlayButton();
   world().Destroy(&gameObject());
 }

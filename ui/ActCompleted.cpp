@@ -29,7 +29,7 @@ void ActCompleted::OnEnable() {
       "HeavyVibration", [this] { HeavyPulse(world()); }, 1);
   ShowOffer();
   // With no rewarded video to offer, only the plain collect button is left.
-  if (!AdController::RewardedVideoReady()) {
+  if (!AdController::RewardedVideoReady(world())) {
     SetShown(DOUBLEREWARDCALL, false);
     SetShown(SKIP, false);
     SetShown(COLLECT, true);

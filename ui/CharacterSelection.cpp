@@ -30,7 +30,7 @@ void PlayRosterSound(eng::World& world, const std::string& clip) {
   if (auto* sound = world.Get<SoundManager>()) sound->PlaySound(clip);
 }
 void SetDonk(eng::World& world) {
-  if (world.Get<UniversalHealthManger>()) world.Get<UniversalHealthManger>()->SetDonk();
+  if (auto* energy = world.Get<UniversalHealthManger>()) energy->SetDonk();
 }
 }  // namespace
 
@@ -136,7 +136,7 @@ void CharacterSelection::BuySkin() {
   GameConstants::updateConstant(GameConstants::CharacterLock, current);
   GameConstants::updateConstant(GameConstants::SkinKey(current), 1);
   GameConstants::updateGems(gems - price);
-  if (world().Get<CoinsCollectFxHeader>()) world().Get<CoinsCollectFxHeader>()->Detected();
+  if (auto* fly = world().Get<CoinsCollectFxHeader>()) fly->Detected();
   SetShown(At(Buys, current), false);
   SetShown(At(Gems, current), false);
   ShowLabel(At(Unlocked, current), true);

@@ -131,15 +131,12 @@ void FreeStufCardManager::CardClikedListner() {
 }
 
 void FreeStufCardManager::AwaitVideo() {
-  PluginCallBackManager::FreeStuffRewardCompleted.Remove(videoWait_);
-  videoWait_ = myWait_ = PluginCallBackManager::FreeStuffRewardCompleted.Add(this, [this] { SetNumberOfAdsWatched(); });
+  if (auto* dispatch = world().Get<PluginCallBackManager>())
+    myWait_ = dispatch->WaitForFreeStuff(*this, [this] { SetNumberOfAdsWatched(); });
 }
 
 void FreeStufCardManager::EndWait() {
-  if (myWait_ != 0 && myWait_ == videoWait_) {
-    PluginCallBackManager::FreeStuffRewardCompleted.Remove(videoWait_);
-    videoWait_ = 0;
-  }
+  if (auto* dispatch = world().Get<PluginCallBackManager>()) dispatch->StopWaitingForFreeStuff(myWait_);
   myWait_ = 0;
 }
 

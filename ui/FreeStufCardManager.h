@@ -58,8 +58,7 @@ class FreeStufCardManager : public eng::Component {
 
  private:
   // One requested video counts once, for the card tapped last: a new tap
-  // ends the earlier card's wait.
-  static inline int videoWait_ = 0;
+  // ends the earlier card's wait (the reward dispatch keeps which waits).
   int myWait_ = 0;
   void AwaitVideo();
   void EndWait();

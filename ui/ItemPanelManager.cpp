@@ -85,7 +85,7 @@ void ItemPanelManager::BuyPreviewed(int n) {
   const int gems = GameConstants::getGems();
   if (gems < price) return;  // the preview stays; nothing is spent
   GameConstants::updateGems(gems - price);
-  if (world().Get<CoinsCollectFxHeader>()) world().Get<CoinsCollectFxHeader>()->Detected();
+  if (auto* fly = world().Get<CoinsCollectFxHeader>()) fly->Detected();
   if (PlayerAnim) PlayerAnim->Play("trample1");
   SetShown(At(Buy, n), false);
   CharaterCustomization::PurchasedItem(Category(), n);

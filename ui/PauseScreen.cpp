@@ -127,7 +127,7 @@ void PauseScreen::OpenAsPause() {
                                                              std::to_string(level->statmentNumber));
 }
 
-void PauseScreen::OnDisable() { AdController::HideBanner(); }
+void PauseScreen::OnDisable() { AdController::HideBanner(world()); }
 
 void PauseScreen::OnDestroy() { ResetGemFlyOrigin(); }
 
@@ -195,7 +195,7 @@ void PauseScreen::startnextactivity() {
 }
 
 eng::Seq PauseScreen::StarNextActivityWithDealy() {
-  AdController::HideBanner();
+  AdController::HideBanner(world());
   MediumPulse(world());
   ClickClip(world());
   co_await eng::Wait(0.5);
@@ -217,7 +217,7 @@ eng::Seq PauseScreen::RestartThisActivity() {
   StopTracks(world(), {"surf", "Cultivator", "wheel"});
   // Undo the completion's step; never below the first activity.
   GameConstants::updateCurrentAct(std::max(0, StoredActivity() - 1));
-  AdController::HideBanner();
+  AdController::HideBanner(world());
   MediumPulse(world());
   co_await eng::Wait(0.5);
   ClickClip(world());
@@ -229,7 +229,7 @@ eng::Seq PauseScreen::RestartThisActivity() {
 void PauseScreen::backtomainmenu() {
   if (LoadStarted()) return;
   StopTracks(world(), {"surf", "Cultivator", "wheel"});
-  AdController::HideBanner();
+  AdController::HideBanner(world());
   MediumPulse(world());
   ClickClip(world());
   world().time().SetTimeScale(1);
@@ -239,7 +239,7 @@ void PauseScreen::backtomainmenu() {
 }
 
 void PauseScreen::UnPauseGame() {
-  AdController::HideBanner();
+  AdController::HideBanner(world());
   MediumPulse(world());
   ClickClip(world());
   world().time().SetTimeScale(1);
@@ -248,10 +248,10 @@ void PauseScreen::UnPauseGame() {
 }
 
 void PauseScreen::RateUsInEnd() {
-  AdController::HideBanner();
+  AdController::HideBanner(world());
   MediumPulse(world());
   ClickClip(world());
-  AdController::RequestMoment(AdConstants::States::OnMoreGames);
+  AdController::RequestMoment(world(), AdConstants::States::OnMoreGames);
 }
 
 void PauseScreen::WatchAdFor_Gems() {
@@ -267,7 +267,7 @@ void PauseScreen::OfferDoubleGems() {
     WatchAdFor_Gems();
     return;
   }
-  if (AdController::RewardedVideoReady())
+  if (AdController::RewardedVideoReady(world()))
     panel->SetActive(true);
   else  // the request finds no video and says so (the no-video dialog); the offer stays
     PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FromShop);
@@ -347,7 +347,7 @@ void PauseScreen::ShowUnicornToUnlock() {
   Uni = chosen;
   // The end button stays only with a rewarded video ready and the skin's
   // bar still to fill; next, replay and menu show either way.
-  if (!AdController::RewardedVideoReady() || !intrestcheck) SetShown(EndButton, false);
+  if (!AdController::RewardedVideoReady(world()) || !intrestcheck) SetShown(EndButton, false);
   ShowChoices(true);
 }
 

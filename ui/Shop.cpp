@@ -104,7 +104,7 @@ void Shop::UnlockEp2WithGems() {
   PlayButton(world());
   GameConstants::updateGems(gems - kEp2Price);
   Layout();
-  if (world().Get<Header>()) world().Get<Header>()->Start();
+  if (auto* header = world().Get<Header>()) header->Start();
   PlayButton(world());
   // The episode panel unlocks and redraws itself; without one on screen the
   // unlock is stored directly, so the gems are never spent for nothing.
@@ -122,10 +122,10 @@ void Shop::GoToNextEpisode() {
 }
 
 void Shop::havingFunYes() {
-  if (!AdConstants::packageName.empty())
-    eng::SystemOf(world()).OpenUrl("market://details?id=" + AdConstants::packageName);
+  AdConstants& ads = AdConstants::Of(world());
+  if (!ads.packageName.empty()) eng::SystemOf(world()).OpenUrl("market://details?id=" + ads.packageName);
   if (auto* analytics = world().Get<VeskAnalysisManager>()) analytics->miniEvents("rated_3_plus");
-  AdConstants::userHasRatedApp();
+  ads.userHasRatedApp();
   CloseShop();
 }
 

@@ -81,8 +81,6 @@ OpResult OpRegistry::Call(World& world, const std::string& qualified, const std:
   auto f = t->second.find(op);
   if (f == t->second.end()) return {false, type + " has no operation " + op, {}};
   Component* target = world.Registered(type);
-  if (!target)
-    if (auto g = instances_.find(type); g != instances_.end()) target = g->second();
   if (!target) target = world.FindComponentByTypeName(type);
   if (!target) return {false, "no live " + type, {}};
   return f->second(*target, arg);

@@ -7,16 +7,9 @@
 //     ops.Add("LoadLevel", &GameManagerScript::LoadLevel);  // takes an int
 //   }
 //
-// A class that keeps a shared instance names its handle in the same list,
-// whatever the handle is called:
-//
-//   HB_OPS(Header) {
-//     ops.Shared(world().Get<Header>());
-//     ops.Add("UpdateHeader", &Header::UpdateHeader);
-//   }
-//
-// `call` then targets that instance; a class without one is called on its
-// first active component in the world.
+// `call` targets the component the world has registered for the class
+// (World::Register, `world.Get<Header>()`), and otherwise the first active
+// component of the class in the world.
 #pragma once
 
 #include <functional>
@@ -50,11 +43,6 @@ class OpRegistry {
   static OpRegistry& Get();
 
   void Add(const std::string& type, const std::string& op, Fn fn) { ops_[type][op] = std::move(fn); }
-  void SetInstanceGetter(const std::string& type, std::function<Component*()> g) { instances_[type] = std::move(g); }
-  // Classes with a static instance handle that their operation list does
-  // not name (see OpTable::Shared); `call` would miss their instance.
-  void NoteUnnamedShared(const std::string& type) { unnamedShared_.push_back(type); }
-  const std::vector<std::string>& unnamedShared() const { return unnamedShared_; }
 
   // "Class.Method" with an optional text argument, converted to the
   // method's parameter type.
@@ -66,8 +54,6 @@ class OpRegistry {
 
  private:
   std::map<std::string, std::map<std::string, Fn>> ops_;
-  std::map<std::string, std::function<Component*()>> instances_;
-  std::vector<std::string> unnamedShared_;
 };
 
 // A listener wired by name, as an editor wires a button: the target is
@@ -91,14 +77,6 @@ inline std::optional<std::string> ParseOpArg<std::string>(const std::string& s) 
 template <class T>
 class OpTable {
  public:
-  // The class's shared instance, which `call` targets while it is alive.
-  template <class U>
-  void Shared(const Ref<U>& handle) {
-    namedShared_ = true;
-    OpRegistry::Get().SetInstanceGetter(T::kTypeName, [&handle] { return static_cast<Component*>(handle.get()); });
-  }
-  bool namedShared() const { return namedShared_; }
-
   template <class R, class... A>
   void Add(const std::string& name, R (T::*method)(A...)) {
     static_assert(sizeof...(A) <= 1, "driver operations take at most one argument");
@@ -140,17 +118,12 @@ class OpTable {
     else
       return OpValue{std::string(v)};
   }
-  bool namedShared_ = false;
 };
 
 template <class T>
 bool InstallOps(void (*fill)(OpTable<T>&)) {
   OpTable<T> table;
   fill(table);
-  // Only a check: the handle itself is always named explicitly.
-  constexpr bool hasHandle = requires { T::instance.get(); }
-  || requires { T::Instance.get(); };
-  if (hasHandle && !table.namedShared()) OpRegistry::Get().NoteUnnamedShared(T::kTypeName);
   return true;
 }
 

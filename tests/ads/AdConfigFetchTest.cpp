@@ -81,11 +81,11 @@ TEST_P(ConfigFetch, TheAdServiceStartsAndTheMenuOpensWhateverTheServerDoes) {
   const double took = RunToMenu(app, kMenuWithin + 2);
   EXPECT_EQ(app.world().activeSceneIndex(), 1) << "the menu did not open";
   EXPECT_LE(took, kMenuWithin);
-  EXPECT_TRUE(AdController::instance) << "no ad service";
-  EXPECT_EQ(AdConstants::onMainMenuValues, c.online ? "21" : "2+25+21");
-  EXPECT_EQ(AdConstants::timeToDelayAds, c.online ? 7.0f : 10.0f);
+  EXPECT_TRUE(app.world().Get<AdController>()) << "no ad service";
+  EXPECT_EQ(AdConstants::Of(app.world()).onMainMenuValues, c.online ? "21" : "2+25+21");
+  EXPECT_EQ(AdConstants::Of(app.world()).timeToDelayAds, c.online ? 7.0f : 10.0f);
   EXPECT_EQ(server.Hits(c.document), c.documentHits);
-  EXPECT_EQ(AdConstants::shouldShowRateMenu, *c.check != '\0');
+  EXPECT_EQ(AdConstants::Of(app.world()).shouldShowRateMenu, *c.check != '\0');
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, ConfigFetch,
@@ -113,7 +113,7 @@ TEST(ConfigFetchUnpaced, ARunOfSomeSecondsMeetsTheServedDocument) {
   app.world().LoadSceneNow(0);
   app.Run(kMenuWithin);
   EXPECT_EQ(app.world().activeSceneIndex(), 1);
-  EXPECT_EQ(AdConstants::onMainMenuValues, "21");
+  EXPECT_EQ(AdConstants::Of(app.world()).onMainMenuValues, "21");
 }
 
 TEST(ConfigFetchRefused, ARefusedPortFallsBackToTheLocalDocument) {
@@ -127,8 +127,8 @@ TEST(ConfigFetchRefused, ARefusedPortFallsBackToTheLocalDocument) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   EXPECT_EQ(app.world().activeSceneIndex(), 1);
-  EXPECT_TRUE(AdController::instance);
-  EXPECT_EQ(AdConstants::onMainMenuValues, "2+25+21");
+  EXPECT_TRUE(app.world().Get<AdController>());
+  EXPECT_EQ(AdConstants::Of(app.world()).onMainMenuValues, "2+25+21");
 }
 
 TEST(ConfigFetchAddresses, OnlyHttpsOrThisMachineMayBeAsked) {
@@ -139,7 +139,7 @@ TEST(ConfigFetchAddresses, OnlyHttpsOrThisMachineMayBeAsked) {
   app.world().LoadSceneNow(0);
   app.Run(2.5);
   EXPECT_EQ(app.world().activeSceneIndex(), 1);
-  EXPECT_EQ(AdConstants::onMainMenuValues, "2+25+21");
+  EXPECT_EQ(AdConstants::Of(app.world()).onMainMenuValues, "2+25+21");
   bool refused = false;
   for (const auto& e : app.events().recorded())
     refused |= e.type == "log" && e.GetString("text").find("address not allowed") != std::string::npos;

@@ -33,14 +33,15 @@ class TimeGate : public AdService, public ::testing::WithParamInterface<GateCase
 TEST_P(TimeGate, TimeGatedMomentsWaitAfterAResumeAndForTheFirstPlay) {
   const GateCase& c = GetParam();
   BootWithAds();
-  AdConstants::timeToDelayAds = 5;
-  AdConstants::adAfterPlay = c.adAfterPlay;
-  AdConstants::onPauseValues = AdConstants::onMainMenuValues = AdConstants::onGameoverValues = "21";
-  AdController::instance->sequentialAds = false;
-  AdController::instance->OnAppResume();
+  AdConstants::Of(world()).timeToDelayAds = 5;
+  AdConstants::Of(world()).adAfterPlay = c.adAfterPlay;
+  AdConstants::Of(world()).onPauseValues = AdConstants::Of(world()).onMainMenuValues =
+      AdConstants::Of(world()).onGameoverValues = "21";
+  world().Get<AdController>()->sequentialAds = false;
+  world().Get<AdController>()->OnAppResume();
   Seconds(c.secondsAfterResume);
   const int before = LogCount("AD CASE : 21");
-  AdController::instance->ShowFullScreenAd(c.state);
+  world().Get<AdController>()->ShowFullScreenAd(c.state);
   EXPECT_EQ(LogCount("AD CASE : 21") - before, c.walks ? 1 : 0);
 }
 
@@ -55,36 +56,36 @@ INSTANTIATE_TEST_SUITE_P(Table, TimeGate,
 
 TEST_F(AdService, AGameOverOpensTheTimeGatedMomentsThatAdAfterPlayHeld) {
   BootWithAds();
-  AdConstants::timeToDelayAds = 0;
-  AdConstants::adAfterPlay = 1;
-  AdConstants::onPauseValues = AdConstants::onGameoverValues = "21";
-  AdController::instance->sequentialAds = false;
-  AdController::instance->ShowFullScreenAd(States::OnPause);
+  AdConstants::Of(world()).timeToDelayAds = 0;
+  AdConstants::Of(world()).adAfterPlay = 1;
+  AdConstants::Of(world()).onPauseValues = AdConstants::Of(world()).onGameoverValues = "21";
+  world().Get<AdController>()->sequentialAds = false;
+  world().Get<AdController>()->ShowFullScreenAd(States::OnPause);
   EXPECT_EQ(LogCount("AD CASE : 21"), 0);
-  AdController::instance->ShowFullScreenAd(States::OnGameOver);
-  AdController::instance->ShowFullScreenAd(States::OnPause);
+  world().Get<AdController>()->ShowFullScreenAd(States::OnGameOver);
+  world().Get<AdController>()->ShowFullScreenAd(States::OnPause);
   EXPECT_EQ(LogCount("AD CASE : 21"), 2);
-  EXPECT_EQ(AdConstants::adAfterPlay, 0);
+  EXPECT_EQ(AdConstants::Of(world()).adAfterPlay, 0);
 }
 
 TEST_F(AdService, SequentialListsRotateFromTheSecondRequestOn) {
   BootWithAds({}, {});  // nothing fills, so every request walks its whole list
-  AdController::instance->sequentialAds = true;
-  AdConstants::onGameoverValues = "21";
+  world().Get<AdController>()->sequentialAds = true;
+  AdConstants::Of(world()).onGameoverValues = "21";
   const std::vector<std::string> expected = {"21", "6+2+5+1+3+4+25+21", "2+5+1+25+6+3+4+21", "1+5+6+2+3+4+25+21",
                                              "6+2+5+1+3+4+25+21"};
   for (const std::string& list : expected) {
-    AdController::instance->ShowFullScreenAd(States::OnGameOver);
-    EXPECT_EQ(AdConstants::onGameoverValues, list);
+    world().Get<AdController>()->ShowFullScreenAd(States::OnGameOver);
+    EXPECT_EQ(AdConstants::Of(world()).onGameoverValues, list);
   }
 }
 
 TEST_F(AdService, TheWaterfallStopsAtTheFirstNetworkThatShows) {
   // Facebook has no interstitial; Unity's video fills.
   BootWithAds({}, {AdKind::Video});
-  AdConstants::showAd = true;
-  AdController::instance->DecideAd("0");
-  AdController::instance->DecideAd("2+1+6+21");
+  AdConstants::Of(world()).showAd = true;
+  world().Get<AdController>()->DecideAd("0");
+  world().Get<AdController>()->DecideAd("2+1+6+21");
   EXPECT_EQ(LogCount("AD CASE : 2"), 1);
   EXPECT_EQ(LogCount("AD CASE : 6"), 1);
   EXPECT_EQ(LogCount("AD CASE : 21"), 0);  // ended at the Unity video
@@ -99,14 +100,14 @@ TEST_F(AdService, TheWaterfallStopsAtTheFirstNetworkThatShows) {
 // asks for nothing: the loaded interstitial is kept for a later moment.
 TEST_F(AdService, NoMomentShowsAnAdWhileOneIsOnScreen) {
   BootWithAds();
-  AdConstants::timeToDelayAds = 0;
-  AdConstants::onMainMenuValues = "2+21";
+  AdConstants::Of(world()).timeToDelayAds = 0;
+  AdConstants::Of(world()).onMainMenuValues = "2+21";
   ads.onScreen = true;
-  AdController::RequestMoment(States::OnMainMenu);
+  AdController::RequestMoment(world(), States::OnMainMenu);
   EXPECT_EQ(LogCount("AD CASE : 2"), 0);
   EXPECT_TRUE(fb().shown.empty());
   ads.onScreen = false;
-  AdController::RequestMoment(States::OnMainMenu);
+  AdController::RequestMoment(world(), States::OnMainMenu);
   ASSERT_EQ(fb().shown.size(), 1u);
   EXPECT_EQ(fb().shown[0], AdKind::Interstitial);
 }
@@ -115,26 +116,26 @@ TEST_F(AdService, NoMomentShowsAnAdWhileOneIsOnScreen) {
 // waiting for a rewarded video is told there is none.
 TEST_F(AdService, ABrokenListEntryEndsTheWalkSafely) {
   BootWithAds({}, {});
-  AdConstants::showAd = true;
-  AdController::instance->DecideAd("21++21");
-  AdController::instance->DecideAd("x");
-  AdController::instance->DecideAd("");
+  AdConstants::Of(world()).showAd = true;
+  world().Get<AdController>()->DecideAd("21++21");
+  world().Get<AdController>()->DecideAd("x");
+  world().Get<AdController>()->DecideAd("");
   EXPECT_EQ(LogCount("AD CASE : 21"), 1);
   EXPECT_EQ(LogCount("AD CASE : '"), 3);
 }
 
 TEST_F(AdService, AnEmptyBannerListShowsNothingAndRatingHidesTheBanner) {
   BootWithAds();
-  AdConstants::bannerPriority = "";
-  AdController::instance->ShowBannerAd();
+  AdConstants::Of(world()).bannerPriority = "";
+  world().Get<AdController>()->ShowBannerAd();
   EXPECT_EQ(LogCount("Banner Ad: "), 0);
   EXPECT_FALSE(fb().bannerUp);
 
-  AdConstants::bannerPriority = "1+2+5";
-  AdController::instance->ShowBannerAd();
+  AdConstants::Of(world()).bannerPriority = "1+2+5";
+  world().Get<AdController>()->ShowBannerAd();
   EXPECT_TRUE(fb().bannerUp);
   EXPECT_EQ(LogCount("Banner Ad: 5"), 0);  // the Facebook banner ended the walk
-  AdConstants::userHasRatedApp();
+  AdConstants::Of(world()).userHasRatedApp();
   EXPECT_FALSE(fb().bannerUp);
   EXPECT_EQ(prefs().GetInt("RATE_KEY", 1), 0);
 }
@@ -144,7 +145,7 @@ TEST_F(AdService, AnEmptyBannerListShowsNothingAndRatingHidesTheBanner) {
 // no-video dialog instead of doing nothing.
 TEST_F(AdService, TheSwitchTurnsEveryMomentOffRewardedOnesIncluded) {
   BootWithAds({}, {});
-  AdConstants::adSwitch = 0;
+  AdConstants::Of(world()).adSwitch = 0;
   const int gems = GameConstants::getGems();
   PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FreeGems);
   Frames(2);

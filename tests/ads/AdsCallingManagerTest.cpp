@@ -37,23 +37,23 @@ TEST_P(AdsCalling, TheScreenSetsTheBannerAndRequestsItsMoment) {
   const CallingCase& c = GetParam();
   BootWithAds();
   // One list per moment, so the walked case names the moment handled.
-  AdController::instance->sequentialAds = false;
-  AdConstants::timeToDelayAds = 0;
-  AdConstants::onBecomeActiveValues = "0";
-  AdConstants::onMainMenuValues = "21";
-  AdConstants::onPauseValues = "3";
+  world().Get<AdController>()->sequentialAds = false;
+  AdConstants::Of(world()).timeToDelayAds = 0;
+  AdConstants::Of(world()).onBecomeActiveValues = "0";
+  AdConstants::Of(world()).onMainMenuValues = "21";
+  AdConstants::Of(world()).onPauseValues = "3";
   if (c.bannerUp)
-    AdController::ShowBanner();
+    AdController::ShowBanner(world());
   else
-    AdController::HideBanner();
+    AdController::HideBanner(world());
   ASSERT_EQ(fb().bannerUp, c.bannerUp);
   if (!c.service) {
-    world().Destroy(&AdController::instance->gameObject());
+    world().Destroy(&world().Get<AdController>()->gameObject());
     Frames(1);
-    ASSERT_FALSE(AdController::instance);
+    ASSERT_FALSE(world().Get<AdController>());
   }
-  AdConstants::currentState = States::OnGameOver;
-  AdConstants::isfirstTime = c.firstTime;
+  AdConstants::Of(world()).currentState = States::OnGameOver;
+  AdConstants::Of(world()).isfirstTime = c.firstTime;
   const int cases = LogCount("AD CASE : ");
 
   eng::GameObject* screen = world().CreateObject("Screen");
@@ -70,8 +70,8 @@ TEST_P(AdsCalling, TheScreenSetsTheBannerAndRequestsItsMoment) {
   if (!walked.empty()) {
     EXPECT_EQ(LogCount("AD CASE : " + walked), 1);
   }
-  EXPECT_EQ(AdConstants::currentState, c.stateAfter);
-  EXPECT_EQ(AdConstants::isfirstTime, c.firstTimeAfter);
+  EXPECT_EQ(AdConstants::Of(world()).currentState, c.stateAfter);
+  EXPECT_EQ(AdConstants::Of(world()).isfirstTime, c.firstTimeAfter);
 }
 
 constexpr States kGO = States::OnGameOver;
@@ -98,9 +98,9 @@ class AdsCallingScreen : public AdsFixture {};
 
 TEST_F(AdsCallingScreen, EveryEnablingRepeatsTheRequest) {
   BootWithAds();
-  AdController::instance->sequentialAds = false;
-  AdConstants::timeToDelayAds = 0;
-  AdConstants::onPauseValues = "3";
+  world().Get<AdController>()->sequentialAds = false;
+  AdConstants::Of(world()).timeToDelayAds = 0;
+  AdConstants::Of(world()).onPauseValues = "3";
   eng::GameObject* screen = world().CreateObject("Screen");
   screen->SetActive(false);
   auto* calling = screen->AddComponent<AdsCallingManager>();

@@ -88,11 +88,11 @@ class AdsFixture : protected HandAdsHolder, public MenuFixture {
     world().services().ads = &ads;
     Boot(1);
     Seconds(0.6);
-    ASSERT_TRUE(AdController::instance) << "the ad service was not created";
+    ASSERT_TRUE(world().Get<AdController>()) << "the ad service was not created";
     Frames(1);  // the adapters' first frame asks for their ads
     fb().DeliverLoads();
     unity().DeliverLoads();
-    AdController::instance->OnAppResume();  // a known start for the time gate
+    world().Get<AdController>()->OnAppResume();  // a known start for the time gate
   }
   HandNetwork& fb() { return ads["facebook"]; }
   HandNetwork& unity() { return ads["unity"]; }

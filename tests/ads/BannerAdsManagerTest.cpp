@@ -32,7 +32,7 @@ class BannerMarkers : public DevAdsFixture {
     return shown;
   }
   std::string ChosenMarker() {
-    const eng::GameObject* chosen = AdController::instance->fbBannerType.get();
+    const eng::GameObject* chosen = world().Get<AdController>()->fbBannerType.get();
     return chosen ? chosen->name : "";
   }
   eng::Rect ScreenRectOf(const std::string& marker) {
@@ -55,8 +55,8 @@ class MarkerChoice : public BannerMarkers, public ::testing::WithParamInterface<
 TEST_P(MarkerChoice, TheBannersPositionAndTypeChooseTheOutlineOnThePanelsFirstFrame) {
   const ChoiceCase& c = GetParam();
   BootWithAds();
-  AdController::instance->fbAds->adPosition = c.position;
-  AdController::instance->fbAds->bannerType = c.type;
+  world().Get<AdController>()->fbAds->adPosition = c.position;
+  world().Get<AdController>()->fbAds->bannerType = c.type;
   ToggleTestControls();
   EXPECT_EQ(ChosenMarker(), c.marker);
   for (const char* name : {"top", "topLeft", "topSmart", "bottomSmart"})
@@ -131,7 +131,7 @@ TEST_F(BannerMarkers, TheBannerButtonsShowTheChosenOutlineWhichFollowsTheBannerT
   Click("TestButtons/TESTING/BannerShow");
   EXPECT_TRUE(fb().bannerUp);
   Click("TestButtons/TESTING/BannerType");  // centred -> smart
-  ASSERT_EQ(AdController::instance->fbAds->bannerType, Size::SMART_BANNER);
+  ASSERT_EQ(world().Get<AdController>()->fbAds->bannerType, Size::SMART_BANNER);
   EXPECT_EQ(ChosenMarker(), "bottomSmart");
   EXPECT_TRUE(Marker("bottomSmart")->activeSelf()) << "the banner is up, so its outline is";
   Click("TestButtons/TESTING/BannerType");  // smart -> left: no outline for a bottom-left banner
@@ -153,8 +153,8 @@ TEST_F(NoDevSwitch, ARunWithoutTheSwitchHasNoMarkersAndNoChoice) {
   Frames(1);
   EXPECT_EQ(world().Find("BannerMarkers"), nullptr);
   EXPECT_EQ(world().FindOfType<BannerAdsManager>(true), nullptr);
-  EXPECT_FALSE(BannerAdsManager::instance);
-  EXPECT_FALSE(AdController::instance->fbBannerType);
+  EXPECT_FALSE(world().Get<BannerAdsManager>());
+  EXPECT_FALSE(world().Get<AdController>()->fbBannerType);
 }
 
 }  // namespace

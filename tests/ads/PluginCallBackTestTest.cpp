@@ -43,10 +43,10 @@ TEST_F(RewardWatcher, ShowsTheConfigurationInForceAndAddsTwentyOncePerWatchedVid
   EXPECT_EQ(RewardLine(), "ads: local configuration");
   WatchVideo();
   EXPECT_EQ(RewardLine(), "reward: 40");
-  EXPECT_FALSE(AdConstants::sawRewardedAd);
+  EXPECT_FALSE(AdConstants::Of(world()).sawRewardedAd);
   WatchVideo();
   EXPECT_EQ(RewardLine(), "reward: 60");
-  EXPECT_EQ(PluginCallBackTest::instance->val, 60);
+  EXPECT_EQ(world().Get<PluginCallBackTest>()->val, 60);
   EXPECT_EQ(GameConstants::getGems(), 120) << "the dispatch still grants, once per video";
 }
 
@@ -63,7 +63,7 @@ TEST_F(RewardWatcher, AMissingVideoLeavesOneDialogThoughTheDispatchAnswersToo) {
 TEST_F(RewardWatcher, OpensTheDialogItselfOnlyWhileNoneIsOpen) {
   BootWithAds({}, {});
   ToggleTestControls();
-  PluginCallBackTest* watcher = PluginCallBackTest::instance.get();
+  PluginCallBackTest* watcher = world().Get<PluginCallBackTest>();
   ASSERT_NE(watcher, nullptr);
   watcher->NoRewardedVideo();
   watcher->NoRewardedVideo();

@@ -61,7 +61,7 @@ TEST_F(RewardDispatch, ASkippedUnityVideoPaysNothingAndLeavesTheRequestOpen) {
   unity().Send(AdEventType::Closed, AdKind::Rewarded);
   Frames(2);
   EXPECT_EQ(GameConstants::getGems(), 100);
-  EXPECT_TRUE(AdConstants::isRewardedAd);
+  EXPECT_TRUE(AdConstants::Of(world()).isRewardedAd);
   EXPECT_EQ(LogCount("The ad was skipped before reaching the end."), 1);
 }
 
@@ -111,13 +111,13 @@ TEST_P(Grants, EachRewardTypeGrantsWhatItPromises) {
   Frames(2);
   GameConstants::updateGems(100);
   prefs().SetInt("Number_of_Boosts", 3);
-  PluginCallBackManager::currentRewardType = c.type;
-  AdConstants::sawRewardedAd = true;
-  AdController::instance->GaveReward();
+  world().Get<PluginCallBackManager>()->currentRewardType = c.type;
+  AdConstants::Of(world()).sawRewardedAd = true;
+  world().Get<AdController>()->GaveReward();
   Frames(1);
   EXPECT_EQ(GameConstants::getGems(), 100 + c.gems);
   EXPECT_EQ(prefs().GetInt("Number_of_Boosts", 0), 3 + c.boosts);
-  EXPECT_FALSE(AdConstants::sawRewardedAd);
+  EXPECT_FALSE(AdConstants::Of(world()).sawRewardedAd);
   EXPECT_EQ(LogCount("Gave Rewards"), 1);
 }
 
@@ -134,17 +134,17 @@ INSTANTIATE_TEST_SUITE_P(Table, Grants,
 TEST_F(RewardDispatch, AnEnergyVideoAddsOneWholeUnit) {
   BootWithAds();
   const int before = prefs().GetInt("Unicon_Health", 3);
-  PluginCallBackManager::currentRewardType = RewardTypes::HealthBits;
-  AdConstants::sawRewardedAd = true;
-  AdController::instance->GaveReward();
+  world().Get<PluginCallBackManager>()->currentRewardType = RewardTypes::HealthBits;
+  AdConstants::Of(world()).sawRewardedAd = true;
+  world().Get<AdController>()->GaveReward();
   EXPECT_EQ(prefs().GetInt("Unicon_Health", 3), before + 1);
 }
 
 TEST_F(RewardDispatch, AFreeStuffVideoRaisesTheCardsEventOnce) {
   BootWithAds();
   int raised = 0;
-  auto* owner = AdController::instance.get();
-  PluginCallBackManager::FreeStuffRewardCompleted.Add(owner, [&raised] { ++raised; });
+  auto* owner = world().Get<AdController>();
+  world().Get<PluginCallBackManager>()->FreeStuffRewardCompleted.Add(owner, [&raised] { ++raised; });
   PluginCallBackManager::RequestRewardedVideo(world(), RewardTypes::FreeStruff);
   Frames(1);
   fb().Send(AdEventType::Finished, AdKind::Rewarded);
@@ -156,8 +156,8 @@ TEST_F(RewardDispatch, AFreeStuffVideoRaisesTheCardsEventOnce) {
 TEST_F(RewardDispatch, AStrayReportWithNoWatchedVideoGrantsNothing) {
   BootWithAds();
   GameConstants::updateGems(100);
-  PluginCallBackManager::currentRewardType = RewardTypes::FreeGems;
-  AdController::instance->GaveReward();
+  world().Get<PluginCallBackManager>()->currentRewardType = RewardTypes::FreeGems;
+  world().Get<AdController>()->GaveReward();
   EXPECT_EQ(GameConstants::getGems(), 100);
 }
 
@@ -209,7 +209,7 @@ TEST_F(SkipReward, TheSkipMovesOnAndKeepsAHigherUnlockedCount) {
   Seconds(0.6);
   Frames(1);
   fb().DeliverLoads();
-  ASSERT_TRUE(AdController::instance);
+  ASSERT_TRUE(world().Get<AdController>());
   PluginCallBackManager::RequestRewardedVideo(world(), RewardTypes::SkipActivity);
   Frames(1);
   fb().Send(AdEventType::Finished, AdKind::Rewarded);

@@ -36,8 +36,8 @@ class BackKeyOnEveryScreen : public MenuFixture {
   // Opens each template over the scene and returns how many covered it.
   int Census(int scene, const std::vector<std::string>& paths) {
     Boot(scene);
-    Seconds(1.5);               // the ad service starts and applies its document
-    AdConstants::adSwitch = 0;  // no ad of a screen's own comes over it
+    Seconds(1.5);                           // the ad service starts and applies its document
+    AdConstants::Of(world()).adSwitch = 0;  // no ad of a screen's own comes over it
     int covering = 0;
     for (const std::string& path : paths) {
       const eng::Template* t = world().resources().LoadTemplate(path);

@@ -25,16 +25,17 @@ class ScreenAds : public AdsFixture, public ::testing::WithParamInterface<Screen
 TEST_P(ScreenAds, OpeningTheScreenSetsItsBannerAndMoment) {
   const ScreenCase& c = GetParam();
   BootWithAds();
-  AdController::instance->sequentialAds = false;
-  AdConstants::timeToDelayAds = 0;
-  AdConstants::onPauseValues = "3";
-  AdConstants::onMainMenuValues = AdConstants::onGameoverValues = AdConstants::onHalfSummaryMenuValues = "4";
-  AdConstants::onBecomeActiveValues = "5";
+  world().Get<AdController>()->sequentialAds = false;
+  AdConstants::Of(world()).timeToDelayAds = 0;
+  AdConstants::Of(world()).onPauseValues = "3";
+  AdConstants::Of(world()).onMainMenuValues = AdConstants::Of(world()).onGameoverValues =
+      AdConstants::Of(world()).onHalfSummaryMenuValues = "4";
+  AdConstants::Of(world()).onBecomeActiveValues = "5";
   // The opposite of what the screen wants, so a screen that does nothing shows.
   if (c.bannerAfter)
-    AdController::HideBanner();
+    AdController::HideBanner(world());
   else
-    AdController::ShowBanner();
+    AdController::ShowBanner(world());
   ASSERT_EQ(fb().bannerUp, !c.bannerAfter);
   const int cases = LogCount("AD CASE : ");
 
@@ -65,21 +66,21 @@ class MainMenuAds : public AdsFixture {};
 
 TEST_F(MainMenuAds, ShowsTheBannerAndPacesItsInterstitial) {
   BootWithAds();
-  AdController::instance->sequentialAds = false;
-  AdConstants::timeToDelayAds = 0;
-  AdConstants::onMainMenuValues = "4";
-  AdConstants::onBecomeActiveValues = "5";
+  world().Get<AdController>()->sequentialAds = false;
+  AdConstants::Of(world()).timeToDelayAds = 0;
+  AdConstants::Of(world()).onMainMenuValues = "4";
+  AdConstants::Of(world()).onBecomeActiveValues = "5";
   const eng::Template* menu = world().resources().LoadTemplate("Templates/MainMenu_");
   ASSERT_NE(menu, nullptr);
   for (bool first : {true, false}) {
-    AdController::HideBanner();
-    AdConstants::isfirstTime = first;
+    AdController::HideBanner(world());
+    AdConstants::Of(world()).isfirstTime = first;
     const int cases = LogCount("AD CASE : 4");
     eng::GameObject* shown = world().Instantiate(*menu);
     EXPECT_TRUE(fb().bannerUp);
     EXPECT_EQ(LogCount("AD CASE : 4") - cases, first ? 0 : 1);
     EXPECT_EQ(LogCount("AD CASE : 5"), 0);
-    EXPECT_FALSE(AdConstants::isfirstTime);
+    EXPECT_FALSE(AdConstants::Of(world()).isfirstTime);
     world().Destroy(shown);
     Frames(1);
   }

@@ -109,19 +109,22 @@ TEST_F(FreeStuffPanel, ClaimingTheTenGemCardAddsTenGemsAndStartsItAgain) {
 
 TEST_F(FreeStuffPanel, OneWatchedVideoCountsOnceForTheCardTappedLast) {
   Open();
+  Seconds(1);  // the ad service and its dispatch are in place
+  PluginCallBackManager* dispatch = world().Get<PluginCallBackManager>();
+  ASSERT_NE(dispatch, nullptr);
   const std::vector<int> ids = Shown();
   FreeStufCardManager* first = Card(ids[0]);
   FreeStufCardManager* last = Card(ids[1]);
   first->CardClikedListner();
   last->CardClikedListner();
-  PluginCallBackManager::FreeStuffRewardCompleted.Invoke();
-  PluginCallBackManager::FreeStuffRewardCompleted.Invoke();
+  dispatch->FreeStuffRewardCompleted.Invoke();
+  dispatch->FreeStuffRewardCompleted.Invoke();
   EXPECT_EQ(first->Watched(), 0);
   EXPECT_EQ(last->Watched(), 1);
   // A closed panel leaves nothing waiting.
   last->CardClikedListner();
   Close();
-  EXPECT_TRUE(PluginCallBackManager::FreeStuffRewardCompleted.empty());
+  EXPECT_TRUE(dispatch->FreeStuffRewardCompleted.empty());
 }
 
 TEST_F(FreeStuffPanel, WornCountsReadInsideTheirRange) {

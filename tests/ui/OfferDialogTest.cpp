@@ -112,7 +112,8 @@ TEST_F(OfferDialog, TheEpisodePanelOnScreenOpensTheSecondEpisodeAtOnce) {
   Frames(1);
   ASSERT_TRUE(Find("EpisodeSelection(Clone)/Strip/Content/Episode1/Lock"));
   world().Get<MenuManagerScript>()->iAPMode = IAPMode::Ep2;
-  world().Get<MenuManagerScript>()->Create(world().Get<MenuManagerScript>()->IAPDialog, "IAPDialog");
+  MenuManagerScript* shell = world().Get<MenuManagerScript>();
+  shell->Create(shell->IAPDialog, "IAPDialog");
   Frames(1);
   Click("IAPDialog(Clone)/Dialog/Ep2Offer/UnlockEp2");
   EXPECT_EQ(prefs().GetInt("EPISODELOCKS"), 1);

@@ -15,31 +15,16 @@ class Keeper : public eng::Component {
   HB_COMPONENT(Keeper)
 
  public:
-  static inline eng::Ref<Keeper> Instance;
   int id = 0;
   int Id() { return id; }
 };
 
-HB_OPS(Keeper) {
-  ops.Shared(Keeper::Instance);
-  ops.Add("Id", &Keeper::Id);
-}
+HB_OPS(Keeper) { ops.Add("Id", &Keeper::Id); }
 
 int CallId(eng::World& w) {
   eng::OpResult r = eng::OpRegistry::Get().Call(w, "Keeper.Id", std::nullopt);
   EXPECT_TRUE(r.ok) << r.error;
   return r.ok ? std::get<int>(r.value) : -1;
-}
-
-TEST(Ops, CallTargetsTheSharedInstanceBeforeTheFirstActiveOne) {
-  TestWorld tw;
-  tw.w().CreateObject("First")->AddComponent<Keeper>()->id = 1;
-  Keeper* shared = tw.w().CreateObject("Second")->AddComponent<Keeper>();
-  shared->id = 2;
-  Keeper::Instance = shared;
-  EXPECT_EQ(CallId(tw.w()), 2);
-  Keeper::Instance = nullptr;
-  EXPECT_EQ(CallId(tw.w()), 1);
 }
 
 TEST(Ops, CallTargetsTheWorldsRegisteredInstanceBeforeTheFirstActiveOne) {
@@ -51,12 +36,6 @@ TEST(Ops, CallTargetsTheWorldsRegisteredInstanceBeforeTheFirstActiveOne) {
   EXPECT_EQ(CallId(tw.w()), 2);
   tw.w().Unregister(*shared);
   EXPECT_EQ(CallId(tw.w()), 1);
-}
-
-TEST(Ops, EveryClassWithASharedInstanceNamesItInItsOperationList) {
-  std::string unnamed;
-  for (auto& type : eng::OpRegistry::Get().unnamedShared()) unnamed += type + " ";
-  EXPECT_EQ(unnamed, "") << "add ops.Shared(<Class>::<handle>) to their HB_OPS lists";
 }
 
 struct FloatCase {

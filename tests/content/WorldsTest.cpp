@@ -1,0 +1,61 @@
+// Each world is a game of its own: what one run (or one test's world)
+// leaves behind never reaches the next.
+#include <gtest/gtest.h>
+
+#include "ads/AdConstants.h"
+#include "ads/CrossPromoScript.h"
+#include "analytics/AnalyticsManager.h"
+#include "core/GameMultiLang.h"
+#include "level/ActivityHud.h"
+#include "level/CutScenesManager.h"
+#include "platform/system/System.h"
+#include "tests/support/GameplayWorld.h"
+
+namespace {
+
+CrossPromotion Promo(const char* bundle) { return {"icon", "picture", "A game", "Play it", bundle, bundle}; }
+
+// The ad layer of an ended world once kept a pointer to it: the cross
+// promotion's installed-app check of the next world read freed memory.
+TEST(Worlds, TheCrossPromotionAsksTheDeviceOfItsOwnWorldAfterAnEarlierOneEnded) {
+  { GameplayWorld ended; }
+  TestWorld next;
+  auto* promo = next.w().CreateObject("CrossPromo")->AddComponent<CrossPromoScript>();
+  promo->allCrossPromotions = {Promo("com.hoofbeat.installed"), Promo("com.hoofbeat.new")};
+  eng::LocalSystemOf(next.w())->AddInstalled("com.hoofbeat.installed");
+  EXPECT_TRUE(promo->shouldShowCrossPromoAd());
+  EXPECT_EQ(promo->promoOrder, 1);  // the installed game is skipped
+}
+
+// A test keeps a level open in one world while it drives another: nothing
+// the second does may reach the first, and the first lends it nothing.
+TEST(Worlds, TwoLiveWorldsEachSeeOnlyTheirOwnLevelAndServices) {
+  GameplayWorld played;
+  GameManagerScript& level = played.Open(0, 2, 3);
+  level.pauseLock = false;
+  TestWorld other;
+
+  EXPECT_TRUE(ActivityHud::Current(played.w()));
+  ActivityHud none = ActivityHud::Current(other.w());
+  EXPECT_FALSE(none);
+  none.LockPause();  // an activity of the other world holds nothing of this level
+  EXPECT_FALSE(level.pauseLock);
+  EXPECT_NE(played.w().Get<CutScenesManager>(), nullptr);
+  EXPECT_EQ(other.w().Get<CutScenesManager>(), nullptr);
+  EXPECT_EQ(other.w().Get<GameManagerScript>(), nullptr);
+
+  AdConstants::Of(played.w()).adSwitch = 0;
+  AdConstants::Of(played.w()).currentState = AdConstants::States::OnPause;
+  EXPECT_EQ(AdConstants::Of(other.w()).adSwitch, 1);
+  EXPECT_EQ(AdConstants::Of(other.w()).currentState, AdConstants::States::OnGameOver);
+
+  GameMultiLang::Texts(played.w()).Fields["ONLY_HERE"] = "here";
+  EXPECT_FALSE(GameMultiLang::HasText(other.w(), "ONLY_HERE"));
+
+  const std::size_t playedEvents = played.events.OfType("analytics").size();
+  AnalyticsManager::Of(other.w()).LevelStatus(AnalyticsManager::LevelStatusType::LEVEL_STARTED, 3);
+  EXPECT_EQ(other.events.OfType("analytics").size(), 1u);
+  EXPECT_EQ(played.events.OfType("analytics").size(), playedEvents);
+}
+
+}  // namespace

@@ -99,7 +99,8 @@ void Stats::GetHit(float damage) {
 }
 
 eng::Seq Stats::PlayerBar(eng::Ref<eng::Image> bar, float current, float max) {
-  Battle* battle = world().Get<Battle>();
+  // The drain waits, and the battle may end meanwhile (the level left).
+  const eng::Ref<Battle> battle(world().Get<Battle>());
   if (!battle || !bar) co_return;
   // A bar never shows less than empty, so the drain aims at 0 at the lowest.
   const float target = max > 0 && current > 0 ? current / max : 0;
@@ -111,9 +112,10 @@ eng::Seq Stats::PlayerBar(eng::Ref<eng::Image> bar, float current, float max) {
       co_await eng::Wait(0.02);
     }
   }
-  if (!Health) co_return;
+  Battle* still = battle.get();
+  if (!Health || !still) co_return;
   if (Health->fillAmount() > 0)
-    battle->NextMove();
+    still->NextMove();
   else
     WhoWon();  // a drain that outlasts the one-second check still ends the battle
 }

@@ -11,17 +11,17 @@ eng::Seq CutSceneEmbedderScript::ActDone() {
   Level* level = gm ? gm->CurrentLevel() : nullptr;
   if (!gm || !level) co_return;
   gm->StopPlayerControls();
-  CutScenesManager* csm = world().Get<CutScenesManager>();
-  if (csm) csm->StandardFollowCamera(false);
+  if (auto* csm = world().Get<CutScenesManager>()) csm->StandardFollowCamera(false);
   eng::Ref<eng::GameObject> scene;
   if (level->CutScenePrefeb)
     scene = world().Instantiate(*level->CutScenePrefeb);
   else
     world().log().Warning("CutSceneEmbedderScript: the level has no cut scene");
   co_await eng::Wait(3);
-  if (csm) csm->FadeInScreen();
+  // Looked up again after each wait: the manager goes with its scene.
+  if (auto* csm = world().Get<CutScenesManager>()) csm->FadeInScreen();
   co_await eng::Wait(1);
-  if (csm) {
+  if (auto* csm = world().Get<CutScenesManager>()) {
     csm->FadeOutScreen();
     csm->StandardFollowCamera(true);
   }

@@ -6,6 +6,7 @@
 #include "platform/anim/Animator.h"
 #include "tests/support/ActivityWorld.h"
 #include "tests/support/CasePrint.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 
@@ -30,6 +31,22 @@ struct Duel : ActivityWorld {
   }
   bool Shown(const char* screen) { return Find(screen) != nullptr; }
 };
+
+// A fighter's bar drains over several waits; the battle may be gone
+// before it is empty (the level left mid-turn).
+TEST(Battle, ADrainOutlivingItsBattleEndsQuietly) {
+  TestWorld tw;
+  auto* battle = tw.w().CreateObject("Battle")->AddComponent<Battle>();
+  battle->enemyTurn = true;  // the drain runs on the enemy's turn only
+  eng::GameObject* rival = tw.w().CreateObject("Rival");
+  auto* stats = rival->AddComponent<Stats>();
+  stats->Health = tw.w().CreateObject("Health", &rival->transform())->AddComponent<eng::Image>();
+  stats->GetHit(40);
+  tw.Frames(3);
+  tw.w().Destroy(&battle->gameObject());
+  tw.Seconds(2);
+  EXPECT_NEAR(stats->Health->fillAmount(), 0.6f, 0.02f);
+}
 
 TEST(Battle, ThePlayerMovesFirstAndEachHitTakenCostsExactlyOneBit) {
   Duel d;

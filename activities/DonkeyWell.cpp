@@ -45,8 +45,10 @@ eng::Seq DonkeyWell::StartSequence() {
   co_await eng::Wait(0.8);
   CutScenesManager* cs = world().Get<CutScenesManager>();
   if (cs) {
+    // Both rigs let go of the camera: the second rig would keep it on the
+    // free-roaming unicorn, which is hidden now, instead of on the well.
     cs->StandardFollowCamera(false);
-    cs->SetUpCameraDirect(VMCam.get());
+    cs->SetUpCameraDirect2(VMCam.get());
   }
   hud.ShowPlayer(false);
   SetShown(Player, true);

@@ -16,10 +16,20 @@ void MissionWaypoint::Update() {
   const eng::Screen* screen = world().services().screen;
   eng::UIRect* rect = img ? img->gameObject().GetComponent<eng::UIRect>() : nullptr;
   if (!aiming || !cam || !screen || !rect) return;
-  const eng::Vec2 size = rect->ScreenRect().size();
+  // The marker stays whole on the screen, with its distance label when
+  // the label rides on it.
+  const eng::Rect marker = rect->ScreenRect();
+  eng::Rect shown = marker;
+  const bool carried = meter && meter->transform().IsChildOf(rect->transform());
+  if (const auto* label = carried ? meter->gameObject().GetComponent<eng::UIRect>() : nullptr) {
+    const eng::Rect r = label->ScreenRect();
+    shown = {{std::min(shown.min.x, r.min.x), std::min(shown.min.y, r.min.y)},
+             {std::max(shown.max.x, r.max.x), std::max(shown.max.y, r.max.y)}};
+  }
+  const eng::Vec2 at = marker.center();
   const float w = static_cast<float>(screen->width), h = static_cast<float>(screen->height);
-  const float minX = size.x / 2, maxX = w - minX;
-  const float minY = size.y / 2, maxY = h - minY - hight;
+  const float minX = at.x - shown.min.x, maxX = w - (shown.max.x - at.x);
+  const float minY = at.y - shown.min.y, maxY = h - (shown.max.y - at.y) - hight;
   const eng::Vec3 aim = target->transform().position() + offset;
   const eng::Vec3 s = cam->WorldToScreenPoint(aim);
   eng::Vec2 p{s.x, s.y};

@@ -1,7 +1,8 @@
 // An on-screen marker that points at a world target: it sits over the
 // target while the target is in view, sticks to the screen edge when it
 // is not (to the side nearer the target when the target is behind), and
-// its label shows the distance in whole metres followed by '"'. The
+// its label shows the distance in whole metres followed by '"'. A label
+// that is a child of the marker stays on the screen with it at an edge. The
 // marker shows only while its target is active in the scene: an arrow to
 // something hidden would point at nothing.
 //

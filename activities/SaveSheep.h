@@ -1,6 +1,8 @@
 // Sheep rescue, second step: at the throwing spot the unicorn stops, turns
 // to the sheep and is handed the ring to throw; the throw button launches
-// it onto the sheep.
+// it onto the sheep. The camera moves to `ThrowCam`, when there is one, a
+// shot that holds the unicorn, the ring's arc and the sheep: from behind
+// the unicorn the sheep would be hidden by it.
 #pragma once
 
 #include "platform/engine/Component.h"
@@ -22,6 +24,7 @@ class SaveSheep : public eng::Component {
   eng::Ref<eng::GameObject> Lifeguard;  // the ring made for the throw
   eng::Ref<BallLauncher> ballLauncher;
   eng::Ref<eng::GameObject> ThrowButton;
+  eng::Ref<eng::GameObject> ThrowCam;
 
   void OnTriggerEnter(eng::Collider& other) override;
 };

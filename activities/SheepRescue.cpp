@@ -5,6 +5,7 @@
 #include "activities/Stats.h"
 #include "activities/sheepsaved.h"
 #include "activities/tubepick.h"
+#include "level/CutScenesManager.h"
 #include "level/LevelReach.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
@@ -54,6 +55,10 @@ void SaveSheep::OnTriggerEnter(eng::Collider& other) {
     eng::Transform& p = player->transform();
     const eng::Vec3 sheep = TargetSheep->transform().position();
     p.LookAt({sheep.x, p.position().y, sheep.z});
+  }
+  if (CutScenesManager* cs = world().Get<CutScenesManager>(); cs && ThrowCam) {
+    cs->StandardFollowCamera(false);
+    cs->SetUpCameraDirect2(ThrowCam.get());
   }
   SetShown(ThrowButton, true);
   gameObject().SetActive(false);

@@ -225,7 +225,9 @@ void BuildTrampoline(GameObject& root) {
     if (m) Wobble(*m, base, 0.15f);
   });
   act->standingPostion = Mark(root, "StandingPoint", {0, 0.5f, 0});
-  act->cutCamPosition = Mark(root, "CutCam", {0, 3.5f, -8}, {15, 0, 0});
+  // The trampoline and the jumps over it stand in the left third of the
+  // screen, clear of the gauge in the middle below.
+  act->cutCamPosition = LookingAt(root, "CutCam", {4, 4.5f, -7}, {4, 2, 0});
   act->vfx = MarkerRing(root, {0, 0.5f, 0});
 }
 
@@ -279,7 +281,9 @@ void BuildKickTree(GameObject& root) {
     if (c) Wobble(*c, base, 0.08f);
   });
   act->standingPostion = Mark(root, "StandingPoint", {0, 0, -0.5f}, {0, 180, 0});
-  act->cutCamPosition = Mark(root, "CutCam", {4, 2.5f, -4}, {10, -45, 0});
+  // The unicorn faces the camera with the whole tree behind it, left of
+  // the gauge.
+  act->cutCamPosition = LookingAt(root, "CutCam", {2, 5, -9}, {4, 2.5f, 0});
   act->vfx = MarkerRing(root, {0, 0.05f, -0.5f});
 }
 
@@ -308,7 +312,9 @@ void BuildMagicLake(GameObject& root) {
   // Turned a little toward the lake's middle, so the glide from the spawn
   // spot runs and ends on the shore.
   act->standingPostion = Mark(root, "StandingPoint", {0, 0, -0.5f}, {0, 20, 0});
-  act->cutCamPosition = Mark(root, "CutCam", {-4, 3, -5}, {15, 35, 0});
+  // From high behind: the unicorn on the left, the lake beyond it above
+  // the gauge.
+  act->cutCamPosition = LookingAt(root, "CutCam", {-1, 7, -8}, {6, 1, 0});
   act->vfx = MarkerRing(root, {0, 0.05f, -0.5f});
 }
 

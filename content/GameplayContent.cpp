@@ -96,6 +96,29 @@ void Scenery(eng::World& w) {
   }
 }
 
+// How the cameras that follow the free-roaming unicorn frame it: high
+// and far enough behind to look over its head, so what lies ahead on the
+// meadow (a target, a guide arrow over it, the pond) shows above the
+// unicorn instead of behind it, and the unicorn stands in the lower half
+// of the screen, clear of the bars at the top.
+struct FollowShotSettings {
+  float distance = 6.5f;
+  float height = 4.5f;
+  float lookHeight = 2.2f;  // over the unicorn's head
+  // The second rig keeps the pitch the camera has when it starts to
+  // follow: the same look down as the standard rig's.
+  float pitch() const { return std::atan2(height - lookHeight, distance) * eng::kRad2Deg; }
+};
+constexpr FollowShotSettings kFollowShot{};
+
+void FollowTheUnicorn(eng::GameObject& cam) {
+  auto* follow = cam.AddComponent<eng::FollowCam>();
+  follow->distance = kFollowShot.distance;
+  follow->height = kFollowShot.height;
+  follow->lookHeight = kFollowShot.lookHeight;
+  cam.transform().SetEulerAngles({kFollowShot.pitch(), 0, 0});
+}
+
 eng::GameObject* MakeCamera(eng::World& w, const char* name, bool main) {
   eng::GameObject* o = w.CreateObject(name);
   auto* c = o->AddComponent<eng::Camera>();
@@ -125,10 +148,13 @@ void BuildGameplayScene(eng::World& w) {
 
   gm->cam = MakeCamera(w, "Main Camera", true);
   gm->cam->transform().SetPosition({0, 4, -8});
-  gm->cam->AddComponent<eng::FollowCam>();
-  gm->cam->AddComponent<vThirdPersonCamera2>()->SetEnabled(false);
+  FollowTheUnicorn(*gm->cam);
+  auto* secondRig = gm->cam->AddComponent<vThirdPersonCamera2>();
+  secondRig->defaultDistance = kFollowShot.distance;
+  secondRig->height = kFollowShot.height;
+  secondRig->SetEnabled(false);
   gm->oldcam = MakeCamera(w, "oldcam", false);
-  gm->oldcam->AddComponent<eng::FollowCam>();
+  FollowTheUnicorn(*gm->oldcam);
   gm->oldcam->SetActive(false);
   cuts->mainCamera = gm->cam;
 

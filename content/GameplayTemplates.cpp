@@ -137,7 +137,9 @@ void BuildHud(eng::GameObject& root) {
   hud->joysticktut = Hint(root, "joysticktut", ui::At({0, 0}, {140, 300}, {240, 40}), "HINTWALK");
   hud->jumptut = Hint(root, "jumptut", ui::At({1, 0}, {-170, 250}, {300, 40}), "HINTJUMP");
   hud->MiniMaptut = Hint(root, "MiniMaptut", ui::At({1, 1}, {-140, -280}, {240, 40}), "HINTMAP");
-  hud->Kicktut = Hint(root, "Kicktut", ui::At({0.5f, 0}, {0, 380}, {420, 40}), "HINTKICK");
+  // Low beside the press button it speaks of: the middle of the screen,
+  // above and beside the gauge, is where the activities frame their scene.
+  hud->Kicktut = Hint(root, "Kicktut", ui::At({0.5f, 0}, {380, 85}, {400, 40}), "HINTKICK");
 
   eng::GameObject& speed = *ui::Rect(root, "slider", ui::At({1, 0.5f}, {-40, 0}, {40, 240}));
   auto* slider = speed.AddComponent<eng::Slider>();

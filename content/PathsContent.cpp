@@ -28,10 +28,10 @@
 #include "activities/savePoint.h"
 #include "activities/surfHitFence.h"
 #include "activities/surfjump.h"
-#include "content/AttachToMainCamera.h"
 #include "content/CannonContent.h"
 #include "content/CharacterClips.h"
 #include "content/GameplayUi.h"
+#include "content/GuideStance.h"
 #include "content/LevelPlan.h"
 #include "content/PathsSettings.h"
 #include "content/RivalModel.h"
@@ -40,6 +40,7 @@
 #include "content/UnicornModel.h"
 #include "content/UnicornTemplates.h"
 #include "core/GameConstants.h"
+#include "core/Pieces.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -83,13 +84,6 @@ int PlayedLevel(const char* activity) {
 }
 
 // --- Small builders ------------------------------------------------------------------
-
-// A spot at `at` looking at `look`, both in the parent's space.
-GameObject* LookingAt(GameObject& parent, const char* name, Vec3 at, Vec3 look) {
-  GameObject* o = Mark(parent, name, at);
-  o->transform().SetLocalRotation(eng::Quat::LookRotation(look - at));
-  return o;
-}
 
 float Yaw(Vec3 from, Vec3 to) { return std::atan2(to.x - from.x, to.z - from.z) * eng::kRad2Deg; }
 
@@ -213,9 +207,12 @@ GameObject* Hint(GameObject& layer, const char* name, eng::Vec2 at, const char* 
 // Follow-behind, side and finish shots of a race rider; the race
 // controller cycles them from the first.
 std::vector<eng::Ref<GameObject>> RaceCameras(GameObject& root, GameObject& rider, float finishZ) {
-  GameObject* behind = LookingAt(rider, "VMCam", {0, 3.2f, -6.5f}, {0, 1.2f, 3});
-  GameObject* side = LookingAt(rider, "SideCam", {5.5f, 2.4f, 3}, {0, 1.2f, 0});
-  GameObject* finish = LookingAt(root, "FinishCam", {5, 3, finishZ + 6}, {0, 1, finishZ - 8});
+  // Each keeps the rider out of the middle of the screen, where the gauge
+  // swings: behind and to its right, from its right flank with room ahead,
+  // and from beyond the finish, on the left, as it comes in.
+  GameObject* behind = LookingAt(rider, "VMCam", {3, 4, -7}, {3, 0.5f, 6});
+  GameObject* side = LookingAt(rider, "SideCam", {8, 3.5f, -1}, {0, 1.5f, 5});
+  GameObject* finish = LookingAt(root, "FinishCam", {-4, 3.5f, finishZ + 5}, {6, 0.5f, finishZ - 4});
   std::vector<eng::Ref<GameObject>> cams;
   for (GameObject* c : {behind, side, finish}) {
     c->AddComponent<eng::VirtualCamera>();
@@ -243,7 +240,8 @@ void BuildHoovesPop(GameObject& root) { Sparks(root, palette::kGold, {1, 1, 0.7f
 // --- The obstacle run --------------------------------------------------------------------
 
 // Hold-to-run: the run control calls the rider while a finger is on it.
-GameObject* RunControl(GameObject& rider, ChasePath& runner) {
+// The hint goes once the player has held it and let go.
+GameObject* RunControl(GameObject& rider, ChasePath& runner, GameObject& hint) {
   GameObject* layer = Layer(rider, "RunControl", 3);
   eng::Image* pad = ui::Picture(*layer, "Run", ui::At({1, 0}, {-190, 150}, {220, 150}), palette::kGo);
   ui::Translate(ui::Label(pad->gameObject(), "Caption", ui::Fill(), "HOLD TO RUN", 26), "HOLDTORUN");
@@ -252,8 +250,9 @@ GameObject* RunControl(GameObject& rider, ChasePath& runner) {
   area->onPointerDown.Add(&runner, [r](eng::Vec2) {
     if (r) r->ContinueRunCall();
   });
-  area->onPointerUp.Add(&runner, [r](eng::Vec2) {
+  area->onPointerUp.Add(&runner, [r, h = eng::Ref<GameObject>(&hint)](eng::Vec2) {
     if (r) r->StopContinueRunCall();
+    SetShown(h, false);
   });
   area->onPointerCancel.Add(&runner, [r] {
     if (r) r->StopContinueRunCall();
@@ -270,7 +269,7 @@ void FlagGuide(GameObject& owner, GameObject& target, int order) {
   guide->img = arrow;
   guide->target = &target;
   guide->offset = {0, 3.5f, 0};
-  guide->hight = 150;
+  guide->hight = 170;  // under the bars and the avatar at the top
   guide->meter = ui::Label(arrow->gameObject(), "Meter", ui::Centered({0, -45}, {120, 30}), "", 22);
 }
 
@@ -329,7 +328,10 @@ void BuildObstacleRun(GameObject& root) {
   run->Target = stars;
   run->VMCam = LookingAt(*rider, "VMCam", {0, 4, -7}, {0, 1, 4});
   run->VMCam->AddComponent<eng::VirtualCamera>();
-  run->Control = RunControl(*rider, *run);
+  // Low on the screen, under the rider: the arrow to the flag and its
+  // distance ride higher up.
+  GameObject* hint = Hint(*Layer(*rider, "Tut", 4), "RunHint", {0, 110}, "HINTRUN");
+  run->Control = RunControl(*rider, *run, *hint);
   auto* bar = rider->AddComponent<TargetDistance>();
   bar->Target = flag;
   bar->offset = 1;
@@ -354,7 +356,7 @@ void BuildObstacleRun(GameObject& root) {
   rider->SetActive(false);
   start->Player = rider;
   start->Obstacle = logs;
-  start->tut = Hint(*Layer(*rider, "Tut", 4), "RunHint", {0, 470}, "HINTRUN");
+  start->tut = hint;
 }
 
 // --- Tap races ---------------------------------------------------------------------------
@@ -523,14 +525,15 @@ void BuildFreeRace(GameObject& root) {
   line->loseAnimation = "RACELOST";
   finish->SetActive(false);
   race->finishLine = finish;
-  // Arrows on the camera: to the start line until the race is on (the
-  // ring goes then), and to the finish until the player has crossed it.
+  // Arrows from the unicorn, as the view turns: to the start line until
+  // the race is on (the ring goes then), and to the finish until the
+  // player has crossed it.
   GameObject* toStart = Mark(root, "StartGuide", {});
   FlagGuide(*toStart, *race->vfx, 3);
-  toStart->AddComponent<AttachToMainCamera>();
+  toStart->AddComponent<GuideStance>();
   GameObject* toFinish = Mark(root, "FinishGuide", {});
   FlagGuide(*toFinish, *finish, 3);
-  toFinish->AddComponent<AttachToMainCamera>();
+  toFinish->AddComponent<GuideStance>();
   line->guide = toFinish;
   for (float z : {s.trackLength / 3, 2 * s.trackLength / 3}) {
     GameObject* check = Mark(root, "Checkpoint", {0, 0, z});
@@ -611,7 +614,8 @@ void BuildSurf(GameObject& root) {
   ride->Vcam->AddComponent<eng::VirtualCamera>();
 
   GameObject* tutLayer = Layer(root, "SurfTut", 4);
-  GameObject* hint = Hint(*tutLayer, "SurfHint", {0, 470}, "HINTSURF");
+  // Low on the screen, beside the jump button and under the board.
+  GameObject* hint = Hint(*tutLayer, "SurfHint", {0, 110}, "HINTSURF");
   hint->SetActive(false);
   start->tut = hint;
   ride->SurfControls = SurfJumpButton(*course, *jump, hint);
@@ -640,10 +644,11 @@ void BuildReach(GameObject& root) {
   MeshPart(*tree, "Blossom", Primitive::Sphere, {0, 3.8f, 0}, {3, 2.4f, 3}, {1, 0.7f, 0.85f, 1});
   tree->SetActive(false);
   reach->Tree = tree;
-  // The arrow to the marker rides on the camera, which decides "behind".
+  // The arrow to the marker measures from the unicorn; the view decides
+  // "behind".
   GameObject* guide = Mark(root, "MarkerGuide", {0, 0, -6});
   FlagGuide(*guide, *marker, 3);
-  guide->AddComponent<AttachToMainCamera>();
+  guide->AddComponent<GuideStance>();
   reach->UnActiveOnReachStuff = guide;
 
   // A friend halfway greets the player, a checkpoint keeps its progress,

@@ -30,3 +30,11 @@ inline eng::GameObject* Mark(eng::GameObject& parent, const char* name, eng::Vec
   o->transform().SetLocalEulerAngles(euler);
   return o;
 }
+
+// An empty object at `at` looking at `look`, both in the parent's space: a
+// camera spot aimed at what it frames.
+inline eng::GameObject* LookingAt(eng::GameObject& parent, const char* name, eng::Vec3 at, eng::Vec3 look) {
+  eng::GameObject* o = Mark(parent, name, at);
+  o->transform().SetLocalRotation(eng::Quat::LookRotation(look - at));
+  return o;
+}

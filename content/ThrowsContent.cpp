@@ -103,9 +103,10 @@ eng::RigidBody* HeldBody(GameObject& o) {
   return rb;
 }
 
-// A hint on a dark band across the bottom of the screen.
-GameObject* HintBand(GameObject& canvas, const char* name, const char* key, float y = 200) {
-  eng::Image* band = ui::Picture(canvas, name, ui::At({0.5f, 0}, {0, y}, {520, 44}), palette::kHintBand);
+// A hint on a dark band low across the screen, under what the activity
+// frames (and over the banner ad's strip).
+GameObject* HintBand(GameObject& canvas, const char* name, const char* key) {
+  eng::Image* band = ui::Picture(canvas, name, ui::At({0.5f, 0}, {0, 100}, {520, 44}), palette::kHintBand);
   band->raycastTarget = false;
   ui::Translate(ui::Label(band->gameObject(), "Words", ui::Fill(), "", 26), key)->color = kHintWords;
   band->gameObject().SetActive(false);
@@ -213,7 +214,10 @@ void BuildCatchCatch(GameObject& root) {
   };
   zone(*player, true, *friendUnicorn);
   zone(*friendUnicorn, false, *player);
-  game->vmcamera = Spot(root, "CatchCam", {9, 4, s.distance / 2 - 3}, {18, -90, 0});
+  // Level with the middle of the arc and far enough out to the side to
+  // hold both players and the ball at the top of its arc below the bars.
+  const float middle = s.distance / 2 - 3, arcMiddle = 1.75f + s.apex / 2;
+  game->vmcamera = LookingAt(root, "CatchCam", {5 + 0.6f * s.distance, arcMiddle, middle}, {0, arcMiddle, middle});
 }
 
 // --- Farm throw ------------------------------------------------------------------
@@ -255,7 +259,9 @@ void BuildFarmThrow(GameObject& root) {
 
   GameObject* launcherObj = Spot(root, "BallLauncher", {});
   auto* launcher = launcherObj->AddComponent<BallLauncher>();
-  launcher->h = 4;
+  // Low enough that the sack stays below the bars at the top of the
+  // screen at the top of its arc.
+  launcher->h = 2.5f;
   launcher->gravity = -18;
 
   // The pile of sacks by the path; one is taken off it for each throw.
@@ -347,7 +353,11 @@ void BuildSwipeShoot(GameObject& root) {
   constexpr float kBallX = 2.8f, kBallZ = -4.6f;
   GameObject* ballSpot = Spot(root, "BallPosition", {kBallX, 0.3f, kBallZ});
   controller->BallPosition = ballSpot;
-  controller->CamPosition = Spot(root, "ShootCam", {kBallX + 0.4f, 2, kBallZ - 4}, {8, 0, 0});
+  // Far enough behind the ball to hold the whole unicorn on the left, and
+  // looking along the ball's way, so a swipe straight up is a kick
+  // straight at the middle target.
+  controller->CamPosition =
+      LookingAt(root, "ShootCam", {kBallX + 0.4f, 3, kBallZ - 6.4f}, {kBallX, 0.5f, kBallZ + 4.6f});
   MeshPart(root, "Pitch", Primitive::Box, {kBallX, 0.02f, kBallZ + s.distance / 2}, {7, 0.02f, s.distance + 4},
            {0.3f, 0.75f, 0.35f, 1});
 
@@ -478,7 +488,9 @@ void BuildSleepyDonkey(GameObject& root) {
   for (int i = 0; i < 3; ++i)
     MeshPart(root, "Zzz", Primitive::Box, {1.8f + 0.3f * i, 2 + 0.5f * i, 0.2f},
              Vec3{0.3f, 0.3f, 0.05f} * (1 + 0.3f * i), {1, 1, 1, 0.8f});
-  sleepy->vm = Spot(root, "DonkeyCam", {1.5f, 2.4f, -4.5f}, {15, -15, 0});
+  // Back far enough to hold the donkey and what floats over its head
+  // below the bars at the top, and the donkey above the hint.
+  sleepy->vm = LookingAt(root, "DonkeyCam", {1.2f, 2.8f, -6}, {-0.2f, 1.2f, 0});
 
   GameObject* canvas = Canvas(root, "PinchCanvas", 5);
   eng::Button* pinch = ui::Push(*canvas, "headpinchspot", ui::At({0, 0}, {0, 0}, {130, 130}), "",
@@ -557,6 +569,9 @@ void BuildSheepRescue(GameObject& root) {
   save->LifeguardPrefeb = w.resources().LoadTemplate("Throws/LifeRing");
   save->ballLauncher = launcher;
   save->ThrowButton = &throwButton->gameObject();
+  // From high on the unicorn's left: the unicorn on the right, the sheep
+  // and the pond on the left, the ring's whole arc between them.
+  save->ThrowCam = LookingAt(root, "ThrowCam", {-7, 8, s.spotAt}, {2, 1.5f, (s.spotAt + s.sheepAt) / 2});
   spot->SetActive(false);
 
   GameObject* ring = Spot(root, "LifeRingPickup", {0, 0.8f, s.ringAt});

@@ -225,16 +225,31 @@ TEST(FreeRaceGuide, PointsToTheStartLineThenToTheFinishAndGoesOnceItIsCrossed) {
   r.a.Frames(1);
   EXPECT_FALSE(FreeRaceRide::Shown(*toStart));
   ASSERT_TRUE(FreeRaceRide::Shown(*toFinish));
-  // Ahead on the screen, the arrow stands over the finish.
+  // Ahead on the screen, the arrow stands over the finish, or as near it
+  // as the band kept free at the top of the screen allows.
   const eng::Vec3 over =
       eng::Camera::main(r.a.w())->WorldToScreenPoint(r.bot.line->transform().position() + toFinish->offset);
+  const float half = toFinish->img->gameObject().GetComponent<eng::UIRect>()->ScreenRect().size().y / 2;
+  const float highest = static_cast<float>(r.a.screen.height) - half - toFinish->hight;
   EXPECT_NEAR(toFinish->placed().x, over.x, 1);
-  EXPECT_NEAR(toFinish->placed().y, over.y, 1);
+  EXPECT_NEAR(toFinish->placed().y, std::min(over.y, highest), 1);
 
   const eng::Transform& line = r.bot.line->transform();
   ASSERT_TRUE(r.RideToward(line.position() + line.forward() * 8, r.crossed, 30));
   r.a.Frames(1);
   EXPECT_FALSE(FreeRaceRide::Shown(*toFinish));
+}
+
+// The distance under an arrow is the unicorn's own way to the target, not
+// the camera's, which follows some metres behind it.
+TEST(FreeRaceGuide, TheArrowReadsTheUnicornsDistanceToTheStartLine) {
+  FreeRaceRide r;
+  MissionWaypoint* toStart = r.Arrow("StartGuide");
+  ASSERT_TRUE(toStart);
+  r.a.Frames(2);
+  const float away =
+      eng::Distance(r.gm->currentPlayer->transform().position(), r.bot.race->vfx->transform().position());
+  EXPECT_EQ(toStart->meter->text, std::to_string(static_cast<int>(away)) + "\"");
 }
 
 TEST(Hurdles, TheOneThatRaisesFiresOnceAndTheOneThatLowersEveryTime) {

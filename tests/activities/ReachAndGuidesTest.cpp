@@ -126,6 +126,19 @@ INSTANTIATE_TEST_SUITE_P(Table, MarkerEdge,
                                            EdgeCase{"below_the_screen", {0, -100, 10}, 640, 30}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A distance label carried under the marker is wider than it: at an edge
+// the marker stops where the whole label is still on the screen.
+TEST(MarkerMeter, ALabelCarriedUnderTheMarkerStaysOnTheScreenAtAnEdge) {
+  Marker m;
+  m.guide->meter = ui::Label(m.guide->img->gameObject(), "Meter", ui::Centered({0, -45}, {120, 30}), "");
+  m.target->transform().SetPosition({-100, -100, 10});
+  m.Frames(1);
+  const eng::Rect label = m.guide->meter->gameObject().GetComponent<eng::UIRect>()->ScreenRect();
+  EXPECT_NEAR(label.min.x, 0, 0.5f);
+  EXPECT_NEAR(label.min.y, 0, 0.5f);
+  EXPECT_NEAR(m.guide->placed().x, 60, 0.5f);
+}
+
 TEST(MarkerMeter, TheDistanceIsTruncatedToWholeMetresWithAnInchSign) {
   Marker m;
   m.target->transform().SetPosition({0, 0, 12.9f});

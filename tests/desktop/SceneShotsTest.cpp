@@ -18,6 +18,7 @@
 #include "platform/gl/Renderer.h"
 #include "platform/render/Render.h"
 #include "platform/ui/Widgets.h"
+#include "tests/support/Framing.h"
 
 namespace {
 
@@ -67,9 +68,10 @@ int DifferingPixelsIn(const eng::gl::Frame& a, const eng::gl::Frame& b, const en
 }
 
 class SceneShots : public ::testing::Test {
- protected:
+ public:
   static constexpr int kWidth = 1280, kHeight = 720;
 
+ protected:
   void SetUp() override {
     desk::WindowError kind{};
     std::string error;
@@ -156,6 +158,66 @@ TEST_F(SceneShots, GameplayShowsTheWorldUnderItsSky) {
     skySeen = std::abs(p[0] - sky.r * 255) < 3 && std::abs(p[1] - sky.g * 255) < 3 && std::abs(p[2] - sky.b * 255) < 3;
   }
   EXPECT_TRUE(skySeen);
+}
+
+// A level started past its tutorial, as a player starts it.
+std::string StartLevel(int episode, int index) {
+  return "waitfor scene 1 timeout 5\npref set int CurrentTut 5\npref set int EPISODE " + std::to_string(episode) +
+         "\npref set int CurrentActivity " + std::to_string(index) + "\npref set int ACTLOCKS" +
+         std::to_string(episode) + " " + std::to_string(index) +
+         "\nload 2\nwaitfor active \"ObjectivePanel(Clone)/PlayButton\" timeout 20\n"
+         "tap \"ObjectivePanel(Clone)/PlayButton\"\n";
+}
+
+// The share of the pixels in `box` that the interface changes: the scene
+// drawn with every screen layer, then again with none.
+float CoveredShare(App& app, eng::gl::Renderer& renderer, eng::Rect box) {
+  renderer.Draw(app.world(), app.ui(), {SceneShots::kWidth, SceneShots::kHeight});
+  const eng::gl::Frame with = eng::gl::ReadFrame(SceneShots::kWidth, SceneShots::kHeight);
+  for (eng::Canvas* c : app.world().FindAllOfType<eng::Canvas>()) c->gameObject().SetActive(false);
+  renderer.Draw(app.world(), app.ui(), {SceneShots::kWidth, SceneShots::kHeight});
+  const eng::gl::Frame without = eng::gl::ReadFrame(SceneShots::kWidth, SceneShots::kHeight);
+  int changed = 0, all = 0;
+  for (int y = std::max(0, static_cast<int>(box.min.y)); y < std::min(with.height, static_cast<int>(box.max.y)); ++y)
+    for (int x = std::max(0, static_cast<int>(box.min.x)); x < std::min(with.width, static_cast<int>(box.max.x)); ++x) {
+      ++all;
+      const auto* a = with.at(x, y);
+      const auto* b = without.at(x, y);
+      if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 12) ++changed;
+    }
+  return all ? static_cast<float>(changed) / static_cast<float>(all) : 1;
+}
+
+// The window has no banner ad: only the game's own layers are looked at.
+framing::LookOptions NoBanner() {
+  framing::LookOptions opt;
+  opt.banner = false;
+  return opt;
+}
+
+// The ball waiting for the swipe shows as it is: no hint lies over it.
+TEST_F(SceneShots, TheBallWaitingForTheSwipeIsNotUnderTheHint) {
+  auto app = Play(StartLevel(0, 10) +
+                  "waitfor active swipetut timeout 5\nwaitfor value SwipeScreen.Ready true timeout 5\n"
+                  "wait 0.3\n");
+  eng::GameObject* ball = app->world().Find("ShootBall");
+  ASSERT_TRUE(ball);
+  const framing::Sight seen = framing::Look(app->world(), *ball, NoBanner());
+  ASSERT_TRUE(seen.found);
+  EXPECT_LT(CoveredShare(*app, *renderer_, seen.box), 0.05f);
+}
+
+// On the rival race's side camera the player's unicorn shows beside the
+// gauge, not under it.
+TEST_F(SceneShots, TheRiderShowsBesideTheGaugeOnTheRaceSideCamera) {
+  auto app = Play(StartLevel(0, 6) +
+                  "waitfor active SideCam timeout 30\n"
+                  "waitfor active \"HUD_Main(Clone)/taptapspeedometer/GaugeButton\" timeout 10\nwait 0.5\n");
+  eng::GameObject* rider = app->world().Find("PlayerRunner");
+  ASSERT_TRUE(rider);
+  const framing::Sight seen = framing::Look(app->world(), *rider, NoBanner());
+  ASSERT_TRUE(seen.found);
+  EXPECT_LT(CoveredShare(*app, *renderer_, seen.box), 0.05f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A world with memory-only services for engine and game tests.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/audio/ClipCatalog.h"
@@ -27,6 +28,9 @@ struct TestWorld {
   eng::Input input;
   eng::Screen screen;
   std::unique_ptr<eng::World> world;
+  // Called after every frame Frames steps: a test that watches the play
+  // as it goes, whoever steps it.
+  std::function<void()> afterFrame;
 
   TestWorld() {
     eng::Services s;
@@ -49,6 +53,7 @@ struct TestWorld {
       world->Tick(dt);
       audio.Update(dt);
       input.EndFrame();
+      if (afterFrame) afterFrame();
     }
   }
   void Seconds(double s, double dt = 1.0 / 60) { Frames(static_cast<int>(s / dt + 0.5), dt); }

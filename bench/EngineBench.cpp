@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 #include <filesystem>
+#include <memory>
 
 #include "platform/engine/GameObject.h"
 #include "platform/store/Prefs.h"
@@ -66,6 +67,24 @@ void BM_FrameWithDelayedCalls(benchmark::State& state) {
   benchmark::DoNotOptimize(host->count);
 }
 BENCHMARK(BM_FrameWithDelayedCalls)->Arg(1000);
+
+// Ending a scene of N objects that each hold a delayed call: every call is
+// dropped with its component, so the cost grows with N, not with N * N.
+void BM_TearDownObjectsWithDelayedCalls(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto tw = std::make_unique<TestWorld>();
+    for (int i = 0; i < state.range(0); ++i) {
+      auto* w = tw->w().CreateObject("o")->AddComponent<Waiter>();
+      w->Invoke(
+          "call", [w] { ++w->count; }, 1.0f);
+    }
+    state.ResumeTiming();
+    tw.reset();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_TearDownObjectsWithDelayedCalls)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_PrefsSave200Keys(benchmark::State& state) {
   const auto dir = std::filesystem::temp_directory_path() / ("hb_bench_" + std::to_string(::getpid()));

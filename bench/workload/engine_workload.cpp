@@ -4,11 +4,15 @@
 //
 //   engine_workload N S D T F bench|startup
 //
-// Timing semantics: a wait resumes on the first frame whose accumulated
-// scaled time reaches its duration (never in the frame that armed it); a
-// repeating delayed call keeps its phase (next = previous + period); a
-// tween that completes is restarted from its completion callback in the
-// same frame.
+// Timing semantics: a wait or a delayed call is due on the first frame
+// whose accumulated scaled time reaches its duration (never in the frame
+// that armed it); each delayed call re-arms itself from zero when it fires,
+// as the workload's timers do (the engine's own InvokeRepeating keeps its
+// phase instead); a tween that completes is restarted from its completion
+// callback in the same frame, so it completes every 30 frames where Godot
+// holds the end value one frame longer (31).
+//
+// bench/workload/compare runs this beside Godot 3 (bench/workload/godot).
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
@@ -63,6 +67,24 @@ class Host : public eng::Component {
       co_await eng::Wait(d);
       ++*counter;
     }
+  }
+};
+
+// A one-shot timer that counts and arms itself again when it fires.
+class Timer : public eng::Component {
+  HB_COMPONENT(Timer)
+
+ public:
+  float delay = 0;
+  long long* counter = nullptr;
+  void Arm() {
+    Invoke(
+        "fire",
+        [this] {
+          ++*counter;
+          Arm();
+        },
+        delay);
   }
 };
 
@@ -140,9 +162,10 @@ int main(int argc, char** argv) {
   for (long i = 0; i < D; ++i) {
     const double x = static_cast<double>(i + 1) * 0.6180339887498949;
     const float d = static_cast<float>(2.0 * (x - std::floor(x)));
-    auto* h = world->CreateObject("Timer", &delayed->transform())->AddComponent<Host>();
-    h->InvokeRepeating(
-        "fire", [&c] { ++c.delayed; }, d, d);
+    auto* timer = world->CreateObject("Timer", &delayed->transform())->AddComponent<Timer>();
+    timer->delay = d;
+    timer->counter = &c.delayed;
+    timer->Arm();
   }
   eng::GameObject* tweened = world->CreateObject("Tweened", &root->transform());
   for (long k = 0; k < T; ++k) {

@@ -7,9 +7,7 @@ namespace eng {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
-World& Component::world() const { return owner_->world(); }
-const Time& Component::time() const { return owner_->world().time(); }
+const Time& Component::time() const { return world_->time(); }
 
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
@@ -28,14 +26,14 @@ SeqId Component::StartSeq(Seq seq) {
 void Component::StopSeq(SeqId id) { world().scheduler().Stop(id); }
 void Component::StopAllSeqs() { world().scheduler().StopAll(*this); }
 
-void Component::Invoke(const std::string& name, std::function<void()> fn, float delay) {
+void Component::Invoke(std::string name, std::function<void()> fn, float delay) {
   if (dead_) return;
-  world().scheduler().Invoke(*this, name, std::move(fn), delay, 0);
+  world_->scheduler().Invoke(*this, std::move(name), std::move(fn), delay, 0);
 }
 
-void Component::InvokeRepeating(const std::string& name, std::function<void()> fn, float first, float period) {
+void Component::InvokeRepeating(std::string name, std::function<void()> fn, float first, float period) {
   if (dead_) return;
-  world().scheduler().Invoke(*this, name, std::move(fn), first, period);
+  world_->scheduler().Invoke(*this, std::move(name), std::move(fn), first, period);
 }
 
 void Component::CancelInvoke(const std::string& name) { world().scheduler().CancelInvoke(*this, name); }

@@ -15,6 +15,7 @@
 // class really overrides.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -42,8 +43,8 @@ class Component : public Object {
   ~Component() override;
 
   GameObject& gameObject() const { return *owner_; }
-  Transform& transform() const;
-  World& world() const;
+  Transform& transform() const { return *transform_; }
+  World& world() const { return *world_; }
   const Time& time() const;
 
   bool enabled() const { return enabled_; }
@@ -60,8 +61,8 @@ class Component : public Object {
 
   // Delayed calls in scaled time, named so they can be cancelled. They
   // survive deactivation and end with the component.
-  void Invoke(const std::string& name, std::function<void()> fn, float delay);
-  void InvokeRepeating(const std::string& name, std::function<void()> fn, float first, float period);
+  void Invoke(std::string name, std::function<void()> fn, float delay);
+  void InvokeRepeating(std::string name, std::function<void()> fn, float first, float period);
   void CancelInvoke(const std::string& op = "");
   bool IsInvoking(const std::string& op) const;
 
@@ -92,16 +93,23 @@ class Component : public Object {
  private:
   friend class World;
   friend class GameObject;
+  friend class Scheduler;
+  // The scheduler's book-keeping: live sequences owned, and the first of
+  // this component's delayed calls (a chain through the scheduler's slots).
+  std::uint32_t seqCount_ = 0;
   GameObject* owner_ = nullptr;
+  // The owner's transform and world, at hand for the per-frame calls.
+  Transform* transform_ = nullptr;
+  World* world_ = nullptr;
+  std::uint32_t firstInvoke_ = UINT32_MAX;
+  int callbackSlot_[3] = {-1, -1, -1};  // index in the world's per-frame lists
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enableActive_ = false;  // OnEnable delivered, OnDisable not yet
   bool startPending_ = false;
   bool destroying_ = false;
-  bool dead_ = false;                   // torn down; removed at the end of the frame
-  int callbackSlot_[3] = {-1, -1, -1};  // index in the world's per-frame lists
-  friend class Scheduler;
+  bool dead_ = false;  // torn down; removed at the end of the frame
 };
 
 }  // namespace eng

@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/World.h"
 #include "platform/util/Log.h"
 
 namespace eng {
+
+namespace {
+constexpr double kNever = std::numeric_limits<double>::infinity();
+constexpr double kNextFrame = -std::numeric_limits<double>::infinity();
+}  // namespace
 
 void Seq::promise_type::unhandled_exception() {
   // A throwing sequence ends; the game goes on.
@@ -27,8 +33,7 @@ void Seq::promise_type::unhandled_exception() {
 void ArmWait(SeqRecord& rec, std::coroutine_handle<> h, WaitKind kind, double seconds) {
   rec.current = h;
   rec.wait = kind;
-  rec.wakeAt = rec.scheduler->ClockFor(kind) + seconds;
-  rec.armedFrame = rec.scheduler->Frame();
+  rec.scheduler->Arm(rec, kind, seconds);
 }
 
 Scheduler::~Scheduler() {
@@ -36,11 +41,7 @@ Scheduler::~Scheduler() {
     if (r->root) r->root.destroy();
 }
 
-double Scheduler::ClockFor(WaitKind kind) const {
-  return kind == WaitKind::Real ? world_.time().unscaledTimeD() : world_.time().timeD();
-}
-
-std::uint64_t Scheduler::Frame() const { return world_.time().frameCount(); }
+// --- Sequences -----------------------------------------------------------
 
 SeqId Scheduler::Start(Component& owner, Seq seq) {
   if (!seq.valid()) return 0;
@@ -51,16 +52,28 @@ SeqId Scheduler::Start(Component& owner, Seq seq) {
   rec->root = seq.Release();
   rec->root.promise().record = rec.get();
   rec->current = rec->root;
+  rec->index = static_cast<std::uint32_t>(seqs_.size());
+  ++owner.seqCount_;
   SeqRecord& r = *rec;
   seqs_.push_back(std::move(rec));
+  seqWakes_.push_back({kNever, 0, false});
   SeqId id = r.id;
   Resume(r);
   return id;
 }
 
+void Scheduler::Arm(SeqRecord& rec, WaitKind kind, double seconds) {
+  const Time& t = world_.time();
+  double at = kNextFrame;
+  if (kind == WaitKind::Scaled) at = t.timeD() + seconds;
+  if (kind == WaitKind::Real) at = t.unscaledTimeD() + seconds;
+  seqWakes_[rec.index] = {at, t.frameCount(), kind == WaitKind::Real};
+}
+
 void Scheduler::Resume(SeqRecord& r) {
   r.running = true;
   r.wait = WaitKind::None;
+  seqWakes_[r.index].at = kNever;  // until it arms its next wait
   // The trampoline: a child awaited, or a finished child's parent, is left
   // in `next` and run from here, so the stack never grows with the chain.
   r.next = r.current;
@@ -69,28 +82,40 @@ void Scheduler::Resume(SeqRecord& r) {
   if (r.root.done() || r.stopRequested || r.wait == WaitKind::None) Finish(r);
 }
 
+// A stopped sequence is no longer its owner's, even while it runs on to its
+// next suspension: the owner may be freed before then.
+void Scheduler::Disown(SeqRecord& r) {
+  if (!r.owner) return;
+  --r.owner->seqCount_;
+  r.owner = nullptr;
+}
+
 void Scheduler::Finish(SeqRecord& r) {
   if (!r.root) return;
   auto root = std::exchange(r.root, {});
   r.current = {};
-  r.owner = nullptr;
+  Disown(r);
+  seqWakes_[r.index].at = kNever;
+  ++finishedSeqs_;
   root.destroy();
-  if (!scanning_) Compact();
 }
 
 void Scheduler::Stop(SeqId id) {
-  for (auto& r : seqs_) {
-    if (r->id != id || !r->root) continue;
-    if (r->running)
-      r->stopRequested = true;
-    else
-      Finish(*r);
-    return;
+  // Ids rise along the list, which only ever loses entries: a binary search.
+  auto it = std::lower_bound(seqs_.begin(), seqs_.end(), id, [](const auto& r, SeqId v) { return r->id < v; });
+  if (it == seqs_.end() || (*it)->id != id || !(*it)->root) return;
+  SeqRecord& r = **it;
+  if (r.running) {
+    r.stopRequested = true;
+    Disown(r);
+  } else {
+    Finish(r);
   }
 }
 
-void Scheduler::StopAll(const Component& owner) {
-  // Finish may compact the list, so collect the ids first.
+void Scheduler::StopAll(Component& owner) {
+  if (owner.seqCount_ == 0) return;
+  // A frame's destructor may start sequences, so collect the ids first.
   std::vector<SeqId> ids;
   for (auto& r : seqs_)
     if (r->owner == &owner && r->root) ids.push_back(r->id);
@@ -98,9 +123,8 @@ void Scheduler::StopAll(const Component& owner) {
 }
 
 bool Scheduler::IsRunning(SeqId id) const {
-  for (auto& r : seqs_)
-    if (r->id == id) return r->root && !r->stopRequested;
-  return false;
+  auto it = std::lower_bound(seqs_.begin(), seqs_.end(), id, [](const auto& r, SeqId v) { return r->id < v; });
+  return it != seqs_.end() && (*it)->id == id && (*it)->root && !(*it)->stopRequested;
 }
 
 std::size_t Scheduler::SeqCount() const {
@@ -108,70 +132,127 @@ std::size_t Scheduler::SeqCount() const {
       std::count_if(seqs_.begin(), seqs_.end(), [](auto& r) { return r->root && !r->stopRequested; }));
 }
 
-void Scheduler::Invoke(Component& owner, std::string name, std::function<void()> fn, double delay, double period) {
-  invokes_.push_back(
-      InvokeRecord{&owner, std::move(name), std::move(fn), world_.time().timeD() + delay, period, Frame()});
+void Scheduler::CompactSeqs() {
+  if (finishedSeqs_ == 0) return;
+  std::size_t w = 0;
+  for (std::size_t i = 0; i < seqs_.size(); ++i) {
+    if (!seqs_[i]->root) continue;
+    seqs_[w] = std::move(seqs_[i]);
+    seqWakes_[w] = seqWakes_[i];
+    seqs_[w]->index = static_cast<std::uint32_t>(w);
+    ++w;
+  }
+  seqs_.resize(w);
+  seqWakes_.resize(w);
+  finishedSeqs_ = 0;
 }
 
-void Scheduler::CancelInvoke(const Component& owner, const std::string& op) {
-  for (auto& i : invokes_)
-    if (i.owner == &owner && (op.empty() || i.op == op)) i.dead = true;
-  if (!scanning_) Compact();
+// --- Delayed calls ---------------------------------------------------------
+
+std::uint32_t Scheduler::NewInvokeSlot() {
+  // The slot freed last first: a call that arms itself again from its own
+  // callback finds its record still in the cache.
+  if (!freeInvokeSlots_.empty()) {
+    const std::uint32_t slot = freeInvokeSlots_.back();
+    freeInvokeSlots_.pop_back();
+    return slot;
+  }
+  const auto slot = static_cast<std::uint32_t>(invokeGenerations_.size());
+  if ((slot >> kChunkShift) == invokeChunks_.size())
+    invokeChunks_.push_back(std::make_unique<InvokeRecord[]>(std::size_t{1} << kChunkShift));
+  invokeGenerations_.push_back(0);
+  return slot;
+}
+
+void Scheduler::Invoke(Component& owner, std::string name, std::function<void()> fn, double delay, double period) {
+  const std::uint32_t slot = NewInvokeSlot();
+  InvokeRecord& r = Slot(slot);
+  r.owner = &owner;
+  r.period = period;
+  r.op = std::move(name);
+  r.fn = std::move(fn);
+  // Newest first in the owner's chain.
+  r.prevOfOwner = kNone;
+  r.nextOfOwner = owner.firstInvoke_;
+  if (owner.firstInvoke_ != kNone) Slot(owner.firstInvoke_).prevOfOwner = slot;
+  owner.firstInvoke_ = slot;
+  invokeOrder_.push_back({world_.time().timeD() + delay, world_.time().frameCount(), slot, invokeGenerations_[slot]});
+}
+
+void Scheduler::Retire(std::uint32_t slot) {
+  InvokeRecord& r = Slot(slot);
+  if (!r.owner) return;
+  if (r.prevOfOwner != kNone)
+    Slot(r.prevOfOwner).nextOfOwner = r.nextOfOwner;
+  else
+    r.owner->firstInvoke_ = r.nextOfOwner;
+  if (r.nextOfOwner != kNone) Slot(r.nextOfOwner).prevOfOwner = r.prevOfOwner;
+  r.owner = nullptr;
+  r.fn = nullptr;
+  ++invokeGenerations_[slot];
+  freeInvokeSlots_.push_back(slot);
+  ++staleInOrder_;
+}
+
+void Scheduler::CancelInvoke(Component& owner, const std::string& op) {
+  for (std::uint32_t slot = owner.firstInvoke_; slot != kNone;) {
+    const std::uint32_t next = Slot(slot).nextOfOwner;
+    if (op.empty() || Slot(slot).op == op) Retire(slot);
+    slot = next;
+  }
 }
 
 bool Scheduler::IsInvoking(const Component& owner, const std::string& op) const {
-  return std::any_of(invokes_.begin(), invokes_.end(),
-                     [&](const InvokeRecord& i) { return !i.dead && i.owner == &owner && (op.empty() || i.op == op); });
+  for (std::uint32_t slot = owner.firstInvoke_; slot != kNone; slot = Slot(slot).nextOfOwner)
+    if (op.empty() || Slot(slot).op == op) return true;
+  return false;
 }
 
-void Scheduler::DropOwner(const Component& owner) {
+void Scheduler::DropOwner(Component& owner) {
   StopAll(owner);
   CancelInvoke(owner, "");
 }
 
-bool Scheduler::Due(const SeqRecord& r) const {
-  if (!r.root || r.running || r.armedFrame >= Frame()) return false;
-  switch (r.wait) {
-    case WaitKind::NextFrame:
-      return true;
-    case WaitKind::Scaled:
-    case WaitKind::Real:
-      return ClockFor(r.wait) + kClockSlack >= r.wakeAt;
-    case WaitKind::None:
-      return false;
-  }
-  return false;
+void Scheduler::CompactInvokes() {
+  // Calls that are over leave stale entries in the arming order; squeeze
+  // them out once they make a quarter of it, so the cost spreads thin.
+  if (staleInOrder_ * 4 < invokeOrder_.size() + 64) return;
+  std::erase_if(invokeOrder_, [this](const InvokeEntry& e) { return invokeGenerations_[e.slot] != e.generation; });
+  staleInOrder_ = 0;
 }
+
+// --- The frame ---------------------------------------------------------------
 
 void Scheduler::RunFrame() {
   scanning_ = true;
+  const Time& t = world_.time();
+  const std::uint64_t frame = t.frameCount();
+  const double scaledNow = t.timeD(), realNow = t.unscaledTimeD();
   // Entries added during the pass were armed this frame and are not due.
-  for (std::size_t i = 0; i < seqs_.size(); ++i) {
-    SeqRecord& r = *seqs_[i];
-    if (r.stopRequested && !r.running) {
-      Finish(r);
-      continue;
-    }
-    if (Due(r)) Resume(r);
+  for (std::size_t i = 0; i < seqWakes_.size(); ++i) {
+    const SeqWake& w = seqWakes_[i];
+    if (w.armedFrame < frame && (w.real ? realNow : scaledNow) + kClockSlack >= w.at) Resume(*seqs_[i]);
   }
-  const double now = world_.time().timeD();
-  for (std::size_t i = 0; i < invokes_.size(); ++i) {
-    if (invokes_[i].dead || invokes_[i].armedFrame >= Frame() || now + kClockSlack < invokes_[i].nextAt) continue;
-    // Copy out: the call may add invokes and reallocate the list.
-    auto fn = invokes_[i].fn;
-    if (invokes_[i].period > 0)
-      invokes_[i].nextAt += invokes_[i].period;
-    else
-      invokes_[i].dead = true;
+  for (std::size_t i = 0; i < invokeOrder_.size(); ++i) {
+    const InvokeEntry& e = invokeOrder_[i];
+    if (e.armedFrame >= frame || scaledNow + kClockSlack < e.at || invokeGenerations_[e.slot] != e.generation) continue;
+    const std::uint32_t slot = e.slot;
+    InvokeRecord& r = Slot(slot);
+    // The call may cancel itself: a one-shot hands its callback over, a
+    // repeating call runs a copy.
+    std::function<void()> fn;
+    if (r.period > 0) {
+      invokeOrder_[i].at += r.period;
+      fn = r.fn;
+    } else {
+      fn = std::move(r.fn);
+      Retire(slot);
+    }
     if (fn) fn();
   }
   scanning_ = false;
-  Compact();
-}
-
-void Scheduler::Compact() {
-  std::erase_if(seqs_, [](auto& r) { return !r->root; });
-  std::erase_if(invokes_, [](const InvokeRecord& i) { return i.dead; });
+  CompactSeqs();
+  CompactInvokes();
 }
 
 }  // namespace eng

@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "platform/engine/Coroutine.h"
+#include "platform/engine/Pool.h"
 
 namespace eng {
 
@@ -44,7 +45,7 @@ class Seq {
     void await_resume() const noexcept {}
   };
 
-  struct promise_type {
+  struct promise_type : Pooled {
     SeqRecord* record = nullptr;
     std::coroutine_handle<> continuation;
     Seq get_return_object() { return Seq(Handle::from_promise(*this)); }
@@ -89,19 +90,19 @@ class Seq {
   Handle h_;
 };
 
-// What a suspended sequence is waiting for; filled in by the awaiters.
-struct SeqRecord {
+// One running sequence, as its frames and the scheduler see it. When it is
+// due to wake is kept by the scheduler, beside every other's (ArmWait).
+struct SeqRecord : Pooled {
   SeqId id = 0;
   class Component* owner = nullptr;
   Seq::Handle root;
   std::coroutine_handle<> current;
   std::coroutine_handle<> next;  // what the scheduler's resume loop runs next
+  Scheduler* scheduler = nullptr;
+  std::uint32_t index = 0;  // its place in the scheduler's list
   WaitKind wait = WaitKind::None;
-  double wakeAt = 0;  // on the scaled or the real clock
-  std::uint64_t armedFrame = 0;
   bool running = false;
   bool stopRequested = false;
-  Scheduler* scheduler = nullptr;
 };
 
 inline void Seq::ChildAwaiter::await_suspend(Handle parent) noexcept {

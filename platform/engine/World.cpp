@@ -1,6 +1,7 @@
 #include "platform/engine/World.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/util/Events.h"
 #include "platform/util/Log.h"
@@ -14,9 +15,12 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 // Teardown passes before an OnDestroy that keeps creating roots is given up on.
 constexpr int kMaxTeardownPasses = 16;
 
-void RemoveSlot(std::vector<Component*>& list, int& slot) {
-  if (slot >= 0 && static_cast<std::size_t>(slot) < list.size()) list[static_cast<std::size_t>(slot)] = nullptr;
+// Leaves a hole where the component was; true when there was one to leave.
+bool RemoveSlot(std::vector<Component*>& list, int& slot) {
+  const bool held = slot >= 0 && static_cast<std::size_t>(slot) < list.size();
+  if (held) list[static_cast<std::size_t>(slot)] = nullptr;
   slot = -1;
+  return held;
 }
 }  // namespace
 
@@ -254,9 +258,9 @@ void World::Activate(Component& c) {
 void World::Deactivate(Component& c) {
   if (!c.enableActive_) return;
   c.enableActive_ = false;
-  RemoveSlot(updaters_, c.callbackSlot_[0]);
-  RemoveSlot(lateUpdaters_, c.callbackSlot_[1]);
-  RemoveSlot(fixedUpdaters_, c.callbackSlot_[2]);
+  std::vector<Component*>* lists[3] = {&updaters_, &lateUpdaters_, &fixedUpdaters_};
+  for (int i = 0; i < 3; ++i)
+    if (RemoveSlot(*lists[i], c.callbackSlot_[i])) ++callbackHoles_[i];
   c.OnDisable();
 }
 
@@ -320,21 +324,27 @@ void World::RunPendingStarts() {
   }
 }
 
-void World::RunCallbacks(unsigned mask) {
-  auto& list = mask == kCbUpdate ? updaters_ : mask == kCbLateUpdate ? lateUpdaters_ : fixedUpdaters_;
-  const int slotIndex = mask == kCbUpdate ? 0 : mask == kCbLateUpdate ? 1 : 2;
+template <class Hook>
+void World::RunHooks(const std::vector<Component*>& list, Hook hook) {
+  // Components enabled during the pass wait for the next one.
   const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = list[i];
-    if (!c || !c->started_ || c->dead_) continue;
-    if (mask == kCbUpdate)
-      c->Update();
-    else if (mask == kCbLateUpdate)
-      c->LateUpdate();
-    else
-      c->FixedUpdate();
+    if (c && c->started_ && !c->dead_) hook(*c);
   }
+}
+
+void World::RunCallbacks(unsigned mask) {
+  auto& list = mask == kCbUpdate ? updaters_ : mask == kCbLateUpdate ? lateUpdaters_ : fixedUpdaters_;
+  const int slotIndex = mask == kCbUpdate ? 0 : mask == kCbLateUpdate ? 1 : 2;
+  if (mask == kCbUpdate)
+    RunHooks(list, [](Component& c) { c.Update(); });
+  else if (mask == kCbLateUpdate)
+    RunHooks(list, [](Component& c) { c.LateUpdate(); });
+  else
+    RunHooks(list, [](Component& c) { c.FixedUpdate(); });
   // Squeeze out the holes left by deactivated components.
+  if (std::exchange(callbackHoles_[slotIndex], 0) == 0) return;
   std::size_t w = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (!list[i]) continue;

@@ -205,6 +205,8 @@ class World {
   void RunPendingStarts();
   void RunFixedSteps();
   void RunCallbacks(unsigned mask);
+  template <class Hook>
+  void RunHooks(const std::vector<Component*>& list, Hook hook);
   void ProcessDestroys();
   void TearDown(GameObject& obj);
   void TearDown(Component& c);
@@ -221,6 +223,7 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_;
+  std::size_t callbackHoles_[3] = {0, 0, 0};  // left in each list by deactivations
   std::vector<Component*> pendingStart_;
   std::vector<std::vector<GameObject*>> builds_;  // stack of open builds
 

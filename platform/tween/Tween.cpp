@@ -177,7 +177,8 @@ void Tweens::Run() {
   const std::uint64_t frame = world_.time().frameCount();
   const std::size_t count = records_.size();  // tweens made during the pass wait a frame
   for (std::size_t i = 0; i < count; ++i) {
-    std::shared_ptr<TweenRecord> r = records_[i];
+    // The list may grow (and move) under a callback; the record itself stays.
+    TweenRecord* r = records_[i].get();
     if (r->done || r->createdFrame == frame) continue;
     if (!r->TargetAlive()) {
       r->done = true;

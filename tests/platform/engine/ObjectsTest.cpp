@@ -62,6 +62,22 @@ TEST(Refs, ReadEmptyOnceTheTargetIsDestroyed) {
   EXPECT_NE(tw.w().Find("O"), nullptr);  // only the component went
 }
 
+TEST(Refs, AHandleToAGoneObjectStaysEmptyWhenItsPlaceIsTakenByANewOne) {
+  TestWorld tw;
+  eng::Ref<eng::GameObject> gone(tw.w().CreateObject("Gone"));
+  eng::Ref<Stamp> goneStamp(gone->AddComponent<Stamp>());
+  tw.w().Destroy(gone.get());
+  tw.Frames(1);
+  // Made next, they take the places the destroyed pair left.
+  eng::GameObject* fresh = tw.w().CreateObject("Fresh");
+  Stamp* freshStamp = fresh->AddComponent<Stamp>();
+  EXPECT_EQ(gone.get(), nullptr);
+  EXPECT_EQ(goneStamp.get(), nullptr);
+  EXPECT_EQ(eng::Ref<eng::GameObject>(fresh).get(), fresh);
+  EXPECT_EQ(eng::Ref<Stamp>(freshStamp).get(), freshStamp);
+  EXPECT_FALSE(gone == eng::Ref<eng::GameObject>(fresh));
+}
+
 // One Ref whose target was destroyed, one never set.
 struct GoneRefs : ::testing::Test {
   TestWorld tw;

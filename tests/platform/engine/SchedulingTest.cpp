@@ -346,6 +346,35 @@ TEST(DelayedCalls, CancellingByNameLeavesTheOwnersOtherCallsAndOtherOwnersAlone)
   EXPECT_EQ(theirs, 1);
 }
 
+TEST(DelayedCalls, ACancelledCallLeavesNothingBehindForTheNextOneArmed) {
+  Fixture f;
+  std::vector<std::uint64_t> fired;
+  f.host->Invoke(
+      "Early", [&] { fired.push_back(0); }, 0.25f);
+  f.host->CancelInvoke("Early");
+  // Armed next, in the place the cancelled call left.
+  f.host->Invoke(
+      "Late", [&] { fired.push_back(f.tw.w().time().frameCount()); }, 1.0f);
+  f.tw.Seconds(2);
+  EXPECT_EQ(fired, (std::vector<std::uint64_t>{60})) << "once, at 1 s, never at the cancelled call's 0.25 s";
+}
+
+TEST(Sequences, StoppingOneByIdSparesTheOthersAfterSomeHaveEnded) {
+  Fixture f;
+  std::vector<eng::SeqId> ids;
+  for (int i = 0; i < 5; ++i) ids.push_back(f.host->StartSeq(f.host->Counter(i < 2 ? 0.05 : 0.1, false)));
+  f.host->StopSeq(ids[0]);
+  f.host->StopSeq(ids[1]);
+  f.tw.Frames(2);  // the two stopped ones are cleared away
+  f.host->StopSeq(ids[3]);
+  EXPECT_FALSE(f.tw.w().scheduler().IsRunning(ids[3]));
+  for (int i : {2, 4}) EXPECT_TRUE(f.tw.w().scheduler().IsRunning(ids[static_cast<std::size_t>(i)])) << i;
+  EXPECT_EQ(f.tw.w().scheduler().SeqCount(), 2u);
+  f.host->steps = 0;
+  f.tw.Seconds(1);
+  EXPECT_EQ(f.host->steps, 20) << "two sequences of ten steps a second";
+}
+
 struct DueFrameCase {
   const char* name;
   float delay;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <set>
 #include <string_view>
+#include <variant>
 
 #include "core/Saturating.h"
 #include "platform/store/Prefs.h"
@@ -123,7 +124,19 @@ void ReportWorn(eng::Log* log, const std::string& key, const std::string& stored
     log->Error("stored " + key + " is " + stored + ", outside " + lo + " to " + hi + "; read as " + held);
 }
 
+// A value the game never writes under a number's key (text, a fraction)
+// reads as the key's default, said once like a value out of range.
+template <class Kind>
+bool ReportWrongKind(const eng::Prefs& store, eng::Log* log, const std::string& key, const std::string& kind,
+                     const std::string& held) {
+  const auto it = store.values().find(key);
+  if (it == store.values().end() || std::holds_alternative<Kind>(it->second)) return false;
+  if (log && Reported().insert(key).second) log->Error("stored " + key + " is not " + kind + "; read as " + held);
+  return true;
+}
+
 int ReadWithin(const eng::Prefs& store, const std::string& key, const StoredRange& range, eng::Log* log) {
+  if (ReportWrongKind<int>(store, log, key, "a whole number", std::to_string(range.fallback))) return range.fallback;
   const int stored = store.GetInt(key, range.fallback);
   const int held = Held(range, stored);
   if (held != stored)
@@ -197,6 +210,8 @@ float GameConstants::getFloatConstant(const std::string& a) {
   const float stored = store_ ? store_->GetFloat(a, 0.0f) : 0.0f;
   for (const StoredFraction& row : kFractions) {
     if (a != row.key) continue;
+    const float none = std::clamp(0.0f, row.lo, row.hi);
+    if (store_ && ReportWrongKind<float>(*store_, log_, a, "a fraction", Number(none))) return none;
     const float held = std::clamp(stored, row.lo, row.hi);
     if (held != stored) ReportWorn(log_, a, Number(stored), Number(row.lo), Number(row.hi), Number(held));
     return held;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/GameConstants.h"
 #include "core/Saturating.h"
@@ -280,6 +281,31 @@ TEST(WornStoreLog, AWornValueIsReportedOnceAndKeptAsStored) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].GetString("text"), "stored CHARACTERLOCK is 99, outside 0 to 8; read as 0");
   EXPECT_EQ(prefs.GetInt("CHARACTERLOCK"), 99);
+}
+
+// A number's key holding text or a fraction, as no version of the game
+// writes it, reads as the key's default with one log line, as a value out
+// of range does; the store keeps what it holds.
+TEST(WornStoreLog, AValueOfAnotherKindIsReportedOnceAndKeptAsStored) {
+  eng::Prefs prefs;
+  eng::RecordingEventSink events;
+  eng::Log log{events};
+  GameConstants::Bind(&prefs, &log);
+  prefs.SetString("GEMS_KEY", "500");
+  prefs.SetFloat("U_FreeSpins", 2.0f);
+  prefs.SetInt(GameConstants::CURRENTFILLUNICORNVALUE, 1);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(GameConstants::getGems(), 1);
+    EXPECT_EQ(GameConstants::getConstant("U_FreeSpins"), 0);
+    EXPECT_FLOAT_EQ(GameConstants::getFloatConstant(GameConstants::CURRENTFILLUNICORNVALUE), 0);
+  }
+  GameConstants::Bind(nullptr);
+  std::vector<std::string> texts;
+  for (const auto& line : events.OfType("log")) texts.push_back(line.GetString("text"));
+  EXPECT_EQ(texts, (std::vector<std::string>{"stored GEMS_KEY is not a whole number; read as 1",
+                                             "stored U_FreeSpins is not a whole number; read as 0",
+                                             "stored CURRENTFILLUNICORNVALUE is not a fraction; read as 0"}));
+  EXPECT_EQ(prefs.GetString("GEMS_KEY"), "500");
 }
 
 }  // namespace

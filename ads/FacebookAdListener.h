@@ -45,7 +45,7 @@ class FacebookAdListener : public eng::Component {
   void OnBannerEvent(const eng::AdEvent& e);
   void OnRewardedEvent(const eng::AdEvent& e);
   void ApplyBannerWidth();
-  eng::AdNetwork* network_ = nullptr;
+  eng::AdNetwork* network_ = nullptr;  // a platform service: it outlasts the world
   bool rewardedOnScreen_ = false;
   bool rewardedWatched_ = false;
 };

@@ -29,7 +29,7 @@ class UnityAdListener : public eng::Component {
   void OnRewardedResult(Result r);
   bool ShowPlacement(const std::string& placement, eng::AdKind kind);
   void LoadPlacements();
-  eng::AdNetwork* network_ = nullptr;
+  eng::AdNetwork* network_ = nullptr;  // a platform service: it outlasts the world
   bool rewardedOnScreen_ = false;
   bool rewardedWatched_ = false;
   bool rewardedSkipped_ = false;

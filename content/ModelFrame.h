@@ -51,6 +51,8 @@ struct FrameShape {
   float earWidth = 0.12f;
 };
 
+// The parts a frame builder made, children of the root it built on, for
+// the builder to dress while it builds.
 struct FrameParts {
   eng::GameObject* body = nullptr;
   eng::GameObject* neck = nullptr;

@@ -25,7 +25,8 @@ class ActivitySelection : public eng::Component {
  public:
   static constexpr int kUnlockAllPrice = 50;  // gems: opens every activity of the episode
 
-  // Scene values.
+  // Scene values: the pointers are children of this panel's template,
+  // built and destroyed with it, so raw pointers are safe.
   std::vector<ActivityButtonStats> Ep1ButtonStats, Ep2ButtonStats, Ep3ButtonStats;
   std::vector<eng::Button*> levels;
   std::vector<eng::Image*> levelPics;

@@ -16,7 +16,9 @@ struct Template;
 }  // namespace eng
 
 struct CoinFlight {
-  eng::GameObject* parent = nullptr;  // holds the icons; a rect on a canvas
+  // Holds the icons; a rect on a canvas. A flight is made for one icon and
+  // dropped, never kept across a wait, so the pointer is raw.
+  eng::GameObject* parent = nullptr;
   eng::Ease ease = eng::Ease::Linear;
   eng::Vec3 offsetOrigin, offsetDestination;
   float time = 0.5f;

@@ -73,9 +73,8 @@ eng::Seq CoinsCollectFxHeader::SpawnCoins() {
 
 eng::Seq CoinsCollectFxHeader::SpawnCoinsInvers() {
   PlayCoinSound(world(), "win3");
-  CoinFlight flight = Flight();
   for (int i = 0; i <= amount; ++i) {
-    if (coin && destination && Fall) flight.Fly(*coin, *destination, *Fall, time);
+    if (coin && destination && Fall) Flight().Fly(*coin, *destination, *Fall, time);
     ShowNumber(Gems, LabelNumber(Gems) - 1);
     co_await eng::Wait(rate);
   }

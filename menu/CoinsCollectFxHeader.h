@@ -23,7 +23,10 @@ class CoinsCollectFxHeader : public eng::Component {
   // `world.Get<CoinsCollectFxHeader>()` hands out.
   void OnEnable() override;
 
-  // Scene values.
+  // Scene values. The raw pointers are children of the counter's template
+  // (the top bar, the HUD, a screen's own bar), built and destroyed with it,
+  // and `coin` is a template of the resources; the origin may be redirected
+  // to another screen's object, so it is a Ref.
   eng::GameObject* Panel = nullptr;
   eng::Text* Gems = nullptr;               // the counter's label
   eng::Ref<eng::GameObject> origin;        // where gained icons start; callers may redirect it

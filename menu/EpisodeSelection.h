@@ -18,7 +18,8 @@ class EpisodeSelection : public eng::Component {
  public:
   static constexpr int kEpisodeUnlockPrice = 50;  // gems: opens the second episode
 
-  // Scene values.
+  // Scene values: children of this panel's template, built and destroyed
+  // with it, so raw pointers are safe.
   std::vector<eng::GameObject*> Locks;  // one overlay per episode; bounds the strip
   eng::ScrollStrip* Scroller = nullptr;
   eng::GameObject* EpTut = nullptr;

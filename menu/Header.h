@@ -15,7 +15,8 @@ class Header : public eng::Component {
   HB_COMPONENT(Header)
 
  public:
-  // Scene values.
+  // Scene values: children of this bar's template, built and destroyed with
+  // it, so raw pointers are safe.
   eng::Text* gemsTxt1 = nullptr;
   eng::GameObject* GemImage = nullptr;     // where flying gems land
   eng::GameObject* testButtons = nullptr;  // hidden test controls

@@ -19,7 +19,8 @@ class LangDropDown : public eng::Component {
   HB_COMPONENT(LangDropDown)
 
  public:
-  // Scene values.
+  // Scene values: the pointers are children of this row of the settings
+  // template, built and destroyed with it, so raw pointers are safe.
   std::vector<eng::GameObject*> lang;  // one name label per language
   std::vector<std::string> myLangs;    // language names, in index order
   std::vector<std::string> flags;      // flag sprite per language

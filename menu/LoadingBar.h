@@ -14,7 +14,8 @@ class LoadingBar : public eng::Component {
   HB_COMPONENT(LoadingBar)
 
  public:
-  // Scene values.
+  // Scene values: children of the loading screen's template, built and
+  // destroyed with it, so raw pointers are safe.
   eng::Image* slider = nullptr;
   eng::Text* progressText = nullptr;
 

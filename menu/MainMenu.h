@@ -17,7 +17,8 @@ class MainMenu : public eng::Component {
   static constexpr int kUnlockAllPrice = 100;  // gems: opens the second episode's activities
   static constexpr int kTestGems = 500;        // the test controls' balance
 
-  // Scene values.
+  // Scene values: children of this panel's template, built and destroyed
+  // with it, so raw pointers are safe.
   eng::GameObject* AdLabel = nullptr;
   eng::GameObject* Hand = nullptr;
   eng::GameObject* BoostButton = nullptr;

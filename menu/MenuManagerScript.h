@@ -35,6 +35,7 @@ class MenuManagerScript : public eng::Component {
   std::string menuMusic = "menumusic";
   eng::Ref<Header> mainHeader;
 
+  // The shell's templates, from the resources, which outlast the world.
   const eng::Template* MainMenu_ = nullptr;
   const eng::Template* ActivitySelection_ = nullptr;
   const eng::Template* EpisodeSelection_ = nullptr;

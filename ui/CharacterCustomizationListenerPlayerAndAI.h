@@ -21,7 +21,8 @@ class CharacterCustomizationListenerPlayerAndAI : public eng::Component {
   static constexpr int RivalLayer = 13;
 
   // Scene values: one entry per category, in the order of
-  // CharaterCustomization::Items.
+  // CharaterCustomization::Items. The items and the body are children of
+  // this model, destroyed with it, so raw pointers are safe.
   std::vector<CustomizationShopListener::Items> ItemsObjects;
   std::vector<std::string> Tousers;         // body texture per unicorn
   std::vector<eng::Color> TouserColors;     // coat colour per unicorn, with its texture

@@ -27,7 +27,9 @@ class CharacterSelection : public eng::Component {
 
  public:
   // Scene values. The per-unicorn lists have one entry per unicorn; the
-  // selection marks fix the roster size.
+  // selection marks fix the roster size. The pointers are children of the
+  // unicorn screen's template, built and destroyed with it, so raw pointers
+  // are safe; `vfx` is a template of the resources, which outlast the world.
   eng::Button* StartLevel = nullptr;  // the start button during the first tutorial
   eng::Button* Tut = nullptr;         // the start button afterwards
   eng::GameObject* Pointer = nullptr;

@@ -30,7 +30,8 @@ class CharaterCustomization : public eng::Component {
 
   // Set by the first screen enabled; empty once that screen is gone.
 
-  // Scene values.
+  // Scene values: children of the unicorn screen's template, built and
+  // destroyed with it, so raw pointers are safe.
   eng::Text* HeaderText = nullptr;
   std::vector<eng::GameObject*> Panels;  // one per category, in enum order
   // Entry 0 carries the roster (CharacterSelection), the others the

@@ -15,7 +15,8 @@ class CustomizationShopListener : public eng::Component {
   HB_COMPONENT(CustomizationShopListener)
 
  public:
-  // The item objects of one look category on this model.
+  // The item objects of one look category on this model: its children,
+  // destroyed with it, so raw pointers are safe.
   struct Items {
     std::string Name;
     std::vector<eng::GameObject*> Objects;

@@ -19,7 +19,9 @@ class ItemPanelManager : public eng::Component {
   HB_COMPONENT(ItemPanelManager)
 
  public:
-  // Scene values, one entry per item in each list.
+  // Scene values, one entry per item in each list. The pointers are
+  // children of the unicorn screen's template (this tab and the preview
+  // model), built and destroyed with it, so raw pointers are safe.
   std::vector<eng::Text*> ItemPrice;
   std::vector<eng::GameObject*> SelectedItem;
   int price = 100;  // gem price of every item of this tab

@@ -24,7 +24,8 @@ class Shop : public eng::Component {
  public:
   static constexpr int kEp2Price = 100;
 
-  // Scene values.
+  // Scene values: children of the dialog's template, built and destroyed
+  // with it, so raw pointers are safe.
   eng::GameObject* Celebration = nullptr;
   eng::GameObject* CloseButton = nullptr;
   eng::Text* Heading = nullptr;

@@ -1,5 +1,7 @@
 #include "activities/surfjump.h"
 
+#include <algorithm>
+
 #include "core/GameConstants.h"
 #include "level/LevelReach.h"
 #include "platform/anim/Animator.h"
@@ -35,8 +37,11 @@ void surfjump::Update() {
     goup = false;
     p.y -= step;
   } else {
+    // Landed, up to a frame's fall below the rest height, where the board
+    // would ride under the water: it settles back on it.
     goup = false;
     godown = false;
+    p.y = std::max(p.y, 0.0f);
   }
   transform().SetLocalPosition(p);
 }

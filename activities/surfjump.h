@@ -1,5 +1,6 @@
 // The surf jump, on the board part that carries the unicorn: a tap of the
-// jump button lifts it to `yMax` and brings it back at `m_JumpSpeed`. A
+// jump button lifts it to `yMax` and brings it back at `m_JumpSpeed`, to
+// its rest height. A
 // tap while it comes down is kept and jumps again on landing; a tap while
 // it rises changes nothing. The first jump of the game ends the surf hint
 // ("TouchSurfTut").

@@ -34,6 +34,7 @@
 #include "content/SceneBits.h"
 #include "content/SettingsTable.h"
 #include "content/SheepModel.h"
+#include "content/SnoreLetters.h"
 #include "content/UnicornModel.h"
 #include "content/UnicornTemplates.h"
 #include "core/GameConstants.h"
@@ -79,6 +80,7 @@ const Color kRingRed{0.95f, 0.2f, 0.2f, 1};
 const Color kSack{0.75f, 0.62f, 0.4f, 1};
 const Color kDark{0.08f, 0.08f, 0.1f, 1};
 const Color kHintWords{1, 0.95f, 0.6f, 1};
+const Color kSleepInk{0.3f, 0.35f, 0.85f, 1};
 const std::array<Color, 3> kGrass{{{0.35f, 0.7f, 0.3f, 1}, {0.25f, 0.5f, 0.3f, 1}, {0.8f, 0.85f, 0.9f, 1}}};
 
 GameObject* Spot(GameObject& parent, const char* name, Vec3 at, Vec3 euler = {}) {
@@ -222,14 +224,33 @@ void BuildCatchCatch(GameObject& root) {
 
 // --- Farm throw ------------------------------------------------------------------
 
+// A corn plant standing on the soil: a green stalk with leaves, two cobs
+// and a tassel. The field grows it in width and height only (the depth
+// stays a scale of 1, so its parts are sized along z in metres), and its
+// parts are slender, so the grown plants stand apart in their rows.
+GameObject* CornPlant(GameObject& field, Vec3 at) {
+  const Color stalk{0.35f, 0.65f, 0.25f, 1}, cob{0.98f, 0.85f, 0.3f, 1}, tassel{0.8f, 0.65f, 0.35f, 1};
+  GameObject* plant = Spot(field, "Crop", at);
+  plant->transform().SetLocalScale({0.3f, 0.3f, 1});
+  MeshPart(*plant, "Stalk", Primitive::Cylinder, {0, 0.77f, 0}, {0.11f, 0.77f, 0.12f}, stalk);
+  MeshPart(*plant, "Leaf", Primitive::Sphere, {-0.18f, 0.5f, 0}, {0.33f, 0.07f, 0.1f}, stalk);
+  MeshPart(*plant, "Leaf", Primitive::Sphere, {0.18f, 0.95f, 0}, {0.33f, 0.07f, 0.1f}, stalk);
+  MeshPart(*plant, "Leaf", Primitive::Sphere, {-0.15f, 1.3f, 0}, {0.27f, 0.06f, 0.09f}, stalk);
+  MeshPart(*plant, "Cob", Primitive::Capsule, {0.1f, 0.75f, -0.04f}, {0.14f, 0.16f, 0.15f}, cob);
+  MeshPart(*plant, "Cob", Primitive::Capsule, {-0.1f, 1.1f, -0.04f}, {0.13f, 0.14f, 0.14f}, cob);
+  MeshPart(*plant, "Tassel", Primitive::Cone, {0, 1.62f, 0}, {0.14f, 0.2f, 0.14f}, tassel);
+  return plant;
+}
+
 GameObject* CropRow(GameObject& field, int kind, std::vector<eng::Ref<GameObject>>& row) {
   const Color leaves[3] = {{0.95f, 0.85f, 0.3f, 1}, {1, 0.55f, 0.15f, 1}, {0.45f, 0.8f, 0.35f, 1}};
   const Primitive shapes[3] = {Primitive::Cylinder, Primitive::Cone, Primitive::Sphere};
   for (int r = 0; r < 2; ++r)
     for (int i = 0; i < 4; ++i) {
-      GameObject* crop = MeshPart(field, "Crop", shapes[kind], {-1.5f + i, 0.4f, -0.6f + 1.2f * r},
-                                  {0.12f, 0.12f, 0.12f}, leaves[kind]);
-      row.emplace_back(crop);
+      const float x = -1.5f + static_cast<float>(i), z = -0.6f + 1.2f * static_cast<float>(r);
+      row.emplace_back(kind == 0
+                           ? CornPlant(field, {x, 0.1f, z})
+                           : MeshPart(field, "Crop", shapes[kind], {x, 0.4f, z}, {0.12f, 0.12f, 0.12f}, leaves[kind]));
     }
   return &field;
 }
@@ -239,6 +260,20 @@ GameObject* Sack(GameObject& parent, const char* name, Vec3 at) {
   MeshPart(*sack, "Bag", Primitive::Capsule, {}, {0.5f, 0.35f, 0.5f}, kSack);
   MeshPart(*sack, "Tie", Primitive::Cylinder, {0, 0.35f, 0}, {0.2f, 0.08f, 0.2f}, palette::kWood);
   return sack;
+}
+
+// A "Z" one unit high in its own x-y plane, read from its -z side, as the
+// camera sees an object turned as it is.
+GameObject* LetterZ(GameObject& parent, Color ink) {
+  constexpr float kWidth = 0.72f, kStroke = 0.17f, kDepth = 0.06f;
+  GameObject* letter = Spot(parent, "Z", {});
+  for (float y : {0.5f - kStroke / 2, -0.5f + kStroke / 2})
+    MeshPart(*letter, "Bar", Primitive::Box, {0, y, 0}, {kWidth, kStroke, kDepth}, ink);
+  // From the bottom bar's left end up to the top bar's right end.
+  const float run = kWidth - kStroke, rise = 1 - 2 * kStroke;
+  MeshPart(*letter, "Slant", Primitive::Box, {}, {std::hypot(run, rise) + kStroke / 2, kStroke, kDepth}, ink,
+           {0, 0, std::atan2(rise, run) * eng::kRad2Deg});
+  return letter;
 }
 
 GameObject* Donkey(GameObject& parent, const char* name, Vec3 at, float yaw) {
@@ -485,9 +520,12 @@ void BuildSleepyDonkey(GameObject& root) {
   sleepy->lowerJaw =
       MeshPart(*head, "LowerJaw", Primitive::Sphere, {0, -0.24f, 0.3f}, {0.24f, 0.1f, 0.26f}, {0.85f, 0.82f, 0.78f, 1})
           ->GetComponent<eng::MeshRenderer>();
-  for (int i = 0; i < 3; ++i)
-    MeshPart(root, "Zzz", Primitive::Box, {1.8f + 0.3f * i, 2 + 0.5f * i, 0.2f},
-             Vec3{0.3f, 0.3f, 0.05f} * (1 + 0.3f * i), {1, 1, 1, 0.8f});
+  // "Zzz" floating up from its head while it sleeps.
+  GameObject* zzz = Spot(root, "Zzz", {});
+  auto* snore = zzz->AddComponent<SnoreLetters>();
+  snore->head = head;
+  snore->sleeper = anim;
+  for (int i = 0; i < 3; ++i) snore->letters.emplace_back(LetterZ(*zzz, kSleepInk));
   // Back far enough to hold the donkey and what floats over its head
   // below the bars at the top, and the donkey above the hint.
   sleepy->vm = LookingAt(root, "DonkeyCam", {1.2f, 2.8f, -6}, {-0.2f, 1.2f, 0});

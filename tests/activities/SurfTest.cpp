@@ -1,5 +1,5 @@
 // The surf: one objective step per waypoint, the fence stop and its cost,
-// the jump's rise, fall and kept tap, and the slope props.
+// the jump's rise, fall, landing and kept tap, and the slope props.
 #include <gtest/gtest.h>
 
 #include "activities/SurfBoard.h"
@@ -90,18 +90,18 @@ struct Jump : TestWorld {
   }
   ~Jump() { GameConstants::Bind(nullptr); }
   float y() const { return part->transform().localPosition().y; }
-  // Frames until the part is back below its rest height.
-  int FramesToLand() {
+  // Frames until the jump under way is over.
+  int FramesToLand(double dt = 1.0 / 60) {
     int f = 0;
-    while (f < 200 && !(y() < 0 && !jump->godown)) {
-      Frames(1);
+    while (f < 400 && (jump->goup || jump->godown)) {
+      Frames(1, dt);
       ++f;
     }
     return f;
   }
 };
 
-TEST(SurfJump, TheFirstJumpEndsTheHintAndALandingEndsJustBelowRest) {
+TEST(SurfJump, TheFirstJumpEndsTheHint) {
   Jump j;
   EXPECT_EQ(j.prefs.GetInt("TouchSurfTut", 0), 0);
   j.jump->jumpstarter();
@@ -109,8 +109,6 @@ TEST(SurfJump, TheFirstJumpEndsTheHintAndALandingEndsJustBelowRest) {
   EXPECT_EQ(j.prefs.GetInt("TouchSurfTut", 0), 1);
   EXPECT_TRUE(j.jump->goup);
   j.FramesToLand();
-  EXPECT_LT(j.y(), 0);
-  EXPECT_GE(j.y(), -10.0f / 60 - 1e-4f);
   j.prefs.SetInt("TouchSurfTut", 1);
   j.jump->jumpstarter();
   j.Frames(1);
@@ -125,7 +123,7 @@ TEST(SurfJump, ATapWhileRisingIsLostButOneWhileFallingJumpsAgainOnLanding) {
   j.FramesToLand();
   j.Frames(3);
   EXPECT_FALSE(j.jump->goup);
-  EXPECT_LT(j.y(), 0);
+  EXPECT_EQ(j.y(), 0);
 
   j.jump->jumpstarter();
   j.Frames(1);
@@ -136,6 +134,47 @@ TEST(SurfJump, ATapWhileRisingIsLostButOneWhileFallingJumpsAgainOnLanding) {
   j.Frames(1);
   EXPECT_TRUE(j.jump->goup);
 }
+
+// However long the frames, a landing dips below the rest height for one
+// frame at most (the fall overshoots by up to a frame's step) and then
+// settles there: the board rides on the water, not under it.
+struct LandingCase {
+  const char* name;
+  double dt;
+};
+
+void PrintTo(const LandingCase& c, std::ostream* os) { caseprint::Fields(os, "name", c.name, "dt", c.dt); }
+
+class SurfLanding : public ::testing::TestWithParam<LandingCase> {};
+
+TEST_P(SurfLanding, ALandingSettlesAtTheRestHeightWithinAFrame) {
+  const double dt = GetParam().dt;
+  Jump j;
+  j.jump->jumpstarter();
+  int below = 0, longestBelow = 0;
+  for (int f = 0; f < 400 && (f == 0 || j.jump->goup || j.jump->godown); ++f) {
+    j.Frames(1, dt);
+    below = j.y() < 0 ? below + 1 : 0;
+    longestBelow = std::max(longestBelow, below);
+  }
+  EXPECT_FALSE(j.jump->godown);
+  EXPECT_LE(longestBelow, 1);
+  EXPECT_EQ(j.y(), 0);
+  j.Frames(30, dt);
+  EXPECT_EQ(j.y(), 0) << "it stays there";
+  // The next jump starts from there and comes back to it.
+  j.jump->jumpstarter();
+  j.Frames(1, dt);
+  EXPECT_TRUE(j.jump->goup);
+  j.FramesToLand(dt);
+  EXPECT_EQ(j.y(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SurfLanding,
+                         ::testing::Values(LandingCase{"sixty_a_second", 1.0 / 60},
+                                           LandingCase{"thirty_a_second", 1.0 / 30},
+                                           LandingCase{"a_stalled_frame", 0.1}, LandingCase{"odd_frames", 0.0137}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SurfRotateProp, WithoutGroundAheadAndBehindThePropIsLeftAsItIs) {
   ActivityWorld a;

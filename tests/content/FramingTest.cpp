@@ -196,7 +196,8 @@ std::vector<Moment> MomentsOf(const std::string& activity) {
   if (activity == "SleepyDonkey")
     return {{"the pinch spot shows",
              Shown(Anywhere("headpinchspot")),
-             {Subject{"the donkey", InAct("SleepyDonkey"), false, nullptr, {"headpinchspot"}}},
+             {Subject{"the donkey", InAct("SleepyDonkey"), false, nullptr, {"headpinchspot"}},
+              Subject{"the letters over its head", InAct("Zzz")}},
              0}};
   if (activity == "FarmThrow") return {ThrownAtApex("the sack at the top of its arc", "FertiliserSack")};
   if (activity == "FruitTrack" || activity == "BalloonTrack")

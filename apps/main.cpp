@@ -9,12 +9,16 @@
 //            [--seed N] [--clock "MM/dd/yyyy HH:mm:ss"] [--scene N] [--log]
 //            [--ad-config-url URL] [--internet-check-url URL] [--analytics-url URL]
 //            [--installed PACKAGE]... [--dev]
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -23,6 +27,7 @@
 #include "apps/Frontend.h"
 #include "apps/StdoutPrinter.h"
 #include "platform/net/Http.h"
+#include "platform/util/DateTime.h"
 #include "platform/util/Events.h"
 
 namespace {
@@ -98,6 +103,35 @@ constexpr const char* kHelp =
 
 void Usage() { std::fputs(kUsage, stderr); }
 
+// A number option's value is read whole or not at all: "5x", "-1" as a
+// seed, "nan" or "inf" seconds are a mistyped command line, never a run
+// with half of what was typed.
+void ReadAll(const std::string& text, std::size_t used) {
+  if (used != text.size()) throw std::invalid_argument(text);
+}
+double SecondsValue(const std::string& text) {
+  std::size_t used = 0;
+  const double seconds = std::stod(text, &used);
+  ReadAll(text, used);
+  if (!std::isfinite(seconds) || seconds < 0) throw std::invalid_argument(text);
+  return seconds;
+}
+unsigned long long SeedValue(const std::string& text) {
+  if (text.empty() || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
+    throw std::invalid_argument(text);
+  return std::stoull(text);
+}
+int SceneValue(const std::string& text) {
+  std::size_t used = 0;
+  const int scene = std::stoi(text, &used);
+  ReadAll(text, used);
+  return scene;
+}
+std::string ClockValue(const std::string& text) {
+  if (!eng::DateTime::Parse(text)) throw std::invalid_argument(text);
+  return text;
+}
+
 // Steps frames at the target frame rate against the wall clock.
 void RunRealTime(App& app) {
   using Clock = std::chrono::steady_clock;
@@ -134,7 +168,7 @@ int main(int argc, char** argv) {
       } else if (a == "--seconds") {
         auto v = next();
         if (!v) return Usage(), 2;
-        seconds = std::stod(*v);
+        seconds = SecondsValue(*v);
       } else if (a == "--data-dir") {
         auto v = next();
         if (!v) return Usage(), 2;
@@ -142,14 +176,15 @@ int main(int argc, char** argv) {
       } else if (a == "--seed") {
         auto v = next();
         if (!v) return Usage(), 2;
-        options.seed = std::stoull(*v);
+        options.seed = SeedValue(*v);
       } else if (a == "--clock") {
-        options.clock = next();
-        if (!options.clock) return Usage(), 2;
+        auto v = next();
+        if (!v) return Usage(), 2;
+        options.clock = ClockValue(*v);
       } else if (a == "--scene") {
         auto v = next();
         if (!v) return Usage(), 2;
-        options.firstScene = std::stoi(*v);
+        options.firstScene = SceneValue(*v);
       } else if (a == "--ad-config-url" || a == "--internet-check-url" || a == "--analytics-url") {
         auto v = next();
         if (!v) return Usage(), 2;

@@ -340,6 +340,46 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"check_empty_skips_it", "--internet-check-url", "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct NumberCase {
+  const char* name;
+  const char* option;
+  const char* value;
+  int exitCode;
+};
+
+void PrintTo(const NumberCase& c, std::ostream* os) {
+  caseprint::Fields(os, "name", c.name, "option", c.option, "value", c.value, "exitCode", c.exitCode);
+}
+
+class NumberOptions : public ::testing::TestWithParam<NumberCase> {};
+
+// A value is taken whole or the command line is refused: a mistyped clock
+// or seed never runs the game with a date or a seed nobody asked for.
+TEST_P(NumberOptions, AreReadWholeOrRefused) {
+  const NumberCase& c = GetParam();
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("hb_number_" + std::to_string(::getpid()));
+  const gameprocess::Run run = gameprocess::Script(data, std::string(c.option) + " '" + c.value + "'", "frames 1\n");
+  EXPECT_EQ(run.exitCode, c.exitCode) << run.out;
+  const bool refused = run.out.find(std::string("bad value for ") + c.option) != std::string::npos;
+  EXPECT_EQ(refused, c.exitCode == 2) << run.out;
+  std::filesystem::remove_all(data);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NumberOptions,
+    ::testing::Values(NumberCase{"seconds", "--seconds", "0.5", 0},
+                      NumberCase{"seconds_trailing", "--seconds", "5x", 2},
+                      NumberCase{"seconds_negative", "--seconds", "-3", 2},
+                      NumberCase{"seconds_not_a_number", "--seconds", "nan", 2},
+                      NumberCase{"seconds_endless", "--seconds", "inf", 2}, NumberCase{"seed", "--seed", "7", 0},
+                      NumberCase{"seed_negative", "--seed", "-1", 2}, NumberCase{"seed_trailing", "--seed", "12abc", 2},
+                      NumberCase{"scene", "--scene", "1", 0}, NumberCase{"scene_trailing", "--scene", "1x", 2},
+                      NumberCase{"clock", "--clock", "03/01/2026 10:00:00", 0},
+                      NumberCase{"clock_impossible", "--clock", "13/45/2026 10:00:00", 2},
+                      NumberCase{"clock_other_form", "--clock", "2026-03-01 10:00", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Driver, HelpListsTheOptionsAndTheScriptCommands) {
   FILE* p = ::popen((std::string(HB_BINARY) + " --help 2>&1").c_str(), "r");
   ASSERT_NE(p, nullptr);

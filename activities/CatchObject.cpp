@@ -11,16 +11,25 @@
 #include "platform/physics/RigidBody.h"
 #include "player/DestroyAfterDelay.h"
 
+namespace {
+struct CatchTargetsEvent : eng::World::Module {
+  explicit CatchTargetsEvent(eng::World&) {}
+  CatchObject::m_MyEvent event;
+};
+}  // namespace
+
+CatchObject::m_MyEvent& CatchObject::onMyEvent(eng::World& world) { return world.GetModule<CatchTargetsEvent>().event; }
+
 void CatchObject::OnEnable() {
   VegListStore* crops = ActivityHud::Current(world()).CropRows().get();
   if (!crops) return;
-  subscription_ = onMyEvent.Add(crops, [store = eng::Ref<VegListStore>(crops)](int field) {
+  subscription_ = onMyEvent(world()).Add(crops, [store = eng::Ref<VegListStore>(crops)](int field) {
     if (store) store->GrowCorns(field);
   });
 }
 
 void CatchObject::OnDisable() {
-  if (subscription_) onMyEvent.Remove(subscription_);
+  if (subscription_) onMyEvent(world()).Remove(subscription_);
   subscription_ = 0;
 }
 
@@ -31,7 +40,7 @@ void CatchObject::OnTriggerEnter(eng::Collider& other) {
     Crows->Stop();
     if (auto* leave = Crows->gameObject().GetComponent<DestroyAfterDelay>()) leave->SetEnabled(true);
   }
-  if (CropsGrow) onMyEvent.Invoke(FieldNum);
+  if (CropsGrow) onMyEvent(world()).Invoke(FieldNum);
   PlayClip(world(), "barfill");
   SetShown(ToActive, true);
   if (hitvfx) world().Instantiate(*hitvfx, transform().position(), std::nullopt);

@@ -1,6 +1,6 @@
 // A throw target: the first object tagged "ball" that lands in it is
-// caught and held. A catch may grow a crop field (through the class-wide
-// `onMyEvent`, which each enabled target connects to the farm's crop rows),
+// caught and held. A catch may grow a crop field (through `onMyEvent`,
+// which each enabled target connects to the farm's crop rows),
 // scare off crows, and counts toward the objective bar. With a fertiliser
 // sequence the next sack is handed out until the last is caught; without
 // one the first catch wins.
@@ -15,6 +15,7 @@
 namespace eng {
 class GameObject;
 class Particles;
+class World;
 struct Template;
 }  // namespace eng
 
@@ -26,7 +27,10 @@ class CatchObject : public eng::Component {
 
  public:
   using m_MyEvent = eng::ActionList<int>;
-  static inline m_MyEvent onMyEvent;
+  // The event every catch target of a world shares, carrying the field
+  // number; each world has its own, so a catch never feeds another world's
+  // fields.
+  static m_MyEvent& onMyEvent(eng::World& world);
 
   eng::Ref<FertilizersManager> fertilizersManager;
   const eng::Template* hitvfx = nullptr;

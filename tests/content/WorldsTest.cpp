@@ -2,12 +2,15 @@
 // leaves behind never reaches the next.
 #include <gtest/gtest.h>
 
+#include "activities/CatchObject.h"
+#include "activities/VegListStore.h"
 #include "ads/AdConstants.h"
 #include "ads/CrossPromoScript.h"
 #include "analytics/AnalyticsManager.h"
 #include "core/GameMultiLang.h"
 #include "level/ActivityHud.h"
 #include "level/CutScenesManager.h"
+#include "platform/physics/Collider.h"
 #include "platform/system/System.h"
 #include "tests/support/GameplayWorld.h"
 
@@ -56,6 +59,37 @@ TEST(Worlds, TwoLiveWorldsEachSeeOnlyTheirOwnLevelAndServices) {
   AnalyticsManager::Of(other.w()).LevelStatus(AnalyticsManager::LevelStatusType::LEVEL_STARTED, 3);
   EXPECT_EQ(other.events.OfType("analytics").size(), 1u);
   EXPECT_EQ(played.events.OfType("analytics").size(), playedEvents);
+}
+
+// The catch targets share one event, and so once did every world's: a
+// catch in a test's second world grew the first world's crops.
+TEST(Worlds, ACatchFeedsTheFieldsOfItsOwnWorldOnly) {
+  GameplayWorld played;
+  played.Open(0, 2, 3);
+  eng::GameObject* farm = played.w().CreateObject("Farm");
+  auto* rows = farm->AddComponent<VegListStore>();
+  eng::GameObject* corn = played.w().CreateObject("Corn", &farm->transform());
+  corn->transform().SetLocalScale({0.1f, 0.1f, 0.1f});
+  rows->Corns.emplace_back(corn);
+  rows->CornMaxSizeY = 2;
+  played.w().CreateObject("Field")->AddComponent<CatchObject>();  // connects the rows while enabled
+
+  auto catchIn = [](eng::World& w) {
+    auto* field = w.CreateObject("FedField")->AddComponent<CatchObject>();
+    field->CropsGrow = true;
+    field->FieldNum = 0;
+    eng::GameObject* sack = w.CreateObject("Sack");
+    sack->tag = "ball";
+    field->OnTriggerEnter(*sack->AddComponent<eng::SphereCollider>());
+  };
+  TestWorld other;
+  catchIn(other.w());
+  played.Seconds(1.2);
+  EXPECT_EQ(corn->transform().localScale(), (eng::Vec3{0.1f, 0.1f, 0.1f}));
+
+  catchIn(played.w());
+  played.Seconds(1.2);
+  EXPECT_EQ(corn->transform().localScale(), (eng::Vec3{2, 2, 0.1f}));
 }
 
 }  // namespace

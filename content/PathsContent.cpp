@@ -206,13 +206,15 @@ GameObject* Hint(GameObject& layer, const char* name, eng::Vec2 at, const char* 
 
 // Follow-behind, side and finish shots of a race rider; the race
 // controller cycles them from the first.
-std::vector<eng::Ref<GameObject>> RaceCameras(GameObject& root, GameObject& rider, float finishZ) {
+std::vector<eng::Ref<GameObject>> RaceCameras(GameObject& rider) {
   // Each keeps the rider out of the middle of the screen, where the gauge
   // swings: behind and to its right, from its right flank with room ahead,
-  // and from beyond the finish, on the left, as it comes in.
+  // and from ahead, on the left, as it comes in. The shot from ahead stands
+  // low and inside the finish posts, so that once it has passed the
+  // finish the banner and its posts never come between it and the rider.
   GameObject* behind = LookingAt(rider, "VMCam", {3, 4, -7}, {3, 0.5f, 6});
   GameObject* side = LookingAt(rider, "SideCam", {8, 3.5f, -1}, {0, 1.5f, 5});
-  GameObject* finish = LookingAt(root, "FinishCam", {-4, 3.5f, finishZ + 5}, {6, 0.5f, finishZ - 4});
+  GameObject* finish = LookingAt(rider, "FinishCam", {-1.2f, 1.6f, 7}, {4, 1.2f, 0});
   std::vector<eng::Ref<GameObject>> cams;
   for (GameObject* c : {behind, side, finish}) {
     c->AddComponent<eng::VirtualCamera>();
@@ -394,7 +396,7 @@ void BuildRivalRace(GameObject& root) {
   GameObject* racePlayer = Mark(root, "RacePlayer", {});
   race->player = TapRunner(root, *racePlayer, "PlayerRunner", "Player", {-1.6f, 0, 0}, s.trackLength, kPlayerRider);
   race->player->autoRace = race;
-  race->Cams = RaceCameras(root, race->player->gameObject(), s.trackLength);
+  race->Cams = RaceCameras(race->player->gameObject());
   race->player->VMCam = race->Cams.front();
   racePlayer->SetActive(false);
   race->Player = racePlayer;
@@ -473,7 +475,7 @@ void BuildTrackRun(GameObject& root) {
   Flag(*track, {2.4f, 0, s.trackLength});
   race->player = TapRunner(root, root, "TrackRider", "Player", {0, 0, 0}, s.trackLength, {kPlayerCoat, 4});
   race->player->autoTrackTarget = race;
-  race->Cams = RaceCameras(root, race->player->gameObject(), s.trackLength);
+  race->Cams = RaceCameras(race->player->gameObject());
   race->player->VMCam = race->Cams.front();
   race->player->gameObject().SetActive(false);
   for (int k = 0; k < s.hurdles; ++k)

@@ -627,7 +627,7 @@ void BuildSheepRescue(GameObject& root) {
 
 GameObject* Star(GameObject& parent, Vec3 at) {
   GameObject* star = Spot(parent, "Star", at);
-  GameObject* shape = Spot(*star, "Shape", {0, 1, 0});
+  GameObject* shape = Spot(*star, "Shape", {0, 2.9f, 0});
   MeshPart(*shape, "Core", Primitive::Sphere, {}, {0.5f, 0.5f, 0.5f}, palette::kGold);
   for (int i = 0; i < 5; ++i)
     MeshPart(*shape, "Point", Primitive::Cone, {}, {0.2f, 0.9f, 0.2f}, palette::kGold,
@@ -660,7 +660,7 @@ void BuildFruitTrack(GameObject& root) {
     if (fruit) {
       target = Spot(root, "Fruit", TrackSpot(s, i));
       GameObject* apple =
-          MeshPart(*target, "Apple", Primitive::Sphere, {0, 0.4f, 0}, {0.6f, 0.6f, 0.6f}, {0.9f, 0.15f, 0.1f, 1});
+          MeshPart(*target, "Apple", Primitive::Sphere, {0, 2.7f, 0}, {0.6f, 0.6f, 0.6f}, {0.9f, 0.15f, 0.1f, 1});
       MeshPart(*apple, "Leaf", Primitive::Box, {0.1f, 0.6f, 0}, {0.4f, 0.1f, 0.2f}, {0.3f, 0.7f, 0.3f, 1});
       auto* eat = target->AddComponent<EatFruit2>();
       eat->fruit = apple;
@@ -686,8 +686,8 @@ void BuildBalloonTrack(GameObject& root) {
   for (int i = 0; i < s.targets; ++i) {
     GameObject* target = Spot(root, "Balloon", TrackSpot(s, i));
     GameObject* balloon = Spot(*target, "Shape", {});
-    MeshPart(*balloon, "Skin", Primitive::Sphere, {0, 2.1f, 0}, {0.8f, 1, 0.8f}, balloons[i % 3]);
-    MeshPart(*balloon, "String", Primitive::Cylinder, {0, 1.1f, 0}, {0.02f, 0.6f, 0.02f}, {1, 1, 1, 1});
+    MeshPart(*balloon, "Skin", Primitive::Sphere, {0, 3.1f, 0}, {0.8f, 1, 0.8f}, balloons[i % 3]);
+    MeshPart(*balloon, "String", Primitive::Cylinder, {0, 1.55f, 0}, {0.02f, 1.05f, 0.02f}, {1, 1, 1, 1});
     MeshPart(*balloon, "Peg", Primitive::Cylinder, {0, 0.25f, 0}, {0.08f, 0.25f, 0.08f}, palette::kWood);
     auto* box = Trigger<eng::BoxCollider>(*target);
     box->center = {0, 2, 0};

@@ -85,12 +85,21 @@ GameObject* NextTarget(Play& p) {
   return nullptr;
 }
 
+// What a player looks at of the next target: a balloon's skin (its string
+// and peg stand on the ground before the unicorn, as a balloon's do), the
+// whole of any other.
+GameObject* NextTargetShown(Play& p) {
+  GameObject* target = NextTarget(p);
+  GameObject* skin = Named(target, "Skin");
+  return skin ? skin : target;
+}
+
 // One thing the player must see at a moment.
 struct Subject {
   const char* what;
   Finder find;
   bool marker = false;               // a piece of the interface, not of the scene
-  Finder occluder = nullptr;         // the unicorn that may stand in front of it
+  Finder occluder = nullptr;         // a body that may stand in front of it
   std::vector<std::string> clear{};  // interface pieces meant to lie over it
 };
 
@@ -153,10 +162,22 @@ Moment ThrownAtApex(const char* what, const char* body) {
   return {what, AtApex(Anywhere(body)), {Subject{what, Anywhere(body)}}, 0};
 }
 
+// The rider on each of the race's shots, never behind the finish banner.
 std::vector<Moment> RaceCameras(const char* rider) {
-  return {{"the gauge swings behind the rider", GaugeOnShot("VMCam"), {Own("the rider", rider)}},
-          {"the gauge swings beside the rider", GaugeOnShot("SideCam"), {Own("the rider", rider)}},
-          {"the gauge swings at the finish", GaugeOnShot("FinishCam"), {Own("the rider", rider)}}};
+  const Subject seen{"the rider", InAct(rider), false, InAct("FinishBanner")};
+  return {{"the gauge swings behind the rider", GaugeOnShot("VMCam"), {seen}},
+          {"the gauge swings beside the rider", GaugeOnShot("SideCam"), {seen}},
+          {"the gauge swings at the finish", GaugeOnShot("FinishCam"), {seen}}};
+}
+
+// The free-roaming unicorn within `metres` of the next target a track
+// shows.
+std::function<bool(Play&)> NextTargetWithin(float metres) {
+  return [metres](Play& p) {
+    GameObject* target = NextTarget(p);
+    GameObject* unicorn = FreeUnicorn(p);
+    return target && unicorn && eng::Distance(target->transform().position(), unicorn->transform().position()) < metres;
+  };
 }
 
 // --- The families ---
@@ -201,7 +222,14 @@ std::vector<Moment> MomentsOf(const std::string& activity) {
              0}};
   if (activity == "FarmThrow") return {ThrownAtApex("the sack at the top of its arc", "FertiliserSack")};
   if (activity == "FruitTrack" || activity == "BalloonTrack")
-    return {{"the track ahead", [](Play&) { return true; }, {kUnicorn, Subject{"the next target", NextTarget}}, 1}};
+    return {{"the track ahead",
+             [](Play&) { return true; },
+             {kUnicorn, AheadOfTheUnicorn("the next target", NextTargetShown)},
+             1},
+            {"the next target close ahead",
+             NextTargetWithin(3),
+             {AheadOfTheUnicorn("the next target", NextTargetShown)},
+             0}};
   if (activity == "AutoRace") return RaceCameras("PlayerRunner");
   if (activity == "AutoTrackTarget") return RaceCameras("TrackRider");
   if (activity == "ChasePath") {

@@ -129,7 +129,7 @@ struct Sight {
     std::ostringstream s;
     if (!found) return "nothing of it in front of the camera";
     s << "shown " << shown << " at x " << box.min.x << ".." << box.max.x << ", y " << box.min.y << ".." << box.max.y
-      << " (outside the screen " << outside << ", under panels " << underPanels << ", behind the unicorn " << behind
+      << " (outside the screen " << outside << ", under panels " << underPanels << ", behind a nearer body " << behind
       << (coveredBy.empty() ? "" : ", mostly under " + coveredBy) << ")";
     return s.str();
   }

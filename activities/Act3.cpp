@@ -6,10 +6,7 @@
 #include "activities/Stats.h"
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
-#include "level/ActivityManager.h"
-#include "level/HUDScript.h"
 #include "level/LevelReach.h"
-#include "menu/UniversalHealthManger.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
@@ -19,31 +16,28 @@
 void Act3::Start() {
   WaterDoor = world().Find("WaterBlock");
   SetShown(WaterDoor, false);
-  ActivityHud hud = ActivityHud::Current(world());
-  if (!hud) return;
-  percentage = hud.TapBarLabel();
+  HostRef host = ActivityHost::Of(world());
+  if (!host) return;
+  percentage = host->TapBarLabel();
   if (percentage) percentage->text = GameMultiLang::Percent(world(), 0);
   TakeGauge();
-  if (HUDScript* h = hud.Hud()) {
-    ObjectiveBG = h->ObjectiveBG;
-    ObjectiveFill = h->Objectivebar;
-  }
+  ObjectiveBG = host->ObjectiveBarBG();
+  ObjectiveFill = host->ObjectiveBar();
   if (ObjectiveFill) ObjectiveFill->SetFillAmount(0);
 }
 
 void Act3::TakeGauge() {
-  if (HUDScript* h = ActivityHud::Current(world()).Hud()) {
-    speedometer = h->speedometer;
-    kickButton = h->speedometerButton;
-  }
+  HostRef host = ActivityHost::Of(world());
+  speedometer = host->Gauge();
+  kickButton = host->GaugeButton();
 }
 
 void Act3::OnTriggerEnter(eng::Collider& other) {
   if (!other.gameObject().CompareTag("Player")) return;
-  if (ActivityHud hud = ActivityHud::Current(world())) {
-    hud.LockPause();
-    hud.showTapBar();
-    StaminaFill = hud.StaminaBar();
+  if (HostRef host = ActivityHost::Of(world())) {
+    host->LockControls(*this);
+    host->showTapBar();
+    StaminaFill = host->StaminaBar();
     StaminaBG = StaminaFill ? &StaminaFill->gameObject() : nullptr;
   }
   SetShown(vfx, false);
@@ -58,7 +52,7 @@ eng::Seq Act3::Placing() {
     GlideStep(player->transform(), standingPostion->transform(), time().deltaTime());
     co_await eng::Wait(0.02);
   }
-  ActivityHud::Current(world()).PlayPlayerAnimation(StopAnimationName);
+  ActivityHost::Of(world())->PlayPlayerAnimation(StopAnimationName);
   co_await eng::Wait(0.5);
   CasteSpell();
 }
@@ -108,8 +102,7 @@ void Act3::Charge(float dt) {
   ObjectiveFill->SetFillAmount(eng::Lerp(ObjectiveFill->fillAmount(), 1.1f, fillspeed * dt));
   const int percent = static_cast<int>(ObjectiveFill->fillAmount() * 100);
   if (percentage) percentage->text = GameMultiLang::Percent(world(), percent);
-  ActivityManager* am = world().Get<ActivityManager>();
-  if (ObjectiveFill->fillAmount() >= 1 && am && !am->ActivityFailed) {
+  if (ObjectiveFill->fillAmount() >= 1 && !ActivityHost::Of(world())->ActivityFailed()) {
     if (speedometer) speedometer->gameObject().SetActive(false);
     StartSeq(Success());
   }
@@ -117,7 +110,7 @@ void Act3::Charge(float dt) {
   // one on the next frame.
   if (percent >= mul * 25) {
     ++mul;
-    if (UniversalHealthManger* energy = world().Get<UniversalHealthManger>()) energy->SubtractBit();
+    ActivityHost::Of(world())->SpendEnergyBit();
   }
 }
 
@@ -125,14 +118,14 @@ void Act3::Drain(float dt) {
   currentTime += dt;
   if (aniRepeatTime <= currentTime) {
     currentTime = 0;
-    ActivityHud::Current(world()).PlayPlayerAnimation(chargeAnimation);
+    ActivityHost::Of(world())->PlayPlayerAnimation(chargeAnimation);
   }
   if (!StaminaFill) return;
   StaminaFill->SetFillAmount(eng::Lerp(StaminaFill->fillAmount(), -0.1f, StaminaDrainSpeed * dt));
-  ActivityManager* am = world().Get<ActivityManager>();
+  HostRef host = ActivityHost::Of(world());
   // A charge that completed this very frame has already won.
-  if (StaminaFill->fillAmount() <= 0 && am && !am->ActivityFailed && !cast) {
-    am->ActivityFailed = true;
+  if (StaminaFill->fillAmount() <= 0 && !host->ActivityFailed() && !cast) {
+    host->MarkActivityFailed();
     if (speedometer) speedometer->gameObject().SetActive(false);
     StartSeq(Failure());
   }
@@ -140,9 +133,9 @@ void Act3::Drain(float dt) {
 
 void Act3::ShowHint(bool on) {
   if (on && speedometer)
-    ActivityHud::Current(world()).ShowKickHint(speedometer->HintKey());
+    ActivityHost::Of(world())->ShowKickHint(speedometer->HintKey());
   else
-    ActivityHud::Current(world()).Show(HudPiece::KickTutorial, false);
+    ActivityHost::Of(world())->Show(HudPiece::KickTutorial, false);
 }
 
 void Act3::Magic(bool on) {
@@ -161,30 +154,30 @@ void Act3::HideActStuff() {
 }
 
 eng::Seq Act3::Success() {
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.OnlevelComplitionBE();
+  HostRef host = ActivityHost::Of(world());
+  host->OnlevelComplitionBE();
   cast = true;
   HideActStuff();
   co_await eng::Wait(1);
-  hud.PlayPlayerAnimation(StartAnimationName);
+  host->PlayPlayerAnimation(StartAnimationName);
   co_await eng::Wait(2);
   SetShown(MagicWater, true);
   if (sound.size() > 1) PlayClip(world(), sound);
-  hud.PlayPlayerAnimation(StopAnimationName);
+  host->PlayPlayerAnimation(StopAnimationName);
   co_await eng::Wait(2);
   Magic(false);
-  hud.OnlevelComplitionFE(ActStatement);
+  host->OnlevelComplitionFE(ActStatement);
 }
 
 eng::Seq Act3::Failure() {
   cast = true;
   HideActStuff();
   co_await eng::Wait(3);
-  ActivityHud hud = ActivityHud::Current(world());
-  eng::GameObject* rider = hud.Player();
-  if (Stats* stats = rider ? rider->GetComponent<Stats>() : nullptr) hud.PlayPlayerAnimation(stats->LoseStyle);
+  HostRef host = ActivityHost::Of(world());
+  eng::GameObject* rider = host->Player();
+  if (Stats* stats = rider ? rider->GetComponent<Stats>() : nullptr) host->PlayPlayerAnimation(stats->LoseStyle);
   co_await eng::Wait(3);
-  hud.OnlevelFailedFE(ActFailedStatement);
+  host->OnlevelFailedFE(ActFailedStatement);
 }
 
 HB_OPS(Act3) { ops.Add("CasteSpell", &Act3::CasteSpell); }

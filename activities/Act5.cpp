@@ -2,7 +2,6 @@
 
 #include "activities/GoodPress.h"
 #include "activities/Speedometer.h"
-#include "level/CutScenesManager.h"
 #include "level/LevelReach.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
@@ -13,7 +12,7 @@
 
 void Act5::OnEnable() {
   if (eng::GameObject* jumpy = world().Find("jumpyjump")) jumpy->SetActive(false);
-  if (!ActivityHud::Current(world())) return;
+  if (!ActivityHost::Of(world())) return;
   TakeHudPieces();
   if (StaminaFill) StaminaFill->SetFillAmount(1);
   if (ObjectiveFill) ObjectiveFill->SetFillAmount(0);
@@ -21,16 +20,16 @@ void Act5::OnEnable() {
 
 void Act5::OnTriggerEnter(eng::Collider& other) {
   if (!other.gameObject().CompareTag("Player")) return;
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.LockPause();
+  HostRef host = ActivityHost::Of(world());
+  host->LockControls(*this);
   SetShown(vfx, false);
   SetShown(StaminaBG, true);
   player = &other.gameObject();
-  hud.StopPlayerControls();
+  host->StopPlayerControls();
   StartSeq(Placing());
-  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->SetUpCamera(cutCamPosition.get());
+  ActivityHost::Of(world())->CameraGlideTo(cutCamPosition.get());
   if (auto* trigger = gameObject().GetComponent<eng::Collider>()) trigger->SetEnabled(false);
-  hud.Show(HudPiece::Minimap, false);
+  host->Show(HudPiece::Minimap, false);
   if (speedometer) speedometer->callstart();
 }
 
@@ -66,13 +65,13 @@ void Act5::OnBarFull() {
 }
 
 eng::Seq Act5::Success() {
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.OnlevelComplitionBE();
-  hud.PlayPlayerAnimation("For_the_buck");
+  HostRef host = ActivityHost::Of(world());
+  host->OnlevelComplitionBE();
+  host->PlayPlayerAnimation("For_the_buck");
   co_await eng::Wait(3);
-  hud.PlayPlayerAnimation("For_the_buck");
+  host->PlayPlayerAnimation("For_the_buck");
   co_await eng::Wait(3);
-  hud.OnlevelComplitionFE(ActStatement);
+  host->OnlevelComplitionFE(ActStatement);
 }
 
 // The driver times its presses against the needle.

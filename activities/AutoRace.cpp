@@ -19,7 +19,7 @@ void AutoRace::ShowCountdown(bool on) {
 }
 
 eng::Seq AutoRace::DelayStart() {
-  ActivityHud::Current(world()).LockPause();
+  ActivityHost::Of(world())->LockControls(*this);
   co_await SwapToRider(Player);
   co_await eng::Wait(2);
   if (kickButton) kickButton->onClick.RemoveAll();

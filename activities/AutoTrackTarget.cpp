@@ -8,7 +8,7 @@
 
 void AutoTrackTarget::OnEnable() {
   TakeHud();
-  ActivityHud::Current(world()).LockPause();
+  ActivityHost::Of(world())->LockControls(*this);
   StartSeq(DelayStart());
 }
 

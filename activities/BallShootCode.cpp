@@ -2,22 +2,20 @@
 
 #include "activities/PlayerHold.h"
 #include "activities/SwipeScreen.h"
-#include "level/CutScenesManager.h"
-#include "level/HUDScript.h"
 #include "level/LevelReach.h"
 #include "platform/engine/World.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Widgets.h"
 
 void BallShootCode::Start() {
-  ActivityHud hud = ActivityHud::Current(world());
-  if (!hud) return;
-  hud.ResetHits();
-  hud.StopPlayerControls();
+  HostRef host = ActivityHost::Of(world());
+  if (!host) return;
+  host->ResetHits();
+  host->StopPlayerControls();
   HoldPlayerStill(world(), true);
-  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->SetUpCameraDirect(CamPosition.get());
+  ActivityHost::Of(world())->CameraAt(CamPosition.get());
   ShowEmptyObjectiveBar(world());
-  hud.Show(HudPiece::Minimap, false);
+  host->Show(HudPiece::Minimap, false);
 }
 
 void BallShootCode::CallResetShoot() {
@@ -26,11 +24,11 @@ void BallShootCode::CallResetShoot() {
 }
 
 void BallShootCode::ResetShoot() {
-  ActivityHud hud = ActivityHud::Current(world());
-  if (finished_ || !hud) return;
-  if (hud.Hits() >= TargetHits) {
+  HostRef host = ActivityHost::Of(world());
+  if (finished_ || !host) return;
+  if (host->Hits() >= TargetHits) {
     finished_ = true;
-    hud.OnlevelComplitionBE();
+    host->OnlevelComplitionBE();
     StartSeq(EndSequence());
     return;
   }
@@ -52,12 +50,12 @@ void BallShootCode::ResetShoot() {
 }
 
 eng::Seq BallShootCode::EndSequence() {
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.StopPlayerControls();
-  hud.PlayPlayerAnimation("For_the_buck");
+  HostRef host = ActivityHost::Of(world());
+  host->StopPlayerControls();
+  host->PlayPlayerAnimation("For_the_buck");
   co_await eng::Wait(0.3);
   PlayClip(world(), "happyhorsevoice ");
   co_await eng::Wait(1.5);
-  hud.Show(HudPiece::ObjectiveBarBG, false);
-  hud.OnlevelComplitionFE("");
+  host->Show(HudPiece::ObjectiveBarBG, false);
+  host->OnlevelComplitionFE("");
 }

@@ -7,8 +7,6 @@
 #include "activities/EnemyMethods.h"
 #include "activities/Speedometer.h"
 #include "activities/Stats.h"
-#include "level/CutScenesManager.h"
-#include "level/HUDScript.h"
 #include "level/LevelReach.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
@@ -26,14 +24,12 @@ void PlaceAt(eng::GameObject* who, const eng::Ref<eng::GameObject>& mark) {
 Stats* Battle::PlayerStats() const { return player ? player->GetComponent<Stats>() : nullptr; }
 
 void Battle::StartBattle() {
-  ActivityHud hud = ActivityHud::Current(world());
-  if (!hud) return;
-  if (HUDScript* h = hud.Hud()) {
-    speedometer = h->speedometer;
-    kickButton = h->speedometerButton;
-  }
-  player = hud.Player();
-  hud.StopPlayerControls();
+  HostRef host = ActivityHost::Of(world());
+  if (!host) return;
+  speedometer = host->Gauge();
+  kickButton = host->GaugeButton();
+  player = host->Player();
+  host->StopPlayerControls();
   if (Stats* ps = PlayerStats()) ps->WinAction();
   SetShown(HealthBar, true);
   StartSeq(Intro());
@@ -41,13 +37,13 @@ void Battle::StartBattle() {
 
 eng::Seq Battle::Intro() {
   co_await eng::Wait(1);
-  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->FadeInScreen();
+  ActivityHost::Of(world())->FadeIn();
   co_await eng::Wait(1);
   if (Enemy) PlaceAt(&Enemy->gameObject(), enemyPostion);
   PlaceAt(player.get(), playerPosition);
-  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->SetUpCamera(fightCamPost.get());
+  ActivityHost::Of(world())->CameraGlideTo(fightCamPost.get());
   co_await eng::Wait(1);
-  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->FadeOutScreen();
+  ActivityHost::Of(world())->FadeOut();
   co_await eng::Wait(0.5);
   if (speedometer) speedometer->gameObject().SetActive(true);
   if (kickButton)
@@ -91,23 +87,23 @@ void Battle::EndBattle() {
 
 eng::Seq Battle::ActDone() {
   co_await eng::Wait(1);
-  ActivityHud hud = ActivityHud::Current(world());
-  if (!hud) co_return;
-  hud.StopPlayerControls();
-  hud.OnlevelComplitionBE();
-  hud.PlayPlayerAnimation("For_the_buck");
+  HostRef host = ActivityHost::Of(world());
+  if (!host) co_return;
+  host->StopPlayerControls();
+  host->OnlevelComplitionBE();
+  host->PlayPlayerAnimation("For_the_buck");
   co_await eng::Wait(2);
-  hud.OnlevelComplitionFE(ActStatement);
+  host->OnlevelComplitionFE(ActStatement);
 }
 
 eng::Seq Battle::ActFail() {
   co_await eng::Wait(1);
-  ActivityHud hud = ActivityHud::Current(world());
-  if (!hud) co_return;
+  HostRef host = ActivityHost::Of(world());
+  if (!host) co_return;
   // A lost duel saves nothing: the retry plays this same battle again.
-  hud.StopPlayerControls();
+  host->StopPlayerControls();
   co_await eng::Wait(2);
-  hud.OnlevelFailedFE("lol");
+  host->OnlevelFailedFE("lol");
 }
 
 bool Battle::NeedleWithin(int degrees) { return NeedleNearUpright(speedometer.get(), degrees); }

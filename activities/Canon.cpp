@@ -10,7 +10,7 @@ void Canon::Start() {
 }
 
 void Canon::FireCanon() {
-  if (!ActivityHud::Current(world()).AttackOn() || !ShootingSpot || !CanonBall) return;
+  if (!ActivityHost::Of(world())->AttackOn() || !ShootingSpot || !CanonBall) return;
   const eng::Vec3 muzzle = ShootingSpot->transform().position();
   eng::GameObject* ball = world().Instantiate(*CanonBall, muzzle, eng::Quat::Identity());
   if (Shootvfx) world().Instantiate(*Shootvfx, muzzle, eng::Quat::Identity());

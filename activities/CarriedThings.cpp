@@ -18,7 +18,7 @@ void PicjInMouth::OnTriggerEnter(eng::Collider& other) {
   eng::GameObject* point = OnBack ? stats->BackBone.get() : stats->Mounth.get();
   if (!point) return;
   if (FishMode) {
-    ActivityHud::Current(world()).ObjectiveUpdate(TotalObjective);
+    ActivityHost::Of(world())->ObjectiveUpdate(TotalObjective);
     PlayClip(world(), "barfill");
   }
   if (auto* rb = gameObject().GetComponent<eng::RigidBody>()) rb->kinematic = true;

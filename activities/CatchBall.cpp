@@ -54,13 +54,13 @@ eng::Seq CatchBall::ThrowBack() {
 eng::Seq CatchBall::Complete() {
   HoldBall();
   co_await eng::Wait(1);
-  ActivityHud hud = ActivityHud::Current(world());
-  if (!hud) co_return;
-  hud.StopPlayerControls();
-  hud.OnlevelComplitionBE();
+  HostRef host = ActivityHost::Of(world());
+  if (!host) co_return;
+  host->StopPlayerControls();
+  host->OnlevelComplitionBE();
   if (auto* anim = GameOpponent ? GameOpponent->GetComponentInChildren<eng::Animator>(true) : nullptr)
     anim->Play("For_the_buck");
   if (GamePlayer) GamePlayer->Play("For_the_buck");
   PlayClip(world(), "happyhorsevoice ");
-  hud.OnlevelComplitionFECine("");
+  host->OnlevelComplitionFECine("");
 }

@@ -3,8 +3,6 @@
 #include "activities/BallLauncher.h"
 #include "activities/CatchBall.h"
 #include "activities/PlayerHold.h"
-#include "level/CutScenesManager.h"
-#include "level/HUDScript.h"
 #include "level/LevelReach.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider.h"
@@ -12,9 +10,8 @@
 #include "platform/ui/Widgets.h"
 
 void CatchCatchManager::OnEnable() {
-  HUDScript* hud = ActivityHud::Current(world()).Hud();
-  if (!hud || !hud->speedometerButton) return;
-  kickButton = hud->speedometerButton;
+  kickButton = ActivityHost::Of(world())->GaugeButton();
+  if (!kickButton) return;
   kickbutton = &kickButton->gameObject();
   kickButton->onClick.RemoveAll();
 }
@@ -26,22 +23,18 @@ void CatchCatchManager::OnTriggerEnter(eng::Collider& other) {
 }
 
 eng::Seq CatchCatchManager::StartSequence() {
-  ActivityHud hud = ActivityHud::Current(world());
-  CutScenesManager* cs = world().Get<CutScenesManager>();
-  hud.LockPause();
-  hud.Show(HudPiece::Minimap, false);
-  hud.StopPlayerControls();
-  if (cs) cs->FadeInScreen();
+  HostRef host = ActivityHost::Of(world());
+  host->LockControls(*this);
+  host->Show(HudPiece::Minimap, false);
+  host->StopPlayerControls();
+  host->FadeIn();
   co_await eng::Wait(0.8);
-  cs = world().Get<CutScenesManager>();
-  if (cs) {
-    cs->StandardFollowCamera(false);
-    cs->SetUpCameraDirect(vmcamera.get());
-  }
-  hud.ShowPlayer(false);
+  host->StandardFollowCamera(false);
+  host->CameraAt(vmcamera.get());
+  host->ShowPlayer(false);
   ShowEmptyObjectiveBar(world());
   SetShown(GamePlayer, true);
-  if (cs) cs->FadeOutScreen();
+  host->FadeOut();
   co_await eng::Wait(1);
   // The ball hangs over the player's zone until now; it drops into it.
   if (ballLauncher && ballLauncher->ball) ballLauncher->ball->useGravity = true;
@@ -53,15 +46,15 @@ void CatchCatchManager::ShowActStuff() {
   SetShown(kickbutton, true);
   kickButton->onClick.Add(this, [this] { ThrowBall(); });
   // Only the button shows here, no gauge: the hint says so.
-  ActivityHud::Current(world()).ShowKickHint("HINTTHROW");
+  ActivityHost::Of(world())->ShowKickHint("HINTTHROW");
 }
 
 void CatchCatchManager::ThrowBall() {
   if (eng::Transform* first = GamePlayer ? GamePlayer->transform().GetChild(0) : nullptr)
     if (auto* anim = first->gameObject().GetComponent<eng::Animator>()) anim->Play("For_the_buck");
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.ObjectiveUpdate(CatchBall::kCatchesToWin);
-  hud.Show(HudPiece::KickTutorial, false);
+  HostRef host = ActivityHost::Of(world());
+  host->ObjectiveUpdate(CatchBall::kCatchesToWin);
+  host->Show(HudPiece::KickTutorial, false);
   // One throw per catch: the button comes back with the next catch.
   if (kickButton) kickButton->onClick.RemoveAll();
   SetShown(kickbutton, false);

@@ -21,7 +21,7 @@ struct CatchTargetsEvent : eng::World::Module {
 CatchObject::m_MyEvent& CatchObject::onMyEvent(eng::World& world) { return world.GetModule<CatchTargetsEvent>().event; }
 
 void CatchObject::OnEnable() {
-  VegListStore* crops = ActivityHud::Current(world()).CropRows().get();
+  VegListStore* crops = ActivityHost::Of(world())->CropRows().get();
   if (!crops) return;
   subscription_ = onMyEvent(world()).Add(crops, [store = eng::Ref<VegListStore>(crops)](int field) {
     if (store) store->GrowCorns(field);
@@ -45,8 +45,8 @@ void CatchObject::OnTriggerEnter(eng::Collider& other) {
   SetShown(ToActive, true);
   if (hitvfx) world().Instantiate(*hitvfx, transform().position(), std::nullopt);
   if (ballLauncher) ballLauncher->gameObject().SetActive(false);
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.StopPlayerControls();
+  HostRef host = ActivityHost::Of(world());
+  host->StopPlayerControls();
   if (auto* rb = thrown.GetComponent<eng::RigidBody>()) {
     rb->kinematic = true;
     rb->velocity = {};
@@ -62,7 +62,7 @@ void CatchObject::OnTriggerEnter(eng::Collider& other) {
     world().Instantiate(*DisplayOnTrigger, spot->position(), spot->rotation());
   }
   caught = true;
-  hud.ObjectiveUpdate(fertilizersManager ? fertilizersManager->ObjectiveFillNum : 3);
+  host->ObjectiveUpdate(fertilizersManager ? fertilizersManager->ObjectiveFillNum : 3);
   auto* ownCollider = gameObject().GetComponent<eng::Collider>();
   if (fertilizersManager) {
     ++fertilizersManager->counter;
@@ -79,17 +79,17 @@ void CatchObject::OnTriggerEnter(eng::Collider& other) {
     if (ownCollider) ownCollider->SetEnabled(false);
     SetEnabled(false);
   }
-  hud.UnlockPause();
+  host->ReleaseControls();
 }
 
 eng::Seq CatchObject::Completion() {
   co_await eng::Wait(1);
-  ActivityHud hud = ActivityHud::Current(world());
-  if (!hud) co_return;
-  hud.StopPlayerControls();
+  HostRef host = ActivityHost::Of(world());
+  if (!host) co_return;
+  host->StopPlayerControls();
   HoldPlayerStill(world(), true);
-  hud.OnlevelComplitionBE();
-  hud.PlayPlayerAnimation("For_the_buck");
+  host->OnlevelComplitionBE();
+  host->PlayPlayerAnimation("For_the_buck");
   co_await eng::Wait(3);
-  hud.OnlevelComplitionFE("abc");
+  host->OnlevelComplitionFE("abc");
 }

@@ -1,9 +1,7 @@
 #include "activities/ChasePath.h"
 
 #include "core/GameConstants.h"
-#include "level/HUDScript.h"
 #include "level/LevelReach.h"
-#include "menu/UniversalHealthManger.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
@@ -13,7 +11,7 @@
 #include "platform/physics/RigidBody.h"
 
 namespace {
-void Cannons(eng::World& world, bool on) { ActivityHud::Current(world).SetAttackOn(on); }
+void Cannons(eng::World& world, bool on) { ActivityHost::Of(world)->SetAttackOn(on); }
 void WheelSound(eng::World& world, bool on) {
   if (SoundManager* s = world.Get<SoundManager>()) on ? s->PLayBGSound("wheel") : s->StopBGSound("wheel");
 }
@@ -38,7 +36,7 @@ void ChasePath::NextDestination() {
   if (i >= pointCount() && !EndGame) {
     if (agent) agent->speed = 0;
     RaceStart = false;
-    ActivityHud::Current(world()).OnlevelComplitionBE();
+    ActivityHost::Of(world())->OnlevelComplitionBE();
     StartSeq(EndSequence());
     EndGame = true;
     wheelspeed = 0;
@@ -76,8 +74,7 @@ void ChasePath::OnCollisionEnter(const eng::Collision& c) {
 
 void ChasePath::Hit(eng::GameObject& what) {
   // Only the player's own rider spends the player's energy.
-  if (UniversalHealthManger* energy = world().Get<UniversalHealthManger>(); energy && !gameObject().CompareTag("Enemy"))
-    energy->SubtractBit();
+  if (!gameObject().CompareTag("Enemy")) ActivityHost::Of(world())->SpendEnergyBit();
   if (auto* rb = gameObject().GetComponent<eng::RigidBody>()) rb->kinematic = true;
   if (HitVFX) world().Instantiate(*HitVFX, what.transform().position(), eng::Quat::Identity());
   Cannons(world(), false);
@@ -125,9 +122,9 @@ eng::Seq ChasePath::EndSequence() {
   PlayClip(world(), "happyhorsevoice ");
   InputMagnitude(0);
   co_await eng::Wait(1.5);
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.Show(HudPiece::Hud, false);
-  hud.OnlevelComplitionFECine("");
+  HostRef host = ActivityHost::Of(world());
+  host->Show(HudPiece::Hud, false);
+  host->OnlevelComplitionFECine("");
 }
 
 HB_OPS(ChasePath) {

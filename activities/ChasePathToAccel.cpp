@@ -5,7 +5,6 @@
 #include "activities/AutoRace.h"
 #include "activities/AutoTrackTarget.h"
 #include "activities/Speedometer.h"
-#include "level/HUDScript.h"
 #include "level/LevelReach.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/World.h"
@@ -13,7 +12,7 @@
 #include "platform/ui/Widgets.h"
 
 void ChasePathToAccel::Start() {
-  ActivityHud::Current(world()).SetAttackOn(true);
+  ActivityHost::Of(world())->SetAttackOn(true);
   world().time().SetTimeScale(1);
   CollectPath();
   speed = 0;
@@ -36,7 +35,7 @@ void ChasePathToAccel::NextDestination() {
     if (agent) agent->speed = 0;
     RaceStart = false;
     if (isPlayer) {
-      ActivityHud::Current(world()).OnlevelComplitionBE();
+      ActivityHost::Of(world())->OnlevelComplitionBE();
       StartSeq(EndSequence());
     }
     wheelspeed = 0;
@@ -63,17 +62,15 @@ void ChasePathToAccel::AccelSpeed(float add) { speed = std::min(std::max(speed +
 void ChasePathToAccel::DeAccelSpeed(float value) { speed = value; }
 
 eng::Seq ChasePathToAccel::EndSequence() {
-  ActivityHud hud = ActivityHud::Current(world());
-  if (HUDScript* h = hud.Hud()) {
-    if (h->speedometer) h->speedometer->gameObject().SetActive(false);
-    if (h->speedometerButton) h->speedometerButton->gameObject().SetActive(false);
-    hud.Show(HudPiece::Hud, false);
-  }
+  HostRef host = ActivityHost::Of(world());
+  if (Speedometer* gauge = host->Gauge().get()) gauge->gameObject().SetActive(false);
+  if (eng::Button* button = host->GaugeButton().get()) button->gameObject().SetActive(false);
+  host->Show(HudPiece::Hud, false);
   SetShown(Target, true);
   if (unicorn) unicorn->Play("For_the_buck");
   co_await eng::Wait(0.3);
   PlayClip(world(), "happyhorsevoice ");
   InputMagnitude(0);
   co_await eng::Wait(1.5);
-  hud.OnlevelComplitionFECine("");
+  host->OnlevelComplitionFECine("");
 }

@@ -3,8 +3,6 @@
 #include "activities/GoodPress.h"
 #include "activities/PlayerHold.h"
 #include "activities/Speedometer.h"
-#include "level/CutScenesManager.h"
-#include "level/HUDScript.h"
 #include "level/LevelReach.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Ops.h"
@@ -24,35 +22,30 @@ void Loop(eng::World& world, const char* track, bool on) {
 }  // namespace
 
 void DonkeyWell::Start() {
-  ActivityHud hud = ActivityHud::Current(world());
-  if (!hud) return;
-  if (HUDScript* h = hud.Hud()) {
-    speedometer = h->speedometer;
-    kickButton = h->speedometerButton;
-    if (kickButton) kickbutton = &kickButton->gameObject();
-  }
-  objectiveBar = hud.ObjectiveBar();
+  HostRef host = ActivityHost::Of(world());
+  if (!host) return;
+  speedometer = host->Gauge();
+  kickButton = host->GaugeButton();
+  if (kickButton) kickbutton = &kickButton->gameObject();
+  objectiveBar = host->ObjectiveBar();
   ShowEmptyObjectiveBar(world());
   StartSeq(StartSequence());
 }
 
 eng::Seq DonkeyWell::StartSequence() {
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.LockPause();
-  hud.Show(HudPiece::Minimap, false);
-  hud.StopPlayerControls();
-  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->FadeInScreen();
+  HostRef host = ActivityHost::Of(world());
+  host->LockControls(*this);
+  host->Show(HudPiece::Minimap, false);
+  host->StopPlayerControls();
+  host->FadeIn();
   co_await eng::Wait(0.8);
-  CutScenesManager* cs = world().Get<CutScenesManager>();
-  if (cs) {
-    // Both rigs let go of the camera: the second rig would keep it on the
-    // free-roaming unicorn, which is hidden now, instead of on the well.
-    cs->StandardFollowCamera(false);
-    cs->SetUpCameraDirect2(VMCam.get());
-  }
-  hud.ShowPlayer(false);
+  // Both rigs let go of the camera: the second rig would keep it on the
+  // free-roaming unicorn, which is hidden now, instead of on the well.
+  host->StandardFollowCamera(false);
+  host->CameraAtWithoutSecondRig(VMCam.get());
+  host->ShowPlayer(false);
   SetShown(Player, true);
-  if (cs) cs->FadeOutScreen();
+  host->FadeOut();
   // The gauge comes once the fade has cleared, so the first press can land.
   co_await eng::Wait(kFadeSeconds);
   ShowActStuff();
@@ -141,9 +134,9 @@ eng::Seq DonkeyWell::EndSequence() {
   if (kickButton) kickButton->onClick.RemoveAll();
   SetShown(kickbutton, false);
   if (speedometer) speedometer->gameObject().SetActive(false);
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.Show(HudPiece::Hud, false);
-  hud.OnlevelComplitionBE();
+  HostRef host = ActivityHost::Of(world());
+  host->Show(HudPiece::Hud, false);
+  host->OnlevelComplitionBE();
   co_await eng::Wait(0.5);
   Loop(world(), "waterfall", true);
   SetShown(WaterFallVFX1, true);
@@ -155,7 +148,7 @@ eng::Seq DonkeyWell::EndSequence() {
   PlayClip(world(), "happyhorsevoice ");
   Loop(world(), "waterfall", false);
   co_await eng::Wait(2);
-  hud.OnlevelComplitionFECine("");
+  host->OnlevelComplitionFECine("");
 }
 
 bool DonkeyWell::NeedleWithin(int degrees) { return NeedleNearUpright(speedometer.get(), degrees); }

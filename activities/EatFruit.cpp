@@ -14,15 +14,15 @@ void EatFruit::OnTriggerEnter(eng::Collider& other) {
 }
 
 eng::Seq EatFruit::Eat() {
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.OnlevelComplitionBE();
-  hud.StopPlayerControls();
-  hud.PlayPlayerAnimation(onStartAnimation);
+  HostRef host = ActivityHost::Of(world());
+  host->OnlevelComplitionBE();
+  host->StopPlayerControls();
+  host->PlayPlayerAnimation(onStartAnimation);
   PlayClip(world(), "eat");
   co_await eng::Wait(1.5);
   SetShown(fruit, false);
   if (auto* h = player ? player->GetComponent<eng::CharHealth>() : nullptr) h->Add(static_cast<float>(health));
-  hud.PlayPlayerAnimation(onEndAnimation);
+  host->PlayPlayerAnimation(onEndAnimation);
   co_await eng::Wait(3);
-  hud.OnlevelComplitionFE(winStatement);
+  host->OnlevelComplitionFE(winStatement);
 }

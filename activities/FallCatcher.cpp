@@ -1,15 +1,14 @@
 #include "activities/FallCatcher.h"
 
 #include "activities/Stats.h"
-#include "level/ActivityHud.h"
-#include "level/CutScenesManager.h"
+#include "level/ActivityHost.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
 #include "platform/util/Log.h"
 
 void FallCatcher::Update() {
-  eng::GameObject* player = ActivityHud::Current(world()).Player();
+  eng::GameObject* player = ActivityHost::Of(world())->Player();
   if (!player || !player->activeInHierarchy() || player->transform().position().y >= lowestHeight) return;
   auto* stats = player->GetComponent<Stats>();
   if (!stats) {
@@ -18,7 +17,7 @@ void FallCatcher::Update() {
     return;
   }
   stats->PutBack();
-  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->CatchUpCamera(player);
+  ActivityHost::Of(world())->CameraCatchUp(player);
   ++putBacks_;
   world().log().Info("The player fell below the ground and is back at its last save point");
 }

@@ -9,14 +9,14 @@ void FertilizersManager::Start() {
 }
 
 void FertilizersManager::spawnNext() {
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.Show(HudPiece::JoyStick, true);
-  hud.Show(HudPiece::JumpButton, true);
-  hud.StartPlayerControls();
+  HostRef host = ActivityHost::Of(world());
+  host->Show(HudPiece::JoyStick, true);
+  host->Show(HudPiece::JumpButton, true);
+  host->StartPlayerControls();
   HoldPlayerStill(world(), false);
   const auto i = static_cast<std::size_t>(counter);
   if (counter >= 0 && i < sticks.size()) SetShown(sticks[i], true);
   if (counter >= 0 && i < sacks.size()) SetShown(sacks[i], false);
 }
 
-void FertilizersManager::JumpThrow() { ActivityHud::Current(world()).PlayPlayerAnimation("Jump"); }
+void FertilizersManager::JumpThrow() { ActivityHost::Of(world())->PlayPlayerAnimation("Jump"); }

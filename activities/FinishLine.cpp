@@ -1,7 +1,6 @@
 #include "activities/FinishLine.h"
 
 #include "activities/ChasePath.h"
-#include "level/CutScenesManager.h"
 #include "level/LevelReach.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider.h"
@@ -28,22 +27,22 @@ void FinishLine::PlayOnPlayer(const std::string& state) {
 }
 
 eng::Seq FinishLine::Win() {
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.OnlevelComplitionBE();
-  hud.StopPlayerControls();
+  HostRef host = ActivityHost::Of(world());
+  host->OnlevelComplitionBE();
+  host->StopPlayerControls();
   co_await eng::Wait(2);
   PlayOnPlayer(winAnimation);
-  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->SetUpCamera(camPosition.get());
+  ActivityHost::Of(world())->CameraGlideTo(camPosition.get());
   co_await eng::Wait(3);
-  hud.OnlevelComplitionFE(winStatement);
+  host->OnlevelComplitionFE(winStatement);
 }
 
 eng::Seq FinishLine::Lose() {
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.StopPlayerControls();
+  HostRef host = ActivityHost::Of(world());
+  host->StopPlayerControls();
   co_await eng::Wait(1);
   PlayOnPlayer("Eats");
-  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->SetUpCamera(camPosition.get());
+  ActivityHost::Of(world())->CameraGlideTo(camPosition.get());
   co_await eng::Wait(2);
-  hud.OnlevelFailedFE(loseAnimation);
+  host->OnlevelFailedFE(loseAnimation);
 }

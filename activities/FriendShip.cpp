@@ -15,10 +15,10 @@ void Movement(const eng::Ref<eng::GameObject>& who, bool on) {
 void FriendShip::OnTriggerEnter(eng::Collider& other) {
   if (!other.gameObject().CompareTag("Player")) return;
   greeter_ = &other.gameObject();
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.LockPause();
-  hud.Show(HudPiece::JoyStick, false);
-  hud.Show(HudPiece::JumpButton, false);
+  HostRef host = ActivityHost::Of(world());
+  host->LockControls(*this);
+  host->Show(HudPiece::JoyStick, false);
+  host->Show(HudPiece::JumpButton, false);
   Movement(greeter_, false);
   if (auto* anim = greeter_->GetComponentInChildren<eng::Animator>()) anim->Play("For_the_buck");
   PlayClip(world(), "happyhorsevoice ");
@@ -28,8 +28,8 @@ void FriendShip::OnTriggerEnter(eng::Collider& other) {
 
 void FriendShip::ContinueControls() {
   Movement(greeter_, true);
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.Show(HudPiece::JoyStick, true);
-  hud.UnlockPause();
-  hud.Show(HudPiece::JumpButton, true);
+  HostRef host = ActivityHost::Of(world());
+  host->Show(HudPiece::JoyStick, true);
+  host->ReleaseControls();
+  host->Show(HudPiece::JumpButton, true);
 }

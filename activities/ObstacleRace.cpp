@@ -1,7 +1,6 @@
 #include "activities/ObstacleRace.h"
 
 #include "activities/ChasePath.h"
-#include "level/CutScenesManager.h"
 #include "level/LevelReach.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
@@ -11,25 +10,25 @@ void ObstacleRace::OnTriggerEnter(eng::Collider& other) {
   // start a second hand-over.
   if (!other.gameObject().CompareTag("Player") || started_) return;
   started_ = true;
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.Show(HudPiece::Minimap, false);
-  hud.StopPlayerControls();
+  HostRef host = ActivityHost::Of(world());
+  host->Show(HudPiece::Minimap, false);
+  host->StopPlayerControls();
   SetShown(VFX, false);
   StartSeq(StartSequence());
-  hud.LockPause();
+  host->LockControls(*this);
   SetShown(tut, true);
 }
 
 eng::Seq ObstacleRace::StartSequence() {
-  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->FadeInScreen();
+  HostRef host = ActivityHost::Of(world());
+  host->FadeIn();
   co_await eng::Wait(0.8);
-  CutScenesManager* cs = world().Get<CutScenesManager>();
-  if (cs) cs->StandardFollowCamera(false);
-  ActivityHud::Current(world()).ShowPlayer(false);
+  host->StandardFollowCamera(false);
+  host->ShowPlayer(false);
   SetShown(cart, false);
   SetShown(Player, true);
   SetShown(Obstacle, true);
-  if (cs) cs->FadeOutScreen();
+  host->FadeOut();
   co_await eng::Wait(0.8);
   co_await eng::Wait(0.8);
   if (auto* runner = Player ? Player->GetComponent<ChasePath>() : nullptr) runner->RaceStart = true;

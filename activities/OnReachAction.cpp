@@ -22,18 +22,18 @@ void OnReachAction::OnTriggerEnter(eng::Collider& other) {
   if (!other.gameObject().CompareTag("Face") || eaten_) return;
   eaten_ = true;
   other.gameObject().SetActive(false);
-  LockForReachEnd(world());
-  ActivityHud::Current(world()).OnlevelComplitionBE();
+  LockForReachEnd(*this);
+  ActivityHost::Of(world())->OnlevelComplitionBE();
   StartSeq(Eating());
 }
 
 eng::Seq OnReachAction::Eating() {
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.StopPlayerControls();
+  HostRef host = ActivityHost::Of(world());
+  host->StopPlayerControls();
   co_await eng::Wait(0.5);
-  hud.PlayPlayerAnimation("DonkeyEat");
+  host->PlayPlayerAnimation("DonkeyEat");
   co_await eng::Wait(0.5);
   co_await eng::Wait(3);
-  hud.Show(HudPiece::ObjectiveBarBG, false);
-  hud.OnlevelComplitionFE("");
+  host->Show(HudPiece::ObjectiveBarBG, false);
+  host->OnlevelComplitionFE("");
 }

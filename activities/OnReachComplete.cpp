@@ -25,26 +25,26 @@ void OnReachComplete::OnTriggerEnter(eng::Collider& other) {
   // The level is completed once, on the first arrival.
   if (!other.gameObject().CompareTag("Player") || reached_) return;
   reached_ = true;
-  LockForReachEnd(world());
+  LockForReachEnd(*this);
   SetShown(vfx, false);
-  ActivityHud::Current(world()).OnlevelComplitionBE();
+  ActivityHost::Of(world())->OnlevelComplitionBE();
   StartSeq(Arrived());
 }
 
 eng::Seq OnReachComplete::Arrived() {
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.StopPlayerControls();
-  hud.PlayPlayerAnimation("For_the_buck");
+  HostRef host = ActivityHost::Of(world());
+  host->StopPlayerControls();
+  host->PlayPlayerAnimation("For_the_buck");
   co_await eng::Wait(0.3);
   PlayClip(world(), "happyhorsevoice ");
   SetShown(UnActiveOnReachStuff, false);
-  eng::GameObject* player = hud.Player();
-  if (hud.EpisodeNum() > 0 && hud.CurrentActivity() == 2 && popvfx && player) {
+  eng::GameObject* player = host->Player();
+  if (host->EpisodeNum() > 0 && host->CurrentActivity() == 2 && popvfx && player) {
     eng::GameObject& rider = *player;
     world().Instantiate(*popvfx, rider.transform().position(), eng::Quat::Identity());
     if (auto* stats = rider.GetComponent<Stats>()) stats->EquipHooves();
   }
   co_await eng::Wait(1.5);
-  hud.Show(HudPiece::ObjectiveBarBG, false);
-  hud.OnlevelComplitionFE(doneTaskStatment);
+  host->Show(HudPiece::ObjectiveBarBG, false);
+  host->OnlevelComplitionFE(doneTaskStatment);
 }

@@ -8,17 +8,17 @@
 #include "platform/ui/Widgets.h"
 
 inline void HoldPlayerStill(eng::World& world, bool hold) {
-  eng::GameObject* player = ActivityHud::Current(world).Player();
+  eng::GameObject* player = ActivityHost::Of(world)->Player();
   if (auto* motor = player ? player->GetComponent<eng::RigMotor>() : nullptr) motor->lockMovement = hold;
 }
 
 // The objective bar, empty and shown, as an activity opens it.
 inline void ShowEmptyObjectiveBar(eng::World& world) {
-  ActivityHud hud = ActivityHud::Current(world);
-  if (!hud) return;
-  if (eng::Image* bar = hud.ObjectiveBar()) {
+  HostRef host = ActivityHost::Of(world);
+  if (!host) return;
+  if (eng::Image* bar = host->ObjectiveBar().get()) {
     bar->SetFillAmount(0);
     bar->gameObject().SetActive(true);
   }
-  hud.Show(HudPiece::ObjectiveBarBG, true);
+  host->Show(HudPiece::ObjectiveBarBG, true);
 }

@@ -12,7 +12,7 @@ void Racing::OnTriggerEnter(eng::Collider& other) {
   SetShown(jumpbutton, false);
   player = &other.gameObject();
   if (auto* rb = player->GetComponent<eng::RigidBody>()) rb->kinematic = true;
-  ActivityHud::Current(world()).StopPlayerControls();
+  ActivityHost::Of(world())->StopPlayerControls();
   StartSeq(Placing());
   if (auto* volume = gameObject().GetComponent<eng::Collider>()) volume->SetEnabled(false);
   SetShown(vfx, false);
@@ -27,7 +27,7 @@ eng::Seq Racing::Placing() {
   co_await eng::Wait(1);
   for (auto& opponent : opponents)
     if (opponent) opponent->SetEnabled(true);
-  ActivityHud::Current(world()).StartPlayerControls();
+  ActivityHost::Of(world())->StartPlayerControls();
   SetShown(finishLine, true);
   SetEnabled(false);
 }

@@ -5,15 +5,15 @@
 #include "platform/ui/Widgets.h"
 
 float PlayerDistanceTo(eng::World& world, const eng::GameObject* target) {
-  eng::GameObject* player = ActivityHud::Current(world).Player();
+  eng::GameObject* player = ActivityHost::Of(world)->Player();
   if (!player || !target) return 0;
   return eng::Distance(player->transform().position(), target->transform().position());
 }
 
 void ShowEmptyObjectiveBar(eng::World& world, eng::Ref<eng::Image>& bar) {
-  if (ActivityHud hud = ActivityHud::Current(world)) {
-    bar = hud.ObjectiveBar();
-    hud.Show(HudPiece::ObjectiveBarBG, true);
+  if (HostRef host = ActivityHost::Of(world)) {
+    bar = host->ObjectiveBar();
+    host->Show(HudPiece::ObjectiveBarBG, true);
   }
   if (bar) {
     bar->SetFillAmount(0);
@@ -21,7 +21,7 @@ void ShowEmptyObjectiveBar(eng::World& world, eng::Ref<eng::Image>& bar) {
   }
 }
 
-void LockForReachEnd(eng::World& world) {
-  ActivityHud::Current(world).LockPause();
+void LockForReachEnd(eng::Component& holder) {
+  ActivityHost::Of(holder.world())->LockControls(holder);
   if (GameConstants::getCurrentTut() == 0) GameConstants::updateTut(1);
 }

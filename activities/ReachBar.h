@@ -7,6 +7,7 @@
 namespace eng {
 class GameObject;
 class Image;
+class Component;
 class World;
 }  // namespace eng
 
@@ -14,6 +15,6 @@ class World;
 void ShowEmptyObjectiveBar(eng::World& world, eng::Ref<eng::Image>& bar);
 // The player's distance to `target` now (0 without a player or target).
 float PlayerDistanceTo(eng::World& world, const eng::GameObject* target);
-// Once the level's success is saved: no more controls, the tutorial step
-// past its first reach task.
-void LockForReachEnd(eng::World& world);
+// Once the level's success is saved: `holder` keeps the controls, and the
+// tutorial steps past its first reach task.
+void LockForReachEnd(eng::Component& holder);

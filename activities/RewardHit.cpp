@@ -8,11 +8,11 @@ void RewardHit::OnCollisionEnter(const eng::Collision& c) {
   // Two contacts in one step (two colliders, or two balls) count once.
   if (hit_ || !c.gameObject().CompareTag("ball")) return;
   hit_ = true;
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.ObjectiveUpdate(kObjectiveSteps);
+  HostRef host = ActivityHost::Of(world());
+  host->ObjectiveUpdate(kObjectiveSteps);
   PlayClip(world(), "barfill");
   PlayClip(world(), "hit");
   if (HitVFX) world().Instantiate(*HitVFX, transform().position(), eng::Quat::Identity());
-  hud.CountHit();
+  host->CountHit();
   gameObject().SetActive(false);
 }

@@ -1,9 +1,7 @@
 #include "activities/SceneTriggers.h"
 
 #include "activities/Stats.h"
-#include "level/CutScenesManager.h"
 #include "level/LevelReach.h"
-#include "menu/UniversalHealthManger.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
@@ -43,13 +41,13 @@ void waterfall::OnTriggerEnter(eng::Collider& other) {
   if (watersplash) world().Instantiate(*watersplash, player.transform().position(), eng::Quat::Euler(90, 0, 0));
   Stats* stats = player.GetComponent<Stats>();
   if (stats) stats->Fall = true;
-  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->SetUpCameraDirect2(nullptr);
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.Show(HudPiece::JoyStick, false);
-  hud.Show(HudPiece::JumpButton, false);
+  ActivityHost::Of(world())->CameraAtWithoutSecondRig(nullptr);
+  HostRef host = ActivityHost::Of(world());
+  host->Show(HudPiece::JoyStick, false);
+  host->Show(HudPiece::JumpButton, false);
   if (stats) stats->RespawnAfterTime();
   PlayClip(world(), "watersplash");
-  if (UniversalHealthManger* h = world().Get<UniversalHealthManger>()) h->SubtractBit();
+  ActivityHost::Of(world())->SpendEnergyBit();
 }
 
 void CollissionDetector::OnTriggerEnter(eng::Collider& other) {

@@ -5,7 +5,6 @@
 #include "activities/Stats.h"
 #include "activities/sheepsaved.h"
 #include "activities/tubepick.h"
-#include "level/CutScenesManager.h"
 #include "level/LevelReach.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
@@ -13,7 +12,7 @@
 
 namespace {
 void RescueStep(eng::World& world) {
-  ActivityHud::Current(world).ObjectiveUpdate(tubepick::kSteps);
+  ActivityHost::Of(world)->ObjectiveUpdate(tubepick::kSteps);
   PlayClip(world, "barfill");
 }
 }  // namespace
@@ -33,10 +32,10 @@ void SaveSheep::OnTriggerEnter(eng::Collider& other) {
   Stats* stats = other.gameObject().GetComponent<Stats>();
   if (!other.gameObject().CompareTag("Player") || !stats || !stats->LifeGuard || !stats->LifeGuard->activeSelf())
     return;
-  ActivityHud hud = ActivityHud::Current(world());
-  eng::GameObject* player = hud.Player();
+  HostRef host = ActivityHost::Of(world());
+  eng::GameObject* player = host->Player();
   if (!player) return;
-  hud.LockPause();
+  host->LockControls(*this);
   eng::Transform& ring = stats->LifeGuard->transform();
   if (LifeguardPrefeb) {
     Lifeguard = world().Instantiate(*LifeguardPrefeb, ring.position(), ring.rotation(), &player->transform());
@@ -48,17 +47,17 @@ void SaveSheep::OnTriggerEnter(eng::Collider& other) {
     ballLauncher->SetEnabled(true);
   }
   SetShown(stats->LifeGuard, false);
-  hud.Show(HudPiece::JoyStick, false);
-  hud.Show(HudPiece::JumpButton, false);
+  host->Show(HudPiece::JoyStick, false);
+  host->Show(HudPiece::JumpButton, false);
   HoldPlayerStill(world(), true);
   if (TargetSheep) {
     eng::Transform& p = player->transform();
     const eng::Vec3 sheep = TargetSheep->transform().position();
     p.LookAt({sheep.x, p.position().y, sheep.z});
   }
-  if (CutScenesManager* cs = world().Get<CutScenesManager>(); cs && ThrowCam) {
-    cs->StandardFollowCamera(false);
-    cs->SetUpCameraDirect2(ThrowCam.get());
+  if (ThrowCam) {
+    host->StandardFollowCamera(false);
+    host->CameraAtWithoutSecondRig(ThrowCam.get());
   }
   SetShown(ThrowButton, true);
   gameObject().SetActive(false);
@@ -73,17 +72,17 @@ void sheepsaved::OnTriggerEnter(eng::Collider& other) {
   other.gameObject().SetActive(false);
   SetShown(SheepTube, true);
   if (ballLauncher) ballLauncher->gameObject().SetActive(false);
-  ActivityHud::Current(world()).StopPlayerControls();
+  ActivityHost::Of(world())->StopPlayerControls();
   StartSeq(Success());
 }
 
 eng::Seq sheepsaved::Success() {
   co_await eng::Wait(1);
-  ActivityHud hud = ActivityHud::Current(world());
-  if (!hud) co_return;
-  hud.StopPlayerControls();
-  hud.OnlevelComplitionBE();
-  hud.PlayPlayerAnimation("For_the_buck");
+  HostRef host = ActivityHost::Of(world());
+  if (!host) co_return;
+  host->StopPlayerControls();
+  host->OnlevelComplitionBE();
+  host->PlayPlayerAnimation("For_the_buck");
   co_await eng::Wait(3);
-  hud.OnlevelComplitionFE("abc");
+  host->OnlevelComplitionFE("abc");
 }

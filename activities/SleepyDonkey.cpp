@@ -3,25 +3,20 @@
 #include <algorithm>
 
 #include "activities/PlayerHold.h"
-#include "level/CutScenesManager.h"
-#include "level/HUDScript.h"
 #include "level/LevelReach.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/World.h"
 #include "platform/render/Render.h"
 
 void SleepyDonkey::Start() {
-  CutScenesManager* cs = world().Get<CutScenesManager>();
-  if (cs) cs->FadeOutScreen();
+  HostRef host = ActivityHost::Of(world());
+  host->FadeOut();
   ShowEmptyObjectiveBar(world());
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.Show(HudPiece::Minimap, false);
-  hud.StopPlayerControls();
-  hud.ShowPlayer(false);
-  if (cs) {
-    cs->StandardFollowCamera(false);
-    cs->SetUpCameraDirect(vm.get());
-  }
+  host->Show(HudPiece::Minimap, false);
+  host->StopPlayerControls();
+  host->ShowPlayer(false);
+  host->StandardFollowCamera(false);
+  host->CameraAt(vm.get());
   if (eyesandmouth) eyesHeight_ = eyesandmouth->transform().localScale().y;
   if (DonkeyAnim) DonkeyAnim->Play("Sleep");
   SleepOn = 1;
@@ -57,8 +52,8 @@ void SleepyDonkey::AgainPinch() {
 
 void SleepyDonkey::DisPlayName() {
   if (notouch) return;
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.ObjectiveUpdate(TotalObjective);
+  HostRef host = ActivityHost::Of(world());
+  host->ObjectiveUpdate(TotalObjective);
   PlayClip(world(), "hit");
   PlayClip(world(), "barfill");
   if (DonkeyAnim) DonkeyAnim->Play("FaceTouch");
@@ -71,7 +66,7 @@ void SleepyDonkey::DisPlayName() {
         "AgainPinch", [this] { AgainPinch(); }, 2.5f);
     return;
   }
-  hud.OnlevelComplitionBE();
+  host->OnlevelComplitionBE();
   StartSeq(EndSequence());
   notouch = true;
   if (DonkeyAnim) DonkeyAnim->SetBool("SleepTime", false);
@@ -83,10 +78,10 @@ eng::Seq SleepyDonkey::EndSequence() {
   co_await eng::Wait(0.3);
   PlayClip(world(), "happyhorsevoice ");
   co_await eng::Wait(1.5);
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.Show(HudPiece::Hud, false);
+  HostRef host = ActivityHost::Of(world());
+  host->Show(HudPiece::Hud, false);
   co_await eng::Wait(3);
   if (DonkeyAnim) DonkeyAnim->Play("trample1");
   co_await eng::Wait(3);
-  hud.OnlevelComplitionFECine("");
+  host->OnlevelComplitionFECine("");
 }

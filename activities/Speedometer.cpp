@@ -61,7 +61,7 @@ void Speedometer::SwingStep(float dt) {
   // inside every activity's good window.
   if (static_cast<int>(AngleOf(speed)) < 90) return;
   speed += 80 * dt;
-  if (static_cast<int>(AngleOf(speed)) <= 90) ActivityHud::Current(world()).ShowKickHint(HintKey());
+  if (static_cast<int>(AngleOf(speed)) <= 90) ActivityHost::Of(world())->ShowKickHint(HintKey());
 }
 
 void Speedometer::TapStep(float dt) {
@@ -78,17 +78,17 @@ void Speedometer::TapStep(float dt) {
   speed -= (speed / speedMax * ZERO_SPEED_ANGLE) / 1.3f * dt;
 }
 
-void Speedometer::OnDisable() { ActivityHud::Current(world()).Show(HudPiece::KickTutorial, false); }
+void Speedometer::OnDisable() { ActivityHost::Of(world())->Show(HudPiece::KickTutorial, false); }
 
 void Speedometer::callstart() {
-  ActivityHud::Current(world()).ShowKickHint(HintKey());
+  ActivityHost::Of(world())->ShowKickHint(HintKey());
   stop = false;
 }
 
 float Speedometer::callstop() {
   stop = true;
   if (GameConstants::getCurrentTut() == 0) {
-    ActivityHud::Current(world()).Show(HudPiece::KickTutorial, false);
+    ActivityHost::Of(world())->Show(HudPiece::KickTutorial, false);
     GameConstants::updateTut(2);
   }
   return AngleOf(speed);

@@ -11,11 +11,11 @@ void StartFight::OnTriggerEnter(eng::Collider& other) {
   // the intro places the fighters must not start a second duel.
   SetEnabled(false);
   SetShown(EvilScreenHealth, true);
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.Show(HudPiece::Minimap, false);
-  hud.LockPause();
-  hud.Show(HudPiece::PauseButton, false);
-  hud.Show(HudPiece::BattlePauseButton, true);
+  HostRef host = ActivityHost::Of(world());
+  host->Show(HudPiece::Minimap, false);
+  host->LockControls(*this);
+  host->Show(HudPiece::PauseButton, false);
+  host->Show(HudPiece::BattlePauseButton, true);
   if (battle) battle->StartBattle();
   world().Destroy(&gameObject(), 4);
 }

@@ -4,10 +4,7 @@
 #include "activities/GoodPress.h"
 #include "activities/Projectile.h"
 #include "activities/Speedometer.h"
-#include "level/CutScenesManager.h"
-#include "level/HUDScript.h"
 #include "level/LevelReach.h"
-#include "menu/UniversalHealthManger.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
@@ -17,17 +14,17 @@
 #include "platform/util/Log.h"
 
 void Stats::Start() {
-  ActivityHud hud = ActivityHud::Current(world());
-  if (hud && gameObject().CompareTag("Player")) Health = hud.HealthBar();
+  HostRef host = ActivityHost::Of(world());
+  if (host && gameObject().CompareTag("Player")) Health = host->HealthBar();
   SpawnPos = transform().position();
   SpawnRot = transform().rotation();
-  if (!hud) return;
+  if (!host) return;
   // Later episodes dress the unicorn up from the third activity on.
-  if (hud.CurrentActivity() > 1 && hud.EpisodeNum() > 0) {
+  if (host->CurrentActivity() > 1 && host->EpisodeNum() > 0) {
     EquipHooves();
     SetShown(TrailEffect, true);
   }
-  if (hud.EpisodeNum() == 2) SetShown(SnowTrail, true);
+  if (host->EpisodeNum() == 2) SetShown(SnowTrail, true);
 }
 
 void Stats::OnCollisionEnter(const eng::Collision& c) {
@@ -38,8 +35,7 @@ void Stats::OnCollisionEnter(const eng::Collision& c) {
   // While the enemy's attack is under way the victim is the player, who
   // pays for the hit with an energy bit.
   Battle* battle = world().Get<Battle>();
-  if (battle && !battle->enemyTurn)
-    if (UniversalHealthManger* energy = world().Get<UniversalHealthManger>()) energy->SubtractBit();
+  if (battle && !battle->enemyTurn) ActivityHost::Of(world())->SpendEnergyBit();
   if (projectile) projectile->BlastEffect();
   PlayOwn(HitStyle);
   world().Destroy(&other);
@@ -130,7 +126,7 @@ void Stats::WhoWon() {
     if (Battle* battle = world().Get<Battle>()) battle->EndBattle();
 }
 
-void Stats::WinAction() { ActivityHud::Current(world()).PlayPlayerAnimation(winStyle); }
+void Stats::WinAction() { ActivityHost::Of(world())->PlayPlayerAnimation(winStyle); }
 
 void Stats::EquipHooves() {
   for (auto& h : Hooves) SetShown(h, true);
@@ -142,11 +138,11 @@ void Stats::RespawnAfterTime() {
 }
 
 void Stats::RespawnPlayer() {
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.Show(HudPiece::JoyStick, true);
-  hud.Show(HudPiece::JumpButton, true);
+  HostRef host = ActivityHost::Of(world());
+  host->Show(HudPiece::JoyStick, true);
+  host->Show(HudPiece::JumpButton, true);
   PutBack();
-  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->resetCamera2(&gameObject());
+  ActivityHost::Of(world())->SecondRigCameraFollow(&gameObject());
 }
 
 void Stats::PutBack() {

@@ -1,7 +1,6 @@
 #include "activities/SurfBoard.h"
 
 #include "activities/Stats.h"
-#include "level/CutScenesManager.h"
 #include "level/LevelReach.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Ops.h"
@@ -22,13 +21,13 @@ void SwitchOff(eng::GameObject& o) {
 }  // namespace
 
 void SurfBoard::Start() {
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.StopPlayerControls();
-  hud.Show(HudPiece::Minimap, false);
-  hud.Show(HudPiece::ObjectiveBarBG, true);
-  if (eng::Image* bar = hud.ObjectiveBar()) bar->SetFillAmount(0);
+  HostRef host = ActivityHost::Of(world());
+  host->StopPlayerControls();
+  host->Show(HudPiece::Minimap, false);
+  host->Show(HudPiece::ObjectiveBarBG, true);
+  if (eng::Image* bar = host->ObjectiveBar().get()) bar->SetFillAmount(0);
   if (agent && !paths.empty() && paths[0]) agent->SetDestination(paths[0]->transform().position());
-  if (eng::GameObject* unicorn = hud.Player()) TakeUnicorn(*unicorn);
+  if (eng::GameObject* unicorn = host->Player()) TakeUnicorn(*unicorn);
   if (eng::Camera* main = eng::Camera::main(world()))
     if (auto* follow = main->gameObject().GetComponent<eng::FollowCam>()) follow->SetEnabled(false);
 }
@@ -59,7 +58,7 @@ void SurfBoard::Update() {
 
 void SurfBoard::NextDestination() {
   ++i;
-  ActivityHud::Current(world()).ObjectiveUpdate(static_cast<int>(paths.size()));
+  ActivityHost::Of(world())->ObjectiveUpdate(static_cast<int>(paths.size()));
   if (i >= static_cast<int>(paths.size())) {
     stop = true;
     StartSeq(EndSequence());
@@ -71,12 +70,12 @@ void SurfBoard::NextDestination() {
 eng::Seq SurfBoard::EndSequence() {
   SetShown(SurfControls, false);
   if (SoundManager* s = world().Get<SoundManager>()) s->StopBGSound("surf");
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.OnlevelComplitionBE();
+  HostRef host = ActivityHost::Of(world());
+  host->OnlevelComplitionBE();
   SetShown(Vcam, false);
-  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->rotatecamAfterCustomization(0, 10, 0);
+  ActivityHost::Of(world())->CameraSway(0, 10, 0);
   co_await eng::Wait(3);
-  hud.OnlevelComplitionFEVcam("");
+  host->OnlevelComplitionFEVcam("");
 }
 
 void SurfBoard::ContinueSurfCaller() { StartSeq(ContinueSurf()); }

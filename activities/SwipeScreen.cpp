@@ -28,7 +28,7 @@ void SwipeScreen::Awake() {
 
 void SwipeScreen::Start() {
   if (GameConstants::ReadInt(world().prefs(), kTutKey) == 0) SetShown(swipetut, true);
-  ActivityHud::Current(world()).LockPause();
+  ActivityHost::Of(world())->LockControls(*this);
 }
 
 eng::Vec2 SwipeScreen::Reference(eng::Vec2 pixels) const {
@@ -57,7 +57,7 @@ void SwipeScreen::MouseUp(eng::Vec2 pixels) {
     SetShown(swipetut, false);
   }
   if (rb && rb->transform().childCount() > 0) rb->transform().GetChild(0)->gameObject().SetActive(true);
-  ActivityHud::Current(world()).PlayPlayerAnimation("baloon_blast_");
+  ActivityHost::Of(world())->PlayPlayerAnimation("baloon_blast_");
   SetAreaOn(false);
   Invoke(
       "ShootBall", [this] { ShootBall(); }, syncTime);

@@ -3,29 +3,17 @@
 #include "activities/GoodPress.h"
 #include "activities/Speedometer.h"
 #include "activities/TapBarLoss.h"
-#include "level/ActivityManager.h"
-#include "level/HUDScript.h"
 #include "level/LevelReach.h"
-#include "menu/UniversalHealthManger.h"
 #include "platform/ui/Widgets.h"
 
-namespace {
-bool ActivityHasFailed(eng::World& world) {
-  ActivityManager* am = world.Get<ActivityManager>();
-  return am && am->ActivityFailed;
-}
-}  // namespace
-
 void TapBarActivity::TakeHudPieces() {
-  ActivityHud hud = ActivityHud::Current(world());
-  if (!hud) return;
-  if (HUDScript* h = hud.Hud()) {
-    speedometer = h->speedometer;
-    kickButton = h->speedometerButton;
-  }
-  ObjectiveFill = hud.ObjectiveBar();
-  ObjectiveBG = hud.ObjectiveBarBG();
-  StaminaFill = hud.StaminaBar();
+  HostRef host = ActivityHost::Of(world());
+  if (!host) return;
+  speedometer = host->Gauge();
+  kickButton = host->GaugeButton();
+  ObjectiveFill = host->ObjectiveBar();
+  ObjectiveBG = host->ObjectiveBarBG();
+  StaminaFill = host->StaminaBar();
   StaminaBG = StaminaFill ? &StaminaFill->gameObject() : nullptr;
 }
 
@@ -54,11 +42,11 @@ void TapBarActivity::kick() {
 }
 
 void TapBarActivity::AddBar(float points) {
-  if (UniversalHealthManger* energy = world().Get<UniversalHealthManger>()) energy->SubtractBit();
+  ActivityHost::Of(world())->SpendEnergyBit();
   hunger += points;
   StartSeq(BarAnimation(maxHunger > 0 ? hunger / maxHunger : 1));
   currentStamina -= 20;
-  if (ActivityManager* am = world().Get<ActivityManager>()) am->StaminaDrain(currentStamina, maxStamina);
+  ActivityHost::Of(world())->DrainStamina(currentStamina, maxStamina);
   PlayClip(world(), "barfill");
 }
 
@@ -71,7 +59,7 @@ eng::Seq TapBarActivity::BarAnimation(float target) {
     co_await eng::Wait(0.02);
   }
   if (!ObjectiveFill) co_return;
-  if (ObjectiveFill->fillAmount() < 1 && !ActivityHasFailed(world())) {
+  if (ObjectiveFill->fillAmount() < 1 && !ActivityHost::Of(world())->ActivityFailed()) {
     if (kickButton) kickButton->gameObject().SetActive(true);
     if (speedometer) speedometer->callstart();
   } else {
@@ -80,8 +68,8 @@ eng::Seq TapBarActivity::BarAnimation(float target) {
 }
 
 void TapBarActivity::FixedUpdate() {
-  ActivityManager* am = world().Get<ActivityManager>();
-  if (!am || am->ActivityFailed || !ObjectiveFill || !StaminaFill) return;
+  HostRef host = ActivityHost::Of(world());
+  if (host->ActivityFailed() || !ObjectiveFill || !StaminaFill) return;
   if (ObjectiveFill->fillAmount() >= 1) {
     HideActStuff();
     ObjectiveFill->SetFillAmount(0);
@@ -89,7 +77,7 @@ void TapBarActivity::FixedUpdate() {
   } else if (StaminaFill->fillAmount() <= 0) {
     OnStaminaEmpty();
     HideActStuff();
-    am->ActivityFailed = true;
+    host->MarkActivityFailed();
     if (kickButton) kickButton->onClick.RemoveOwner(this);
     StartSeq(LoseAndReportFailure(*this, LoseStatement));
   }

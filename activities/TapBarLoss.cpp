@@ -7,10 +7,10 @@
 // The sequence runs on `activity` and dies with it, so the reference holds.
 eng::Seq LoseAndReportFailure(eng::Component& activity, std::string loseStatement) {
   co_await eng::Wait(1);
-  ActivityHud hud = ActivityHud::Current(activity.world());
-  eng::GameObject* player = hud.Player();
-  if (Stats* stats = player ? player->GetComponent<Stats>() : nullptr) hud.PlayPlayerAnimation(stats->LoseStyle);
+  HostRef host = ActivityHost::Of(activity.world());
+  eng::GameObject* player = host->Player();
+  if (Stats* stats = player ? player->GetComponent<Stats>() : nullptr) host->PlayPlayerAnimation(stats->LoseStyle);
   co_await eng::Wait(1.5);
-  hud.OnlevelFailedFE(loseStatement);
+  host->OnlevelFailedFE(loseStatement);
   activity.gameObject().SetActive(false);
 }

@@ -3,32 +3,28 @@
 #include "activities/ChasePathToAccel.h"
 #include "activities/GoodPress.h"
 #include "activities/Speedometer.h"
-#include "level/CutScenesManager.h"
-#include "level/HUDScript.h"
 #include "level/LevelReach.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
 
 void TapRace::TakeHud() {
-  HUDScript* hud = ActivityHud::Current(world()).Hud();
-  if (!hud) return;
-  speedometer = hud->speedometer;
-  kickButton = hud->speedometerButton;
+  HostRef host = ActivityHost::Of(world());
+  speedometer = host->Gauge();
+  kickButton = host->GaugeButton();
   kickbutton = kickButton ? &kickButton->gameObject() : nullptr;
 }
 
 eng::Seq TapRace::SwapToRider(eng::Ref<eng::GameObject> rider) {
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.Show(HudPiece::Minimap, false);
-  hud.StopPlayerControls();
-  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->FadeInScreen();
+  HostRef host = ActivityHost::Of(world());
+  host->Show(HudPiece::Minimap, false);
+  host->StopPlayerControls();
+  host->FadeIn();
   co_await eng::Wait(0.8);
-  CutScenesManager* cs = world().Get<CutScenesManager>();
-  if (cs) cs->StandardFollowCamera(false);
-  hud.ShowPlayer(false);
+  host->StandardFollowCamera(false);
+  host->ShowPlayer(false);
   SetShown(rider, true);
   if (player) SetShown(player->VMCam, true);
-  if (cs) cs->FadeOutScreen();
+  host->FadeOut();
 }
 
 void TapRace::changeCam() {

@@ -22,8 +22,8 @@ void ThrowMouthObject::OnTriggerEnter(eng::Collider& other) {
   eng::GameObject* carried = CarriedBy(other.gameObject());
   if (!carried) return;
   if (ThingsToDestroy) world().Destroy(ThingsToDestroy.get());
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.LockPause();
+  HostRef host = ActivityHost::Of(world());
+  host->LockControls(*this);
   Ball = carried;
   if (ballLauncher) {
     ballLauncher->target = Target;
@@ -31,8 +31,8 @@ void ThrowMouthObject::OnTriggerEnter(eng::Collider& other) {
     ballLauncher->gameObject().SetActive(true);
     ballLauncher->SetEnabled(true);
   }
-  hud.Show(HudPiece::JoyStick, false);
-  hud.Show(HudPiece::JumpButton, false);
+  host->Show(HudPiece::JoyStick, false);
+  host->Show(HudPiece::JumpButton, false);
   HoldPlayerStill(world(), true);
   if (Target) {
     eng::Transform& p = other.gameObject().transform();
@@ -46,7 +46,7 @@ void ThrowMouthObject::OnTriggerEnter(eng::Collider& other) {
         "BallThrowNow", [this] { BallThrowNow(); }, 1);
   SetShown(ThingsToACtive, true);
   gameObject().SetActive(false);
-  if (FishMode) hud.ObjectiveUpdate(kFishSteps);
+  if (FishMode) host->ObjectiveUpdate(kFishSteps);
 }
 
 void ThrowMouthObject::BallThrowNow() {
@@ -59,10 +59,10 @@ void ThrowMouthObject::BallThrowNow() {
     Invoke(
         "StopSeedsVFX", [this] { StopSeedsVFX(); }, 1);
   }
-  ActivityHud::Current(world()).PlayPlayerAnimation("Jump");
+  ActivityHost::Of(world())->PlayPlayerAnimation("Jump");
 }
 
-void ThrowMouthObject::JumpThrow() { ActivityHud::Current(world()).PlayPlayerAnimation("Jump"); }
+void ThrowMouthObject::JumpThrow() { ActivityHost::Of(world())->PlayPlayerAnimation("Jump"); }
 
 void ThrowMouthObject::StopSeedsVFX() {
   SetShown(SeedsVFX, false);

@@ -6,13 +6,10 @@
 #include "activities/PlayerHold.h"
 #include "activities/PopCount.h"
 #include "core/GameConstants.h"
-#include "level/CutScenesManager.h"
-#include "level/HUDScript.h"
 #include "level/Level.h"
 #include "level/LevelReach.h"
 #include "menu/CoinsCollectFxHeader.h"
 #include "menu/MenuManagerScript.h"
-#include "menu/UniversalHealthManger.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
@@ -22,11 +19,9 @@
 #include "platform/ui/Widgets.h"
 
 namespace {
-void SpendBit(eng::World& world) {
-  if (UniversalHealthManger* h = world.Get<UniversalHealthManger>()) h->SubtractBit();
-}
+void SpendBit(eng::World& world) { ActivityHost::Of(world)->SpendEnergyBit(); }
 void TargetStep(eng::World& world, const eng::Ref<CompleteTracks>& ct) {
-  if (ct) ActivityHud::Current(world).ObjectiveUpdate(ct->Steps());
+  if (ct) ActivityHost::Of(world)->ObjectiveUpdate(ct->Steps());
 }
 void SetFirstChildShown(eng::GameObject& o, bool on) {
   if (o.transform().childCount() > 0) o.transform().GetChild(0)->gameObject().SetActive(on);
@@ -40,19 +35,19 @@ void ColliderOff(eng::GameObject& o) {
 
 void CompleteTracks::Start() {
   ShowEmptyObjectiveBar(world());
-  ActivityHud hud = ActivityHud::Current(world());
-  if (HUDScript* h = hud.Hud(); h && h->Pop) kick = h->Pop->GetComponent<eng::Button>();
-  if (hud) currentStamina = hud.Stamina();
+  HostRef host = ActivityHost::Of(world());
+  kick = host->PopButton();
+  if (host) currentStamina = host->Stamina();
   for (std::size_t i = 1; i < targets.size(); ++i) SetShown(targets[i], false);
   if (!targets.empty()) SetShown(targets[0], true);
-  Level* level = hud.CurrentLevel();
+  Level* level = host->CurrentLevel();
   if (level && level->canPop && kick) {
     kick->onClick.Add(this, [this] { Pop1(); });
     kick->gameObject().SetActive(true);
   }
 }
 
-void CompleteTracks::Pop1() { ActivityHud::Current(world()).PlayPlayerAnimation("baloon_blast_"); }
+void CompleteTracks::Pop1() { ActivityHost::Of(world())->PlayPlayerAnimation("baloon_blast_"); }
 
 HB_OPS(CompleteTracks) { ops.Add("Reached", &CompleteTracks::Reached); }
 
@@ -64,21 +59,21 @@ void CompleteTracks::CheckWin() {
 
 eng::Seq CompleteTracks::EndSequence() {
   co_await eng::Wait(0.3);
-  ActivityHud hud = ActivityHud::Current(world());
+  HostRef host = ActivityHost::Of(world());
   MenuManagerScript* menu = world().Get<MenuManagerScript>();
   eng::Ref<eng::GameObject> pop;
-  if (eng::GameObject* player = hud.Player(); player && menu && menu->PopVFX)
+  if (eng::GameObject* player = host->Player(); player && menu && menu->PopVFX)
     pop = world().Instantiate(*menu->PopVFX, player->transform().position(), eng::Quat::Identity());
   PlayClip(world(), "pop");
   co_await eng::Wait(1);
-  if (!hud) co_return;
-  hud.StopPlayerControls();
+  if (!host) co_return;
+  host->StopPlayerControls();
   HoldPlayerStill(world(), true);
   if (kick) kick->onClick.RemoveOwner(this);
-  hud.OnlevelComplitionBE();
+  host->OnlevelComplitionBE();
   co_await eng::Wait(2);
   SetShown(pop, false);
-  hud.OnlevelComplitionFE(ActStatement);
+  host->OnlevelComplitionFE(ActStatement);
 }
 
 // --- JumpCounter -------------------------------------------------------------
@@ -102,9 +97,9 @@ void JumpCounter::OnTriggerEnter(eng::Collider& other) {
   SpendBit(world());
   TargetStep(world(), CT);
   PlayClip(world(), "barfill");
-  ActivityHud hud = ActivityHud::Current(world());
-  const Level* level = hud.CurrentLevel();
-  if (level && RemovesPickups(level->statmentNumber, hud.EpID())) world().Destroy(&gameObject(), 0.1f);
+  HostRef host = ActivityHost::Of(world());
+  const Level* level = host->CurrentLevel();
+  if (level && RemovesPickups(level->statmentNumber, host->EpID())) world().Destroy(&gameObject(), 0.1f);
   if (!DontGiveGems) {
     GameConstants::AddGems(1);
     if (CoinsCollectFxHeader* fx = world().Get<CoinsCollectFxHeader>()) fx->SingleButtonPressed(0);
@@ -116,11 +111,11 @@ void JumpCounter::OnTriggerEnter(eng::Collider& other) {
 void PopCount::OnTriggerEnter(eng::Collider& other) {
   if (poplock || !other.gameObject().CompareTag("Face")) return;
   poplock = true;
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.Show(HudPiece::JumpButton, false);
-  hud.UnlockPause();
+  HostRef host = ActivityHost::Of(world());
+  host->Show(HudPiece::JumpButton, false);
+  host->ReleaseControls();
   HeavyPulse(world());
-  hud.PlayPlayerAnimation(playerHitAnimation);
+  host->PlayPlayerAnimation(playerHitAnimation);
   Invoke(
       "PopD", [this] { PopD(); }, poptime);
 }
@@ -128,7 +123,7 @@ void PopCount::OnTriggerEnter(eng::Collider& other) {
 void PopCount::PopD() {
   TargetStep(world(), CT);
   PlayClip(world(), sound.size() < 2 ? "eat" : sound);
-  ActivityHud::Current(world()).Show(HudPiece::JumpButton, true);
+  ActivityHost::Of(world())->Show(HudPiece::JumpButton, true);
   SpendBit(world());
   if (CT) CT->CheckWin();
   ColliderOff(gameObject());
@@ -147,9 +142,9 @@ void PopCount::PopD() {
 void EatFruit2::OnTriggerEnter(eng::Collider& other) {
   if (player || !other.gameObject().CompareTag("Player")) return;
   player = &other.gameObject();
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.StopPlayerControls();
-  hud.PlayPlayerAnimation(onStartAnimation);
+  HostRef host = ActivityHost::Of(world());
+  host->StopPlayerControls();
+  host->PlayPlayerAnimation(onStartAnimation);
   HoldPlayerStill(world(), true);
   StartSeq(Eat());
 }
@@ -157,13 +152,13 @@ void EatFruit2::OnTriggerEnter(eng::Collider& other) {
 eng::Seq EatFruit2::Eat() {
   co_await eng::Wait(2);
   if (CT) CT->CheckWin();
-  ActivityHud hud = ActivityHud::Current(world());
-  if (hud && CT && CT->JumpsCount < CT->maxJumpCount) {
-    eng::GameObject* rider = hud.Player();
+  HostRef host = ActivityHost::Of(world());
+  if (host && CT && CT->JumpsCount < CT->maxJumpCount) {
+    eng::GameObject* rider = host->Player();
     if (auto* rb = rider ? rider->GetComponent<eng::RigidBody>() : nullptr) rb->kinematic = false;
-    hud.StartPlayerControls();
+    host->StartPlayerControls();
     HoldPlayerStill(world(), false);
-    if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->resetCamera(rider);
+    ActivityHost::Of(world())->CameraFollow(rider);
   }
   SetShown(fruit, false);
   world().Destroy(&gameObject());

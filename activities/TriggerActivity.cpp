@@ -1,7 +1,6 @@
 #include "activities/TriggerActivity.h"
 
 #include "core/GameConstants.h"
-#include "level/CutScenesManager.h"
 #include "level/LevelReach.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
@@ -17,9 +16,9 @@ void TriggerActivity::OnTriggerEnter(eng::Collider& other) {
 }
 
 eng::Seq TriggerActivity::Begin() {
-  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->FadeInScreen();
+  ActivityHost::Of(world())->FadeIn();
   co_await eng::Wait(0.8);
   for (auto& o : Act) SetShown(o, true);
-  if (CutScenesManager* cs = world().Get<CutScenesManager>()) cs->FadeOutScreen();
+  ActivityHost::Of(world())->FadeOut();
   world().Destroy(&gameObject());
 }

@@ -1,7 +1,7 @@
 #include "activities/TriggerFunction.h"
 
 #include "core/GameConstants.h"
-#include "level/ActivityHud.h"
+#include "level/ActivityHost.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
@@ -12,6 +12,6 @@ void TriggerFunction::Start() {
 
 void TriggerFunction::OnTriggerEnter(eng::Collider& other) {
   if (!other.gameObject().CompareTag("Player") || gameObject().IsDestroying()) return;
-  ActivityHud::Current(world()).HideSwipeTut();
+  ActivityHost::Of(world())->HideSwipeTut();
   world().Destroy(&gameObject());
 }

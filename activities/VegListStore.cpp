@@ -1,6 +1,6 @@
 #include "activities/VegListStore.h"
 
-#include "level/ActivityHud.h"
+#include "level/ActivityHost.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/tween/Tween.h"
@@ -18,7 +18,7 @@ void Grow(const std::vector<eng::Ref<eng::GameObject>>& row, float size, bool al
 }
 }  // namespace
 
-void VegListStore::Awake() { ActivityHud::Current(world()).SetCropRows(this); }
+void VegListStore::Awake() { ActivityHost::Of(world())->SetCropRows(this); }
 
 void VegListStore::GrowCorns(int a) {
   world().log().Info("TriggerCorn");

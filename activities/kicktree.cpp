@@ -15,9 +15,9 @@
 
 void kicktree::OnEnable() {
   TakeHudPieces();
-  if (ActivityHud hud = ActivityHud::Current(world())) {
-    maxStamina = hud.MaxStamina();
-    currentStamina = hud.Stamina();
+  if (HostRef host = ActivityHost::Of(world())) {
+    maxStamina = host->MaxStamina();
+    currentStamina = host->Stamina();
   }
   SetShown(TreeAnimator, true);
 }
@@ -26,7 +26,7 @@ void kicktree::OnTriggerEnter(eng::Collider& other) {
   if (speedometer) speedometer->callstart();
   if (ObjectiveFill) ObjectiveFill->SetFillAmount(0);
   if (!other.gameObject().CompareTag("Player")) return;
-  ActivityHud::Current(world()).LockPause();
+  ActivityHost::Of(world())->LockControls(*this);
   if (vfx) world().Destroy(vfx.get());
   player = &other.gameObject();
   TakePlayerForActivity(*this, other.gameObject(), cutCamPosition.get());
@@ -59,7 +59,7 @@ void kicktree::TreeJerk() {
   }
 }
 
-void kicktree::GiveStaminaBack() { ActivityHud::Current(world()).SetStamina(currentStamina); }
+void kicktree::GiveStaminaBack() { ActivityHost::Of(world())->SetStamina(currentStamina); }
 
 void kicktree::OnBarFull() {
   GiveStaminaBack();
@@ -70,9 +70,9 @@ void kicktree::OnBarFull() {
   // are the next thing to reach.
   if (player)
     if (auto* rb = player->GetComponent<eng::RigidBody>()) rb->kinematic = false;
-  ActivityHud hud = ActivityHud::Current(world());
-  hud.UnlockPause();
-  hud.StartPlayerControls();
+  HostRef host = ActivityHost::Of(world());
+  host->ReleaseControls();
+  host->StartPlayerControls();
   gameObject().SetActive(false);
 }
 

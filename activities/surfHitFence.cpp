@@ -2,7 +2,6 @@
 
 #include "activities/SurfBoard.h"
 #include "level/LevelReach.h"
-#include "menu/UniversalHealthManger.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
@@ -15,7 +14,7 @@ void surfHitFence::OnTriggerEnter(eng::Collider& other) {
   eng::Transform* boardT = stand ? stand->parent() : nullptr;
   SurfBoard* board = boardT ? boardT->gameObject().GetComponent<SurfBoard>() : nullptr;
   if (board && board->agent) board->agent->speed = 0;
-  if (UniversalHealthManger* energy = world().Get<UniversalHealthManger>()) energy->SubtractBit();
+  ActivityHost::Of(world())->SpendEnergyBit();
   SoundManager* sound = world().Get<SoundManager>();
   if (sound) sound->StopBGSound("surf");
   if (auto* anim = StuckPlayer->GetComponentInChildren<eng::Animator>()) anim->Play("GetHit");

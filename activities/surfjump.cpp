@@ -9,9 +9,9 @@
 #include "platform/engine/Time.h"
 
 void surfjump::Start() {
-  ActivityHud hud = ActivityHud::Current(world());
-  if (eng::GameObject* unicorn = hud.Player()) UnicornAnimator = unicorn->GetComponentInChildren<eng::Animator>();
-  hud.LockPause();
+  HostRef host = ActivityHost::Of(world());
+  if (eng::GameObject* unicorn = host->Player()) UnicornAnimator = unicorn->GetComponentInChildren<eng::Animator>();
+  host->LockControls(*this);
   if (SoundManager* s = world().Get<SoundManager>()) s->PLayBGSound("surf");
 }
 

@@ -49,6 +49,7 @@ std::size_t Utf8Length(unsigned char c) {
 
 void GameManagerScript::Awake() {
   world().Register(*this);
+  ActivityHost::Hand(world(), *this, host_);
   world().time().SetTargetFrameRate(60);
 }
 
@@ -264,7 +265,11 @@ void GameManagerScript::activityChanges() {
 // --- Controls, player and HUD ------------------------------------------------
 
 void GameManagerScript::StopPlayerControls() { SetShown(AllControls, false); }
-bool GameManagerScript::PlayerMayMove() { return !pauseLock && AllControls && AllControls->activeInHierarchy(); }
+bool GameManagerScript::PlayerMayMove() { return !ControlsLocked() && AllControls && AllControls->activeInHierarchy(); }
+bool GameManagerScript::ControlsLocked() const {
+  return std::any_of(controlsHolders_.begin(), controlsHolders_.end(),
+                     [](const auto& holder) { return static_cast<bool>(holder); });
+}
 void GameManagerScript::StartPlayerControls() { SetShown(AllControls, true); }
 
 void GameManagerScript::PlayPlayerAnimation(const std::string& animeName) {
@@ -332,7 +337,7 @@ void GameManagerScript::GamePause() {
 void GameManagerScript::GameUnPause() {
   if (SoundManager* sm = world().Get<SoundManager>()) sm->PlayButton();
   SetShown(Events, true);
-  if (!pauseLock && controlsShownAtPause_) SetShown(AllControls, true);
+  if (!ControlsLocked() && controlsShownAtPause_) SetShown(AllControls, true);
   world().time().SetTimeScale(1);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "level/Level.h"
+#include "level/LevelHost.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/World.h"
@@ -91,7 +92,6 @@ class GameManagerScript : public eng::Component {
   eng::Ref<eng::RtlText> currentActivityStatement;
   eng::Ref<eng::GameObject> PlayActivity;
   int CurrentObjective = 0;
-  bool pauseLock = false;  // an activity holds the controls
   bool AttackOn = false;
   int counter = 0;
   eng::Ref<eng::GameObject> pauseScreen;
@@ -126,6 +126,8 @@ class GameManagerScript : public eng::Component {
   // The player's stick and jump key move the character only while the
   // on-screen controls show and no activity holds them.
   bool PlayerMayMove();
+  // Whether an activity holds the controls (ActivityHost::LockControls).
+  bool ControlsLocked() const;
   void StartPlayerControls();
   void PlayPlayerAnimation(const std::string& animeName);
   void PlayPlayerAnimationShop(int a);
@@ -179,6 +181,8 @@ class GameManagerScript : public eng::Component {
   void UnlockUnicornAward();
 
  private:
+  friend class LevelHost;
+
   void SpawnPlayer(Level& level);
   // Hands the camera to the rig the level is played on.
   void SetUpRig(eng::GameObject& player, bool oldPlayer);
@@ -199,6 +203,10 @@ class GameManagerScript : public eng::Component {
   bool PaceRatingPrompt();
   eng::Seq CelebrationCamStory();
 
+  // The activities' host, handed to the world as the controller wakes.
+  LevelHost host_{*this};
+  // The activities that hold the controls; one destroyed lets go of them.
+  std::vector<eng::Ref<eng::Component>> controlsHolders_;
   bool completionSaved_ = false;  // success is saved once per scene load
   // Whether the controls showed when the game paused: a pause under the
   // objective panel or in a cut scene gives back no controls on resume.
@@ -206,5 +214,5 @@ class GameManagerScript : public eng::Component {
 };
 
 // The running level's controller, or null. Activities reach the level
-// through ActivityHud instead.
+// through their ActivityHost instead.
 inline GameManagerScript* LevelController(eng::World& world) { return world.Get<GameManagerScript>(); }

@@ -1,7 +1,7 @@
 #include "level/HUDScript.h"
 
 #include "core/GameConstants.h"
-#include "level/ActivityHud.h"
+#include "level/ActivityHost.h"
 #include "level/GameManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
@@ -30,7 +30,7 @@ void HUDScript::ForceActComplete() {
   GameConstants::updateTut(5);
 }
 
-void GaugeButtonHint::OnDisable() { ActivityHud::Current(world()).Show(HudPiece::KickTutorial, false); }
+void GaugeButtonHint::OnDisable() { ActivityHost::Of(world())->Show(HudPiece::KickTutorial, false); }
 
 HB_OPS(HUDScript) {
   ops.Add("pausecall", &HUDScript::pausecall);

@@ -7,7 +7,7 @@
 #include "core/Pieces.h"
 #include "core/SoundManager.h"
 #include "core/Vibration.h"
-#include "level/ActivityHud.h"
+#include "level/ActivityHost.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/World.h"
@@ -18,7 +18,7 @@ inline void PlayClip(eng::World& world, const std::string& name) {
 }
 
 // Haptic pulses go through the level controller's haptics component.
-inline Vibration* LevelHaptics(eng::World& world) { return ActivityHud::Current(world).Haptics(); }
+inline Vibration* LevelHaptics(eng::World& world) { return ActivityHost::Of(world)->Haptics(); }
 inline void LightPulse(eng::World& world) {
   if (Vibration* v = LevelHaptics(world)) v->LightVibration();
 }

@@ -346,14 +346,14 @@ TEST(Greeting, EveryEntryStopsThePlayerForOneAndAHalfSeconds) {
   auto* input = gm.currentPlayer->GetComponent<eng::RigInput>();
   for (int pass = 0; pass < 2; ++pass) {
     greet->OnTriggerEnter(*body);
-    EXPECT_TRUE(gm.pauseLock);
+    EXPECT_TRUE(gm.ControlsLocked());
     EXPECT_FALSE(gm.JoyStick->activeSelf());
     EXPECT_FALSE(input->enabled());
     a.Seconds(1.4);
     EXPECT_FALSE(input->enabled());
     a.Seconds(0.2);
     EXPECT_TRUE(input->enabled()) << pass;
-    EXPECT_FALSE(gm.pauseLock);
+    EXPECT_FALSE(gm.ControlsLocked());
     EXPECT_TRUE(gm.JoyStick->activeSelf());
   }
 }

@@ -8,13 +8,18 @@
 #include "ads/CrossPromoScript.h"
 #include "analytics/AnalyticsManager.h"
 #include "core/GameMultiLang.h"
-#include "level/ActivityHud.h"
+#include "level/ActivityHost.h"
 #include "level/CutScenesManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/system/System.h"
 #include "tests/support/GameplayWorld.h"
 
 namespace {
+
+// An activity of the other world, which may try to hold the controls.
+struct OtherWorldActivity : eng::Component {
+  HB_COMPONENT(OtherWorldActivity)
+};
 
 CrossPromotion Promo(const char* bundle) { return {"icon", "picture", "A game", "Play it", bundle, bundle}; }
 
@@ -35,14 +40,15 @@ TEST(Worlds, TheCrossPromotionAsksTheDeviceOfItsOwnWorldAfterAnEarlierOneEnded) 
 TEST(Worlds, TwoLiveWorldsEachSeeOnlyTheirOwnLevelAndServices) {
   GameplayWorld played;
   GameManagerScript& level = played.Open(0, 2, 3);
-  level.pauseLock = false;
+  ActivityHost::Of(played.w())->ReleaseControls();
   TestWorld other;
 
-  EXPECT_TRUE(ActivityHud::Current(played.w()));
-  ActivityHud none = ActivityHud::Current(other.w());
+  EXPECT_TRUE(ActivityHost::Of(played.w()));
+  HostRef none = ActivityHost::Of(other.w());
   EXPECT_FALSE(none);
-  none.LockPause();  // an activity of the other world holds nothing of this level
-  EXPECT_FALSE(level.pauseLock);
+  // An activity of the other world holds nothing of this level.
+  none->LockControls(*other.w().CreateObject("activity")->AddComponent<OtherWorldActivity>());
+  EXPECT_FALSE(level.ControlsLocked());
   EXPECT_NE(played.w().Get<CutScenesManager>(), nullptr);
   EXPECT_EQ(other.w().Get<CutScenesManager>(), nullptr);
   EXPECT_EQ(other.w().Get<GameManagerScript>(), nullptr);

@@ -192,7 +192,10 @@ TEST_P(PauseUnderLock, UnpauseGivesTheControlsBackOnlyWithoutTheLock) {
   GameManagerScript& gm = g.Open(0, 2, 3);
   gm.ActStart();
   g.Seconds(0.3);
-  gm.pauseLock = GetParam().pauseLock;
+  // Whatever the activity took so far, the case sets the lock.
+  HostRef host = ActivityHost::Of(g.w());
+  host->ReleaseControls();
+  if (GetParam().pauseLock) host->LockControls(gm);
   gm.AllControls->SetActive(GetParam().shownAtPause);
   gm.GamePause();
   EXPECT_EQ(g.w().time().timeScale(), 0);

@@ -1,0 +1,34 @@
+#include "level/ActivityHost.h"
+
+#include "platform/engine/Component.h"
+#include "platform/engine/World.h"
+
+namespace {
+
+// The host the world's activities were handed, held as long as its owner.
+struct HandedHost : eng::World::Module {
+  explicit HandedHost(eng::World&) {}
+  eng::Ref<eng::Component> owner;
+  ActivityHost* host = nullptr;
+};
+
+// Every verb of the base does nothing, and every reading is empty.
+ActivityHost& InertHost() {
+  static ActivityHost inert;
+  return inert;
+}
+
+}  // namespace
+
+HostRef ActivityHost::Of(eng::World& world) {
+  const HandedHost* handed = world.FindModule<HandedHost>();
+  return handed ? HostRef(handed->owner, handed->host) : HostRef();
+}
+
+void ActivityHost::Hand(eng::World& world, eng::Component& owner, ActivityHost& host) {
+  HandedHost& handed = world.GetModule<HandedHost>();
+  handed.owner = &owner;
+  handed.host = &host;
+}
+
+ActivityHost& HostRef::get() const { return *this ? *host_ : InertHost(); }

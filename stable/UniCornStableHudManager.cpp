@@ -12,6 +12,7 @@
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
 #include "stable/StableSceneManager.h"
+#include "ui/BoostTimer.h"
 
 HB_OPS(UniCornStableHudManager) {
   ops.Add("WaterClickListener", &UniCornStableHudManager::WaterClickListener);
@@ -87,6 +88,7 @@ void UniCornStableHudManager::StaminaAD() {
 
 void UniCornStableHudManager::BacktoHome() {
   Session::Of(world()).FromLC = false;
+  BoostTimer::GiveBackUnused(world());
   MenuManagerScript::Spawn(world(), "LoadingScreen");
   world().LoadScene(scenes::kMenu);
 }
@@ -98,7 +100,10 @@ void UniCornStableHudManager::ShowProgress(const char* state) {
     if (auto* anim = bar->gameObject().GetComponent<eng::Animator>()) anim->Play(state, 0);
 }
 
-void UniCornStableHudManager::ShowFiller() { StartSeq(ShowBits()); }
+void UniCornStableHudManager::ShowFiller() {
+  BoostTimer::KeepSpent(world());
+  StartSeq(ShowBits());
+}
 
 // Fills the current unit; a player who arrives with a full unit gains a
 // whole new one. Bits are re-read each step, since the top bar keeps them.

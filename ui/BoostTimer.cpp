@@ -3,10 +3,13 @@
 #include "core/GameConstants.h"
 #include "core/Pieces.h"
 #include "core/Saturating.h"
+#include "core/Session.h"
 #include "economy/RewardClock.h"
 #include "menu/UniversalHealthManger.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
+#include "platform/engine/World.h"
+#include "platform/store/Prefs.h"
 #include "platform/ui/Widgets.h"
 #include "ui/RewardGrants.h"
 
@@ -81,9 +84,23 @@ void BoostTimer::ShowAvailable() {
 }
 
 void BoostTimer::playdailySpinButton() {
+  Session::Of(world()).BoostDateBefore = world().prefs().GetString(kPlayDate);
   GameConstants::SetBoost(SatAdd(GameConstants::GetBoost(), -1));
   newDate = rewardclock::Now(world());
   rewardclock::StoreDate(world(), kPlayDate, newDate);
   LoadDates(kPlayDate, kNextDate);
   SetUsable(false);
 }
+
+void BoostTimer::GiveBackUnused(eng::World& world) {
+  std::optional<std::string>& before = Session::Of(world).BoostDateBefore;
+  if (!before) return;
+  GameConstants::SetBoost(SatAdd(GameConstants::GetBoost(), 1));
+  if (before->empty())
+    world.prefs().DeleteKey(kPlayDate);
+  else
+    world.prefs().SetString(kPlayDate, *before);
+  before.reset();
+}
+
+void BoostTimer::KeepSpent(eng::World& world) { Session::Of(world).BoostDateBefore.reset(); }

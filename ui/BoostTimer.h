@@ -32,6 +32,11 @@ class BoostTimer : public DayTimer {
 
   // Spends a boost and restarts the wait.
   void playdailySpinButton();
+  // The boost spent on opening the stable goes back in hand (the counter
+  // and the wait as they were): the player left before any refill.
+  static void GiveBackUnused(eng::World& world);
+  // The stable's refill has begun: the boost stays spent.
+  static void KeepSpent(eng::World& world);
 
  private:
   void ShowOffer(bool video, const char* remaining);

@@ -30,6 +30,7 @@
 #include "activities/tubepick.h"
 #include "content/CharacterClips.h"
 #include "content/DonkeyModel.h"
+#include "content/FliesFlat.h"
 #include "content/GameplayUi.h"
 #include "content/SceneBits.h"
 #include "content/SettingsTable.h"
@@ -168,6 +169,7 @@ void BuildLifeRing(GameObject& root) {
   }
   Trigger<eng::SphereCollider>(root)->radius = 0.55f;
   HeldBody(root);
+  root.AddComponent<FliesFlat>();
 }
 
 // --- Catch game ------------------------------------------------------------------

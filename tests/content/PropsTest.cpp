@@ -1,6 +1,7 @@
 // The props a player reads at a glance: the grown corn stands as separate
-// plants in its rows, and the sleeping donkey's "Zzz" are letters that
-// float up from its head while it sleeps.
+// plants in its rows, the sleeping donkey's "Zzz" are letters that float
+// up from its head while it sleeps, and a thrown life ring is seen as a
+// ring, not edge on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "activities/SaveSheep.h"
 #include "activities/SleepyDonkey.h"
 #include "activities/VegListStore.h"
+#include "activities/tubepick.h"
 #include "platform/anim/Animator.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Render.h"
 #include "tests/activities/ThrowsWorld.h"
 #include "tests/support/Framing.h"
@@ -135,6 +139,41 @@ TEST(SnoringDonkey, OnceAwakeNoLetterSetsOffAgain) {
     s.Frames(1);
     EXPECT_EQ(s.Shown(), 0) << "frame " << f;
   }
+}
+
+// How squarely the camera sees a ring: 1 face on, 0 edge on (its segments
+// lie in its own x-z plane).
+float FaceOn(const eng::Camera& cam, const eng::GameObject& ring) {
+  const eng::Vec3 toCamera = (cam.transform().position() - ring.transform().position()).Normalized();
+  return std::abs(eng::Dot(ring.transform().up(), toCamera));
+}
+
+TEST(ThrownLifeRing, FliesFlatSoTheThrowShotSeesARing) {
+  ThrowsWorld t;
+  t.PlaySlot(0, 12);
+  auto put = [&](eng::GameObject& at) {
+    t.gm->currentPlayer->transform().SetPosition(at.transform().position());
+    t.Frames(2);
+  };
+  put(t.Part<tubepick>()->gameObject());
+  t.Seconds(1.5);
+  put(t.Part<SaveSheep>()->gameObject());
+  t.Seconds(1.5);
+  ASSERT_NE(t.ButtonNamed("ThrowButton"), nullptr);
+  t.ButtonNamed("ThrowButton")->Click();
+  eng::GameObject* ring = t.Find("LifeRing(Clone)");
+  ASSERT_NE(ring, nullptr);
+  const eng::Camera* cam = eng::Camera::main(t.w());
+  ASSERT_NE(cam, nullptr);
+  // From a few frames after the throw until it lands.
+  t.Frames(6);
+  float least = 1;
+  for (int f = 0; f < 120 && ring->activeInHierarchy(); ++f) {
+    least = std::min(least, FaceOn(*cam, *ring));
+    t.Frames(1);
+  }
+  // Seen at least that squarely, the ring's hole shows between its sides.
+  EXPECT_GT(least, 0.35f);
 }
 
 }  // namespace shown_props

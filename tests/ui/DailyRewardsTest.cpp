@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "economy/RewardClock.h"
 #include "tests/support/TestWorld.h"
@@ -50,6 +51,21 @@ TEST(RewardClock, StoredTextThatIsNoDateReadsAsTheDefaultWithALogLine) {
     EXPECT_EQ(t.events.OfType("log").size(), 1u) << bad;
   }
   EXPECT_EQ(rewardclock::StoredDate(t.w(), "Missing"), At(rewardclock::kDefaultDate.c_str()));
+}
+
+// A number where a date belongs (a worn store) is no date either: it reads
+// as the default, or ends the wait at its fallback, and says what it held.
+TEST(RewardClock, ANumberUnderADatesKeyIsNoDateAndIsReported) {
+  TestWorld t;
+  const eng::DateTime fallback = At("03/02/2026 10:00:00");
+  t.prefs.SetInt("PlayDate", 20260301);
+  t.prefs.SetFloat("NextDate", 2.5f);
+  EXPECT_EQ(rewardclock::StoredDate(t.w(), "PlayDate"), At(rewardclock::kDefaultDate.c_str()));
+  EXPECT_EQ(rewardclock::StoredEnd(t.w(), "NextDate", fallback), fallback);
+  std::vector<std::string> texts;
+  for (const auto& line : t.events.OfType("log")) texts.push_back(line.GetString("text"));
+  EXPECT_EQ(texts, (std::vector<std::string>{"PlayDate '20260301' is not a date; read as 01/01/2000 00:00:00",
+                                             "NextDate '2.500000' is not a date; the wait ends 03/02/2026 10:00:00"}));
 }
 
 // --- The daily gift ------------------------------------------------------------------

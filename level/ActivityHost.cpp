@@ -1,5 +1,7 @@
 #include "level/ActivityHost.h"
 
+#include <algorithm>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/World.h"
 
@@ -19,6 +21,17 @@ ActivityHost& InertHost() {
 }
 
 }  // namespace
+
+void ControlHolders::Hold(eng::Component& holder) {
+  // The holders that are gone make room first: an activity may lock once
+  // per trigger it enters.
+  holders_.erase(std::remove_if(holders_.begin(), holders_.end(), [](const auto& h) { return !h; }), holders_.end());
+  holders_.emplace_back(&holder);
+}
+
+bool ControlHolders::Held() const {
+  return std::any_of(holders_.begin(), holders_.end(), [](const auto& h) { return static_cast<bool>(h); });
+}
 
 HostRef ActivityHost::Of(eng::World& world) {
   const HandedHost* handed = world.FindModule<HandedHost>();

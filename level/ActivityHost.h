@@ -13,6 +13,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/Ref.h"
 
@@ -62,6 +63,18 @@ class HudHandle {
 
  private:
   const eng::Ref<T> piece_{};
+};
+
+// Who holds the controls. A holder that is destroyed lets go by itself, so
+// a lock never outlives the activity that took it.
+class ControlHolders {
+ public:
+  void Hold(eng::Component& holder);
+  void ReleaseAll() { holders_.clear(); }
+  bool Held() const;
+
+ private:
+  std::vector<eng::Ref<eng::Component>> holders_;
 };
 
 class ActivityHost {

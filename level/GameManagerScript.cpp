@@ -266,10 +266,7 @@ void GameManagerScript::activityChanges() {
 
 void GameManagerScript::StopPlayerControls() { SetShown(AllControls, false); }
 bool GameManagerScript::PlayerMayMove() { return !ControlsLocked() && AllControls && AllControls->activeInHierarchy(); }
-bool GameManagerScript::ControlsLocked() const {
-  return std::any_of(controlsHolders_.begin(), controlsHolders_.end(),
-                     [](const auto& holder) { return static_cast<bool>(holder); });
-}
+bool GameManagerScript::ControlsLocked() const { return controlsHolders_.Held(); }
 void GameManagerScript::StartPlayerControls() { SetShown(AllControls, true); }
 
 void GameManagerScript::PlayPlayerAnimation(const std::string& animeName) {

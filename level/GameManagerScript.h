@@ -101,11 +101,9 @@ class GameManagerScript : public eng::Component {
   // failed screen's hint (FailedHint).
   std::string failedStatement;
   int gemsNow = 0;
-  // Filled by the reward panel when it shows.
-  eng::Ref<eng::Button> RewardCallButton;
+  // Filled by the reward panel when it shows (LevelEndView).
   eng::Ref<eng::GameObject> Gem5Reward;
   eng::Ref<eng::GameObject> Gem25Reward;
-  eng::Ref<eng::GameObject> SKIP;
   eng::Ref<eng::Text> GemReward;
 
   void Awake() override;
@@ -205,8 +203,7 @@ class GameManagerScript : public eng::Component {
 
   // The activities' host, handed to the world as the controller wakes.
   LevelHost host_{*this};
-  // The activities that hold the controls; one destroyed lets go of them.
-  std::vector<eng::Ref<eng::Component>> controlsHolders_;
+  ControlHolders controlsHolders_;
   bool completionSaved_ = false;  // success is saved once per scene load
   // Whether the controls showed when the game paused: a pause under the
   // objective panel or in a cut scene gives back no controls on resume.

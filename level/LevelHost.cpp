@@ -1,7 +1,5 @@
 #include "level/LevelHost.h"
 
-#include <algorithm>
-
 #include "core/Pieces.h"
 #include "core/TextTranslator.h"
 #include "level/ActivityManager.h"
@@ -48,8 +46,8 @@ HudHandle<T> HandleTo(const eng::Ref<T>& piece) {
 
 // --- Controls ---
 
-void LevelHost::LockControls(eng::Component& holder) { level_.controlsHolders_.emplace_back(&holder); }
-void LevelHost::ReleaseControls() { level_.controlsHolders_.clear(); }
+void LevelHost::LockControls(eng::Component& holder) { level_.controlsHolders_.Hold(holder); }
+void LevelHost::ReleaseControls() { level_.controlsHolders_.ReleaseAll(); }
 bool LevelHost::ControlsLocked() const { return level_.ControlsLocked(); }
 void LevelHost::StopPlayerControls() { level_.StopPlayerControls(); }
 void LevelHost::StartPlayerControls() { level_.StartPlayerControls(); }

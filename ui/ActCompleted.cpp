@@ -4,7 +4,7 @@
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
 #include "core/Pieces.h"
-#include "level/GameManagerScript.h"
+#include "level/LevelEndView.h"
 #include "level/LevelReach.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
@@ -12,14 +12,11 @@
 #include "ui/PauseScreen.h"
 
 void ActCompleted::OnEnable() {
-  if (GameManagerScript* gm = LevelController(world())) {
-    gm->RewardCallButton = DOUBLEREWARDCALL;
-    if (CLAIM) gm->Gem25Reward = &CLAIM->gameObject();
-    if (COLLECT) gm->Gem5Reward = &COLLECT->gameObject();
-    if (SKIP) gm->SKIP = &SKIP->gameObject();
-    gm->GemReward = RewardGems;
-    if (!Controls) Controls = gm->AllControls;
-    if (!Header_) Header_ = gm->head;
+  if (LevelEndView level = LevelEndView::Of(world())) {
+    level.AttachRewardPanel(RewardGems.get(), COLLECT ? &COLLECT->gameObject() : nullptr,
+                            CLAIM ? &CLAIM->gameObject() : nullptr);
+    if (!Controls) Controls = level.Controls();
+    if (!Header_) Header_ = level.Header();
   }
   if (SoundManager* s = world().Get<SoundManager>()) s->StopBGSound("water");
   PlayClip(world(), "win2");
@@ -56,27 +53,24 @@ void ActCompleted::SetButtonsInteractable(bool on) {
     if (b) b->interactable = on;
 }
 
-void ActCompleted::DoubleReward() {
-  if (GameManagerScript* gm = LevelController(world())) gm->MoreCoins();
-}
+void ActCompleted::DoubleReward() { LevelEndView::Of(world()).WatchDoubleRewardVideo(); }
 
 void ActCompleted::Doubled() {
   ShowReward("GEMS10", false);
   // The level-complete screen's offer is spent with it.
-  GameManagerScript* gm = LevelController(world());
-  auto* screen = gm && gm->pauseScreen ? gm->pauseScreen->GetComponent<PauseScreen>() : nullptr;
+  eng::GameObject* endScreen = LevelEndView::Of(world()).EndScreen();
+  auto* screen = endScreen ? endScreen->GetComponent<PauseScreen>() : nullptr;
   if (screen && screen->DoubleCoinsButton) screen->DoubleCoinsButton->interactable = false;
 }
 
 void ActCompleted::Collect() {
   SetButtonsInteractable(false);  // one collect, however often it is pressed
-  GameManagerScript* gm = LevelController(world());
-  if (!gm) {
+  LevelEndView level = LevelEndView::Of(world());
+  if (!level) {
     gameObject().SetActive(false);
     return;
   }
-  gm->OnGemCollected();
-  gm->ShowNext();
+  level.CollectReward();
 }
 
 HB_OPS(ActCompleted) {

@@ -11,7 +11,8 @@
 #include "core/Pieces.h"
 #include "core/Scenes.h"
 #include "core/Session.h"
-#include "level/GameManagerScript.h"
+#include "level/Level.h"
+#include "level/LevelEndView.h"
 #include "level/LevelReach.h"
 #include "level/ObjectiveScript.h"
 #include "menu/CoinsCollectFxHeader.h"
@@ -72,9 +73,9 @@ void PauseScreen::OpenAsComplete() {
     if (fly) fly->ButtonPressed();
   }
   if (StoredActivity() >= GameConstants::MaxActs) {
-    GameManagerScript* gm = LevelController(world());
+    LevelEndView level = LevelEndView::Of(world());
     const int episodeOne = GameConstants::getConstant(GameConstants::EpisodeLocksKey(1));
-    if (gm && gm->EpisodeNum == episodeOne && episodeOne <= 0)
+    if (level && level.EpisodeNum() == episodeOne && episodeOne <= 0)
       GameConstants::updateConstant(GameConstants::EpisodeLocksKey(1), episodeOne + 1);
     // The offer dialog's next opening offers the next episode; the last
     // episode has none to offer.
@@ -104,14 +105,12 @@ void PauseScreen::EndEpisode() {
 
 void PauseScreen::CloseLevel() {
   StopTracks(world(), {"water"});
-  GameManagerScript* gm = LevelController(world());
-  if (gm) {
-    SetShown(gm->AllControls, false);
-    SetShown(gm->head, false);
-  }
+  LevelEndView level = LevelEndView::Of(world());
+  SetShown(level.Controls(), false);
+  SetShown(level.Header(), false);
   StopTracks(world(), {"wheel", "surf", "Cultivator"});
-  const bool evenActivity = gm && gm->currentActivity % 2 == 0;
-  if (StoredActivity() < GameConstants::MaxActs && (evenActivity || !gm || !gm->DontShowWinAd))
+  const bool evenActivity = level && level.CurrentActivity() % 2 == 0;
+  if (StoredActivity() < GameConstants::MaxActs && (evenActivity || !level.RewardDoubled()))
     Invoke(
         "ShowAd", [this] { ShowAd(); }, 0.2f);
   Invoke(
@@ -119,8 +118,7 @@ void PauseScreen::CloseLevel() {
 }
 
 void PauseScreen::OpenAsPause() {
-  GameManagerScript* gm = LevelController(world());
-  Level* level = gm ? gm->CurrentLevel() : nullptr;
+  Level* level = LevelEndView::Of(world()).CurrentLevel();
   if (Story && level)
     Story->text = GameMultiLang::GetDisplayText(world(), GameConstants::Activity +
                                                              std::to_string(GameConstants::CurrentEpisode()) +
@@ -243,7 +241,7 @@ void PauseScreen::UnPauseGame() {
   MediumPulse(world());
   ClickClip(world());
   world().time().SetTimeScale(1);
-  if (GameManagerScript* gm = LevelController(world())) gm->GameUnPause();
+  LevelEndView::Of(world()).Unpause();
   world().Destroy(&gameObject(), 0.05f);
 }
 
@@ -261,8 +259,7 @@ void PauseScreen::WatchAdFor_Gems() {
 }
 
 void PauseScreen::OfferDoubleGems() {
-  GameManagerScript* gm = LevelController(world());
-  eng::GameObject* panel = gm ? gm->ActCompleted_.get() : nullptr;
+  eng::GameObject* panel = LevelEndView::Of(world()).RewardPanel();
   if (!panel) {
     WatchAdFor_Gems();
     return;
@@ -409,7 +406,7 @@ eng::Seq PauseScreen::LoadUnicornUnlockProgress(eng::Ref<eng::Image> picture, fl
 }
 
 void PauseScreen::ClaimUnicornWithAdCall() {
-  if (GameManagerScript* gm = LevelController(world())) gm->UnlockUnicornIndex = Uni;
+  LevelEndView::Of(world()).ChooseUnicornToUnlock(Uni);
   MediumPulse(world());
   // The watched video calls UnlockUnicornAward.
   PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FromUnicorn);

@@ -7,6 +7,7 @@
 #include "activities/EnemyMethods.h"
 #include "activities/Speedometer.h"
 #include "activities/Stats.h"
+#include "activities/WinHandOver.h"
 #include "level/LevelReach.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
@@ -78,22 +79,11 @@ void Battle::EndBattle() {
   ended_ = true;
   world().log().Info("Battle End");
   if (enemyTurn) {
-    StartSeq(ActDone());
+    StartSeq(HandOverWin(*this, 2, ActStatement));
   } else {
     StartSeq(ActFail());
     world().log().Info("You Fail !!!");
   }
-}
-
-eng::Seq Battle::ActDone() {
-  co_await eng::Wait(1);
-  HostRef host = ActivityHost::Of(world());
-  if (!host) co_return;
-  host->StopPlayerControls();
-  host->OnlevelComplitionBE();
-  host->PlayPlayerAnimation("For_the_buck");
-  co_await eng::Wait(2);
-  host->OnlevelComplitionFE(ActStatement);
 }
 
 eng::Seq Battle::ActFail() {

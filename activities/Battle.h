@@ -48,7 +48,6 @@ class Battle : public eng::Component {
  private:
   Stats* PlayerStats() const;
   eng::Seq Intro();
-  eng::Seq ActDone();
   eng::Seq ActFail();
 
   bool ended_ = false;

@@ -3,6 +3,7 @@
 #include "activities/PlayerHold.h"
 #include "activities/SaveSheep.h"
 #include "activities/Stats.h"
+#include "activities/WinHandOver.h"
 #include "activities/sheepsaved.h"
 #include "activities/tubepick.h"
 #include "level/LevelReach.h"
@@ -73,16 +74,5 @@ void sheepsaved::OnTriggerEnter(eng::Collider& other) {
   SetShown(SheepTube, true);
   if (ballLauncher) ballLauncher->gameObject().SetActive(false);
   ActivityHost::Of(world())->StopPlayerControls();
-  StartSeq(Success());
-}
-
-eng::Seq sheepsaved::Success() {
-  co_await eng::Wait(1);
-  HostRef host = ActivityHost::Of(world());
-  if (!host) co_return;
-  host->StopPlayerControls();
-  host->OnlevelComplitionBE();
-  host->PlayPlayerAnimation("For_the_buck");
-  co_await eng::Wait(3);
-  host->OnlevelComplitionFE("abc");
+  StartSeq(HandOverWin(*this, 3, "abc"));
 }

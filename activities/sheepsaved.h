@@ -21,7 +21,4 @@ class sheepsaved : public eng::Component {
   bool saved = false;
 
   void OnTriggerEnter(eng::Collider& other) override;
-
- private:
-  eng::Seq Success();
 };

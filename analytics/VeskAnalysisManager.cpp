@@ -28,14 +28,15 @@ void VeskAnalysisManager::OnEnable() {
   });
 }
 
-void VeskAnalysisManager::AdAnalysis(const std::string& adType) {
+void VeskAnalysisManager::SendToChosenService(const std::string& event, const std::string& unityParam,
+                                              const std::string& firebaseParam, const std::string& value) {
   eng::AnalyticsPlatform& analytics = eng::AnalyticsOf(world());
   switch (analyticsType) {
     case AnalyticsType::UNITY:
-      analytics.Send("unity", "Ads_Analysis", {{kVersion, adType}});
+      analytics.Send("unity", event, {{unityParam, value}});
       break;
     case AnalyticsType::FIREBASE:
-      analytics.Send("firebase", "Ads_Analysis", {{"Ads", adType}});
+      analytics.Send("firebase", event, {{firebaseParam, value}});
       break;
     case AnalyticsType::FACEBOOK:
       break;
@@ -43,8 +44,12 @@ void VeskAnalysisManager::AdAnalysis(const std::string& adType) {
       world().log().Info("No analytics sent");
       break;
   }
+}
+
+void VeskAnalysisManager::AdAnalysis(const std::string& adType) {
+  SendToChosenService("Ads_Analysis", kVersion, "Ads", adType);
   if (isFirstTime) {
-    analytics.Send("firebase", "Game_Version", {{"Version", "V_" + kVersion}});
+    eng::AnalyticsOf(world()).Send("firebase", "Game_Version", {{"Version", "V_" + kVersion}});
     isFirstTime = false;
   }
 }
@@ -54,20 +59,7 @@ void VeskAnalysisManager::ReportAd(eng::World& world, const std::string& adType)
 }
 
 void VeskAnalysisManager::miniEvents(const std::string& eventText) {
-  eng::AnalyticsPlatform& analytics = eng::AnalyticsOf(world());
-  switch (analyticsType) {
-    case AnalyticsType::UNITY:
-      analytics.Send("unity", "Mini_Events", {{"Events", eventText}});
-      break;
-    case AnalyticsType::FIREBASE:
-      analytics.Send("firebase", "Mini_Events", {{"Events", eventText}});
-      break;
-    case AnalyticsType::FACEBOOK:
-      break;
-    case AnalyticsType::NONE:
-      world().log().Info("No analytics sent");
-      break;
-  }
+  SendToChosenService("Mini_Events", "Events", "Events", eventText);
 }
 
 HB_OPS(VeskAnalysisManager) {

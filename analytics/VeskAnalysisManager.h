@@ -33,4 +33,10 @@ class VeskAnalysisManager : public eng::Component {
   // Reports an ad step on the world's manager; nothing when there is none.
   static void ReportAd(eng::World& world, const std::string& adType);
   void miniEvents(const std::string& eventText);
+
+ private:
+  // Sends `event` with one parameter to the chosen service, the parameter
+  // named as that service's reports name it.
+  void SendToChosenService(const std::string& event, const std::string& unityParam, const std::string& firebaseParam,
+                           const std::string& value);
 };

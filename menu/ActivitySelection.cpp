@@ -155,13 +155,7 @@ void ActivitySelection::StartLevel(int a) {
   world().Destroy(&gameObject());
 }
 
-void ActivitySelection::BackScreen() {
-  if (auto* v = MenuManagerScript::Haptics(world())) v->MediumVibration();
-  if (auto* sm = world().Get<SoundManager>()) sm->PlayButton();
-  auto* shell = world().Get<MenuManagerScript>();
-  if (!shell || !shell->Create(shell->MainMenu_, "MainMenu_")) return;
-  world().Destroy(&gameObject());
-}
+void ActivitySelection::BackScreen() { MenuManagerScript::BackButtonToMainMenu(gameObject()); }
 
 void ActivitySelection::callunlock() {
   if (auto* v = MenuManagerScript::Haptics(world())) v->MediumVibration();

@@ -109,13 +109,7 @@ void EpisodeSelection::PreviousButtonClicked() {
   ScrollValue = ScrollValue <= 0 ? Episodes() - 1 : ScrollValue - 1;
 }
 
-void EpisodeSelection::BackScreen() {
-  if (auto* v = MenuManagerScript::Haptics(world())) v->MediumVibration();
-  if (auto* sm = world().Get<SoundManager>()) sm->PlayButton();
-  auto* shell = world().Get<MenuManagerScript>();
-  if (!shell || !shell->Create(shell->MainMenu_, "MainMenu_")) return;
-  world().Destroy(&gameObject());
-}
+void EpisodeSelection::BackScreen() { MenuManagerScript::BackButtonToMainMenu(gameObject()); }
 
 void EpisodeSelection::unlockallEpWithGems() {
   const int gems = GameConstants::getGems();

@@ -81,6 +81,12 @@ eng::GameObject* MenuManagerScript::Create(const eng::Template* tmpl, const char
   return world().Instantiate(*tmpl);
 }
 
+void MenuManagerScript::BackButtonToMainMenu(eng::GameObject& panel) {
+  if (auto* v = Haptics(panel.world())) v->MediumVibration();
+  if (auto* sm = panel.world().Get<SoundManager>()) sm->PlayButton();
+  BackToMainMenu(panel);
+}
+
 void MenuManagerScript::BackToMainMenu(eng::GameObject& panel) {
   MenuManagerScript* shell = panel.world().Get<MenuManagerScript>();
   if (!shell || !shell->Create(shell->MainMenu_, "MainMenu_")) return;

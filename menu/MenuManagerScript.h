@@ -76,6 +76,8 @@ class MenuManagerScript : public eng::Component {
   // Replaces a full-screen panel by the main menu; the panel stays when
   // there is no menu to show, so the screen is never left empty.
   static void BackToMainMenu(eng::GameObject& panel);
+  // A panel's back button: the button's pulse and click, then the above.
+  static void BackButtonToMainMenu(eng::GameObject& panel);
 
   // The shell's haptic pulses, if the shell is alive.
   static Vibration* Haptics(eng::World& world);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,35 @@ TEST_F(Lifecycle, AnObjectMadeByATapBeforeUpdateStartsOnTheNextFrameBeforeItsFir
   // Nothing of the tap's own frame reaches it: Start comes first, a frame later.
   EXPECT_EQ(log, (std::vector<std::string>{"Tapped.Awake", "Tapped.OnEnable", "Tapped.Start", "Tapped.Update",
                                            "Tapped.LateUpdate"}));
+}
+
+// Switches another component back on from its Update, on one frame.
+class Switcher : public eng::Component {
+  HB_COMPONENT(Switcher)
+
+ public:
+  eng::Component* target = nullptr;
+  std::uint64_t onFrame = 0;
+  void Update() override {
+    if (time().frameCount() == onFrame) target->SetEnabled(true);
+  }
+};
+
+TEST_F(Lifecycle, AComponentSwitchedBackOnDuringUpdateFirstUpdatesOnTheNextFrame) {
+  auto* switcher = tw.w().CreateObject("Switcher")->AddComponent<Switcher>();
+  auto* late = tw.w().CreateObject("Late")->AddComponent<Probe>();
+  tw.Frames(1);  // both started
+  late->SetEnabled(false);
+  tw.Frames(1);
+  switcher->target = late;
+  switcher->onFrame = tw.w().time().frameCount() + 1;
+  log.clear();
+  tw.Frames(1);
+  // Enabled after the pass began: not in this frame's Update, already in its LateUpdate.
+  EXPECT_EQ(log, (std::vector<std::string>{"Late.OnEnable", "Late.LateUpdate"}));
+  log.clear();
+  tw.Frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"Late.Update", "Late.LateUpdate"}));
 }
 
 // Makes an object from its OnDestroy, which counts its own teardown.

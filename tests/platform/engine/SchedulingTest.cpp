@@ -138,6 +138,17 @@ TEST(Sequences, StopAllFromInsideOneOfTheOwnersSequencesIsSafe) {
   EXPECT_LE(f.host->steps, 2);
 }
 
+TEST(Sequences, StoppingAllOfOneOwnersSequencesSparesEveryOtherOwners) {
+  Fixture f;
+  auto* other = f.tw.w().CreateObject("Other")->AddComponent<Host>();
+  f.host->StartSeq(f.host->Counter(0.1, false));
+  other->StartSeq(other->Counter(0.1, false));
+  f.host->StopAllSeqs();
+  f.tw.Seconds(1);
+  EXPECT_EQ(f.host->steps, 0);
+  EXPECT_EQ(other->steps, 10);
+}
+
 TEST(Sequences, AThrowingChildEndsItsParentAtOnceAndTheErrorIsLogged) {
   Fixture f;
   f.host->StartSeq(f.host->ParentOfAThrower());
@@ -411,7 +422,10 @@ INSTANTIATE_TEST_SUITE_P(Table, DueFrame,
                                            DueFrameCase{"a_half", 0.5f, 0, {30}},
                                            DueFrameCase{"two_seconds", 2.0f, 0, {120}},
                                            DueFrameCase{"every_quarter", 0.25f, 0.25f, {15, 30, 45, 60}},
-                                           DueFrameCase{"every_tenth", 0.1f, 0.1f, {6, 12, 18, 24, 30}}),
+                                           DueFrameCase{"every_tenth", 0.1f, 0.1f, {6, 12, 18, 24, 30}},
+                                           // A period of a frame and a half keeps its phase: due at
+                                           // 0.1, 0.125, 0.15, ..., each on the first frame reaching it.
+                                           DueFrameCase{"every_frame_and_a_half", 0.1f, 0.025f, {6, 8, 9, 11, 12}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Waits 0.1 s, then 0.25 s, then 0.3 s, noting the frame of each resume.

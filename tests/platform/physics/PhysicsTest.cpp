@@ -68,16 +68,19 @@ class PhysicsTest : public SceneFixture {
 TEST_F(PhysicsTest, EachShapeFallsAndRestsOnTheGround) {
   struct Case {
     const char* shape;
-    float restY;  // centre height when resting on y = 0
+    float restY;       // centre height when resting on y = 0
+    bool groundFirst;  // which side of the contact pair the body is on
   };
-  for (Case c : {Case{"sphere", 0.5f}, Case{"capsule", 1.0f}, Case{"box", 0.5f}}) {
+  for (Case c : {Case{"sphere", 0.5f, true}, Case{"capsule", 1.0f, true}, Case{"box", 0.5f, true},
+                 Case{"box made before the ground", 0.5f, false}}) {
     SCOPED_TRACE(c.shape);
-    Ground();
+    if (c.groundFirst) Ground();
     GameObject* body = Make(c.shape, {0, 4, 0});
     if (!std::strcmp(c.shape, "sphere")) body->AddComponent<SphereCollider>();
     if (!std::strcmp(c.shape, "capsule")) body->AddComponent<CapsuleCollider>();
-    if (!std::strcmp(c.shape, "box")) body->AddComponent<BoxCollider>();
+    if (!std::strncmp(c.shape, "box", 3)) body->AddComponent<BoxCollider>();
     auto* rb = body->AddComponent<RigidBody>();
+    if (!c.groundFirst) Ground();
     Frames(150);
     EXPECT_NEAR(body->transform().position().y, c.restY, 0.02f);
     EXPECT_NEAR(rb->velocity.y, 0, 0.25f);
@@ -108,6 +111,8 @@ TEST_F(PhysicsTest, FreeFallFollowsWorldGravityAndForcesDifferFromImpulses) {
   EXPECT_FLOAT_EQ(kicked->velocity.x, 2);
   Frames(1);
   EXPECT_NEAR(pushed->velocity.x, 0.04f, 1e-6f) << "a force lasts one step";
+  EXPECT_NEAR(a->transform().position().y, 100 - 0.5f * 20 * 0.04f * 0.04f, 1e-4f)
+      << "two steps fall exactly as far as a steady pull takes a body in 0.04 s";
 }
 
 TEST_F(PhysicsTest, KinematicBodyIgnoresGravityAndPushesDynamicOnes) {
@@ -307,6 +312,24 @@ TEST_F(PhysicsTest, TriggerEnterAndExitReachBothSidesOnce) {
   }
   EXPECT_EQ(events, (std::vector<std::string>{"Zone trigger-enter Walker", "Walker trigger-enter Zone",
                                               "Zone trigger-exit Walker", "Walker trigger-exit Zone"}));
+}
+
+TEST_F(PhysicsTest, ABodyFallsThroughATriggerUnheldAndHearsItOnTheWay) {
+  Ground();
+  GameObject* zone = Make("Zone", {0, 2, 0});
+  zone->AddComponent<BoxCollider>()->size = {4, 1, 4};
+  zone->GetComponent<BoxCollider>()->isTrigger = true;
+  GameObject* ball = Make("Ball", {0, 4, 0});
+  ball->AddComponent<SphereCollider>();
+  auto* rb = ball->AddComponent<RigidBody>();
+  Listen(ball);
+  Frames(25);  // 0.5 s: a free fall of 1.2 m would reach y = 2.8, at 4.9 m/s
+  EXPECT_NEAR(ball->transform().position().y, 4 - 0.5f * 9.81f * 0.25f, 0.05f) << "the zone does not hold it up";
+  EXPECT_NEAR(rb->velocity.y, -9.81f * 0.5f, 0.05f) << "nor slow it";
+  Frames(100);
+  EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.02f) << "it rests on the ground below";
+  EXPECT_EQ(events, (std::vector<std::string>{"Ball trigger-enter Zone", "Ball trigger-exit Zone",
+                                              "Ball collision-enter Ground"}));
 }
 
 TEST_F(PhysicsTest, CollisionEventsCarryTheOtherSideAndANormalTowardTheReceiver) {

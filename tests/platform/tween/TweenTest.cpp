@@ -47,6 +47,15 @@ TEST_F(TweenTest, MoveLandsExactlyOnTimeThenCompletesOnce) {
   EXPECT_EQ(completions, 1);
 }
 
+// Between these values a + (b - a) rounds a hair off b, so a tween that
+// interpolated all the way would stop just short of (or past) its target.
+TEST_F(TweenTest, AFinishedTweenLandsOnItsTargetToTheBit) {
+  target->transform().SetLocalPosition({1.7f, -2.3f, 3.3f});
+  tween::MoveLocalTo(*target, {0.7f, 2.9f, 0.2f}, 0.1f);
+  Frames(6);
+  EXPECT_EQ(target->transform().localPosition(), (Vec3{0.7f, 2.9f, 0.2f}));
+}
+
 TEST_F(TweenTest, DelayReadsTheStartValueWhenItEnds) {
   tween::ScaleTo(*target, {2, 2, 2}, 0.1f, {.delay = 0.1f});
   Frames(3);
@@ -131,8 +140,10 @@ TEST_F(TweenTest, KilledTweensStopWhereTheyAreWithoutCompleting) {
   EXPECT_TRUE(b.targetAlive());
   EXPECT_EQ(target->transform().localScale().x, 3);
   TweenHandle c = tween::ScaleTo(*target, {1, 1, 1}, 0.2f);
+  TweenHandle elsewhere = tween::ScaleTo(*Make("Other"), {2, 2, 2}, 0.2f);
   tween::KillAll(*target);
   EXPECT_FALSE(c.alive());
+  EXPECT_TRUE(elsewhere.alive()) << "another object's tween goes on";
 }
 
 TEST_F(TweenTest, ValueAndAnchoredTweensReportEveryFrame) {

@@ -7,8 +7,6 @@ namespace eng {
 
 Component::~Component() = default;
 
-const Time& Component::time() const { return world_->time(); }
-
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;

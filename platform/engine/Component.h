@@ -22,13 +22,13 @@
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/Seq.h"
+#include "platform/engine/Time.h"
 
 namespace eng {
 
 class GameObject;
 class Transform;
 class World;
-class Time;
 class Collider;
 struct Collision;
 
@@ -45,7 +45,7 @@ class Component : public Object {
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const { return *transform_; }
   World& world() const { return *world_; }
-  const Time& time() const;
+  const Time& time() const { return *time_; }
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool on);
@@ -98,9 +98,10 @@ class Component : public Object {
   // this component's delayed calls (a chain through the scheduler's slots).
   std::uint32_t seqCount_ = 0;
   GameObject* owner_ = nullptr;
-  // The owner's transform and world, at hand for the per-frame calls.
+  // The owner's transform, world and clock, at hand for the per-frame calls.
   Transform* transform_ = nullptr;
   World* world_ = nullptr;
+  const Time* time_ = nullptr;
   std::uint32_t firstInvoke_ = UINT32_MAX;
   int callbackSlot_[3] = {-1, -1, -1};  // index in the world's per-frame lists
   bool enabled_ = true;

@@ -21,6 +21,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   c->owner_ = this;
   c->transform_ = &transform_;
   c->world_ = &world_;
+  c->time_ = &world_.time();
   Component& ref = *c;
   components_.push_back(std::move(c));
   world_.OnComponentAttached(ref);

@@ -20,8 +20,8 @@ constexpr const char* kTutKey = "TouchSwipeTut";
 void SwipeScreen::Awake() {
   auto* area = gameObject().GetComponent<eng::PointerArea>();
   if (!area) area = gameObject().AddComponent<eng::PointerArea>();
-  area->onPointerDown.Add(this, [this](eng::Vec2 p) { MouseDown(p); });
-  area->onPointerUp.Add(this, [this](eng::Vec2 p) { MouseUp(p); });
+  area->onPointerDown.Add(this, [this](const eng::Touch& t) { MouseDown(t); });
+  area->onPointerUp.Add(this, [this](const eng::Touch& t) { MouseUp(t); });
   // A swipe the pause screen or a dialog cut off is no shot.
   area->onPointerCancel.Add(this, [this] { pressed_ = false; });
 }
@@ -37,18 +37,18 @@ eng::Vec2 SwipeScreen::Reference(eng::Vec2 pixels) const {
   return {pixels.x * scale, pixels.y * scale};
 }
 
-void SwipeScreen::MouseDown(eng::Vec2 pixels) {
+void SwipeScreen::MouseDown(const eng::Touch& finger) {
   if (shootLock) return;
   world().log().Info("qwerty");
   pressed_ = true;
-  touchTimeStart = time().time();
-  startPos = Reference(pixels);
+  touchTimeStart = finger.time;
+  startPos = Reference(finger.position);
 }
 
-void SwipeScreen::MouseUp(eng::Vec2 pixels) {
+void SwipeScreen::MouseUp(const eng::Touch& finger) {
   if (shootLock || !pressed_) return;
   pressed_ = false;
-  const eng::Vec2 end = Reference(pixels);
+  const eng::Vec2 end = Reference(finger.position);
   const eng::Vec2 swipe{startPos.x - end.x, startPos.y - end.y};
   // A tap, or a finger that barely moved, is no shot.
   if (swipe.Length() < kMinSwipePx) return;
@@ -61,8 +61,8 @@ void SwipeScreen::MouseUp(eng::Vec2 pixels) {
   SetAreaOn(false);
   Invoke(
       "ShootBall", [this] { ShootBall(); }, syncTime);
-  touchTimeFinish = time().time();
-  timeInterval = touchTimeFinish - touchTimeStart;
+  touchTimeFinish = finger.time;
+  timeInterval = static_cast<float>(touchTimeFinish - touchTimeStart);
   endPos = end;
   direction = swipe;
   shootLock = true;

@@ -3,9 +3,15 @@
 // speed, the upward push grows with the swipe's height, the forward push
 // with its speed. One shot at a time: from the end of a swipe until the
 // ball is back (`shootLock`) the area takes no swipes.
+//
+// The swipe's duration is the time between its touch events' own stamps,
+// not between the frames that saw them: at 20 frames a second a frame is
+// a fifth of a swipe, so frame times would make the same flick of the
+// finger kick the ball by a fifth harder or softer from one try to the next.
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 
@@ -33,7 +39,9 @@ class SwipeScreen : public eng::Component {
   const eng::Template* HitVFX = nullptr;
   eng::Ref<BallShootCode> ballShootCode;
   eng::Vec2 startPos, endPos, direction;
-  float touchTimeStart = 0, touchTimeFinish = 0, timeInterval = 0;
+  // Seconds of the input clock (the touches' time stamps).
+  double touchTimeStart = 0, touchTimeFinish = 0;
+  float timeInterval = 0;
   float throwForceInY = 1;
   float throwForceInX = 1;
   float throwForceInZ = 50;
@@ -43,8 +51,8 @@ class SwipeScreen : public eng::Component {
   void Awake() override;
   void Start() override;
 
-  void MouseDown(eng::Vec2 pixels);
-  void MouseUp(eng::Vec2 pixels);
+  void MouseDown(const eng::Touch& finger);
+  void MouseUp(const eng::Touch& finger);
   void ShootBall();
   // The push a swipe gives, in the shooting spot's axes (x right, y up,
   // z toward the targets).

@@ -387,12 +387,13 @@ constexpr int kTapFinger = 0;   // taps, swipes and touches
 constexpr int kHoldFinger = 1;  // hold and release
 
 // Moves one finger and leaves the other where it is: a held control stays
-// held through a tap, as under a second finger of a real hand.
-void SetFinger(eng::Input& input, int finger, eng::Vec2 at, eng::TouchPhase phase) {
-  std::vector<eng::Touch> touches = input.touches();
+// held through a tap, as under a second finger of a real hand. The touch
+// is stamped with the frame's real time, the driver's input clock.
+void SetFinger(App& app, int finger, eng::Vec2 at, eng::TouchPhase phase) {
+  std::vector<eng::Touch> touches = app.input().touches();
   std::erase_if(touches, [finger](const eng::Touch& t) { return t.id == finger; });
-  touches.push_back(eng::Touch{finger, at, phase});
-  input.SetTouches(std::move(touches));
+  touches.push_back(eng::Touch{finger, at, phase, app.world().time().unscaledTimeD()});
+  app.input().SetTouches(std::move(touches));
 }
 }  // namespace
 
@@ -417,9 +418,9 @@ bool Driver::Tap(const std::string& path, std::string& error) {
     return false;
   }
   // A real press: down on one frame, up on the next.
-  SetFinger(app_.input(), kTapFinger, at, eng::TouchPhase::Began);
+  SetFinger(app_, kTapFinger, at, eng::TouchPhase::Began);
   Frames(1);
-  SetFinger(app_.input(), kTapFinger, at, eng::TouchPhase::Ended);
+  SetFinger(app_, kTapFinger, at, eng::TouchPhase::Ended);
   Frames(1);
   return true;
 }
@@ -437,7 +438,7 @@ bool Driver::Hold(const std::string& path, std::string& error) {
     error = path + " is covered at its centre by " + (hit.graphic ? hit.graphic->gameObject().name : "nothing");
     return false;
   }
-  SetFinger(app_.input(), kHoldFinger, at, eng::TouchPhase::Began);
+  SetFinger(app_, kHoldFinger, at, eng::TouchPhase::Began);
   Frames(1);
   return true;
 }
@@ -489,7 +490,7 @@ bool Driver::Steer(const std::string& who, const std::string& target, double tim
 void Driver::Release() {
   for (const eng::Touch& t : app_.input().touches())
     if (t.id == kHoldFinger) {
-      SetFinger(app_.input(), kHoldFinger, t.position, eng::TouchPhase::Ended);
+      SetFinger(app_, kHoldFinger, t.position, eng::TouchPhase::Ended);
       break;
     }
   Frames(1);
@@ -598,9 +599,9 @@ bool Driver::Dispatch(const std::vector<std::string>& a, std::string& error, boo
     double x = 0, y = 0;
     if (!ParseDouble(a[1], x) || !ParseDouble(a[2], y)) return error = "bad point", false;
     const eng::Vec2 at{static_cast<float>(x), static_cast<float>(y)};
-    SetFinger(app_.input(), kTapFinger, at, eng::TouchPhase::Began);
+    SetFinger(app_, kTapFinger, at, eng::TouchPhase::Began);
     Frames(1);
-    SetFinger(app_.input(), kTapFinger, at, eng::TouchPhase::Ended);
+    SetFinger(app_, kTapFinger, at, eng::TouchPhase::Ended);
     Frames(1);
     return true;
   }
@@ -615,13 +616,13 @@ bool Driver::Dispatch(const std::vector<std::string>& a, std::string& error, boo
     auto point = [&](double t) {
       return eng::Vec2{static_cast<float>(v[0] + (v[2] - v[0]) * t), static_cast<float>(v[1] + (v[3] - v[1]) * t)};
     };
-    SetFinger(app_.input(), kTapFinger, point(0), eng::TouchPhase::Began);
+    SetFinger(app_, kTapFinger, point(0), eng::TouchPhase::Began);
     Frames(1);
     for (long i = 1; i < steps; ++i) {
-      SetFinger(app_.input(), kTapFinger, point(static_cast<double>(i) / steps), eng::TouchPhase::Moved);
+      SetFinger(app_, kTapFinger, point(static_cast<double>(i) / steps), eng::TouchPhase::Moved);
       Frames(1);
     }
-    SetFinger(app_.input(), kTapFinger, point(1), eng::TouchPhase::Ended);
+    SetFinger(app_, kTapFinger, point(1), eng::TouchPhase::Ended);
     Frames(1);
     return true;
   }
@@ -650,7 +651,7 @@ bool Driver::Dispatch(const std::vector<std::string>& a, std::string& error, boo
                                   : a[1] == "up"   ? eng::TouchPhase::Ended
                                                    : eng::TouchPhase::Stationary;
     if (phase == eng::TouchPhase::Stationary) return error = "touch takes down, move or up", false;
-    SetFinger(app_.input(), kTapFinger, {static_cast<float>(x), static_cast<float>(y)}, phase);
+    SetFinger(app_, kTapFinger, {static_cast<float>(x), static_cast<float>(y)}, phase);
     Frames(1);
     return true;
   }

@@ -249,10 +249,10 @@ GameObject* RunControl(GameObject& rider, ChasePath& runner, GameObject& hint) {
   ui::Translate(ui::Label(pad->gameObject(), "Caption", ui::Fill(), "HOLD TO RUN", 26), "HOLDTORUN");
   auto* area = pad->gameObject().AddComponent<eng::PointerArea>();
   eng::Ref<ChasePath> r = &runner;
-  area->onPointerDown.Add(&runner, [r](eng::Vec2) {
+  area->onPointerDown.Add(&runner, [r](const eng::Touch&) {
     if (r) r->ContinueRunCall();
   });
-  area->onPointerUp.Add(&runner, [r, h = eng::Ref<GameObject>(&hint)](eng::Vec2) {
+  area->onPointerUp.Add(&runner, [r, h = eng::Ref<GameObject>(&hint)](const eng::Touch&) {
     if (r) r->StopContinueRunCall();
     SetShown(h, false);
   });

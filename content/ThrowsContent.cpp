@@ -400,9 +400,11 @@ void BuildSwipeShoot(GameObject& root) {
 
   GameObject* ball = Spot(root, "ShootBall", {kBallX, 0.3f, kBallZ});
   ball->tag = "ball";
-  MeshPart(*ball, "Ball", Primitive::Sphere, {}, {0.6f, 0.6f, 0.6f}, {1, 1, 1, 1});
+  // The trail is the ball's first child: the kick shows it and the reset
+  // hides it again, the ball itself always in view.
   GameObject* trail = MeshPart(*ball, "Trail", Primitive::Sphere, {}, {0.8f, 0.8f, 0.8f}, {1, 0.9f, 0.4f, 0.4f});
   trail->SetActive(false);
+  MeshPart(*ball, "Ball", Primitive::Sphere, {}, {0.6f, 0.6f, 0.6f}, {1, 1, 1, 1});
   for (int i = 0; i < 4; ++i) {
     const int column = i % 2, row = i / 2;
     MeshPart(*ball, "Patch", Primitive::Sphere, {0.2f * (column * 2 - 1), 0.12f * (row * 2 - 1), 0.15f},

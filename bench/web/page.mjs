@@ -11,7 +11,7 @@ import fs from "node:fs";
 import path from "node:path";
 import zlib from "node:zlib";
 
-import {green, launch, root, serve, shows, sleep, until} from "../../tests/web/support.mjs";
+import {green, launch, openWithStore, root, serve, shows, sleep, until} from "../../tests/web/support.mjs";
 
 const site = path.resolve(process.argv[2] || path.join(root, "build/web"));
 const runs = Number(process.argv[3] || 5);
@@ -69,18 +69,8 @@ function percentiles(times) {
 
 // The battle: episode 0's activity 4, stored before the page starts in the level.
 async function battle(browser, base) {
-  const {context, page} = await newPage(browser);
-  await page.goto(`${base}index.html`, {waitUntil: "load"});
-  await page.waitForFunction(() => typeof Module !== "undefined" && Module.hbFirstFrameMs, {timeout: 30000});
   const store = {EPISODE: 0, CurrentActivity: 4, ACTLOCKS0: 4, CurrentTut: 5, SKINS0: 1};
-  await page.evaluate((store) => new Promise((resolve, reject) => {
-    const doc = {};
-    for (const [k, v] of Object.entries(store)) doc[k] = {i: v};
-    Module.FS.writeFile("/save/prefs.json", JSON.stringify(doc));
-    Module.FS.syncfs(false, (e) => (e ? reject(e) : resolve()));
-  }), store);
-  await page.goto(`${base}index.html?scene=2`, {waitUntil: "load"});
-  await page.waitForFunction(() => typeof Module !== "undefined" && Module.hbFirstFrameMs, {timeout: 30000});
+  const {context, page} = await openWithStore(browser, base, store, "scene=2");
   // The opening cut scene, then the objective panel: its Play starts the duel.
   await until("the level's Play", () => shows(page, [700, 500, 820, 560], green, 0.8), 30000);
   await page.touchscreen.tap(760, 530);

@@ -38,7 +38,11 @@ void InputMapper::Translate(const SDL_Event& e, Vec2 window, Vec2 pixels) {
   const float kx = window.x > 0 ? pixels.x / window.x : 1, ky = window.y > 0 ? pixels.y / window.y : 1;
   auto mouseAt = [&](int x, int y) { return Vec2{static_cast<float>(x) * kx, pixels.y - static_cast<float>(y) * ky}; };
   auto fingerAt = [&](float x, float y) { return Vec2{x * pixels.x, (1 - y) * pixels.y}; };
-  auto mouse = [&](Kind kind, int x, int y) { events_.Push(InputEvent::Finger(kind, kMouseFinger, mouseAt(x, y))); };
+  // SDL stamps each event in milliseconds since it started.
+  const double stamp = e.common.timestamp / 1000.0;
+  auto mouse = [&](Kind kind, int x, int y) {
+    events_.Push(InputEvent::Finger(kind, kMouseFinger, mouseAt(x, y), stamp));
+  };
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -52,22 +56,22 @@ void InputMapper::Translate(const SDL_Event& e, Vec2 window, Vec2 pixels) {
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
       auto [it, fresh] = fingers_.try_emplace(e.tfinger.fingerId, nextFinger_);
       if (fresh) ++nextFinger_;
-      return events_.Push(InputEvent::Finger(Kind::FingerDown, it->second, fingerAt(e.tfinger.x, e.tfinger.y)));
+      return events_.Push(InputEvent::Finger(Kind::FingerDown, it->second, fingerAt(e.tfinger.x, e.tfinger.y), stamp));
     }
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       auto it = fingers_.find(e.tfinger.fingerId);
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || it == fingers_.end()) return;
       const bool up = e.type == SDL_FINGERUP;
-      events_.Push(
-          InputEvent::Finger(up ? Kind::FingerUp : Kind::FingerMove, it->second, fingerAt(e.tfinger.x, e.tfinger.y)));
+      events_.Push(InputEvent::Finger(up ? Kind::FingerUp : Kind::FingerMove, it->second,
+                                      fingerAt(e.tfinger.x, e.tfinger.y), stamp));
       if (up) fingers_.erase(it);
       return;
     }
     case SDL_WINDOWEVENT:
       if (e.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
       fingers_.clear();
-      return events_.Push(InputEvent::LiftAll());
+      return events_.Push(InputEvent::LiftAll(stamp));
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (e.key.repeat == 0) Key(e.key.keysym.sym, e.type == SDL_KEYDOWN);

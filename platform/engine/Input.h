@@ -18,6 +18,11 @@ struct Touch {
   int id = 0;
   Vec2 position;  // pixels, origin bottom-left
   TouchPhase phase = TouchPhase::Began;
+  // When the finger reached this phase, in seconds of the back end's input
+  // clock (the event's own time stamp, not the frame that saw it); only
+  // differences between a finger's times mean anything. A swipe's speed
+  // is judged from these, so it plays the same at any frame rate.
+  double time = 0;
 };
 
 class Input {

@@ -17,11 +17,11 @@ void InputQueue::Apply(Input& input) {
 bool InputQueue::ApplyOne(const InputEvent& e, Input& input, std::vector<Touch>& touches) {
   switch (e.kind) {
     case InputEvent::Kind::FingerDown:
-      return ApplyFinger(e.finger, e.at, TouchPhase::Began, touches);
+      return ApplyFinger({e.finger, e.at, TouchPhase::Began, e.time}, touches);
     case InputEvent::Kind::FingerMove:
-      return ApplyFinger(e.finger, e.at, TouchPhase::Moved, touches);
+      return ApplyFinger({e.finger, e.at, TouchPhase::Moved, e.time}, touches);
     case InputEvent::Kind::FingerUp:
-      return ApplyFinger(e.finger, e.at, TouchPhase::Ended, touches);
+      return ApplyFinger({e.finger, e.at, TouchPhase::Ended, e.time}, touches);
     case InputEvent::Kind::KeyDown:
     case InputEvent::Kind::KeyUp:
       ApplyKey(e.key, e.kind == InputEvent::Kind::KeyDown, input);
@@ -29,18 +29,18 @@ bool InputQueue::ApplyOne(const InputEvent& e, Input& input, std::vector<Touch>&
     case InputEvent::Kind::LiftAll: {
       const std::vector<Touch> down = touches;
       for (const Touch& t : down)
-        if (!ApplyFinger(t.id, t.position, TouchPhase::Ended, touches)) return false;
+        if (!ApplyFinger({t.id, t.position, TouchPhase::Ended, e.time}, touches)) return false;
       return true;
     }
   }
   return true;
 }
 
-bool InputQueue::ApplyFinger(int id, Vec2 at, TouchPhase phase, std::vector<Touch>& touches) {
-  auto it = std::find_if(touches.begin(), touches.end(), [id](const Touch& t) { return t.id == id; });
-  if (phase == TouchPhase::Began) {
+bool InputQueue::ApplyFinger(const Touch& change, std::vector<Touch>& touches) {
+  auto it = std::find_if(touches.begin(), touches.end(), [&change](const Touch& t) { return t.id == change.id; });
+  if (change.phase == TouchPhase::Began) {
     if (it != touches.end()) return it->phase != TouchPhase::Ended;  // a new press after a release waits
-    touches.push_back(Touch{id, at, TouchPhase::Began});
+    touches.push_back(change);
     return true;
   }
   // Motion without a press (the mouse hovering) is not a finger.
@@ -48,8 +48,7 @@ bool InputQueue::ApplyFinger(int id, Vec2 at, TouchPhase phase, std::vector<Touc
   // The press keeps the place it went down for its frame: a whole swipe
   // that arrives within one slow frame still starts where it started.
   if (it->phase == TouchPhase::Began) return false;
-  it->position = at;
-  it->phase = phase;
+  *it = change;
   return true;
 }
 

@@ -2,8 +2,9 @@
 // the web), applied to the engine's Input one frame at a time, so every
 // back end turns presses, drags and keys into fingers and keys alike.
 //
-// Fingers carry the back end's own ids (the mouse is finger 0) and pixel
-// positions with the origin at the bottom left. A finger that went down
+// Fingers carry the back end's own ids (the mouse is finger 0), pixel
+// positions with the origin at the bottom left and the event's time stamp
+// (seconds of the back end's input clock), which the touch keeps. A finger that went down
 // this frame moves or lifts only on the next one, so a quick click still
 // reaches the UI as a press and a release, and a swipe made within one
 // slow frame still starts where the finger went down; the events after it
@@ -26,10 +27,11 @@ struct InputEvent {
   int finger = 0;
   Vec2 at;
   Key key = Key::Back;
+  double time = 0;
 
-  static InputEvent Finger(Kind kind, int finger, Vec2 at) { return {kind, finger, at, Key::Back}; }
-  static InputEvent KeyChange(Key key, bool down) { return {down ? Kind::KeyDown : Kind::KeyUp, 0, {}, key}; }
-  static InputEvent LiftAll() { return {Kind::LiftAll, 0, {}, Key::Back}; }
+  static InputEvent Finger(Kind kind, int finger, Vec2 at, double time) { return {kind, finger, at, Key::Back, time}; }
+  static InputEvent KeyChange(Key key, bool down) { return {down ? Kind::KeyDown : Kind::KeyUp, 0, {}, key, 0}; }
+  static InputEvent LiftAll(double time) { return {Kind::LiftAll, 0, {}, Key::Back, time}; }
 };
 
 class InputQueue {
@@ -42,7 +44,7 @@ class InputQueue {
  private:
   // False when the event has to wait for the next frame.
   bool ApplyOne(const InputEvent& e, Input& input, std::vector<Touch>& touches);
-  static bool ApplyFinger(int id, Vec2 at, TouchPhase phase, std::vector<Touch>& touches);
+  static bool ApplyFinger(const Touch& change, std::vector<Touch>& touches);
   static void ApplyKey(Key key, bool down, Input& input);
 
   std::deque<InputEvent> queue_;

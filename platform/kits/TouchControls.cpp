@@ -27,12 +27,12 @@ void TouchJoystick::Awake() {
   auto* area = gameObject().GetComponent<PointerArea>();
   if (!area) area = gameObject().AddComponent<PointerArea>();
   Ref<TouchJoystick> self(this);
-  auto hold = [self](Vec2 px) {
-    if (self) self->Hold(px);
+  auto hold = [self](const Touch& t) {
+    if (self) self->Hold(t.position);
   };
   area->onPointerDown.Add(this, hold);
   area->onDrag.Add(this, hold);
-  area->onPointerUp.Add(this, [self](Vec2) {
+  area->onPointerUp.Add(this, [self](const Touch&) {
     if (self) self->Release();
   });
   area->onPointerCancel.Add(this, [self] {
@@ -83,11 +83,12 @@ void TouchLookPad::Awake() {
   auto* area = gameObject().GetComponent<PointerArea>();
   if (!area) area = gameObject().AddComponent<PointerArea>();
   Ref<TouchLookPad> self(this);
-  area->onPointerDown.Add(this, [self](Vec2 px) {
-    if (self) self->last_ = px;
+  area->onPointerDown.Add(this, [self](const Touch& t) {
+    if (self) self->last_ = t.position;
   });
-  area->onDrag.Add(this, [self](Vec2 px) {
+  area->onDrag.Add(this, [self](const Touch& t) {
     if (!self || !self->isActiveAndEnabled()) return;
+    const Vec2 px = t.position;
     Input* in = InputOf(*self);
     const Screen* screen = self->world().services().screen;
     const float h = screen && screen->height > 0 ? static_cast<float>(screen->height) : 1.0f;

@@ -115,13 +115,13 @@ void UiEvents::ProcessFingers(const Input& input) {
     if (t.phase == TouchPhase::Began) {
       // A finger put down again without a lift first lets go of what it held.
       if (it != fingers_.end()) LetGo(it->second);
-      Press(fingers_[t.id] = Finger{}, t.position);
+      Press(fingers_[t.id] = Finger{}, t);
       continue;
     }
     if (it == fingers_.end()) continue;  // a finger that went down before we looked
-    if (t.phase == TouchPhase::Moved) Move(it->second, t.position);
+    if (t.phase == TouchPhase::Moved) Move(it->second, t);
     if (t.phase == TouchPhase::Ended) {
-      Release(it->second, t.position);
+      Release(it->second, t);
       fingers_.erase(it);
     }
   }
@@ -154,7 +154,8 @@ void UiEvents::LetGo(Finger& f) {
   f.dragging = false;
 }
 
-void UiEvents::Press(Finger& f, Vec2 px) {
+void UiEvents::Press(Finger& f, const Touch& t) {
+  const Vec2 px = t.position;
   f.pressAt = f.lastAt = px;
   f.dragging = false;
   UiHit hit = HitTest(px);
@@ -163,11 +164,12 @@ void UiEvents::Press(Finger& f, Vec2 px) {
   if (auto* b = dynamic_cast<Button*>(hit.handler)) {
     if (b->interactable) b->pressed_ = true;
   } else if (auto* p = dynamic_cast<PointerArea*>(hit.handler)) {
-    p->onPointerDown.Invoke(px);
+    p->onPointerDown.Invoke(t);
   }
 }
 
-void UiEvents::Move(Finger& f, Vec2 px) {
+void UiEvents::Move(Finger& f, const Touch& t) {
+  const Vec2 px = t.position;
   const Vec2 delta{px.x - f.lastAt.x, px.y - f.lastAt.y};
   f.lastAt = px;
   Component* c = f.pressed.get();
@@ -181,7 +183,7 @@ void UiEvents::Move(Finger& f, Vec2 px) {
     return;
   }
   if (auto* p = dynamic_cast<PointerArea*>(c)) {
-    p->onDrag.Invoke(px);
+    p->onDrag.Invoke(t);
     return;
   }
   const float moved = std::hypot(px.x - f.pressAt.x, px.y - f.pressAt.y);
@@ -192,14 +194,15 @@ void UiEvents::Move(Finger& f, Vec2 px) {
   if (f.dragging && f.scrolling) f.scrolling->Drag(delta);
 }
 
-void UiEvents::Release(Finger& f, Vec2 px) {
+void UiEvents::Release(Finger& f, const Touch& t) {
+  const Vec2 px = t.position;
   Component* c = f.pressed.get();
   if (auto* b = dynamic_cast<Button*>(c)) {
     const bool wasPressed = b->pressed_;
     b->pressed_ = false;
     if (wasPressed && !f.dragging && HitTest(px).handler == b) b->Click();
   } else if (auto* p = dynamic_cast<PointerArea*>(c)) {
-    p->onPointerUp.Invoke(px);
+    p->onPointerUp.Invoke(t);
   }
 }
 

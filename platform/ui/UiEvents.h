@@ -58,9 +58,9 @@ class UiEvents {
     bool dragging = false;
   };
   void ProcessFingers(const Input& input);
-  void Press(Finger& f, Vec2 px);
-  void Move(Finger& f, Vec2 px);
-  void Release(Finger& f, Vec2 px);
+  void Press(Finger& f, const Touch& t);
+  void Move(Finger& f, const Touch& t);
+  void Release(Finger& f, const Touch& t);
   // Ends a press without a click.
   void LetGo(Finger& f);
   // The pressed control is hidden, disabled or under another canvas.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/ActionList.h"
@@ -186,7 +187,8 @@ class BackAction : public Component {
   void Press();
 };
 
-// Receives raw pointer presses on its rect (swipe areas, pinch spots).
+// Receives raw pointer presses on its rect (swipe areas, pinch spots), as
+// the finger's touch: its position and the time stamp of its event.
 // A press ends either way: up, the finger lifted at a point; or cancel,
 // the area lost the finger before it lifted (see UiEvents.h), so a
 // gesture under way is dropped, not finished.
@@ -194,9 +196,9 @@ class PointerArea : public Component {
   HB_COMPONENT(PointerArea)
 
  public:
-  ActionList<Vec2> onPointerDown;
-  ActionList<Vec2> onPointerUp;
-  ActionList<Vec2> onDrag;
+  ActionList<Touch> onPointerDown;
+  ActionList<Touch> onPointerUp;
+  ActionList<Touch> onDrag;
   ActionList<> onPointerCancel;
 };
 

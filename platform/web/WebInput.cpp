@@ -39,19 +39,23 @@ InputEvent::Kind KindOf(int eventType) {
   }
 }
 
+// The browser stamps events in milliseconds of the page's clock.
+double Seconds(double stampMs) { return stampMs / 1000; }
+
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* self) {
   for (int i = 0; i < e->numTouches; ++i) {
     const EmscriptenTouchPoint& t = e->touches[i];
     if (!t.isChanged) continue;
     static_cast<WebInput*>(self)->Touch(type, t.identifier, static_cast<float>(t.targetX),
-                                        static_cast<float>(t.targetY));
+                                        static_cast<float>(t.targetY), Seconds(e->timestamp));
   }
   return EM_TRUE;  // no scrolling, no zoom, no mouse events made up from touches
 }
 
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* self) {
   if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
-  static_cast<WebInput*>(self)->Mouse(type, static_cast<float>(e->targetX), static_cast<float>(e->targetY));
+  static_cast<WebInput*>(self)->Mouse(type, static_cast<float>(e->targetX), static_cast<float>(e->targetY),
+                                      Seconds(e->timestamp));
   return EM_TRUE;
 }
 
@@ -62,7 +66,7 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* self) {
   return KeyOfCode(e->code) || std::strcmp(e->code, "Space") == 0;
 }
 EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* self) {
-  static_cast<WebInput*>(self)->LiftAll();
+  static_cast<WebInput*>(self)->LiftAll(Seconds(emscripten_get_now()));
   return EM_FALSE;
 }
 }  // namespace
@@ -118,7 +122,7 @@ Vec2 WebInput::ToPixels(float x, float y) const {
   return {x * kx, pixels_.y - y * ky};
 }
 
-void WebInput::Touch(int kind, int id, float x, float y) {
+void WebInput::Touch(int kind, int id, float x, float y, double time) {
   const InputEvent::Kind k = KindOf(kind);
   if (k == InputEvent::Kind::FingerDown) {
     auto [it, fresh] = fingers_.try_emplace(id, nextFinger_);
@@ -126,12 +130,12 @@ void WebInput::Touch(int kind, int id, float x, float y) {
   }
   auto it = fingers_.find(id);
   if (it == fingers_.end()) return;
-  queue_.Push(InputEvent::Finger(k, it->second, ToPixels(x, y)));
+  queue_.Push(InputEvent::Finger(k, it->second, ToPixels(x, y), time));
   if (k == InputEvent::Kind::FingerUp) fingers_.erase(it);
 }
 
-void WebInput::Mouse(int kind, float x, float y) {
-  queue_.Push(InputEvent::Finger(KindOf(kind), kMouseFinger, ToPixels(x, y)));
+void WebInput::Mouse(int kind, float x, float y, double time) {
+  queue_.Push(InputEvent::Finger(KindOf(kind), kMouseFinger, ToPixels(x, y), time));
 }
 
 void WebInput::KeyChange(const char* code, bool down) {
@@ -147,9 +151,9 @@ void WebInput::HistoryBack() {
   queue_.Push(InputEvent::KeyChange(Key::Back, false));
 }
 
-void WebInput::LiftAll() {
+void WebInput::LiftAll(double time) {
   fingers_.clear();
-  queue_.Push(InputEvent::LiftAll());
+  queue_.Push(InputEvent::LiftAll(time));
 }
 
 void WebInput::Apply(Input& input) { queue_.Apply(input); }

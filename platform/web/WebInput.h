@@ -31,13 +31,14 @@ class WebInput {
     css_ = css;
   }
 
-  // Event handlers, called from the browser's callbacks.
-  void Touch(int kind, int id, float x, float y);
-  void Mouse(int kind, float x, float y);
+  // Event handlers, called from the browser's callbacks; `time` is the
+  // event's stamp in seconds of the page's clock.
+  void Touch(int kind, int id, float x, float y, double time);
+  void Mouse(int kind, float x, float y, double time);
   void KeyChange(const char* code, bool down);
   void HistoryBack();
   // The page lost the focus: it will not hear the fingers lift.
-  void LiftAll();
+  void LiftAll(double time);
 
  private:
   Vec2 ToPixels(float x, float y) const;

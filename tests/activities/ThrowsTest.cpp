@@ -9,7 +9,9 @@
 #include "activities/VegListStore.h"
 #include "activities/sheepsaved.h"
 #include "activities/tubepick.h"
+#include "platform/engine/InputQueue.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/ui/UiEvents.h"
 #include "tests/activities/ThrowsWorld.h"
 #include "tests/support/CasePrint.h"
 
@@ -134,6 +136,23 @@ TEST(SwipeShooting, TheBallIsPutBackAfterAMissAndASwipeDuringTheShotIsIgnored) {
   EXPECT_EQ(s.w().Get<GameManagerScript>()->counter, 0);
 }
 
+TEST(SwipeShooting, TheBallStaysInViewAndOnlyItsTrailComesAndGoes) {
+  Swiping s;
+  eng::Transform& ball = s.shot->Ball->transform();
+  auto shown = [&](const char* part) {
+    eng::Transform* t = ball.Find(part);
+    return t && t->gameObject().activeInHierarchy();
+  };
+  EXPECT_TRUE(shown("Ball"));
+  EXPECT_FALSE(shown("Trail"));
+  s.Swipe(*s.swipe, {640, 150}, {640, 450}, 0.25f);
+  EXPECT_TRUE(shown("Ball"));
+  EXPECT_TRUE(shown("Trail")) << "the kick shows the trail";
+  ASSERT_TRUE(s.WaitFor([&] { return s.swipe->Ready(); }, 5));
+  EXPECT_TRUE(shown("Ball")) << "the ball waits for the next kick in view";
+  EXPECT_FALSE(shown("Trail"));
+}
+
 TEST(SwipeShooting, TwoHitsInOneStepCountTwiceAndTheLevelEndsOnce) {
   Swiping s;
   s.shot->TargetHits = 2;
@@ -158,6 +177,89 @@ TEST(SwipeShooting, TwoHitsInOneStepCountTwiceAndTheLevelEndsOnce) {
   EXPECT_TRUE(s.WaitFor([&] { return s.Won(); }, 20));
   EXPECT_EQ(s.prefs.GetInt("CurrentActivity"), kSwipe + 1);
 }
+
+// A finger on the swipe area as a phone hands it over: touch events with
+// their own time stamps (a 120 Hz touch screen), taken by whichever frame
+// comes next, through the shared input queue and the UI.
+struct SwipingByFinger : Swiping {
+  eng::UiEvents ui{w()};
+  eng::InputQueue queue;
+  double clock = 1000;  // the input clock's own reading; only differences count
+  SwipingByFinger() {
+    w().AddInputHook([this] { ui.Process(input); });
+    // The level was started directly; its panel goes as its Play makes it go.
+    if (eng::GameObject* panel = Find("ObjectivePanel(Clone)")) w().Destroy(panel);
+    Frames(1);
+  }
+
+  // A straight swipe that starts `delay` seconds from now and lasts `seconds`.
+  std::vector<eng::InputEvent> Finger(eng::Vec2 from, eng::Vec2 to, double delay, double seconds) const {
+    using Kind = eng::InputEvent::Kind;
+    constexpr double kSample = 1.0 / 120;
+    const double start = clock + delay;
+    std::vector<eng::InputEvent> events{eng::InputEvent::Finger(Kind::FingerDown, 0, from, start)};
+    for (double t = kSample; t < seconds; t += kSample) {
+      const float k = static_cast<float>(t / seconds);
+      events.push_back(eng::InputEvent::Finger(Kind::FingerMove, 0, from + (to - from) * k, start + t));
+    }
+    events.push_back(eng::InputEvent::Finger(Kind::FingerUp, 0, to, start + seconds));
+    return events;
+  }
+
+  // Frames at `fps` for `seconds`; each takes the events that happened
+  // before it.
+  void Play(const std::vector<eng::InputEvent>& events, double fps, double seconds) {
+    const double dt = 1 / fps;
+    std::size_t next = 0;
+    for (int frame = 0; frame < static_cast<int>(seconds * fps + 0.5); ++frame) {
+      clock += dt;
+      while (next < events.size() && events[next].time <= clock) queue.Push(events[next++]);
+      queue.Apply(input);
+      Frames(1, dt);
+    }
+  }
+
+  // The target nearest the middle of the pitch.
+  RewardHit& MiddleTarget() {
+    const float middle = shot->BallPosition->transform().position().x;
+    auto targets = w().FindAllOfType<RewardHit>();
+    return **std::min_element(targets.begin(), targets.end(), [middle](RewardHit* a, RewardHit* b) {
+      return std::fabs(a->transform().position().x - middle) < std::fabs(b->transform().position().x - middle);
+    });
+  }
+};
+
+struct FrameRateCase {
+  const char* name;
+  double fps;
+};
+
+void PrintTo(const FrameRateCase& c, std::ostream* os) { caseprint::Fields(os, "name", c.name, "fps", c.fps); }
+
+class SwipeAtFrameRate : public ::testing::TestWithParam<FrameRateCase> {};
+
+// A frame at 20 a second is a fifth of a swipe: judged by the frames that
+// saw its ends, the same flick would kick up to a fifth harder or softer.
+TEST_P(SwipeAtFrameRate, TheSameFlickKicksTheSameAndHitsTheSameTarget) {
+  constexpr double kSwipeSeconds = 0.22, kDelay = 0.01;
+  SwipingByFinger s;
+  RewardHit& aim = s.MiddleTarget();
+  const eng::Vec2 to = SwipingByFinger::AimAt(*s.swipe, aim.transform().position(), kSwipeSeconds);
+  s.Play(s.Finger(SwipingByFinger::kAimFrom, to, kDelay, kSwipeSeconds), GetParam().fps, 0.5);
+  ASSERT_TRUE(s.swipe->shootLock) << "the swipe kicked";
+  EXPECT_NEAR(s.swipe->timeInterval, kSwipeSeconds, 1e-4);
+  const float forward = s.swipe->throwForceInZ / static_cast<float>(kSwipeSeconds);
+  EXPECT_NEAR(s.swipe->Push().z, forward, forward * 1e-3f);
+  s.Play({}, GetParam().fps, 2.5);
+  EXPECT_FALSE(aim.gameObject().activeSelf()) << "the aimed target was hit";
+  EXPECT_EQ(s.w().Get<GameManagerScript>()->counter, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SwipeAtFrameRate,
+                         ::testing::Values(FrameRateCase{"sixty", 60}, FrameRateCase{"thirty", 30},
+                                           FrameRateCase{"twenty", 20}, FrameRateCase{"twelve", 12},
+                                           FrameRateCase{"whole_swipe_in_one_frame", 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- Pump the well -------------------------------------------------------------------
 

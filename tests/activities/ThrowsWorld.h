@@ -83,6 +83,12 @@ struct ThrowsWorld : ActivityWorld {
   }
   // The same, at a point in the world.
   void SwipeAt(SwipeScreen& s, eng::Vec3 point, float seconds = 0.25f) {
+    Swipe(s, kAimFrom, AimAt(s, point, seconds), seconds);
+  }
+  // Where a swipe from kAimFrom over `seconds` ends to send the ball at
+  // `point`, on a 720-pixel-high screen.
+  static constexpr eng::Vec2 kAimFrom{640, 150};
+  static eng::Vec2 AimAt(const SwipeScreen& s, eng::Vec3 point, float seconds) {
     BallShootCode& shot = *s.ballShootCode;
     const eng::Transform& spot = shot.BallPosition->transform();
     const eng::Vec3 d = spot.InverseTransformPoint(point);
@@ -93,12 +99,12 @@ struct ThrowsWorld : ActivityWorld {
     const float ux = -vx * seconds / s.throwForceInX;
     const float dirY = -vy / s.throwForceInY;
     const float length = std::fabs(dirY) / std::sqrt(1 - ux * ux);
-    Swipe(s, {640, 150}, {640 - ux * length, 150 - dirY}, seconds);
+    return {kAimFrom.x - ux * length, kAimFrom.y - dirY};
   }
   void Swipe(SwipeScreen& s, eng::Vec2 from, eng::Vec2 to, float seconds) {
-    s.MouseDown(from);
+    s.MouseDown(eng::Touch{0, from, eng::TouchPhase::Began, w().time().unscaledTimeD()});
     Frames(static_cast<int>(seconds * 60 + 0.5f));
-    s.MouseUp(to);
+    s.MouseUp(eng::Touch{0, to, eng::TouchPhase::Ended, w().time().unscaledTimeD()});
   }
 
   // A tenth of a second of playing: whatever the activity offers now.

@@ -11,12 +11,14 @@
 // 2. A reload keeps the progress the level stored.
 // 3. A stored game that cannot be read is set aside, with a log line, and
 //    the game starts afresh.
+// 4. Swipe shooting: five quick swipes, one at each target, hit all five
+//    and win, however slowly SwiftShader draws the frames.
 // Prints "N passed, N failed" and exits 1 on a failure.
 import fs from "node:fs";
 import path from "node:path";
 
-import {darkPanel, grass, green, HEIGHT, launch, pink, pixels, root, serve, share, shows, sky, sleep, until, white,
-        WIDTH} from "./support.mjs";
+import {darkPanel, grass, green, HEIGHT, launch, openWithStore, pink, pixels, root, serve, share, shows, sky, sleep,
+        swipe, until, white, WIDTH} from "./support.mjs";
 
 const site = path.resolve(process.argv[2] || path.join(root, "build/web"));
 const shots = path.resolve(process.argv[3] || path.join(root, "build/web-shots"));
@@ -29,6 +31,7 @@ const AT = {
   stick: [170, 620],         // the walking stick, below its knob
   jump: [1140, 580],         // the jump button, once the marker is reached
   gaugeTap: [640, 635],      // the gauge's TAP!
+  ballSpot: [565, 500, 600, 530], // the lit side of swipe shooting's ball on its spot
 };
 
 let lastPage = null;  // for a screenshot when a check fails
@@ -141,6 +144,28 @@ async function unreadableStoreSetAside(browser, base) {
   await fresh.page.close();
 }
 
+async function swipeShooting(browser, base) {
+  const store = {EPISODE: 0, CurrentActivity: 10, ACTLOCKS0: 10, CurrentTut: 5};
+  const {context, page, events} = await openWithStore(browser, base, store, "events=1&scene=2");
+  lastPage = page;
+  await until("the level's Play", () => shows(page, [700, 500, 820, 560], green, 0.8), 30000);
+  await tap(page, AT.levelPlay);
+  await sleep(2500);
+  // From below the ball to where each target stands, a quarter second each.
+  const ends = [[448, 325], [549, 290], [640, 255], [731, 290], [832, 325]];
+  for (const [i, end] of ends.entries()) {
+    const before = events.length;
+    await swipe(page, [640, 570], end, 250);
+    const hit = () => events.slice(before).some((e) => e.event === "clip" && e.name === "hit");
+    await until(`a hit by swipe ${i + 1}`, hit, 8000);
+    // The next swipe once the ball is back on its spot, white in view.
+    if (i + 1 < ends.length) await until("the ball back", () => shows(page, AT.ballSpot, white, 0.6), 10000);
+  }
+  const won = (e) => e.event === "analytics" && e.name === "LEVELS" && e.params.WIN === "11";
+  await until("the level won", () => events.some(won), 10000);
+  await context.close();
+}
+
 async function main() {
   fs.mkdirSync(shots, {recursive: true});
   const {server, base} = await serve(site);
@@ -163,6 +188,7 @@ async function main() {
     await progressKept(page);
   });
   await check("an unreadable store is set aside", () => unreadableStoreSetAside(browser, base));
+  await check("swipe shooting: five quick swipes hit five targets", () => swipeShooting(browser, base));
   await browser.close();
   server.kill();
   let failed = 0;

@@ -40,6 +40,56 @@ export async function until(what, test, timeoutMs = 20000) {
   }
 }
 
+// A fresh browser context (its own store) whose saved game holds `store`
+// (integer keys) before the page opens at `query`; the page's event
+// stream (with events=1 in the query) is collected in `events`.
+export async function openWithStore(browser, base, store, query) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({width: WIDTH, height: HEIGHT, hasTouch: true});
+  const events = [];
+  page.on("console", (m) => {
+    const text = m.text();
+    if (text.startsWith("{")) events.push(JSON.parse(text));
+  });
+  const started = () => page.waitForFunction(() => typeof Module !== "undefined" && Module.hbFirstFrameMs, {timeout: 30000});
+  await page.goto(`${base}index.html`, {waitUntil: "load"});
+  await started();
+  await page.evaluate((store) => new Promise((resolve, reject) => {
+    const doc = {};
+    for (const [k, v] of Object.entries(store)) doc[k] = {i: v};
+    Module.FS.writeFile("/save/prefs.json", JSON.stringify(doc));
+    Module.FS.syncfs(false, (e) => (e ? reject(e) : resolve()));
+  }), store);
+  events.length = 0;
+  await page.goto(`${base}index.html?${query}`, {waitUntil: "load"});
+  await started();
+  return {context, page, events};
+}
+
+// A finger drawn from one point to another over `ms`, as a touch screen
+// reports it: each event stamped with the moment it happens and sent then,
+// without waiting for the page to take the one before (a slow frame takes
+// them late, as on a phone). Puppeteer's own touch moves each wait for a
+// frame, which stretches a quick swipe to a second on a slow page.
+export async function swipe(page, [x1, y1], [x2, y2], ms = 250, samples = 10) {
+  const client = await page.createCDPSession();
+  const start = Date.now();
+  const sent = [];
+  const send = (type, touchPoints, at) =>
+    sent.push(client.send("Input.dispatchTouchEvent", {type, touchPoints, timestamp: (start + at) / 1000}));
+  send("touchStart", [{x: x1, y: y1}], 0);
+  for (let i = 1; i <= samples; i++) {
+    const at = (ms * i) / samples;
+    await sleep(start + at - Date.now());
+    const k = i / samples;
+    send("touchMove", [{x: x1 + (x2 - x1) * k, y: y1 + (y2 - y1) * k}], at);
+  }
+  send("touchEnd", [], ms);
+  await Promise.all(sent);
+  await client.detach();
+}
+
 // A screenshot of the page, or of one region of it, as RGBA bytes.
 export async function pixels(page, [x0, y0, x1, y1] = [0, 0, WIDTH, HEIGHT]) {
   const png = await page.screenshot({type: "png", clip: {x: x0, y: y0, width: x1 - x0, height: y1 - y0}});

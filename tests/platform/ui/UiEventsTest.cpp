@@ -25,8 +25,8 @@ struct Screen {
     jump = Widget<eng::Button>("Jump", {1100, 200}, {160, 160});
     jump->onClick.Add(jump, [this] { ++jumps; });
     stick = Widget<eng::PointerArea>("Stick", {200, 200}, {300, 300});
-    stick->onPointerDown.Add(stick, [this](eng::Vec2) { ++stickDowns; });
-    stick->onPointerUp.Add(stick, [this](eng::Vec2) { ++stickUps; });
+    stick->onPointerDown.Add(stick, [this](const eng::Touch&) { ++stickDowns; });
+    stick->onPointerUp.Add(stick, [this](const eng::Touch&) { ++stickUps; });
     stick->onPointerCancel.Add(stick, [this] { ++stickCancels; });
 
     strip = Widget<eng::ScrollStrip>("Strip", {640, 600}, {400, 100});
@@ -98,7 +98,7 @@ class Holds : public ::testing::TestWithParam<HoldCase> {};
 TEST_P(Holds, AHeldControlLetsGoOfAFingerItCanNoLongerSee) {
   Screen s;
   int drags = 0;
-  s.stick->onDrag.Add(s.stick, [&drags](eng::Vec2) { ++drags; });
+  s.stick->onDrag.Add(s.stick, [&drags](const eng::Touch&) { ++drags; });
   s.Fingers({{1, {200, 200}, TouchPhase::Began}});
   ASSERT_EQ(s.stickDowns, 1);
   std::vector<eng::Touch> still{{1, {200, 200}, TouchPhase::Stationary}};

@@ -6,15 +6,16 @@
 # - FriBidi, compiled from its Debian source (HB_FRIBIDI_SOURCE) as a
 #   static library;
 # - stb_truetype for the text, header only.
-# HB_WEB_TARGET picks what is built: "browser" (the site in build/web/) or
-# "node" (the headless game, which the scenario check runs under node).
+# One build makes both programs from one compile of the game's libraries:
+# the site (build/web/) and the headless game for node (build/web-node/,
+# which the scenario check runs); they differ only in how they are linked.
 
-set(HB_WEB_TARGET "browser" CACHE STRING "browser (the site) or node (the headless game)")
 set(HB_FRIBIDI_SOURCE "" CACHE PATH "FriBidi's unpacked source (scripts/web fetches it)")
 set(HB_NLOHMANN_DIR "/usr/include/nlohmann" CACHE PATH "nlohmann-json's header folder")
 set(HB_STB_DIR "/usr/include/stb" CACHE PATH "the stb headers (libstb-dev)")
 set(HB_FONT_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH "DejaVu Sans (fonts-dejavu-core)")
 set(HB_WEB_SITE_DIR "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "where the site is written")
+set(HB_WEB_NODE_DIR "${CMAKE_SOURCE_DIR}/build/web-node" CACHE PATH "where the node build of the game is written")
 
 # Exceptions are off by default in Emscripten; the game catches some.
 # libc++ 13 has its coroutines only under std::experimental (Coroutine.h).
@@ -67,27 +68,26 @@ set(HB_BROWSER_LINK_OPTIONS
     "SHELL:--preload-file ${HB_FONT_DIR}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
 
 macro(hb_add_web_executables)
-  if(HB_WEB_TARGET STREQUAL "node")
-    add_executable(hoofbeat_headless apps/main.cpp apps/NoFrontend.cpp)
-    target_link_libraries(hoofbeat_headless PRIVATE hb_app hb_game)
-    target_link_options(hoofbeat_headless PRIVATE ${HB_NODE_LINK_OPTIONS})
-  else()
-    file(GLOB HB_GL_SOURCES CONFIGURE_DEPENDS platform/gl/*.cpp)
-    file(GLOB HB_WEB_SOURCES CONFIGURE_DEPENDS platform/web/*.cpp)
-    list(FILTER HB_WEB_SOURCES EXCLUDE REGEX ".*/FetchHttp\\.cpp$")
-    add_library(hb_web STATIC ${HB_GL_SOURCES} ${HB_WEB_SOURCES})
-    target_include_directories(hb_web PRIVATE ${HB_PLATFORM_ROOT})
-    target_include_directories(hb_web SYSTEM PUBLIC ${HB_STB_DIR})
-    target_link_libraries(hb_web PUBLIC hb_platform)
-    add_executable(hoofbeat apps/main.cpp apps/WebFrontend.cpp)
-    target_link_libraries(hoofbeat PRIVATE hb_app hb_game hb_web)
-    target_link_options(hoofbeat PRIVATE ${HB_BROWSER_LINK_OPTIONS})
-    set_target_properties(hoofbeat PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${HB_WEB_SITE_DIR})
-    add_custom_target(
-      hoofbeat_site ALL
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/platform/web/index.html
-              ${HB_WEB_SITE_DIR}/index.html
-      DEPENDS hoofbeat ${CMAKE_SOURCE_DIR}/platform/web/index.html
-      COMMENT "The site: index.html beside hoofbeat.js, .wasm and .data")
-  endif()
+  add_executable(hoofbeat_headless apps/main.cpp apps/NoFrontend.cpp)
+  target_link_libraries(hoofbeat_headless PRIVATE hb_app hb_game)
+  target_link_options(hoofbeat_headless PRIVATE ${HB_NODE_LINK_OPTIONS})
+  set_target_properties(hoofbeat_headless PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${HB_WEB_NODE_DIR})
+
+  file(GLOB HB_GL_SOURCES CONFIGURE_DEPENDS platform/gl/*.cpp)
+  file(GLOB HB_WEB_SOURCES CONFIGURE_DEPENDS platform/web/*.cpp)
+  list(FILTER HB_WEB_SOURCES EXCLUDE REGEX ".*/FetchHttp\\.cpp$")
+  add_library(hb_web STATIC ${HB_GL_SOURCES} ${HB_WEB_SOURCES})
+  target_include_directories(hb_web PRIVATE ${HB_PLATFORM_ROOT})
+  target_include_directories(hb_web SYSTEM PUBLIC ${HB_STB_DIR})
+  target_link_libraries(hb_web PUBLIC hb_platform)
+  add_executable(hoofbeat apps/main.cpp apps/WebFrontend.cpp)
+  target_link_libraries(hoofbeat PRIVATE hb_app hb_game hb_web)
+  target_link_options(hoofbeat PRIVATE ${HB_BROWSER_LINK_OPTIONS})
+  set_target_properties(hoofbeat PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${HB_WEB_SITE_DIR})
+  add_custom_target(
+    hoofbeat_site ALL
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/platform/web/index.html
+            ${HB_WEB_SITE_DIR}/index.html
+    DEPENDS hoofbeat ${CMAKE_SOURCE_DIR}/platform/web/index.html
+    COMMENT "The site: index.html beside hoofbeat.js, .wasm and .data")
 endmacro()

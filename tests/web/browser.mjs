@@ -31,7 +31,8 @@ const AT = {
   stick: [170, 620],         // the walking stick, below its knob
   jump: [1140, 580],         // the jump button, once the marker is reached
   gaugeTap: [640, 635],      // the gauge's TAP!
-  ballSpot: [565, 500, 600, 530], // the lit side of swipe shooting's ball on its spot
+  ballSpot: [610, 455, 640, 480], // the lit side of swipe shooting's ball on its spot
+  kickFrom: [625, 560],      // below that ball
 };
 
 let lastPage = null;  // for a screenshot when a check fails
@@ -71,7 +72,7 @@ async function firstLevel(browser, base) {
   await sleep(800);
   await tap(page, AT.start);
   await until("the level", () => scene(events, 2));
-  await until("the level's Play", () => shows(page, [700, 500, 820, 560], green, 0.8), 30000);
+  await until("the level's Play", () => shows(page, [700, 500, 820, 560], green, 0.8), 60000);
   await tap(page, AT.levelPlay);
   await sleep(1500);
   // Walk forward on the stick until the jump marker shows its button.
@@ -148,14 +149,16 @@ async function swipeShooting(browser, base) {
   const store = {EPISODE: 0, CurrentActivity: 10, ACTLOCKS0: 10, CurrentTut: 5};
   const {context, page, events} = await openWithStore(browser, base, store, "events=1&scene=2");
   lastPage = page;
-  await until("the level's Play", () => shows(page, [700, 500, 820, 560], green, 0.8), 30000);
+  await until("the level's Play", () => shows(page, [700, 500, 820, 560], green, 0.8), 60000);
   await tap(page, AT.levelPlay);
   await sleep(2500);
-  // From below the ball to where each target stands, a quarter second each.
-  const ends = [[448, 325], [549, 290], [640, 255], [731, 290], [832, 325]];
+  // From below the ball to where each target stands, a quarter second
+  // each; the inner left one first, as a ball at the outer one can take
+  // the inner one on its way.
+  const ends = [[563, 265], [481, 284], [647, 245], [732, 265], [817, 285]];
   for (const [i, end] of ends.entries()) {
     const before = events.length;
-    await swipe(page, [640, 570], end, 250);
+    await swipe(page, AT.kickFrom, end, 250);
     const hit = () => events.slice(before).some((e) => e.event === "clip" && e.name === "hit");
     await until(`a hit by swipe ${i + 1}`, hit, 8000);
     // The next swipe once the ball is back on its spot, white in view.

@@ -5,10 +5,9 @@
 #include "activities/JumpCounter.h"
 #include "activities/PlayerHold.h"
 #include "activities/PopCount.h"
-#include "core/GameConstants.h"
+#include "economy/Wallet.h"
 #include "level/Level.h"
 #include "level/LevelReach.h"
-#include "menu/CoinsCollectFxHeader.h"
 #include "menu/MenuManagerScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Ops.h"
@@ -100,10 +99,7 @@ void JumpCounter::OnTriggerEnter(eng::Collider& other) {
   HostRef host = ActivityHost::Of(world());
   const Level* level = host->CurrentLevel();
   if (level && RemovesPickups(level->statmentNumber, host->EpID())) world().Destroy(&gameObject(), 0.1f);
-  if (!DontGiveGems) {
-    GameConstants::AddGems(1);
-    if (CoinsCollectFxHeader* fx = world().Get<CoinsCollectFxHeader>()) fx->SingleButtonPressed(0);
-  }
+  if (!DontGiveGems) Wallet::Of(world()).AddGems(1, WalletCause::Pickup);
 }
 
 // --- PopCount ------------------------------------------------------------------

@@ -27,7 +27,7 @@ void BM_GemsRead(benchmark::State& state) {
   eng::Prefs prefs;
   prefs.SetInt("GEMS_KEY", 40);
   GameConstants::Bind(&prefs);
-  for (auto _ : state) benchmark::DoNotOptimize(GameConstants::getGems());
+  for (auto _ : state) benchmark::DoNotOptimize(GameConstants::Get(GameConstants::Saved::Gems));
   GameConstants::Bind(nullptr);
 }
 BENCHMARK(BM_GemsRead);

@@ -20,6 +20,7 @@
 #include "core/GameConstants.h"
 #include "core/Saturating.h"
 #include "core/Scenes.h"
+#include "economy/Wallet.h"
 #include "level/GameManagerScript.h"
 #include "menu/ActivitySelection.h"
 #include "menu/MainMenu.h"
@@ -34,7 +35,6 @@
 #include "ui/ClaimRewardClicked.h"
 #include "ui/DailyRewards.h"
 #include "ui/PauseScreen.h"
-#include "ui/RewardGrants.h"
 
 using eng::GameObject;
 using eng::Vec2;
@@ -163,21 +163,18 @@ void GrantFreeGift(eng::World& w) {
 void InstallRewardGrants(PluginCallBackManager& dispatch) {
   using R = PluginCallBackManager::RewardTypes;
   dispatch.SetGrant(R::FromShop, [](eng::World& w) {
-    grants::Gems(w, 5);
+    Wallet::Of(w).AddGems(5, WalletCause::Reward);
     // Asked for from the level's reward panel: it shows the doubled reward.
     if (auto* panel = ComponentOn<ActCompleted>(w, "ActCompleted")) panel->Doubled();
   });
-  dispatch.SetGrant(R::FreeGems, [](eng::World& w) { grants::Gems(w, kGemsForAVideo); });
+  dispatch.SetGrant(R::FreeGems, [](eng::World& w) { Wallet::Of(w).AddGems(kGemsForAVideo, WalletCause::Reward); });
   dispatch.SetGrant(R::FromLevel, [](eng::World& w) {
     if (auto* panel = w.Get<ActivitySelection>()) panel->unlocknext();
   });
   dispatch.SetGrant(R::FromUnicorn, [](eng::World& w) {
     if (auto* level = w.Get<GameManagerScript>()) level->UnlockUnicornAward();
   });
-  dispatch.SetGrant(R::HealthBits, [](eng::World& w) {
-    grants::EnergyUnit(w);  // stored even where no energy bar shows it
-    if (auto* screen = ComponentOn<PauseScreen>(w, "LevelCompleted(Clone)")) screen->UpdateHealthBars();
-  });
+  dispatch.SetGrant(R::HealthBits, [](eng::World& w) { Wallet::Of(w).AddUnit(WalletCause::Reward); });
   dispatch.SetGrant(R::SkipActivity, [](eng::World& w) {
     if (auto* level = w.Get<GameManagerScript>()) level->SkipActivityReward();
   });

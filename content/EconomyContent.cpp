@@ -291,35 +291,29 @@ void Extend(eng::Resources& r, const std::string& path, std::function<void(GameO
   r.AddTemplate(path, std::move(wrapped));
 }
 
-// The gem fly over a gem counter: the top bar's, and in a level the HUD's,
-// which stands in for the top bar until the level is done.
-void AddGemFly(GameObject& root, eng::Text* counter, GameObject* icon, const eng::Template* coin) {
-  if (!counter || !icon) return;
+// The gem fly over the gem counter of a template: the top bar's, and in a
+// level the HUD's, which stands in for the top bar until the level is done.
+void AddGemFly(GameObject& root, const eng::Template* coin) {
+  auto* counter = root.GetComponentInChildren<Header>(true);
+  if (!counter || !counter->gemsTxt1 || !counter->GemImage) return;
   GameObject* layer = ui::Rect(root, "GemFly", ui::Fill());
   auto* fx = layer->AddComponent<CoinsCollectFxHeader>();
   fx->Panel = &root;
   fx->parent = layer;
-  fx->Gems = counter;
-  fx->destination = icon;
+  fx->Gems = counter->gemsTxt1;
+  fx->destination = counter->GemImage;
   fx->RealOrigin = ui::Rect(*layer, "GemOrigin", ui::Centered({0, -60}, {40, 40}));
   fx->origin = fx->RealOrigin;
   fx->Fall = ui::Rect(*layer, "GemFall", ui::At({0.5f, 0}, {0, 40}, {40, 40}));
   fx->coin = coin;
+  counter->fly = fx;
 }
 
 void AddTopBarGemFly(GameObject& root, const eng::Template* coin) {
-  if (auto* header = root.GetComponentInChildren<Header>(true))
-    AddGemFly(root, header->gemsTxt1, header->GemImage, coin);
+  AddGemFly(root, coin);
   // Prizes a killed run left unpaid are paid, with their fly, by the next
   // top bar that shows.
   root.AddComponent<LeftoverPrizes>();
-}
-
-// A gem counter at `coins` ("<path>/Gems" beside "<path>/GemImage").
-void AddCounterGemFly(GameObject& root, const std::string& coins, const eng::Template* coin) {
-  eng::Transform* counter = root.transform().Find(coins + "/Gems");
-  eng::Transform* icon = root.transform().Find(coins + "/GemImage");
-  if (counter && icon) AddGemFly(root, counter->gameObject().GetComponent<eng::Text>(), &icon->gameObject(), coin);
 }
 
 // The gameplay unicorn wears the stored look; a rival a random one.
@@ -352,11 +346,11 @@ void RegisterEconomyContent(eng::Resources& r) {
   for (int i = 0; i < kRosterSize; ++i) r.AddSprite("Unicorn" + std::to_string(i), {110, 110});
 
   Extend(r, "Templates/TopBar", [coin](GameObject& root) { AddTopBarGemFly(root, coin); });
-  Extend(r, "Templates/HUD_Main", [coin](GameObject& root) { AddCounterGemFly(root, "Header_/Coins", coin); });
+  Extend(r, "Templates/HUD_Main", [coin](GameObject& root) { AddGemFly(root, coin); });
   // The level-complete screen covers the HUD's counter with its own; while
   // it is up, gems granted there (the treasure box, the double-gems video)
   // fly to and count up on that one.
-  Extend(r, "Templates/ActivityCompleted", [coin](GameObject& root) { AddCounterGemFly(root, "Panel/Coins", coin); });
+  Extend(r, "Templates/ActivityCompleted", [coin](GameObject& root) { AddGemFly(root, coin); });
   r.AddTemplate("Gameplay/RivalUnicorn", {"RivalUnicorn", BuildRivalUnicorn});
   Extend(r, "Gameplay/Unicorn",
          [](GameObject& root) { Dress(root, CharacterCustomizationListenerPlayerAndAI::PlayerLayer); });

@@ -4,6 +4,7 @@
 #include "content/UnicornModel.h"
 
 #include "content/GameplayUi.h"
+#include "economy/Wallet.h"
 #include "menu/BitManager.h"
 #include "menu/MenuManagerScript.h"
 #include "menu/UniversalHealthManger.h"
@@ -26,14 +27,14 @@ void OpenShop(eng::World& w, HealthShopListener::State state) {
 UniversalHealthManger* AttachEnergyCounter(eng::GameObject& group) {
   eng::World& w = group.world();
   auto* energy = group.AddComponent<UniversalHealthManger>();
-  energy->MaxHealthBitsAllowedPerCount = kEnergyBitsPerUnit;
   // One avatar per roster unicorn.
   for (int n = 0; n < kRosterSize; ++n) energy->donks.push_back("Unicorn" + std::to_string(n));
   energy->avatar = ui::Picture(group, "Avatar", ui::At({0, 0.5f}, {28, 0}, {48, 48}), eng::Color::White(), "Unicorn0");
   energy->HealthCount = ui::Label(group, "HealthCount", ui::At({0, 0.5f}, {72, 0}, {40, 50}), "", 32);
   energy->HealthBits = ui::Label(group, "HealthBits", ui::At({0, 0.5f}, {158, 16}, {60, 24}), "", 16);
   eng::GameObject* row = ui::Rect(group, "BitRow", ui::At({0, 0.5f}, {158, -8}, {130, 24}));
-  for (int i = 0; i < kEnergyBitsPerUnit; ++i) {
+  // One slot per bit of a unit.
+  for (int i = 0; i < energy::MaxHealthBitsAllowedPerCount; ++i) {
     eng::Image* slot =
         ui::FillBar(*row, "Bit" + std::to_string(i), ui::At({0, 0.5f}, {13.0f + 26.0f * i, 0}, {22, 22}), kSlot, 1);
     slot->gameObject().AddComponent<BitManager>();

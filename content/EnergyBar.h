@@ -8,9 +8,6 @@ class GameObject;
 }
 class UniversalHealthManger;
 
-// Slots in the row; also the bits in one energy unit.
-inline constexpr int kEnergyBitsPerUnit = 5;
-
 // Adds the counter's labels and slots under `group` and returns its manager.
 UniversalHealthManger* AttachEnergyCounter(eng::GameObject& group);
 // A whole energy group with its add buttons and the gem counter, for a

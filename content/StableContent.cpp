@@ -4,12 +4,12 @@
 #include <string>
 
 #include "content/CharacterClips.h"
-#include "content/EnergyBar.h"
 #include "content/GameplayUi.h"
 #include "content/MenuContent.h"
 #include "content/UnicornModel.h"
 #include "content/UnicornTemplates.h"
 #include "core/Scenes.h"
+#include "economy/Wallet.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Particles.h"
 #include "platform/audio/AudioSource.h"
@@ -303,7 +303,7 @@ void BuildStableCompleted(GameObject& root) {
   ui::Picture(box, "BitsBack", ui::Centered({0, 40}, {380, 40}), {0.1f, 0.08f, 0.2f, 1})->raycastTarget = false;
   screen->HealthBitsRemaing =
       ui::FillBar(box, "BitsRemaing", ui::Centered({0, 40}, {380, 40}), {0.35f, 0.85f, 0.45f, 1}, 0);
-  for (int i = 0; i < kEnergyBitsPerUnit; ++i) {
+  for (int i = 0; i < energy::MaxHealthBitsAllowedPerCount; ++i) {
     eng::Image* slot = ui::Picture(box, "Bit" + std::to_string(i), ui::Centered({-152.0f + 76 * i, -20}, {56, 56}),
                                    {0.95f, 0.8f, 0.2f, 1});
     slot->raycastTarget = false;

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <variant>
 
-#include "core/Saturating.h"
 #include "platform/store/Prefs.h"
 #include "platform/util/Log.h"
 
@@ -178,6 +177,12 @@ void GameConstants::SetInt(const std::string& key, int v, bool flush) {
   if (flush) store_->Save();
 }
 
+void GameConstants::WriteInt(eng::Prefs& store, const std::string& key, int value) {
+  store.SetInt(key, value);
+  for (const StoredInt& row : kSaveFormat)
+    if (key == row.key && row.flush) store.Save();
+}
+
 int GameConstants::Get(Saved id) {
   const StoredInt& row = Row(id);
   return store_ ? ReadWithin(*store_, std::string(row.key), row.range, log_) : row.range.fallback;
@@ -187,7 +192,7 @@ void GameConstants::Set(Saved id, int value) {
   SetInt(std::string(row.key), value, row.flush);
 }
 
-void GameConstants::AddGems(int delta) { updateGems(std::max(0, SatAdd(getGems(), delta))); }
+std::string GameConstants::Key(Saved id) { return std::string(Row(id).key); }
 
 int GameConstants::ClampEpisode(int episode) {
   const StoredRange& range = Row(Saved::Episode).range;

@@ -88,6 +88,9 @@ class GameConstants {
   // held inside the range of its row (a key of no row reads as stored,
   // 0 when unset). Readers of a store other than the bound one use it too.
   static int ReadInt(const eng::Prefs& store, const std::string& key);
+  // Writes a stored number to `store`, and to disk at once when its row
+  // says so.
+  static void WriteInt(eng::Prefs& store, const std::string& key, int value);
   // The range that applies to `key`: its own row, else its family's;
   // null for a key that has neither.
   static const StoredRange* RangeOf(const std::string& key);
@@ -97,13 +100,10 @@ class GameConstants {
   // The stored value, held inside its row's range.
   static int Get(Saved id);
   static void Set(Saved id, int value);
+  static std::string Key(Saved id);
 
-  // The accessors the game calls, one per row.
-  static int getGems() { return Get(Saved::Gems); }
-  static void updateGems(int gems) { Set(Saved::Gems, gems); }
-  // Grants (delta > 0) and spends (delta < 0) saturate: the balance never
-  // wraps past the int limit and a spend never takes it below 0.
-  static void AddGems(int delta);
+  // The accessors the game calls, one per row; the gems are the wallet's
+  // (economy/Wallet.h).
   static int getCurrentAct() { return Get(Saved::CurrentAct); }
   static void updateCurrentAct(int acts) { Set(Saved::CurrentAct, acts); }
   static int getCurrentTut() { return Get(Saved::Tut); }

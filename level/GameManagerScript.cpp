@@ -13,6 +13,7 @@
 #include "core/Session.h"
 #include "core/SoundManager.h"
 #include "core/Vibration.h"
+#include "economy/Wallet.h"
 #include "level/ActivityManager.h"
 #include "level/CutScenesManager.h"
 #include "level/HUDScript.h"
@@ -353,7 +354,7 @@ void GameManagerScript::MoreCoins() {
 
 void GameManagerScript::MultiCoin(int a) {
   // The bonus is 2a - 5; a small a must not take the balance below 0.
-  GameConstants::AddGems(SatAdd(SatAdd(a, a), -5));
+  Wallet::Of(world()).AddGems(SatAdd(SatAdd(a, a), -5), WalletCause::Adjust);
   if (GemReward) GemReward->text = GameMultiLang::GetDisplayText(world(), "GEMS10");
   SetShown(Gem5Reward, false);
   SetShown(Gem25Reward, true);

@@ -2,11 +2,11 @@
 
 #include "core/Pieces.h"
 #include "core/TextTranslator.h"
+#include "economy/Wallet.h"
 #include "level/ActivityManager.h"
 #include "level/CutScenesManager.h"
 #include "level/GameManagerScript.h"
 #include "level/HUDScript.h"
-#include "menu/UniversalHealthManger.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
@@ -138,9 +138,7 @@ Vibration* LevelHost::Haptics() const { return level_.Viberation.get(); }
 
 // --- Energy ---
 
-void LevelHost::SpendEnergyBit() {
-  if (UniversalHealthManger* energy = level_.world().Get<UniversalHealthManger>()) energy->SubtractBit();
-}
+void LevelHost::SpendEnergyBit() { Wallet::Of(level_.world()).SpendBit(); }
 
 // --- Shared state ---
 

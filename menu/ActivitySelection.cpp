@@ -9,7 +9,7 @@
 #include "core/Pieces.h"
 #include "core/Scenes.h"
 #include "core/SoundManager.h"
-#include "menu/Header.h"
+#include "economy/Wallet.h"
 #include "menu/MenuManagerScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -181,8 +181,8 @@ void ActivitySelection::unlocknext() {
 }
 
 void ActivitySelection::unlockall() {
-  const int gems = GameConstants::getGems();
-  if (gems < kUnlockAllPrice) return;
+  Wallet& wallet = Wallet::Of(world());
+  if (!wallet.CanAfford(kUnlockAllPrice)) return;
   const int lock = CurrentLock();
   if (auto* sm = world().Get<SoundManager>()) sm->PlaySound("win2");
   if (Stopper) Stopper->SetActive(true);
@@ -190,11 +190,10 @@ void ActivitySelection::unlockall() {
   Animate(lock + 1, "Nothing", false);
   Animate(lock, "Nothing", false);
   SetMaterial(lock, "");
-  GameConstants::updateGems(gems - kUnlockAllPrice);
+  wallet.SpendGems(kUnlockAllPrice, WalletCause::Unlock);
   GameConstants::updateConstant(GameConstants::ActLocksKey(GameConstants::CurrentEpisode()), kLastAct);
   GameConstants::updateTut(3);
   if (UnlockAllLevels) UnlockAllLevels->SetActive(false);
-  if (auto* header = world().Get<Header>()) header->Start();
   Rebuild();
   if (auto* sm = world().Get<SoundManager>()) sm->PlayButton();
   stop = false;

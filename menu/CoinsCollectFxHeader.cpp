@@ -1,9 +1,8 @@
 #include "menu/CoinsCollectFxHeader.h"
 
-#include "core/GameConstants.h"
-#include "core/Saturating.h"
 #include "core/SoundManager.h"
 #include "core/Vibration.h"
+#include "economy/Wallet.h"
 #include "menu/MenuManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
@@ -28,26 +27,29 @@ HB_OPS(CoinsCollectFxHeader) {
 
 void CoinsCollectFxHeader::OnEnable() { world().Register(*this); }
 
-CoinFlight CoinsCollectFxHeader::Flight() const {
+CoinFlight CoinsCollectFxHeader::Trip() const {
   return CoinFlight{parent, Easetype, offsetOrigin, offsetDestination, time, 1};
 }
 
 // A redirected origin that has gone with its screen falls back to the default.
 eng::GameObject* CoinsCollectFxHeader::Origin() const { return origin ? origin.get() : RealOrigin; }
 
-void CoinsCollectFxHeader::ButtonPressed() {
-  PulseHaptics(world());
-  StartSeq(SpawnCoins());
+void CoinsCollectFxHeader::Animate(const WalletChange& change) {
+  if (change.cause == WalletCause::Pickup)
+    Fly(Flight::Single, change.before, change.after, 1);
+  else
+    Fly(change.delta() < 0 ? Flight::Spend : Flight::Gain, change.before, change.after, amount + 1);
 }
 
-void CoinsCollectFxHeader::Detected() {
-  PulseHaptics(world());
-  StartSeq(SpawnCoinsInvers());
-}
+void CoinsCollectFxHeader::ButtonPressed() { Fly(Flight::Gain, LabelNumber(Gems), Stored(), amount + 1); }
 
-void CoinsCollectFxHeader::SingleButtonPressed(int a) {
+void CoinsCollectFxHeader::Detected() { Fly(Flight::Spend, LabelNumber(Gems), Stored(), amount + 1); }
+
+void CoinsCollectFxHeader::SingleButtonPressed(int a) { Fly(Flight::Single, LabelNumber(Gems), Stored(), a + 1); }
+
+void CoinsCollectFxHeader::Fly(Flight kind, long long from, long long to, int icons) {
   PulseHaptics(world());
-  StartSeq(SpawnSingleCoin(a));
+  StartSeq(Spawn(kind, from, to, icons));
 }
 
 void CoinsCollectFxHeader::spawnSpins(int i) {
@@ -55,45 +57,30 @@ void CoinsCollectFxHeader::spawnSpins(int i) {
   spawnSpins1(i + 1);
 }
 
-void CoinsCollectFxHeader::Finish() {
+int CoinsCollectFxHeader::Stored() { return Wallet::Of(world()).Gems(); }
+
+eng::Seq CoinsCollectFxHeader::Spawn(Flight kind, long long from, long long to, int icons) {
+  if (kind != Flight::Single) PlayCoinSound(world(), "win3");
+  for (int i = 0; i < icons; ++i) {
+    if (kind == Flight::Single) PlayCoinSound(world(), "singlecoin");
+    if (coin && destination) {
+      if (kind == Flight::Spend && Fall)
+        Trip().Fly(*coin, *destination, *Fall, time);
+      else if (kind != Flight::Spend && Origin())
+        Trip().Fly(*coin, *Origin(), *destination, time);
+    }
+    // Each icon that leaves takes its share of the change.
+    ShowNumber(Gems, static_cast<int>(from + (to - from) * (i + 1) / icons));
+    co_await eng::Wait(rate);
+  }
   rate = 0.2f;
-  ShowNumber(Gems, GameConstants::getGems());
-}
-
-eng::Seq CoinsCollectFxHeader::SpawnCoins() {
-  PlayCoinSound(world(), "win3");
-  for (int i = 0; i <= amount; ++i) {
-    if (coin && Origin() && destination) Flight().Fly(*coin, *Origin(), *destination, time);
-    ShowNumber(Gems, SatAdd(LabelNumber(Gems), 1));
-    co_await eng::Wait(rate);
-  }
-  Finish();
-  origin = RealOrigin;
-}
-
-eng::Seq CoinsCollectFxHeader::SpawnCoinsInvers() {
-  PlayCoinSound(world(), "win3");
-  for (int i = 0; i <= amount; ++i) {
-    if (coin && destination && Fall) Flight().Fly(*coin, *destination, *Fall, time);
-    ShowNumber(Gems, LabelNumber(Gems) - 1);
-    co_await eng::Wait(rate);
-  }
-  Finish();
-}
-
-eng::Seq CoinsCollectFxHeader::SpawnSingleCoin(int a) {
-  for (int i = 0; i <= a; ++i) {
-    PlayCoinSound(world(), "singlecoin");
-    if (coin && Origin() && destination) Flight().Fly(*coin, *Origin(), *destination, time);
-    ShowNumber(Gems, SatAdd(LabelNumber(Gems), 1));
-    co_await eng::Wait(rate);
-  }
-  Finish();
+  ShowNumber(Gems, Stored());
+  if (kind == Flight::Gain) origin = RealOrigin;
 }
 
 void CoinsCollectFxHeader::spawnSpins1(int j) {
   eng::GameObject* target = destination;
   eng::GameObject* from = Origin();
   if (!target || !from) return;
-  for (int i = 0; i < j; ++i) Flight().FlyCopy(*from, *from, *target, time + 0.5f);
+  for (int i = 0; i < j; ++i) Trip().FlyCopy(*from, *from, *target, time + 0.5f);
 }

@@ -1,6 +1,7 @@
-// The top bar's gem fly: after a caller has changed the stored gem count,
-// gem icons fly to the counter (a gain) or away from it (a spend) while the
-// label ticks, and the label ends on the stored count.
+// The top bar's gem fly: it animates a change of the stored gem count it
+// is handed. Gem icons fly to the counter (a gain, one icon for a pickup)
+// or away from it (a spend) while the label counts from the balance before
+// to the balance after, and the label ends on the stored count.
 #pragma once
 
 #include "menu/CoinFlight.h"
@@ -14,6 +15,7 @@ class GameObject;
 class Text;
 struct Template;
 }  // namespace eng
+struct WalletChange;
 
 class CoinsCollectFxHeader : public eng::Component {
   HB_COMPONENT(CoinsCollectFxHeader)
@@ -41,17 +43,22 @@ class CoinsCollectFxHeader : public eng::Component {
   float time = 0.5f;  // flight time
   float rate = 0.2f;  // interval between icons, scaled time
 
+  // The counter hands over a change it shows with a fly.
+  void Animate(const WalletChange& change);
+  // The same flights for a change the label has not shown yet: from the
+  // number it shows to the stored count.
   void ButtonPressed();
   void Detected();
   void SingleButtonPressed(int a);
   void spawnSpins(int i);
 
  private:
-  eng::Seq SpawnCoins();
-  eng::Seq SpawnCoinsInvers();
-  eng::Seq SpawnSingleCoin(int a);
+  enum class Flight { Gain, Spend, Single };
+  // `icons` icons; the label counts from `from` to `to` as they leave.
+  void Fly(Flight kind, long long from, long long to, int icons);
+  eng::Seq Spawn(Flight kind, long long from, long long to, int icons);
   void spawnSpins1(int j);
-  CoinFlight Flight() const;
+  CoinFlight Trip() const;
   eng::GameObject* Origin() const;
-  void Finish();
+  int Stored();
 };

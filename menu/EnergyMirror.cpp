@@ -2,19 +2,25 @@
 
 #include <string>
 
-#include "menu/UniversalHealthManger.h"
+#include "economy/Wallet.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
 
 void EnergyMirror::ShowEnergy(eng::World& world) const {
-  UniversalHealthManger* energy = world.Get<UniversalHealthManger>();
-  if (!energy) return;
-  const int bits = energy->GetHealthBits();
-  if (HealthBits) HealthBits->text = std::to_string(bits);
-  if (HealthCount && energy->HealthCount) HealthCount->text = energy->HealthCount->text;
-  const int perUnit = energy->MaxHealthBitsAllowedPerCount;
-  if (HealthBitsRemaing) HealthBitsRemaing->SetFillAmount(perUnit > 0 ? static_cast<float>(bits) / perUnit : 0);
+  const energy::Pair pair = Wallet::Of(world).Energy();
+  if (HealthBits) HealthBits->text = std::to_string(pair.bits);
+  if (HealthCount) HealthCount->text = std::to_string(energy::Shown(pair));
+  constexpr int perUnit = energy::MaxHealthBitsAllowedPerCount;
+  if (HealthBitsRemaing) HealthBitsRemaing->SetFillAmount(static_cast<float>(pair.bits) / perUnit);
   for (std::size_t i = 0; i < Bits.size(); ++i)
-    if (Bits[i]) Bits[i]->SetActive(static_cast<int>(i) < bits);
+    if (Bits[i]) Bits[i]->SetActive(static_cast<int>(i) < pair.bits);
+}
+
+void EnergyMirror::FollowEnergy(eng::Component& screen) {
+  eng::World& world = screen.world();
+  Wallet::Of(world).changed.Add(&screen, [this, &world](const WalletChange& change) {
+    if (change.currency == Currency::Energy) ShowEnergy(world);
+  });
 }

@@ -1,6 +1,7 @@
 // A copy of the top bar's energy on a screen shown over it (the level end,
-// the stable's completion screen): the count, the bits as a number and as a
-// fill, and one slot per bit. Screens take the fields as their own.
+// the stable's completion screen): the energy number, the bits as a number
+// and as a fill, and one slot per bit. Screens take the fields as their
+// own and follow the wallet's energy while they live.
 #pragma once
 
 #include <vector>
@@ -8,6 +9,7 @@
 #include "platform/engine/Ref.h"
 
 namespace eng {
+class Component;
 class GameObject;
 class Image;
 class Text;
@@ -20,6 +22,9 @@ struct EnergyMirror {
   eng::Ref<eng::Image> HealthBitsRemaing;
   std::vector<eng::Ref<eng::GameObject>> Bits;
 
-  // Copies what the world's energy display shows now; nothing without one.
+  // Shows the energy now.
   void ShowEnergy(eng::World& world) const;
+  // Shows it again at every change of the wallet's energy while `screen`
+  // (the component carrying this mirror) lives.
+  void FollowEnergy(eng::Component& screen);
 };

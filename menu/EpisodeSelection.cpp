@@ -6,7 +6,7 @@
 
 #include "core/GameConstants.h"
 #include "core/SoundManager.h"
-#include "menu/Header.h"
+#include "economy/Wallet.h"
 #include "menu/MenuManagerScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -112,14 +112,13 @@ void EpisodeSelection::PreviousButtonClicked() {
 void EpisodeSelection::BackScreen() { MenuManagerScript::BackButtonToMainMenu(gameObject()); }
 
 void EpisodeSelection::unlockallEpWithGems() {
-  const int gems = GameConstants::getGems();
-  if (gems < kEpisodeUnlockPrice || EpisodeOpen(1)) return;
+  Wallet& wallet = Wallet::Of(world());
+  if (!wallet.CanAfford(kEpisodeUnlockPrice) || EpisodeOpen(1)) return;
   if (auto* sm = world().Get<SoundManager>()) sm->PlayButton();
-  GameConstants::updateGems(gems - kEpisodeUnlockPrice);
+  wallet.SpendGems(kEpisodeUnlockPrice, WalletCause::Unlock);
   GameConstants::updateConstant(GameConstants::EpisodeLocksKey(1), 1);
   if (auto* sm = world().Get<SoundManager>()) sm->PlaySound("win2");
   FirstFrame();
-  if (auto* header = world().Get<Header>()) header->Start();
 }
 
 void EpisodeSelection::TryEp2() {

@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "core/GameConstants.h"
 #include "core/Saturating.h"
 #include "core/Session.h"
 #include "core/SoundManager.h"
+#include "economy/Wallet.h"
+#include "menu/CoinsCollectFxHeader.h"
 #include "menu/MenuManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
@@ -21,19 +22,39 @@ HB_OPS(Header) {
   ops.Add("testingbuttonListener", &Header::testingbuttonListener);
 }
 
+namespace {
+// Changes a fly shows; the counter simply follows the rest.
+bool Flies(WalletCause cause) {
+  return cause == WalletCause::Reward || cause == WalletCause::Purchase || cause == WalletCause::Pickup;
+}
+}  // namespace
+
+void Header::Awake() {
+  Wallet::Of(world()).changed.Add(this, [this](const WalletChange& change) { Follow(change); });
+}
+
 void Header::Start() {
   world().Register(*this);
-  gemsNow = GameConstants::getGems();
-  ShowGems();
+  UpdateHeader();
 }
 
 void Header::UpdateHeader() {
-  gemsNow = GameConstants::getGems();
+  gemsNow = Wallet::Of(world()).Gems();
   ShowGems();
 }
 
+void Header::Follow(const WalletChange& change) {
+  if (change.currency != Currency::Gems) return;
+  if (Flies(change.cause) && fly && fly == world().Get<CoinsCollectFxHeader>()) {
+    gemsNow = static_cast<int>(change.after);
+    fly->Animate(change);
+    return;
+  }
+  UpdateHeader();
+}
+
 void Header::addGems5() {
-  gemsNow = SatAdd(GameConstants::getGems(), 10);
+  gemsNow = SatAdd(Wallet::Of(world()).Gems(), 10);
   ShowGems();
 }
 

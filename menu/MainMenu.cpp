@@ -6,8 +6,8 @@
 #include "core/Scenes.h"
 #include "core/Session.h"
 #include "core/SoundManager.h"
+#include "economy/Wallet.h"
 #include "menu/EpisodeSelection.h"
-#include "menu/Header.h"
 #include "menu/MenuManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
@@ -31,12 +31,6 @@ HB_OPS(MainMenu) {
   ops.Add("Quit", &MainMenu::Quit);
 }
 
-namespace {
-void RefreshTopBar(eng::World& world) {
-  if (auto* header = world.Get<Header>()) header->Start();
-}
-}  // namespace
-
 void MainMenu::OnEnable() {
   AdConstants& ads = AdConstants::Of(world());
   if (GameConstants::IsFirstTime() == 0) {
@@ -47,7 +41,8 @@ void MainMenu::OnEnable() {
   checkGifts();
   world().time().SetTargetFrameRate(60);
   if (GameConstants::getConstant(GameConstants::FirstTime) == 0) {
-    if (GameConstants::getGems() <= 9) GameConstants::updateGems(5);
+    Wallet& wallet = Wallet::Of(world());
+    if (wallet.Gems() <= 9) wallet.SetGems(5, WalletCause::Adjust);
     GameConstants::updateConstant(GameConstants::FirstTime, 1);
   }
   // The first main menu of a run shows no interstitial; every later one may.
@@ -126,18 +121,12 @@ void MainMenu::checkGifts() {
 }
 
 void MainMenu::unlockall() {
-  const int gems = GameConstants::getGems();
-  if (gems < kUnlockAllPrice || EpisodeSelection::EpisodeOpen(1)) return;
-  GameConstants::updateGems(gems - kUnlockAllPrice);
+  if (EpisodeSelection::EpisodeOpen(1) || !Wallet::Of(world()).SpendGems(kUnlockAllPrice, WalletCause::Unlock)) return;
   GameConstants::updateConstant(GameConstants::EpisodeLocksKey(1), 17);
   GameConstants::updateTut(3);
   if (UnlockAllLevels) UnlockAllLevels->SetActive(false);
-  RefreshTopBar(world());
 }
 
-void MainMenu::LEVELReset() { GameConstants::updateGems(kTestGems); }
+void MainMenu::LEVELReset() { Wallet::Of(world()).SetGems(kTestGems, WalletCause::Adjust); }
 
-void MainMenu::moregems() {
-  GameConstants::AddGems(kTestGems);
-  RefreshTopBar(world());
-}
+void MainMenu::moregems() { Wallet::Of(world()).AddGems(kTestGems, WalletCause::Adjust); }

@@ -3,9 +3,9 @@
 #include "ads/PluginCallBackManager.h"
 #include "core/GameConstants.h"
 #include "core/Pieces.h"
-#include "core/Saturating.h"
 #include "core/Scenes.h"
 #include "core/Session.h"
+#include "economy/Wallet.h"
 #include "menu/BitManager.h"
 #include "menu/MenuManagerScript.h"
 #include "platform/engine/GameObject.h"
@@ -15,18 +15,31 @@
 #include "platform/util/Log.h"
 
 namespace {
-const std::string kCountKey = "Unicon_Health";
-const std::string kBitsKey = "Unicon_Health_Bits";
-const std::string kFirstTimeKey = "IsHealth_FirstTime";
-
+// Spent past empty: the health shop on its energy panel, where the player
+// can act on it (outside a level, or after asking for the next activity).
+// Every energy counter hears the spend; one shop is enough.
+void OfferEnergy(eng::World& w) {
+  Session& session = Session::Of(w);
+  if (w.activeSceneIndex() == scenes::kGameplay && !session.FromRestart) return;
+  session.FromRestart = false;
+  eng::GameObject* open = w.Find("Health Shop(Clone)");
+  if (open && !open->IsDestroying()) return;
+  session.CurrentState = HealthShopPanel::Energy;
+  MenuManagerScript::Spawn(w, "HealthShop");
+}
 }  // namespace
 
-int UniversalHealthManger::GetHealthCount() { return GameConstants::getConstant(kCountKey); }
-int UniversalHealthManger::GetHealthBits() { return GameConstants::getConstant(kBitsKey); }
-void UniversalHealthManger::SetHealthCountValue(int c) { GameConstants::updateConstant(kCountKey, c); }
-void UniversalHealthManger::SetHealthBitsValue(int b) { GameConstants::updateConstant(kBitsKey, b); }
-int UniversalHealthManger::GetFirstTime() { return GameConstants::getConstant(kFirstTimeKey); }
-void UniversalHealthManger::SetFirstTime(int v) { GameConstants::updateConstant(kFirstTimeKey, v); }
+int UniversalHealthManger::GetHealthCount() { return Wallet::Of(world()).HealthCount(); }
+int UniversalHealthManger::GetHealthBits() { return Wallet::Of(world()).HealthBits(); }
+void UniversalHealthManger::AddBit() { Wallet::Of(world()).AddBit(WalletCause::Refill); }
+void UniversalHealthManger::AddCount() { Wallet::Of(world()).AddUnit(WalletCause::Reward); }
+void UniversalHealthManger::SubtractBit() { Wallet::Of(world()).SpendBit(); }
+void UniversalHealthManger::SubtractCount() { Wallet::Of(world()).RemoveUnit(WalletCause::Adjust); }
+void UniversalHealthManger::UpDateHealth() { Wallet::Of(world()).NormaliseEnergy(); }
+
+void UniversalHealthManger::Awake() {
+  Wallet::Of(world()).changed.Add(this, [this](const WalletChange& change) { Follow(change); });
+}
 
 void UniversalHealthManger::OnEnable() {
   SetDonk();
@@ -34,99 +47,39 @@ void UniversalHealthManger::OnEnable() {
   SetShown(SettingsButton, ShowCoins(world()));
   SetShown(AddEnergy, ShowCoins(world()));
   SetShown(AddGems, ShowCoins(world()));
-  if (GetFirstTime() == 0) {
-    // A new player starts with the energy number 3 and a full row.
-    SetHealthCountValue(2);
-    SetHealthBitsValue(MaxHealthBitsAllowedPerCount);
-    SetFirstTime(1);
-  }
+  Wallet::Of(world()).GrantFirstRunEnergy();
   const bool tutorialDone = GameConstants::getCurrentTut() != 0;
   if (AddGems) AddGems->interactable = tutorialDone;
   if (AddEnergy) AddEnergy->interactable = tutorialDone;
   world().Register(*this);
 }
 
-void UniversalHealthManger::SetHealthBits() { SetHealthBitsValue(MaxHealthBitsAllowedPerCount); }
-
-void UniversalHealthManger::AddBit() {
-  SetHealthBitsValue(SatAdd(GetHealthBits(), 1));
-  UpDateHealth();
-}
-
-void UniversalHealthManger::AddCount() {
-  SetHealthCountValue(SatAdd(GetHealthCount(), 1));
-  UpDateHealth();
-}
-
-void UniversalHealthManger::SubtractCount() {
-  SetHealthCountValue(SatAdd(GetHealthCount(), -1));
-  UpDateHealth();
-}
-
-void UniversalHealthManger::SubtractBit() {
-  const int b = SatAdd(GetHealthBits(), -1);
-  SetHealthBitsValue(b);
-  if (b >= 0 && b < static_cast<int>(Bits.size()) && Bits[static_cast<std::size_t>(b)] && Effect) {
-    // The pop shows where the bit just spent sat.
-    eng::Transform& slot = Bits[static_cast<std::size_t>(b)]->transform();
-    eng::GameObject* fx = world().Instantiate(*Effect, slot.parent());
-    fx->transform().SetLocalPosition(slot.localPosition());
-  }
-  UpDateHealth();
-}
-
-void UniversalHealthManger::UpDateHealth() {
-  const int M = MaxHealthBitsAllowedPerCount;
-  const int b = GetHealthBits();
-  const int c = GetHealthCount();
-  // A worn count (a negative one would refuse play for good) is stored as
-  // it reads.
-  SetHealthCountValue(c);
-  if (b <= 0 && c >= 1) {
-    // Borrow: the current unit is spent, break a reserve one.
-    SetHealthCountValue(c - 1);
-    SetHealthBitsValue(M);
-    ShowBitsTillRemaining(M);
-    ShowLabels(std::to_string(M), std::to_string(c));
+void UniversalHealthManger::Follow(const WalletChange& change) {
+  if (change.currency != Currency::Energy) return;
+  if (change.spentSlot >= 0) ShowPop(change.spentSlot);
+  if (change.rule == energy::Rule::SpentPastEmpty) {
+    OfferEnergy(world());
+    ShowLabels("0", "0");  // the slots stay as they were
     return;
   }
-  if (b > M) {
-    // Carry: a full unit's worth of bits goes into the reserve.
-    SetHealthCountValue(SatAdd(c, 1));
-    SetHealthBitsValue(1);
-    ShowBitsTillRemaining(1);
-    ShowLabels("1", std::to_string(SatAdd(c, 2)));
-    return;
-  }
-  if (b >= 1) {
-    ShowLabels(std::to_string(b), std::to_string(SatAdd(c, 1)));
-    ShowBitsTillRemaining(b);
-    return;
-  }
-  if (b < 0) {
-    // Spent past empty: offer energy where the caller can act on it.
-    if (world().activeSceneIndex() != scenes::kGameplay || Session::Of(world()).FromRestart) {
-      Session::Of(world()).CurrentState = HealthShopPanel::Energy;
-      OpenHealthShop();
-      Session::Of(world()).FromRestart = false;
-    }
-    SetHealthBitsValue(0);
-    SetHealthCountValue(0);
-    ShowLabels("0", "0");
-    return;
-  }
-  SetHealthBitsValue(0);
-  SetHealthCountValue(0);
-  ShowBitsTillRemaining(0);
-  ShowLabels("0", "0");
+  ShowBitsTillRemaining(change.energy.bits);
+  ShowLabels(std::to_string(change.energy.bits), std::to_string(energy::Shown(change.energy)));
+}
+
+void UniversalHealthManger::ShowPop(int slot) {
+  // Where the bit just spent sat, on a row the player can see.
+  if (!Effect || !gameObject().activeInHierarchy() || slot >= static_cast<int>(Bits.size())) return;
+  eng::GameObject* emptied = Bits[static_cast<std::size_t>(slot)].get();
+  if (!emptied) return;
+  eng::Transform& at = emptied->transform();
+  eng::GameObject* fx = world().Instantiate(*Effect, at.parent());
+  fx->transform().SetLocalPosition(at.localPosition());
 }
 
 void UniversalHealthManger::ShowLabels(const std::string& bits, const std::string& count) {
   if (HealthBits) HealthBits->text = bits;
   if (HealthCount) HealthCount->text = count;
 }
-
-void UniversalHealthManger::OpenHealthShop() { MenuManagerScript::Spawn(world(), "HealthShop"); }
 
 void UniversalHealthManger::ShowBitsTillRemaining(int BitsRemaing) {
   for (std::size_t i = 0; i < Bits.size(); ++i) {
@@ -143,8 +96,8 @@ void UniversalHealthManger::ShowBitsTillRemaining(int BitsRemaing) {
   }
 }
 
-void UniversalHealthManger::ShowAdToIncreaseHealthBit() {
-  PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::HealthBits);
+void UniversalHealthManger::ShowAdToIncreaseHealthBit(eng::World& world) {
+  PluginCallBackManager::RequestRewardedVideo(world, PluginCallBackManager::RewardTypes::HealthBits);
 }
 
 void UniversalHealthManger::SetDonk() {

@@ -1,10 +1,8 @@
-// Energy: the stored pair of a health count (whole units in reserve) and
-// health bits (bits left in the unit being spent), kept normalised and
-// shown on the top bar as the energy number, the bits number and one slot
-// per bit. Every action that costs energy spends one bit.
-//
-// A normalised pair has 1 <= bits <= M with count >= 0, or is empty (0, 0).
-// The energy number shown is count + 1, or 0 when empty.
+// The top bar's energy counter: the wallet's energy (economy/Wallet.h)
+// shown as the energy number, the bits number and one slot per bit, with a
+// pop where a spent bit sat. It follows every change of the wallet; a
+// spend past empty offers the health shop where the player can act on it.
+// Its operations are the wallet's, for the buttons and the driver.
 #pragma once
 
 #include <string>
@@ -21,6 +19,7 @@ class Image;
 class Text;
 struct Template;
 }  // namespace eng
+struct WalletChange;
 
 class UniversalHealthManger : public eng::Component {
   HB_COMPONENT(UniversalHealthManger)
@@ -35,34 +34,31 @@ class UniversalHealthManger : public eng::Component {
   eng::Ref<eng::Text> HealthCount;
   eng::Ref<eng::Text> HealthBits;
   std::vector<eng::Ref<eng::GameObject>> Bits;
-  int MaxHealthBitsAllowedPerCount = 5;
   eng::Ref<eng::GameObject> Coins;
   eng::Ref<eng::GameObject> SettingsButton;
   const eng::Template* Effect = nullptr;
   std::vector<std::string> donks;
   eng::Ref<eng::Image> avatar;
 
+  void Awake() override;
   void OnEnable() override;
   void Start() override { UpDateHealth(); }
   void OnDisable() override { ShowCoins(world()) = false; }
 
   int GetHealthCount();
   int GetHealthBits();
-  void SetHealthBits();
   void AddBit();
   void AddCount();
   void SubtractBit();
   void SubtractCount();
   void UpDateHealth();
   void ShowBitsTillRemaining(int BitsRemaing);
-  void ShowAdToIncreaseHealthBit();
+  // Asks for a rewarded video that pays one energy unit.
+  static void ShowAdToIncreaseHealthBit(eng::World& world);
   void SetDonk();
 
  private:
-  void SetHealthCountValue(int c);
-  void SetHealthBitsValue(int b);
-  int GetFirstTime();
-  void SetFirstTime(int v);
+  void Follow(const WalletChange& change);
   void ShowLabels(const std::string& bits, const std::string& count);
-  void OpenHealthShop();
+  void ShowPop(int slot);
 };

@@ -16,6 +16,7 @@ HB_OPS(StableCompleteListener) {
 void StableCompleteListener::Awake() {
   if (ButtonIcon) ButtonIcon->sprite = Session::Of(world()).FromLC ? Next : home;
   ShowEnergy(world());
+  FollowEnergy(*this);
 }
 
 void StableCompleteListener::Home() {

@@ -3,7 +3,6 @@
 #include "core/GameConstants.h"
 #include "core/Session.h"
 #include "menu/MenuManagerScript.h"
-#include "menu/UniversalHealthManger.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"

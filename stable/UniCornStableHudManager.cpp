@@ -3,6 +3,7 @@
 #include "core/Pieces.h"
 #include "core/Scenes.h"
 #include "core/Session.h"
+#include "economy/Wallet.h"
 #include "menu/MenuManagerScript.h"
 #include "menu/UniversalHealthManger.h"
 #include "platform/anim/Animator.h"
@@ -82,9 +83,7 @@ void UniCornStableHudManager::SliderListener(float value) {
   PourFood(world());
 }
 
-void UniCornStableHudManager::StaminaAD() {
-  if (UniversalHealthManger* energy = world().Get<UniversalHealthManger>()) energy->ShowAdToIncreaseHealthBit();
-}
+void UniCornStableHudManager::StaminaAD() { UniversalHealthManger::ShowAdToIncreaseHealthBit(world()); }
 
 void UniCornStableHudManager::BacktoHome() {
   Session::Of(world()).FromLC = false;
@@ -105,19 +104,12 @@ void UniCornStableHudManager::ShowFiller() {
   StartSeq(ShowBits());
 }
 
-// Fills the current unit; a player who arrives with a full unit gains a
-// whole new one. Bits are re-read each step, since the top bar keeps them.
+// Fills the current unit, or gains a whole new one when it is full, a bit
+// at a time.
 eng::Seq UniCornStableHudManager::ShowBits() {
-  UniversalHealthManger* energy = world().Get<UniversalHealthManger>();
-  const int perUnit = energy ? energy->MaxHealthBitsAllowedPerCount : 0;
-  const int bits = energy ? energy->GetHealthBits() : 0;
-  // Counted rather than waiting for the bits to reach a value, so a top
-  // bar that goes mid-way cannot leave the refill waiting for ever.
-  const int steps = bits < perUnit ? perUnit - bits : bits == perUnit ? perUnit : 0;
+  const int steps = energy::RefillSteps(Wallet::Of(world()).HealthBits());
   for (int i = 0; i < steps; ++i) {
-    energy = world().Get<UniversalHealthManger>();
-    if (!energy) break;
-    energy->AddBit();
+    Wallet::Of(world()).AddBit(WalletCause::Refill);
     co_await eng::Wait(kRefillStep);
   }
   Complete();

@@ -4,12 +4,23 @@
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
 #include "core/Pieces.h"
+#include "economy/Wallet.h"
 #include "level/LevelEndView.h"
 #include "level/LevelReach.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
 #include "ui/PauseScreen.h"
+
+void ActCompleted::Awake() {
+  Wallet::Of(world()).changed.Add(this, [this](const WalletChange& change) {
+    if (change.currency == Currency::Gems) ShowGems();
+  });
+}
+
+void ActCompleted::ShowGems() {
+  if (TopRightGems) TopRightGems->text = std::to_string(Wallet::Of(world()).Gems());
+}
 
 void ActCompleted::OnEnable() {
   if (LevelEndView level = LevelEndView::Of(world())) {
@@ -41,7 +52,7 @@ void ActCompleted::ShowOffer() {
 
 void ActCompleted::ShowReward(const char* gemsKey, bool offering) {
   if (RewardGems) RewardGems->text = GameMultiLang::GetDisplayText(world(), gemsKey);
-  if (TopRightGems) TopRightGems->text = std::to_string(GameConstants::getGems());
+  ShowGems();
   SetShown(DOUBLEREWARDCALL, offering);
   SetShown(SKIP, offering);
   SetShown(COLLECT, false);

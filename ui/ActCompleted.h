@@ -31,6 +31,7 @@ class ActCompleted : public eng::Component {
   eng::Ref<eng::GameObject> Controls;
   eng::Ref<eng::GameObject> Header_;
 
+  void Awake() override;
   void OnEnable() override;
 
   void DoubleReward();
@@ -46,4 +47,6 @@ class ActCompleted : public eng::Component {
   // way out, or the claim of a doubled reward.
   void ShowReward(const char* gemsKey, bool offering);
   void SetButtonsInteractable(bool on);
+  // TopRightGems follows the wallet.
+  void ShowGems();
 };

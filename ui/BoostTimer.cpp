@@ -5,13 +5,12 @@
 #include "core/Saturating.h"
 #include "core/Session.h"
 #include "economy/RewardClock.h"
-#include "menu/UniversalHealthManger.h"
+#include "economy/Wallet.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Widgets.h"
-#include "ui/RewardGrants.h"
 
 HB_OPS(BoostTimer) {
   ops.Add("playdailySpinButton", &BoostTimer::playdailySpinButton);
@@ -19,10 +18,7 @@ HB_OPS(BoostTimer) {
   ops.Add("RemainingText", static_cast<std::string (BoostTimer::*)()>(&DayTimer::RemainingText));
 }
 
-bool BoostTimer::OutOfEnergy() {
-  auto* energy = world().Get<UniversalHealthManger>();
-  return energy && energy->GetHealthCount() <= 0;
-}
+bool BoostTimer::OutOfEnergy() { return Wallet::Of(world()).HealthCount() <= 0; }
 
 void BoostTimer::ShowOffer(bool video, const char* remaining) {
   SetShown(WatchadButton, video);

@@ -7,7 +7,7 @@
 #include "core/Scenes.h"
 #include "core/Session.h"
 #include "core/SoundManager.h"
-#include "menu/CoinsCollectFxHeader.h"
+#include "economy/Wallet.h"
 #include "menu/MenuManagerScript.h"
 #include "menu/UniversalHealthManger.h"
 #include "platform/anim/Animator.h"
@@ -130,13 +130,9 @@ void CharacterSelection::SelectUnicorn(int unicorn) {
 void CharacterSelection::BuySkin() {
   if (current < 0 || current >= RosterSize() || current >= static_cast<int>(prices.size())) return;
   if (IsOwned(current)) return;  // never paid for twice
-  const int price = prices[static_cast<std::size_t>(current)];
-  const int gems = GameConstants::getGems();
-  if (gems < price) return;
+  if (!Wallet::Of(world()).SpendGems(prices[static_cast<std::size_t>(current)], WalletCause::Purchase)) return;
   GameConstants::updateConstant(GameConstants::CharacterLock, current);
   GameConstants::updateConstant(GameConstants::SkinKey(current), 1);
-  GameConstants::updateGems(gems - price);
-  if (auto* fly = world().Get<CoinsCollectFxHeader>()) fly->Detected();
   SetShown(At(Buys, current), false);
   SetShown(At(Gems, current), false);
   ShowLabel(At(Unlocked, current), true);
@@ -149,18 +145,14 @@ void CharacterSelection::BuySkin() {
 }
 
 void CharacterSelection::LetsStart() {
-  UniversalHealthManger* energy = world().Get<UniversalHealthManger>();
-  if (!energy) {
-    world().log().Error("unicorn screen: no energy display to spend from");
-    return;
-  }
+  Wallet& wallet = Wallet::Of(world());
   // Spending while empty opens the health shop; play does not start.
-  if (energy->GetHealthBits() <= 0) {
-    energy->SubtractBit();
+  if (wallet.HealthBits() <= 0) {
+    wallet.SpendBit();
     return;
   }
   if (starting) return;
-  energy->SubtractBit();
+  wallet.SpendBit();
   starting = true;
   if (StartLevel) StartLevel->interactable = false;
   if (Tut) Tut->interactable = false;
@@ -183,7 +175,7 @@ void CharacterSelection::LetsSwitch() {
 
 void CharacterSelection::OnDestroy() {
   if (!starting || levelLoading) return;
-  if (UniversalHealthManger* energy = world().Get<UniversalHealthManger>()) energy->AddBit();
+  Wallet::Of(world()).AddBit(WalletCause::Refund);
 }
 
 void CharacterSelection::LetsBack() {

@@ -5,6 +5,7 @@
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
 #include "core/Saturating.h"
+#include "economy/Wallet.h"
 #include "menu/MainMenu.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
@@ -52,10 +53,10 @@ void ClaimRewardClicked::Claim() {
 void ClaimRewardClicked::Give(int gift) {
   switch (gift) {
     case 0:
-      grants::Gems(world(), 20);
+      Wallet::Of(world()).AddGems(20, WalletCause::Reward);
       break;
     case 1:
-      grants::EnergyUnit(world());
+      Wallet::Of(world()).AddUnit(WalletCause::Reward);
       break;
     case 2:
       grants::Unicorn(5);

@@ -7,6 +7,7 @@
 #include "core/GameConstants.h"
 #include "core/GameMultiLang.h"
 #include "core/Pieces.h"
+#include "economy/Wallet.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
@@ -153,10 +154,10 @@ void FreeStufCardManager::ClaimTheReward() {
   if (ID < 0 || IsClaimed() || Watched() != Required()) return;
   static const int kGems[] = {10, 35, 50};
   if (ID <= 2) {
-    grants::Gems(world(), kGems[ID]);
+    Wallet::Of(world()).AddGems(kGems[ID], WalletCause::Reward);
     Reset();
   } else if (ID <= kLastRepeatable) {
-    for (int i = 0, n = ID == 3 ? 1 : 3; i < n; ++i) grants::EnergyUnit(world());
+    for (int i = 0, n = ID == 3 ? 1 : 3; i < n; ++i) Wallet::Of(world()).AddUnit(WalletCause::Reward);
     Reset();
   } else if (UnicornOf(ID) >= 0) {
     grants::Unicorn(UnicornOf(ID));

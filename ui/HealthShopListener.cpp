@@ -2,6 +2,7 @@
 
 #include "ads/PluginCallBackManager.h"
 #include "core/Pieces.h"
+#include "economy/Wallet.h"
 #include "menu/UniversalHealthManger.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
@@ -11,8 +12,7 @@
 
 void HealthShopListener::OnEnable() {
   Layout();
-  auto* energy = world().Get<UniversalHealthManger>();
-  SetShown(Tutorial, energy && energy->GetHealthCount() <= 0);
+  SetShown(Tutorial, Wallet::Of(world()).HealthCount() <= 0);
 }
 
 void HealthShopListener::Layout() {
@@ -36,7 +36,7 @@ void HealthShopListener::DimondsButtonClicked() {
 }
 
 void HealthShopListener::WatchAdForhealth() {
-  if (auto* energy = world().Get<UniversalHealthManger>()) energy->ShowAdToIncreaseHealthBit();
+  UniversalHealthManger::ShowAdToIncreaseHealthBit(world());
   SetShown(Tutorial, false);
 }
 

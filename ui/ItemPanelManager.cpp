@@ -8,7 +8,7 @@
 #include "core/Pieces.h"
 #include "core/SoundManager.h"
 #include "core/TextTranslator.h"
-#include "menu/CoinsCollectFxHeader.h"
+#include "economy/Wallet.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
@@ -82,10 +82,8 @@ void ItemPanelManager::ItemClickListener(int n) {
 }
 
 void ItemPanelManager::BuyPreviewed(int n) {
-  const int gems = GameConstants::getGems();
-  if (gems < price) return;  // the preview stays; nothing is spent
-  GameConstants::updateGems(gems - price);
-  if (auto* fly = world().Get<CoinsCollectFxHeader>()) fly->Detected();
+  // Too few gems: the preview stays and nothing is spent.
+  if (!Wallet::Of(world()).SpendGems(price, WalletCause::Purchase)) return;
   if (PlayerAnim) PlayerAnim->Play("trample1");
   SetShown(At(Buy, n), false);
   CharaterCustomization::PurchasedItem(Category(), n);

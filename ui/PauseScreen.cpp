@@ -11,13 +11,13 @@
 #include "core/Pieces.h"
 #include "core/Scenes.h"
 #include "core/Session.h"
+#include "economy/Wallet.h"
 #include "level/Level.h"
 #include "level/LevelEndView.h"
 #include "level/LevelReach.h"
 #include "level/ObjectiveScript.h"
 #include "menu/CoinsCollectFxHeader.h"
 #include "menu/MenuManagerScript.h"
-#include "menu/UniversalHealthManger.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/Resources.h"
@@ -69,8 +69,7 @@ void PauseScreen::OpenAsComplete() {
     Session::Of(world()).GiftBoxGiven = false;  // a new completion, with its own box to come
     CoinsCollectFxHeader* fly = world().Get<CoinsCollectFxHeader>();
     if (fly && DoubleCoinSpot) fly->origin = DoubleCoinSpot;
-    GameConstants::AddGems(5);
-    if (fly) fly->ButtonPressed();
+    Wallet::Of(world()).AddGems(5, WalletCause::Reward);
   }
   if (StoredActivity() >= GameConstants::MaxActs) {
     LevelEndView level = LevelEndView::Of(world());
@@ -175,15 +174,11 @@ void PauseScreen::ShowLoadingScreen() { MenuManagerScript::Spawn(world(), "Loadi
 
 void PauseScreen::startnextactivity() {
   if (loading_) return;
-  UniversalHealthManger* energy = world().Get<UniversalHealthManger>();
-  if (!energy) {
-    world().log().Warning("no energy display: the next activity cannot be paid for");
-    return;
-  }
+  Wallet& wallet = Wallet::Of(world());
   // As on the unicorn screen, the last bit still plays: what stops play is
   // having none before the spend.
-  const bool empty = energy->GetHealthBits() <= 0;
-  if (pause_ == kLevelComplete) energy->SubtractBit();
+  const bool empty = wallet.HealthBits() <= 0;
+  if (pause_ == kLevelComplete) wallet.SpendBit();
   FromRestart(world()) = true;
   if (empty) return;
   LoadStarted();
@@ -202,16 +197,14 @@ eng::Seq PauseScreen::StarNextActivityWithDealy() {
 }
 
 void PauseScreen::TryActivityAgain() {
-  UniversalHealthManger* energy = world().Get<UniversalHealthManger>();
-  if (!energy || energy->GetHealthBits() <= 0 || LoadStarted()) return;
+  if (Wallet::Of(world()).HealthBits() <= 0 || LoadStarted()) return;
   ShowLoadingScreen();
   StartSeq(RestartThisActivity());
   world().time().SetTimeScale(1);
 }
 
 eng::Seq PauseScreen::RestartThisActivity() {
-  UniversalHealthManger* energy = world().Get<UniversalHealthManger>();
-  if (!energy || energy->GetHealthBits() <= 0) co_return;
+  if (Wallet::Of(world()).HealthBits() <= 0) co_return;
   StopTracks(world(), {"surf", "Cultivator", "wheel"});
   // Undo the completion's step; never below the first activity.
   GameConstants::updateCurrentAct(std::max(0, StoredActivity() - 1));

@@ -62,6 +62,7 @@ class PauseScreen : public eng::Component, public LevelCompleteScreen, public En
   bool intrestcheck = false;
   bool skiplock = false;
 
+  void Awake() override { FollowEnergy(*this); }
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

@@ -7,9 +7,9 @@
 #include "core/Scenes.h"
 #include "core/Session.h"
 #include "core/SoundManager.h"
+#include "economy/Wallet.h"
 #include "level/LevelCompleteScreen.h"
 #include "menu/EpisodeSelection.h"
-#include "menu/Header.h"
 #include "menu/MenuManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ops.h"
@@ -95,16 +95,15 @@ void Shop::OnDestroy() {
 }
 
 void Shop::UnlockEp2WithGems() {
-  const int gems = GameConstants::getGems();
+  Wallet& wallet = Wallet::Of(world());
   // Already open (bought elsewhere meanwhile): nothing to sell.
-  if (gems < kEp2Price || EpisodeSelection::EpisodeOpen(1)) {
+  if (!wallet.CanAfford(kEp2Price) || EpisodeSelection::EpisodeOpen(1)) {
     Close();
     return;
   }
   PlayButton(world());
-  GameConstants::updateGems(gems - kEp2Price);
+  wallet.SpendGems(kEp2Price, WalletCause::Unlock);
   Layout();
-  if (auto* header = world().Get<Header>()) header->Start();
   PlayButton(world());
   // The episode panel unlocks and redraws itself; without one on screen the
   // unlock is stored directly, so the gems are never spent for nothing.

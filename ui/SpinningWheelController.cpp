@@ -9,6 +9,7 @@
 #include "core/Saturating.h"
 #include "economy/PendingPrize.h"
 #include "economy/RewardClock.h"
+#include "economy/Wallet.h"
 #include "menu/MenuManagerScript.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/audio/AudioSource.h"
@@ -21,7 +22,6 @@
 #include "platform/util/Log.h"
 #include "platform/util/Random.h"
 #include "ui/HealthShopListener.h"
-#include "ui/RewardGrants.h"
 
 HB_OPS(SpinningWheelController) {
   ops.Add("Spin", &SpinningWheelController::Spin);
@@ -147,8 +147,7 @@ void SpinningWheelController::LateUpdate() {
   const int spins = GetSpinners();
   const int shown = spins <= 0 ? (freeAvailable ? 1 : 0) : spins;
   if (RemaininSpins) RemaininSpins->text = GameMultiLang::GetDisplayText(world(), "SPINSLEFT", {std::to_string(shown)});
-  newTime = rewardclock::Now(world());
-  freeAvailable = spins > 0 || rewardclock::Elapsed(oldTime, newTime, kWait);
+  freeAvailable = SpinIsFree();
   if (!freeAvailable && FreeSpinIn)
     FreeSpinIn->text = GameMultiLang::GetDisplayText(world(), "FREEIN", {rewardclock::Countdown(newTime, nextTime)});
   if (!spinning_) ShowSpinButton(freeAvailable);
@@ -168,14 +167,20 @@ void SpinningWheelController::ShowSpinButton(bool free) {
 
 // --- Spinning ----------------------------------------------------------------------
 
+bool SpinningWheelController::SpinIsFree() {
+  newTime = rewardclock::Now(world());
+  // A spin in hand is free at once; otherwise the wait must be over.
+  return GetSpinners() > 0 || rewardclock::Elapsed(oldTime, newTime, kWait);
+}
+
 bool SpinningWheelController::EffectsOff() { return GameConstants::EffectsMuted(); }
 
 void SpinningWheelController::Spin() {
   if (spinning_) return;
-  newTime = rewardclock::Now(world());
   const bool inHand = GetSpinners() > 0;
-  const bool free = inHand || rewardclock::Elapsed(oldTime, newTime, kWait);
-  if (!free && GameConstants::getGems() < kSpinPrice) {
+  const bool free = SpinIsFree();
+  Wallet& wallet = Wallet::Of(world());
+  if (!free && !wallet.CanAfford(kSpinPrice)) {
     HealthShopListener::CurrentState(world()) = HealthShopListener::State::Dimonds;
     MenuManagerScript::Spawn(world(), "HealthShop");
     return;
@@ -194,7 +199,7 @@ void SpinningWheelController::Spin() {
   if (inHand)
     SetSpriner(-1);
   else if (!free)
-    grants::SpendGems(world(), kSpinPrice);
+    wallet.SpendGems(kSpinPrice, WalletCause::Purchase);
   spinning_ = true;
   if (backBtn) backBtn->interactable = false;
   SetShown(watchAdbtn, false);
@@ -265,11 +270,11 @@ void SpinningWheelController::GrantPrize() {
 
 void SpinningWheelController::PayPrize(eng::World& world, const Prize& prize) {
   if (prize.rewardType == "coins")
-    grants::Gems(world, prize.reward);
+    Wallet::Of(world).AddGems(prize.reward, WalletCause::Reward);
   else if (prize.rewardType == "retry")
     GrantFreeSpin(world);
   else
-    grants::EnergyUnit(world);
+    Wallet::Of(world).AddUnit(WalletCause::Reward);
 }
 
 void SpinningWheelController::PayLeftover(eng::World& world) {

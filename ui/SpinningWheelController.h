@@ -108,6 +108,8 @@ class SpinningWheelController : public eng::Component {
   // A spin in hand, and the wait already over.
   static void GrantFreeSpin(eng::World& world);
   static void AddSpins(int number);
+  // Whether a spin now costs nothing; sets newTime to now.
+  bool SpinIsFree();
   void ShowSpinButton(bool free);
   void Report(const std::string& parameter, const std::string& value);
   static bool EffectsOff();

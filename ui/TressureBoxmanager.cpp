@@ -3,6 +3,7 @@
 #include "core/GameConstants.h"
 #include "core/Pieces.h"
 #include "economy/PendingPrize.h"
+#include "economy/Wallet.h"
 #include "menu/UniversalHealthManger.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Widgets.h"
 #include "platform/util/Log.h"
 #include "platform/util/Random.h"
-#include "ui/RewardGrants.h"
 
 HB_OPS(TressureBoxmanager) {
   ops.Add("OpenChest", &TressureBoxmanager::OpenChest);
@@ -50,7 +50,7 @@ void TressureBoxmanager::PayLeftover(eng::World& world) {
   const std::optional<int> gems = PendingPrize::TreasureBox.Take(world);
   if (!gems) return;
   world.log().Info("The treasure box left unclaimed is paid: " + std::to_string(*gems) + " gems");
-  grants::Gems(world, *gems);
+  Wallet::Of(world).AddGems(*gems, WalletCause::Reward);
 }
 
 void TressureBoxmanager::Pay() {
@@ -58,7 +58,7 @@ void TressureBoxmanager::Pay() {
   holds_ = false;
   // Out of the store in the frame that pays it.
   PendingPrize::TreasureBox.Clear(world());
-  grants::Gems(world(), reward);
+  Wallet::Of(world()).AddGems(reward, WalletCause::Reward);
 }
 
 void TressureBoxmanager::OpenChest() {

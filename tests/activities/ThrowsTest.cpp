@@ -14,6 +14,7 @@
 #include "platform/ui/UiEvents.h"
 #include "tests/activities/ThrowsWorld.h"
 #include "tests/support/CasePrint.h"
+#include "tests/support/StoredGems.h"
 
 namespace {
 
@@ -387,7 +388,7 @@ TEST(TrackPickup, AStarGivesOneGemOnceAndStaysEmptiedOutsideTheRemovingLevels) {
   t.PlaySlot(0, kTargetTrack);
   auto* star = t.Part<JumpCounter>();
   ASSERT_NE(star, nullptr);
-  const int gems = GameConstants::getGems();
+  const int gems = StoredGems();
   const int bits = t.EnergyBits();
   eng::Ref<eng::GameObject> obj = &star->gameObject();
   for (int i = 0; i < 2; ++i) {
@@ -396,7 +397,7 @@ TEST(TrackPickup, AStarGivesOneGemOnceAndStaysEmptiedOutsideTheRemovingLevels) {
     t.gm->currentPlayer->transform().Translate({0, 0, -30});
     t.Frames(2);
   }
-  EXPECT_EQ(GameConstants::getGems(), gems + 1);
+  EXPECT_EQ(StoredGems(), gems + 1);
   EXPECT_EQ(t.EnergyBits(), bits - 1);
   // Statement 6 of every episode removes its pick-ups.
   EXPECT_EQ(t.gm->CurrentLevel()->statmentNumber, 6);

@@ -6,6 +6,7 @@
 #include "core/GameConstants.h"
 #include "tests/ads/AdsFixture.h"
 #include "tests/support/CasePrint.h"
+#include "tests/support/StoredGems.h"
 
 using eng::AdKind;
 using States = AdConstants::States;
@@ -146,13 +147,13 @@ TEST_F(AdService, AnEmptyBannerListShowsNothingAndRatingHidesTheBanner) {
 TEST_F(AdService, TheSwitchTurnsEveryMomentOffRewardedOnesIncluded) {
   BootWithAds({}, {});
   AdConstants::Of(world()).adSwitch = 0;
-  const int gems = GameConstants::getGems();
+  const int gems = StoredGems();
   PluginCallBackManager::RequestRewardedVideo(world(), PluginCallBackManager::RewardTypes::FreeGems);
   Frames(2);
   EXPECT_EQ(LogCount("AD CASE : "), 0);
   EXPECT_EQ(AnalyticsCount("Ads_Analysis", "Ads", "NO_REWARD"), 0);
   EXPECT_NE(world().Find("NoVideoAlert(Clone)"), nullptr);
-  EXPECT_EQ(GameConstants::getGems(), gems);
+  EXPECT_EQ(StoredGems(), gems);
 }
 
 TEST_F(AdService, NoRewardedVideoAnywhereShowsTheNoVideoDialog) {

@@ -7,6 +7,7 @@
 #include "core/GameConstants.h"
 #include "platform/engine/GameObject.h"
 #include "tests/ads/AdsFixture.h"
+#include "tests/support/StoredGems.h"
 
 using eng::AdEventType;
 using eng::AdKind;
@@ -38,7 +39,7 @@ class RewardWatcher : public DevAdsFixture {
 
 TEST_F(RewardWatcher, ShowsTheConfigurationInForceAndAddsTwentyOncePerWatchedVideo) {
   BootWithFacebookVideos();
-  GameConstants::updateGems(100);
+  StoreGems(100);
   ToggleTestControls();
   EXPECT_EQ(RewardLine(), "ads: local configuration");
   WatchVideo();
@@ -47,7 +48,7 @@ TEST_F(RewardWatcher, ShowsTheConfigurationInForceAndAddsTwentyOncePerWatchedVid
   WatchVideo();
   EXPECT_EQ(RewardLine(), "reward: 60");
   EXPECT_EQ(world().Get<PluginCallBackTest>()->val, 60);
-  EXPECT_EQ(GameConstants::getGems(), 120) << "the dispatch still grants, once per video";
+  EXPECT_EQ(StoredGems(), 120) << "the dispatch still grants, once per video";
 }
 
 TEST_F(RewardWatcher, AMissingVideoLeavesOneDialogThoughTheDispatchAnswersToo) {
@@ -79,14 +80,14 @@ TEST_F(RewardWatcher, OpensTheDialogItselfOnlyWhileNoneIsOpen) {
 
 TEST_F(RewardWatcher, StopsCountingWhileThePanelIsClosedAndGoesOnFromItsCountWhenReopened) {
   BootWithFacebookVideos();
-  GameConstants::updateGems(100);
+  StoreGems(100);
   ToggleTestControls();
   WatchVideo();
   ASSERT_EQ(RewardLine(), "reward: 40");
   ToggleTestControls();  // closed
   WatchVideo();
   EXPECT_EQ(LogCount("Gave Rewards"), 3) << "two grants by the dispatch, one count by the watcher";
-  EXPECT_EQ(GameConstants::getGems(), 120);
+  EXPECT_EQ(StoredGems(), 120);
   ToggleTestControls();  // open again
   EXPECT_EQ(RewardLine(), "ads: local configuration");
   WatchVideo();

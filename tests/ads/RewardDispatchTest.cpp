@@ -9,6 +9,7 @@
 #include "core/GameConstants.h"
 #include "tests/ads/AdsFixture.h"
 #include "tests/support/CasePrint.h"
+#include "tests/support/StoredGems.h"
 
 using eng::AdEventType;
 using eng::AdKind;
@@ -26,7 +27,7 @@ class RewardDispatch : public AdsFixture {
 
 TEST_F(RewardDispatch, AWatchedVideoPaysOnceThoughTheNetworkReportsItsEndTwiceAndLate) {
   BootWithAds();
-  GameConstants::updateGems(100);
+  StoreGems(100);
   Request(RewardTypes::FreeGems);
   ASSERT_EQ(fb().shown, std::vector<AdKind>{AdKind::Rewarded});
   fb().Send(AdEventType::Finished, AdKind::Rewarded);
@@ -36,49 +37,49 @@ TEST_F(RewardDispatch, AWatchedVideoPaysOnceThoughTheNetworkReportsItsEndTwiceAn
   fb().Send(AdEventType::Finished, AdKind::Rewarded);
   fb().Send(AdEventType::Closed, AdKind::Rewarded);
   Frames(2);
-  EXPECT_EQ(GameConstants::getGems(), 110);
+  EXPECT_EQ(StoredGems(), 110);
   EXPECT_EQ(AnalyticsCount("Ads_Analysis", "Ads", "FB_REWARDED"), 1);
   EXPECT_EQ(LogCount("Gave Rewards"), 1);
 }
 
 TEST_F(RewardDispatch, AVideoClosedBeforeItsEndPaysNothing) {
   BootWithAds();
-  GameConstants::updateGems(100);
+  StoreGems(100);
   Request(RewardTypes::FreeGems);
   fb().Send(AdEventType::Closed, AdKind::Rewarded);
   Frames(2);
-  EXPECT_EQ(GameConstants::getGems(), 100);
+  EXPECT_EQ(StoredGems(), 100);
   EXPECT_EQ(LogCount("Gave Rewards"), 0);
 }
 
 TEST_F(RewardDispatch, ASkippedUnityVideoPaysNothingAndLeavesTheRequestOpen) {
   BootWithAds({}, {AdKind::Rewarded});  // only Unity has a rewarded video
-  GameConstants::updateGems(100);
+  StoreGems(100);
   Request(RewardTypes::FreeGems);
   ASSERT_EQ(unity().shown, std::vector<AdKind>{AdKind::Rewarded});
   unity().Send(AdEventType::Skipped, AdKind::Rewarded);
   unity().Send(AdEventType::Closed, AdKind::Rewarded);
   unity().Send(AdEventType::Closed, AdKind::Rewarded);
   Frames(2);
-  EXPECT_EQ(GameConstants::getGems(), 100);
+  EXPECT_EQ(StoredGems(), 100);
   EXPECT_TRUE(AdConstants::Of(world()).isRewardedAd);
   EXPECT_EQ(LogCount("The ad was skipped before reaching the end."), 1);
 }
 
 TEST_F(RewardDispatch, AFailedVideoPaysNothing) {
   BootWithAds({}, {AdKind::Rewarded});
-  GameConstants::updateGems(100);
+  StoreGems(100);
   Request(RewardTypes::FreeGems);
   unity().Send(AdEventType::Failed, AdKind::Rewarded);
   unity().Send(AdEventType::Finished, AdKind::Rewarded);
   unity().Send(AdEventType::Closed, AdKind::Rewarded);
   Frames(2);
-  EXPECT_EQ(GameConstants::getGems(), 100);
+  EXPECT_EQ(StoredGems(), 100);
 }
 
 TEST_F(RewardDispatch, AVideoThatEndsAfterASceneChangeStillPaysOnce) {
   BootWithAds();
-  GameConstants::updateGems(100);
+  StoreGems(100);
   Request(RewardTypes::FromShop);
   world().LoadScene(3);
   Frames(3);
@@ -86,7 +87,7 @@ TEST_F(RewardDispatch, AVideoThatEndsAfterASceneChangeStillPaysOnce) {
   fb().Send(AdEventType::Closed, AdKind::Rewarded);
   fb().Send(AdEventType::Closed, AdKind::Rewarded);
   Frames(2);
-  EXPECT_EQ(GameConstants::getGems(), 105);
+  EXPECT_EQ(StoredGems(), 105);
 }
 
 // Each reward type's grant, in the stable: outside the screens that
@@ -109,13 +110,13 @@ TEST_P(Grants, EachRewardTypeGrantsWhatItPromises) {
   BootWithAds();
   world().LoadScene(3);
   Frames(2);
-  GameConstants::updateGems(100);
+  StoreGems(100);
   prefs().SetInt("Number_of_Boosts", 3);
   world().Get<PluginCallBackManager>()->currentRewardType = c.type;
   AdConstants::Of(world()).sawRewardedAd = true;
   world().Get<AdController>()->GaveReward();
   Frames(1);
-  EXPECT_EQ(GameConstants::getGems(), 100 + c.gems);
+  EXPECT_EQ(StoredGems(), 100 + c.gems);
   EXPECT_EQ(prefs().GetInt("Number_of_Boosts", 0), 3 + c.boosts);
   EXPECT_FALSE(AdConstants::Of(world()).sawRewardedAd);
   EXPECT_EQ(LogCount("Gave Rewards"), 1);
@@ -155,10 +156,10 @@ TEST_F(RewardDispatch, AFreeStuffVideoRaisesTheCardsEventOnce) {
 
 TEST_F(RewardDispatch, AStrayReportWithNoWatchedVideoGrantsNothing) {
   BootWithAds();
-  GameConstants::updateGems(100);
+  StoreGems(100);
   world().Get<PluginCallBackManager>()->currentRewardType = RewardTypes::FreeGems;
   world().Get<AdController>()->GaveReward();
-  EXPECT_EQ(GameConstants::getGems(), 100);
+  EXPECT_EQ(StoredGems(), 100);
 }
 
 TEST_F(RewardDispatch, TheLaunchCounterGoesUpOncePerRun) {

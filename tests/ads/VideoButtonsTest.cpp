@@ -11,6 +11,7 @@
 #include "menu/ActivitySelection.h"
 #include "tests/ads/AdsFixture.h"
 #include "tests/support/CasePrint.h"
+#include "tests/support/StoredGems.h"
 #include "ui/ActCompleted.h"
 #include "ui/PauseScreen.h"
 
@@ -84,7 +85,7 @@ TEST_P(VideoButtons, AVideoGrantsOnceAndNoVideoShowsTheDialog) {
   prefs().SetInt("Unicon_Health", 2);
   prefs().SetInt("Unicon_Health_Bits", 5);
   energy = 2;
-  GameConstants::updateGems(100);
+  StoreGems(100);
   gems = 100;
   c.press(*this);
   if (videoReady) {
@@ -104,12 +105,12 @@ const ButtonCase kButtons[] = {
     {"double_gems",
      [](VideoButtons& f) {
        PauseScreen& s = f.LevelEnd();
-       f.gems = GameConstants::getGems();
+       f.gems = StoredGems();
        f.Press(&s.DoubleCoinsButton->gameObject());
        if (eng::GameObject* panel = f.world().Find("ActCompleted"))
          f.Press(&panel->GetComponent<ActCompleted>()->DOUBLEREWARDCALL->gameObject());
      },
-     [](VideoButtons& f) { return GameConstants::getGems() == f.gems + 5; }},
+     [](VideoButtons& f) { return StoredGems() == f.gems + 5; }},
     {"unicorn_on_the_level_end",
      [](VideoButtons& f) {
        PauseScreen& s = f.LevelEnd();
@@ -128,7 +129,7 @@ const ButtonCase kButtons[] = {
        f.Open("Templates/HealthShop");
        f.Press(f.Named("Health Shop(Clone)", "Dialog/DimondsDialog/WatchForGems"));
      },
-     [](VideoButtons& f) { return GameConstants::getGems() == f.gems + 10; }},
+     [](VideoButtons& f) { return StoredGems() == f.gems + 10; }},
     {"energy_in_the_stable",
      [](VideoButtons& f) {
        f.world().LoadSceneNow(3);

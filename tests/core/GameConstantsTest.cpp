@@ -26,7 +26,7 @@ class Store : public ::testing::Test {
 };
 
 TEST_F(Store, AFreshStoreReadsTheFirstRunDefaults) {
-  EXPECT_EQ(GameConstants::getGems(), 1);
+  EXPECT_EQ(GameConstants::Get(GameConstants::Saved::Gems), 1);
   EXPECT_EQ(GameConstants::getCurrentAct(), 0);
   EXPECT_EQ(GameConstants::CurrentEpisode(), 0);
   EXPECT_EQ(GameConstants::getCurrentTut(), 0);
@@ -50,7 +50,7 @@ TEST_F(Store, CompositeKeysAreTheSavedFormat) {
 }
 
 TEST_F(Store, AccessorsWriteTheirOwnKeys) {
-  GameConstants::updateGems(25);
+  GameConstants::Set(GameConstants::Saved::Gems, 25);
   GameConstants::updateCurrentAct(18);
   GameConstants::updateTut(3);
   GameConstants::SetBoost(2);
@@ -76,26 +76,7 @@ TEST_F(Store, AStoredEpisodeOutsideTheGameReadsAsTheNearestRealOne) {
   }
 }
 
-TEST_F(Store, GemArithmeticSaturates) {
-  struct Case {
-    int balance, delta, after;
-  };
-  const Case cases[] = {
-      {2147483645, 5, INT_MAX},
-      {INT_MAX, 1, INT_MAX},
-      {10, 5, 15},
-      {100, -100, 0},
-      {3, -50, 0},
-      // A worn negative balance reads as none.
-      {-4, 10, 10},
-      {-4, -1, 0},
-      {0, INT_MIN, 0},
-  };
-  for (auto c : cases) {
-    GameConstants::updateGems(c.balance);
-    GameConstants::AddGems(c.delta);
-    EXPECT_EQ(GameConstants::getGems(), c.after) << c.balance << " + " << c.delta;
-  }
+TEST(Saturating, SumsStopAtTheIntLimits) {
   EXPECT_EQ(SatAdd(INT_MIN, -1), INT_MIN);
   EXPECT_EQ(SatAdd(INT_MAX, INT_MAX), INT_MAX);
 }
@@ -120,7 +101,7 @@ TEST(StoreOnDisk, FlushedValuesSurviveACrashRightAfterTheChange) {
       {"CurrentActivity", [] { GameConstants::updateCurrentAct(7); }, 7, true},
       {"CurrentTut", [] { GameConstants::updateTut(3); }, 3, true},
       {"SoundEffect", [] { GameConstants::updateSoundEffect(1); }, 1, true},
-      {"GEMS_KEY", [] { GameConstants::updateGems(40); }, 40, false},
+      {"GEMS_KEY", [] { GameConstants::Set(GameConstants::Saved::Gems, 40); }, 40, false},
       {"Number_of_Boosts", [] { GameConstants::SetBoost(2); }, 2, false},
   };
   for (const Case& c : cases) {
@@ -295,7 +276,7 @@ TEST(WornStoreLog, AValueOfAnotherKindIsReportedOnceAndKeptAsStored) {
   prefs.SetFloat("U_FreeSpins", 2.0f);
   prefs.SetInt(GameConstants::CURRENTFILLUNICORNVALUE, 1);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(GameConstants::getGems(), 1);
+    EXPECT_EQ(GameConstants::Get(GameConstants::Saved::Gems), 1);
     EXPECT_EQ(GameConstants::getConstant("U_FreeSpins"), 0);
     EXPECT_FLOAT_EQ(GameConstants::getFloatConstant(GameConstants::CURRENTFILLUNICORNVALUE), 0);
   }

@@ -2,6 +2,7 @@
 
 #include "core/GameConstants.h"
 #include "core/SoundManager.h"
+#include "economy/Wallet.h"
 #include "menu/CoinsCollectFxHeader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Widgets.h"
@@ -63,7 +64,7 @@ TEST_F(CoinFly, AGainOfFiveFliesSixIconsAndEndsOnTheStoredCount) {
   fx->Gems->text = "7";  // whatever the label showed before
   fx->ButtonPressed();
   EXPECT_EQ(Clips("win3"), 1);
-  EXPECT_EQ(fx->Gems->text, "8");
+  EXPECT_EQ(fx->Gems->text, "12");  // the first of six icons takes a sixth of the way
   int most = 0;
   for (int f = 0; f < 100; ++f) {
     tw.Frames(1);
@@ -74,16 +75,22 @@ TEST_F(CoinFly, AGainOfFiveFliesSixIconsAndEndsOnTheStoredCount) {
   EXPECT_TRUE(Icons().empty());
 }
 
-TEST_F(CoinFly, AGainCountsEveryIconThatLeaves) {
-  tw.prefs.SetInt("GEMS_KEY", 100);
-  fx->Gems->text = "0";
-  fx->ButtonPressed();
+TEST_F(CoinFly, AGainCountsTheChangeItIsHandedAcrossItsIcons) {
+  tw.prefs.SetInt("GEMS_KEY", 130);
+  fx->Gems->text = "7";  // a stale label: the change says where it starts
+  fx->Animate(WalletChange{.currency = Currency::Gems,
+                           .cause = WalletCause::Reward,
+                           .before = 100,
+                           .after = 130,
+                           .energy = {},
+                           .rule = energy::Rule::Normal,
+                           .spentSlot = -1});
   std::vector<std::string> shown{fx->Gems->text};
   for (int f = 0; f < 90; ++f) {
     tw.Frames(1);
     if (shown.back() != fx->Gems->text) shown.push_back(fx->Gems->text);
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "100"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"105", "110", "115", "120", "125", "130"}));
 }
 
 TEST_F(CoinFly, ASpendFliesFromTheCounterToTheFallAndCountsDown) {
@@ -99,6 +106,23 @@ TEST_F(CoinFly, ASpendFliesFromTheCounterToTheFallAndCountsDown) {
   EXPECT_NEAR(icon->ScreenRect().center().y, fx->Fall->GetComponent<eng::UIRect>()->ScreenRect().center().y, 10.0f);
   tw.Seconds(1.5);
   EXPECT_EQ(fx->Gems->text, "4");
+}
+
+TEST_F(CoinFly, AHandedSpendFliesOutOfTheCounter) {
+  tw.prefs.SetInt("GEMS_KEY", 40);
+  fx->Animate(WalletChange{.currency = Currency::Gems,
+                           .cause = WalletCause::Purchase,
+                           .before = 100,
+                           .after = 40,
+                           .energy = {},
+                           .rule = energy::Rule::Normal,
+                           .spentSlot = -1});
+  ASSERT_EQ(Icons().size(), 1u);
+  const eng::Vec2 start = Icons()[0]->ScreenRect().center();
+  EXPECT_NEAR(start.x, fx->destination->GetComponent<eng::UIRect>()->ScreenRect().center().x, 0.5f);
+  EXPECT_EQ(fx->Gems->text, "90");
+  tw.Seconds(2);
+  EXPECT_EQ(fx->Gems->text, "40");
 }
 
 TEST_F(CoinFly, AtTimeScaleZeroTheIconInFlightArrivesButTheNextWaits) {

@@ -4,6 +4,7 @@
 
 #include "content/EnergyBar.h"
 #include "content/GameplayUi.h"
+#include "economy/Wallet.h"
 #include "menu/MenuManagerScript.h"
 #include "menu/UniversalHealthManger.h"
 #include "tests/support/CasePrint.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr int M = kEnergyBitsPerUnit;
+constexpr int M = energy::MaxHealthBitsAllowedPerCount;
 
 // A menu-like scene (1) with a bare top bar, or the gameplay scene (2)
 // whose HUD header carries the energy bar.
@@ -100,6 +101,19 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{"corrupt_negative_bits_with_units", 2, -3, 1, false, Refresh, 1, M, "2", "5", M, false},
                       PairCase{"corrupt_negative_count", -4, 2, 1, false, Refresh, 0, 2, "1", "2", 2, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Energy, SpendingPastEmptyAgainOpensNoSecondShop) {
+  Energy e(1);
+  e.g.prefs.SetInt("Unicon_Health", 0);
+  e.g.prefs.SetInt("Unicon_Health_Bits", 0);
+  e.bar().SubtractBit();
+  e.g.Frames(1);
+  e.bar().SubtractBit();
+  e.g.Frames(1);
+  int shops = 0;
+  for (eng::GameObject* root : e.g.w().roots()) shops += root->name == "Health Shop(Clone)";
+  EXPECT_EQ(shops, 1);
+}
 
 TEST(Energy, FirstRunStartsAtThreeWithAFullRow) {
   Energy e(1);

@@ -6,6 +6,7 @@
 #include "menu/MenuManagerScript.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/support/CasePrint.h"
+#include "tests/support/StoredGems.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ TEST_F(MenuShell, FirstRunGrantsBoostsGiftAndGems) {
   Boot();
   EXPECT_EQ(GameConstants::GetBoost(), 2);
   EXPECT_EQ(GameConstants::GetGifts(), 1);
-  EXPECT_EQ(GameConstants::getGems(), 5);
+  EXPECT_EQ(StoredGems(), 5);
   EXPECT_EQ(prefs().GetInt("FIRSTTIME"), 1);
   EXPECT_EQ(prefs().GetInt("My_FirstTime"), 1);
   // With a gift in hand the gift video is not offered.
@@ -26,7 +27,7 @@ TEST_F(MenuShell, FirstRunGrantsBoostsGiftAndGems) {
 TEST_F(MenuShell, LaterMenusGrantNothingMore) {
   prefs().SetInt("GEMS_KEY", 20);
   Boot();
-  EXPECT_EQ(GameConstants::getGems(), 20);  // the top-up only lifts 9 or fewer
+  EXPECT_EQ(StoredGems(), 20);  // the top-up only lifts 9 or fewer
   GameConstants::SetBoost(0);
   GameConstants::SetGifts(0);
   world().LoadScene(1);
@@ -136,11 +137,11 @@ TEST_F(MenuShell, MainMenuUnlockAllNeedsOneHundredGems) {
   prefs().SetInt("GEMS_KEY", 99);
   Boot();
   Click("MainMenu(Clone)/UnlockAll");
-  EXPECT_EQ(GameConstants::getGems(), 99);
+  EXPECT_EQ(StoredGems(), 99);
   EXPECT_EQ(prefs().GetInt("EPISODELOCKS"), 0);
   prefs().SetInt("GEMS_KEY", 100);
   Click("MainMenu(Clone)/UnlockAll");
-  EXPECT_EQ(GameConstants::getGems(), 0);
+  EXPECT_EQ(StoredGems(), 0);
   EXPECT_EQ(prefs().GetInt("EPISODELOCKS"), 17);
   EXPECT_EQ(GameConstants::getCurrentTut(), 3);
   EXPECT_FALSE(Find("MainMenu(Clone)/UnlockAll"));

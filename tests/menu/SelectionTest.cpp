@@ -11,6 +11,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/engine/Resources.h"
 #include "tests/menu/MenuFixture.h"
+#include "tests/support/StoredGems.h"
 
 namespace {
 
@@ -120,13 +121,13 @@ TEST_F(Selection, UnlockAllNeedsFiftyGems) {
   prefs().SetInt("FIRSTTIME", 1);
   auto& panel = OpenActivities();
   panel.unlockall();
-  EXPECT_EQ(GameConstants::getGems(), 49);
+  EXPECT_EQ(StoredGems(), 49);
   EXPECT_EQ(prefs().GetInt("ACTLOCKS0"), 3);
   EXPECT_EQ(GameConstants::getCurrentTut(), 1);
 
   prefs().SetInt("GEMS_KEY", 50);
   panel.unlockall();
-  EXPECT_EQ(GameConstants::getGems(), 0);
+  EXPECT_EQ(StoredGems(), 0);
   EXPECT_EQ(prefs().GetInt("ACTLOCKS0"), 17);
   EXPECT_EQ(GameConstants::getCurrentTut(), 3);
   for (int i = 0; i < 18; ++i) EXPECT_TRUE(Open(i)) << i;
@@ -239,11 +240,11 @@ TEST_F(Selection, EpisodeUnlockNeedsFiftyGemsAndOpensTheLock) {
   EXPECT_TRUE(Find("EpisodeSelection(Clone)/Strip/Content/Episode1/Lock"));
   EXPECT_FALSE(Find("EpisodeSelection(Clone)/Strip/Content/Episode0/Lock"));
   panel.unlockallEpWithGems();
-  EXPECT_EQ(GameConstants::getGems(), 49);
+  EXPECT_EQ(StoredGems(), 49);
   EXPECT_EQ(prefs().GetInt("EPISODELOCKS"), 0);
   prefs().SetInt("GEMS_KEY", 50);
   panel.unlockallEpWithGems();
-  EXPECT_EQ(GameConstants::getGems(), 0);
+  EXPECT_EQ(StoredGems(), 0);
   EXPECT_EQ(prefs().GetInt("EPISODELOCKS"), 1);
   EXPECT_FALSE(Find("EpisodeSelection(Clone)/Strip/Content/Episode1/Lock"));
   EXPECT_TRUE(Find("EpisodeSelection(Clone)/Strip/Content/Episode2/Lock"));

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/EnergyBar.h"
+#include "economy/Wallet.h"
 #include "menu/UniversalHealthManger.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Input.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kUnitBits = kEnergyBitsPerUnit;
+constexpr int kUnitBits = energy::MaxHealthBitsAllowedPerCount;
 constexpr double kPour = 2.6;  // one pour of the tub or the machine, and a frame or two
 using Cam = StableSceneManager::CamState;
 
@@ -204,12 +204,13 @@ INSTANTIATE_TEST_SUITE_P(Stable, Refill,
                                            RefillCase{"FullUnit", 1, kUnitBits, 2, kUnitBits}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(StableRefill, WithoutATopBarTheCompletionScreenStillComes) {
-  Stable s;
+TEST(StableRefill, WithoutATopBarTheUnitStillFillsAndTheCompletionScreenComes) {
+  Stable s(1, 2);
   s.w().Destroy(s.Find("Header(Clone)"));
   s.Frames(1);
   s.hud().ShowFiller();
-  s.Frames(2);
+  s.Seconds(0.25 * kUnitBits + 0.2);
+  EXPECT_EQ(s.Bits(), kUnitBits);
   EXPECT_NE(s.Find("StableCompleted(Clone)"), nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/RewardClock.h"
+#include "tests/support/StoredGems.h"
 #include "tests/support/TestWorld.h"
 #include "tests/ui/RewardsFixture.h"
 #include "ui/CharaterCustomization.h"
@@ -81,9 +82,9 @@ TEST_F(DailyGift, AFreshInstallFindsBothRewardsAvailable) {
 
 TEST_F(DailyGift, TheFirstClaimGivesTwentyGemsAndStartsTheCountdown) {
   Menu();
-  const int gems = GameConstants::getGems();
+  const int gems = StoredGems();
   Click(kDaily);
-  EXPECT_EQ(GameConstants::getGems(), gems + 20);
+  EXPECT_EQ(StoredGems(), gems + 20);
   EXPECT_EQ(prefs().GetString("PlayDate"), kStart);
   EXPECT_FALSE(Usable(kDaily));
   EXPECT_EQ(TextAt(kDailyTimer), "24:0:0");
@@ -126,7 +127,7 @@ TEST_F(DailyGift, AClockMovedBackKeepsWaitingUntilADayAfterTheClaim) {
 
 TEST_F(DailyGift, SixDailyClaimsHandOutTheGiftsInOrderThenRewardsClaimed) {
   Menu();
-  const int gems = GameConstants::getGems();
+  const int gems = StoredGems();
   const int energy = Pref("Unicon_Health", 3);
   for (int day = 0; day < 6; ++day) {
     ASSERT_TRUE(Usable(kDaily)) << day;
@@ -134,7 +135,7 @@ TEST_F(DailyGift, SixDailyClaimsHandOutTheGiftsInOrderThenRewardsClaimed) {
     EXPECT_EQ(Pref("S_PlayingDay"), day + 1);
     Advance(kDay);
   }
-  EXPECT_EQ(GameConstants::getGems(), gems + 20);
+  EXPECT_EQ(StoredGems(), gems + 20);
   EXPECT_EQ(Pref("Unicon_Health", 3), energy + 1);
   EXPECT_EQ(Pref("SKINS5"), 1);
   EXPECT_TRUE(CharaterCustomization::IsItemPurchased("Hair", 2));

@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/support/CasePrint.h"
+#include "tests/support/StoredGems.h"
 #include "ui/CharaterCustomization.h"
 #include "ui/FreeStufCardManager.h"
 #include "ui/FreeStuffManager.h"
@@ -98,10 +99,10 @@ TEST_F(FreeStuffPanel, ClaimingTheTenGemCardAddsTenGemsAndStartsItAgain) {
   EXPECT_TRUE(card->Claim->activeSelf());
   card->SetNumberOfAdsWatched();  // a video past the count changes nothing
   EXPECT_EQ(card->Watched(), card->Required());
-  const int gems = GameConstants::getGems();
+  const int gems = StoredGems();
   card->CardClikedListner();
   card->CardClikedListner();  // a second tap asks for a video, it grants nothing
-  EXPECT_EQ(GameConstants::getGems(), gems + 10);
+  EXPECT_EQ(StoredGems(), gems + 10);
   EXPECT_EQ(card->Watched(), 0);
   EXPECT_EQ(Progress(*card), "0 / " + std::to_string(card->CardAttributes.NumberOfVideosOrignal));
   EXPECT_TRUE(card->VideoBase->activeSelf());
@@ -134,9 +135,9 @@ TEST_F(FreeStuffPanel, WornCountsReadInsideTheirRange) {
   Open();
   FreeStufCardManager* ten = Card(0);
   EXPECT_EQ(ten->Watched(), ten->Required());
-  const int gems = GameConstants::getGems();
+  const int gems = StoredGems();
   ten->CardClikedListner();
-  EXPECT_EQ(GameConstants::getGems(), gems + 10);
+  EXPECT_EQ(StoredGems(), gems + 10);
   FreeStufCardManager* thirtyFive = Card(1);
   EXPECT_EQ(thirtyFive->Required(), thirtyFive->CardAttributes.NumberOfVideosOrignal);
   EXPECT_EQ(thirtyFive->Watched(), 0);
@@ -246,9 +247,9 @@ TEST_P(FreeStuffWornCard, ReadsAsProgressTowardTheCardsOwnNumber) {
   ASSERT_EQ(card->CardAttributes.NumberOfVideosOrignal, 6);
   EXPECT_EQ(Progress(*card), c.progress);
   EXPECT_EQ(card->Claim->activeSelf(), c.claimable);
-  const int gems = GameConstants::getGems();
+  const int gems = StoredGems();
   card->CardClikedListner();
-  EXPECT_EQ(GameConstants::getGems(), gems + (c.claimable ? 50 : 0));
+  EXPECT_EQ(StoredGems(), gems + (c.claimable ? 50 : 0));
   if (c.claimable) {
     EXPECT_EQ(Progress(*card), "0 / 6");
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "economy/Wallet.h"
 #include "platform/anim/Animator.h"
 #include "tests/support/ActivityWorld.h"
 #include "tests/support/CasePrint.h"
@@ -30,6 +31,17 @@ struct LevelEnd : ActivityWorld {
   }
   bool Shown(const eng::Ref<eng::Button>& b) { return b && b->gameObject().activeInHierarchy(); }
 };
+
+TEST(LevelEndScreen, ItsEnergyFollowsAUnitGainedWhileItIsUp) {
+  LevelEnd f;
+  f.SetEnergy(0, 0);
+  PauseScreen& s = f.ReadyScreen();
+  ASSERT_EQ(s.HealthCount->text, "0");
+  Wallet::Of(f.w()).AddUnit(WalletCause::Reward);  // an energy video watched over the screen
+  EXPECT_EQ(s.HealthCount->text, "1");
+  EXPECT_EQ(s.HealthBits->text, std::to_string(energy::MaxHealthBitsAllowedPerCount));
+  EXPECT_FLOAT_EQ(s.HealthBitsRemaing->fillAmount(), 1.0f);
+}
 
 // --- Leaving the screen -------------------------------------------------------
 

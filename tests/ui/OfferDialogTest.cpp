@@ -7,6 +7,7 @@
 #include "platform/text/Rtl.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/support/CasePrint.h"
+#include "tests/support/StoredGems.h"
 #include "ui/Shop.h"
 
 namespace {
@@ -92,7 +93,7 @@ TEST_P(SecondEpisodeForGems, SpendsAHundredOrNothingAndCloses) {
   prefs().SetInt("GEMS_KEY", c.gems);
   Open(IAPMode::Ep2);
   Click("IAPDialog(Clone)/Dialog/Ep2Offer/UnlockEp2");
-  EXPECT_EQ(GameConstants::getGems(), c.gemsAfter);
+  EXPECT_EQ(StoredGems(), c.gemsAfter);
   EXPECT_EQ(prefs().GetInt("EPISODELOCKS"), c.unlocked ? 1 : 0);
   EXPECT_EQ(TextAt("Header(Clone)/Bar/Coins/Gems"), std::to_string(c.gemsAfter));
   Frames(1);

@@ -6,6 +6,7 @@
 
 #include "level/GameManagerScript.h"
 #include "tests/ads/AdsFixture.h"
+#include "tests/support/StoredGems.h"
 #include "ui/ActCompleted.h"
 #include "ui/PauseScreen.h"
 
@@ -34,7 +35,7 @@ class RewardPanel : public AdsFixture {
     ASSERT_NE(gm->ActCompleted_, nullptr);
     panel = gm->ActCompleted_->GetComponent<ActCompleted>();
     ASSERT_NE(panel, nullptr);
-    gems = GameConstants::getGems();
+    gems = StoredGems();
   }
   static bool Shown(const eng::Ref<eng::Button>& b) { return b && b->gameObject().activeInHierarchy(); }
   bool PanelOpen() { return gm->ActCompleted_->activeInHierarchy(); }
@@ -65,7 +66,7 @@ TEST_F(RewardPanel, AWatchedVideoPaysOnceThoughTheNetworkReportsItsEndTwice) {
   fb().Send(AdEventType::Finished, AdKind::Rewarded);
   fb().Send(AdEventType::Closed, AdKind::Rewarded);
   Frames(2);
-  EXPECT_EQ(GameConstants::getGems(), gems + 5);
+  EXPECT_EQ(StoredGems(), gems + 5);
   EXPECT_EQ(LogCount("Gave Rewards"), 1);
   EXPECT_TRUE(Shown(panel->CLAIM));
   EXPECT_FALSE(Shown(panel->DOUBLEREWARDCALL));
@@ -77,7 +78,7 @@ TEST_F(RewardPanel, AWatchedVideoPaysOnceThoughTheNetworkReportsItsEndTwice) {
   Seconds(1.2);
   EXPECT_FALSE(PanelOpen());
   EXPECT_EQ(Screens(), 1);
-  EXPECT_EQ(GameConstants::getGems(), gems + 5);
+  EXPECT_EQ(StoredGems(), gems + 5);
 }
 
 TEST_F(RewardPanel, AFailedVideoPaysNothingAndTheOfferStays) {
@@ -89,7 +90,7 @@ TEST_F(RewardPanel, AFailedVideoPaysNothingAndTheOfferStays) {
   fb().Send(AdEventType::Failed, AdKind::Rewarded);
   fb().Send(AdEventType::Closed, AdKind::Rewarded);
   Frames(2);
-  EXPECT_EQ(GameConstants::getGems(), gems);
+  EXPECT_EQ(StoredGems(), gems);
   EXPECT_EQ(LogCount("Gave Rewards"), 0);
   EXPECT_TRUE(PanelOpen());
   EXPECT_TRUE(Shown(panel->SKIP));
@@ -100,7 +101,7 @@ TEST_F(RewardPanel, AFailedVideoPaysNothingAndTheOfferStays) {
   EXPECT_FALSE(PanelOpen());
   EXPECT_EQ(Screens(), 1);
   EXPECT_TRUE(screen->DoubleCoinsButton->interactable);
-  EXPECT_EQ(GameConstants::getGems(), gems);
+  EXPECT_EQ(StoredGems(), gems);
 }
 
 TEST_F(RewardPanel, WithNoVideoToOfferThePanelKeepsOnlyItsCollectButton) {
@@ -114,7 +115,7 @@ TEST_F(RewardPanel, WithNoVideoToOfferThePanelKeepsOnlyItsCollectButton) {
   Seconds(1.2);
   EXPECT_FALSE(PanelOpen());
   EXPECT_EQ(Screens(), 1);
-  EXPECT_EQ(GameConstants::getGems(), gems);
+  EXPECT_EQ(StoredGems(), gems);
 }
 
 // Opened with no level-end screen up, the panel leads on to the screen.

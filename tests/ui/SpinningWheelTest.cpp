@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/util/Random.h"
 #include "tests/support/CasePrint.h"
+#include "tests/support/StoredGems.h"
 #include "tests/ui/RewardsFixture.h"
 #include "ui/SpinningWheelController.h"
 
@@ -114,7 +115,7 @@ TEST_F(WheelDialog, TheWheelComesToRestOnThePrizeItPays) {
   Wheel* wheel = Open();
   for (int spin = 0; spin < 12; ++spin) {
     wheel->SetSpriner(1);
-    const int gems = GameConstants::getGems();
+    const int gems = StoredGems();
     const int energy = Pref("Unicon_Health", 3);
     const int spins = wheel->GetSpinners();
     SpinToRest(*wheel);
@@ -122,7 +123,7 @@ TEST_F(WheelDialog, TheWheelComesToRestOnThePrizeItPays) {
     const Wheel::Prize paid{wheel->rewardType, wheel->reward, 0};
     EXPECT_EQ(Wheel::SectorAt(angle), Wheel::SectorOf(paid)) << spin << " at " << angle;
     EXPECT_TRUE(Find("SpiningWheel(Clone)/PrizePanel"));
-    EXPECT_EQ(GameConstants::getGems(), gems + (wheel->rewardType == "coins" ? wheel->reward : 0)) << spin;
+    EXPECT_EQ(StoredGems(), gems + (wheel->rewardType == "coins" ? wheel->reward : 0)) << spin;
     EXPECT_EQ(Pref("Unicon_Health", 3), energy + (wheel->rewardType == "energy" ? 1 : 0)) << spin;
     EXPECT_EQ(wheel->GetSpinners(), spins - 1 + (wheel->rewardType == "retry" ? 1 : 0)) << spin;
     Click("SpiningWheel(Clone)/PrizePanel/Card/Collect");
@@ -164,6 +165,23 @@ TEST_F(WheelDialog, ARetryOrAVideoMakesASpinFreeAtOnce) {
   EXPECT_EQ(prefs().GetString("PlayTime"), "03/01/2026 09:40:00");
 }
 
+TEST_F(WheelDialog, ASpinInHandIsFreeBeforeTheWaitIsOver) {
+  prefs().SetInt("FirstSpin", 1);
+  prefs().SetString("PlayTime", kStart);  // just spun: without a spin in hand, the next costs gems
+  prefs().SetInt("U_FreeSpins", 1);
+  Wheel* wheel = Open();
+  StoreGems(80);
+  Frames(1);
+  EXPECT_TRUE(wheel->freeAvailable);
+  EXPECT_FALSE(Find("SpiningWheel(Clone)/Spin/Price")) << "no price over a free spin";
+  EXPECT_FALSE(Find("SpiningWheel(Clone)/WatchVideo"));
+  wheel->Spin();
+  Frames(1);
+  EXPECT_TRUE(wheel->IsSpinning());
+  EXPECT_EQ(wheel->GetSpinners(), 0);
+  EXPECT_EQ(StoredGems(), 80) << "the spin in hand paid for it";
+}
+
 TEST_F(WheelDialog, ASpinThatCostsGemsNeedsFifty) {
   const struct {
     int gems;
@@ -175,12 +193,12 @@ TEST_F(WheelDialog, ASpinThatCostsGemsNeedsFifty) {
     prefs().SetString("PlayTime", kStart);  // just spun: the next spin costs gems
     prefs().SetInt("U_FreeSpins", 0);
     Wheel* wheel = Open();
-    GameConstants::updateGems(c.gems);
+    StoreGems(c.gems);
     ASSERT_FALSE(wheel->freeAvailable);
     wheel->Spin();
     Frames(1);
     EXPECT_EQ(wheel->IsSpinning(), c.spins) << c.gems;
-    EXPECT_EQ(GameConstants::getGems(), c.left) << c.gems;
+    EXPECT_EQ(StoredGems(), c.left) << c.gems;
     EXPECT_EQ(Find("Health Shop(Clone)") != nullptr, !c.spins) << c.gems;
     if (!c.spins) {
       EXPECT_TRUE(Find("Health Shop(Clone)/Dialog/DimondsDialog")) << "the gems panel";
@@ -211,7 +229,7 @@ class WheelPrizeHeld : public WheelDialog {
     prefs().SetString("PlayTime", kStart);
     prefs().SetInt("U_FreeSpins", 0);
     Wheel* wheel = Open();
-    GameConstants::updateGems(gems);
+    StoreGems(gems);
     return wheel;
   }
   // What the wheel's prize adds to a purse of `gems`.
@@ -229,10 +247,10 @@ TEST_F(WheelPrizeHeld, TheSpinsPrizeIsStoredWithItsChargeAndClearedWithItsPayout
   const Wheel::Prize rolled = Wheel::PrizeOfRoll(prefs().GetInt("WheelPrize", -1));
   EXPECT_EQ(rolled.rewardType, wheel->rewardType);
   EXPECT_EQ(rolled.reward, wheel->reward);
-  EXPECT_EQ(GameConstants::getGems(), 30);
+  EXPECT_EQ(StoredGems(), 30);
   for (int i = 0; i < 60 * 12 && wheel->IsSpinning(); ++i) Frames(1);
   EXPECT_FALSE(prefs().HasKey("WheelPrize"));
-  EXPECT_EQ(GameConstants::getGems(), GemsAfter(*wheel, 30));
+  EXPECT_EQ(StoredGems(), GemsAfter(*wheel, 30));
 }
 
 TEST_F(WheelPrizeHeld, SpinningTwiceInOneFrameOrAgainMidTurnChargesAndPaysOnce) {
@@ -241,10 +259,10 @@ TEST_F(WheelPrizeHeld, SpinningTwiceInOneFrameOrAgainMidTurnChargesAndPaysOnce) 
   wheel->Spin();
   Frames(60);
   wheel->Spin();
-  EXPECT_EQ(GameConstants::getGems(), 70);
+  EXPECT_EQ(StoredGems(), 70);
   for (int i = 0; i < 60 * 12 && wheel->IsSpinning(); ++i) Frames(1);
   Frames(2);
-  EXPECT_EQ(GameConstants::getGems(), GemsAfter(*wheel, 70));
+  EXPECT_EQ(StoredGems(), GemsAfter(*wheel, 70));
 }
 
 TEST_F(WheelPrizeHeld, ASceneLoadMidTurnPaysThePrizeOnceAndTheNextTopBarNothingMore) {
@@ -257,7 +275,7 @@ TEST_F(WheelPrizeHeld, ASceneLoadMidTurnPaysThePrizeOnceAndTheNextTopBarNothingM
   const int spins = type == "retry" ? 1 : 0;
   ReopenMenu();
   Frames(5);
-  EXPECT_EQ(GameConstants::getGems(), gems) << type;
+  EXPECT_EQ(StoredGems(), gems) << type;
   EXPECT_EQ(Pref("U_FreeSpins"), spins) << type;
   EXPECT_FALSE(prefs().HasKey("WheelPrize"));
 }
@@ -268,19 +286,19 @@ TEST_F(WheelPrizeHeld, ATopBarShownMidTurnLeavesThePrizeToTheTurningWheel) {
   Frames(30);
   MenuManagerScript::Spawn(world(), "TopBar");
   Frames(30);
-  EXPECT_EQ(GameConstants::getGems(), 30);
+  EXPECT_EQ(StoredGems(), 30);
   EXPECT_TRUE(prefs().HasKey("WheelPrize"));
   for (int i = 0; i < 60 * 12 && wheel->IsSpinning(); ++i) Frames(1);
-  EXPECT_EQ(GameConstants::getGems(), GemsAfter(*wheel, 30));
+  EXPECT_EQ(StoredGems(), GemsAfter(*wheel, 30));
 }
 
 TEST_F(WheelPrizeHeld, ASpinStartedOverAPrizeLeftByAnEarlierRunPaysThatOneFirst) {
   Wheel* wheel = OpenPaying(80);
   prefs().SetInt("WheelPrize", 40);  // 50 gems, left by a run killed mid-turn
   wheel->Spin();
-  EXPECT_EQ(GameConstants::getGems(), 80);  // +50 for the old spin, -50 for this one
+  EXPECT_EQ(StoredGems(), 80);  // +50 for the old spin, -50 for this one
   for (int i = 0; i < 60 * 12 && wheel->IsSpinning(); ++i) Frames(1);
-  EXPECT_EQ(GameConstants::getGems(), GemsAfter(*wheel, 80));
+  EXPECT_EQ(StoredGems(), GemsAfter(*wheel, 80));
   EXPECT_FALSE(prefs().HasKey("WheelPrize"));
 }
 
@@ -314,7 +332,7 @@ TEST_P(WheelLeftover, TheNextRunsTopBarPaysItOnce) {
   prefs().SetInt("WheelPrize", c.roll);
   Menu();
   Frames(120);  // the gems' fly
-  EXPECT_EQ(GameConstants::getGems(), 30 + c.gems);
+  EXPECT_EQ(StoredGems(), 30 + c.gems);
   EXPECT_EQ(Pref("Unicon_Health", 3), 2 + c.energy);
   EXPECT_EQ(Pref("U_FreeSpins"), c.spins);
   if (c.spins) {
@@ -325,7 +343,7 @@ TEST_P(WheelLeftover, TheNextRunsTopBarPaysItOnce) {
   EXPECT_FALSE(prefs().HasKey("WheelPrize"));
   ReopenMenu();
   Frames(60);
-  EXPECT_EQ(GameConstants::getGems(), 30 + c.gems);
+  EXPECT_EQ(StoredGems(), 30 + c.gems);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WheelLeftover,

@@ -6,6 +6,7 @@
 #include "menu/MenuManagerScript.h"
 #include "platform/engine/GameObject.h"
 #include "tests/menu/MenuFixture.h"
+#include "tests/support/StoredGems.h"
 #include "ui/BoxManager.h"
 #include "ui/PauseScreen.h"
 #include "ui/TressureBoxmanager.h"
@@ -47,13 +48,13 @@ TEST_F(TreasureBox, OpensOnATapAndPaysItsGemsOnceOnClaim) {
   Seconds(1);
   ASSERT_TRUE(Find("TressureBox(Clone)/Panel/Claim"));
   EXPECT_EQ(TextAt("TressureBox(Clone)/Panel/Reward"), std::to_string(box->reward));
-  const int gems = GameConstants::getGems();
+  const int gems = StoredGems();
   const int reward = box->reward;  // the box is gone after the frame
   EXPECT_EQ(prefs().GetInt("TreasureBoxPrize"), reward) << "held from the moment the box shows";
   box->Claim();
   box->Claim();
   Frames(1);
-  EXPECT_EQ(GameConstants::getGems(), gems + reward);
+  EXPECT_EQ(StoredGems(), gems + reward);
   EXPECT_FALSE(Find("TressureBox(Clone)"));
   EXPECT_FALSE(prefs().HasKey("TreasureBoxPrize"));
 }
@@ -63,13 +64,13 @@ TEST_F(TreasureBox, ABoxLeftWithoutAClaimStillPaysItsGemsOnce) {
   TressureBoxmanager* box = Create();
   Frames(1);
   Click("TressureBox(Clone)/Panel/Open");
-  const int gems = GameConstants::getGems();
+  const int gems = StoredGems();
   const int reward = box->reward;
   // The scene under the box is left (the menu opens again).
   world().LoadScene(1);
   Frames(3);
   EXPECT_FALSE(Find("TressureBox(Clone)"));
-  EXPECT_EQ(GameConstants::getGems(), gems + reward);
+  EXPECT_EQ(StoredGems(), gems + reward);
   EXPECT_FALSE(prefs().HasKey("TreasureBoxPrize"));
 }
 
@@ -79,20 +80,20 @@ TEST_F(TreasureBox, TheGemsOfABoxAKilledRunLeftAreFlownInByTheNextTopBarOnce) {
   prefs().SetInt("TreasureBoxPrize", 12);
   Boot();
   Frames(120);  // the gems' fly
-  EXPECT_EQ(GameConstants::getGems(), 42);
+  EXPECT_EQ(StoredGems(), 42);
   EXPECT_EQ(TextAt("Header(Clone)/Bar/Coins/Gems"), "42");
   EXPECT_FALSE(prefs().HasKey("TreasureBoxPrize"));
   world().LoadScene(1);
   Frames(3);
-  EXPECT_EQ(GameConstants::getGems(), 42);
+  EXPECT_EQ(StoredGems(), 42);
 }
 
 TEST_F(TreasureBox, ANewBoxPaysTheGemsAnEarlierRunLeftBeforeHoldingItsOwn) {
   Boot();
   prefs().SetInt("TreasureBoxPrize", 7);
-  const int gems = GameConstants::getGems();
+  const int gems = StoredGems();
   TressureBoxmanager* box = Create();
-  EXPECT_EQ(GameConstants::getGems(), gems + 7);
+  EXPECT_EQ(StoredGems(), gems + 7);
   EXPECT_EQ(prefs().GetInt("TreasureBoxPrize"), box->reward);
 }
 

@@ -4,6 +4,7 @@
 
 #include "menu/MenuManagerScript.h"
 #include "tests/menu/MenuFixture.h"
+#include "tests/support/StoredGems.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_F(UnicornScreen, BuyingAUnicornFliesGemsAwayAndShowsItsAvatar) {
   Open();
   Click("ChracterSelection(Clone)/Panel0/Bar/Content/Unicorn1");
   Click("ChracterSelection(Clone)/Panel0/Bar/Content/Unicorn1/Buy");
-  EXPECT_EQ(GameConstants::getGems(), 10);
+  EXPECT_EQ(StoredGems(), 10);
   EXPECT_EQ(prefs().GetInt("SKINS1"), 1);
   EXPECT_EQ(prefs().GetInt("CHARACTERLOCK"), 1);
   EXPECT_EQ(TextAt("ChracterSelection(Clone)/Panel0/Bar/Content/Unicorn1/State"), "SELECTED");

@@ -106,6 +106,12 @@ class Wallet : public eng::World::Module {
   energy::Pair Energy() const;
   int HealthCount() const { return Energy().count; }
   int HealthBits() const { return Energy().bits; }
+  // A bit in hand: play may start. Without one, a spend only reaches the
+  // empty state (and the shop that offers energy).
+  bool CanPlay() const { return HealthBits() >= 1; }
+  // No whole unit in reserve behind the current one: the screens that offer
+  // energy by video point at the offer.
+  bool NoUnitInReserve() const { return HealthCount() <= 0; }
   // A new player's energy, once: the number 3 with a full unit.
   void GrantFirstRunEnergy();
   void SpendBit(WalletCause cause = WalletCause::Play);

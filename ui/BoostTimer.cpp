@@ -18,8 +18,6 @@ HB_OPS(BoostTimer) {
   ops.Add("RemainingText", static_cast<std::string (BoostTimer::*)()>(&DayTimer::RemainingText));
 }
 
-bool BoostTimer::OutOfEnergy() { return Wallet::Of(world()).HealthCount() <= 0; }
-
 void BoostTimer::ShowOffer(bool video, const char* remaining) {
   SetShown(WatchadButton, video);
   SetShown(RemaingBoosts, !video);
@@ -36,7 +34,7 @@ void BoostTimer::Start() {
       break;
     case 1:
       ShowOffer(true, "0");
-      if (OutOfEnergy()) {
+      if (Wallet::Of(world()).NoUnitInReserve()) {
         SetShown(Tutorial, true);
         counter = true;
       }
@@ -61,7 +59,7 @@ void BoostTimer::ShowWaiting() {
   if (Bar) Bar->interactable = false;
   ShowCountdown();
   if (RewardRemaining) RewardRemaining->text = "0";
-  if (OutOfEnergy())
+  if (Wallet::Of(world()).NoUnitInReserve())
     counter = true;
   else
     SetShown(Tutorial, false);
@@ -76,7 +74,7 @@ void BoostTimer::ShowAvailable() {
     if (RewardRemaining) RewardRemaining->text = "1";
     if (WatchadButton) ShowOffer(false, nullptr);
   }
-  SetShown(Tutorial, OutOfEnergy());
+  SetShown(Tutorial, Wallet::Of(world()).NoUnitInReserve());
 }
 
 void BoostTimer::playdailySpinButton() {

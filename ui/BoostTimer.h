@@ -42,5 +42,4 @@ class BoostTimer : public DayTimer {
   void ShowOffer(bool video, const char* remaining);
   void ShowWaiting();
   void ShowAvailable();
-  bool OutOfEnergy();
 };

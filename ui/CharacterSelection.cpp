@@ -147,7 +147,7 @@ void CharacterSelection::BuySkin() {
 void CharacterSelection::LetsStart() {
   Wallet& wallet = Wallet::Of(world());
   // Spending while empty opens the health shop; play does not start.
-  if (wallet.HealthBits() <= 0) {
+  if (!wallet.CanPlay()) {
     wallet.SpendBit();
     return;
   }

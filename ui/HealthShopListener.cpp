@@ -12,7 +12,7 @@
 
 void HealthShopListener::OnEnable() {
   Layout();
-  SetShown(Tutorial, Wallet::Of(world()).HealthCount() <= 0);
+  SetShown(Tutorial, Wallet::Of(world()).NoUnitInReserve());
 }
 
 void HealthShopListener::Layout() {

@@ -177,7 +177,7 @@ void PauseScreen::startnextactivity() {
   Wallet& wallet = Wallet::Of(world());
   // As on the unicorn screen, the last bit still plays: what stops play is
   // having none before the spend.
-  const bool empty = wallet.HealthBits() <= 0;
+  const bool empty = !wallet.CanPlay();
   if (pause_ == kLevelComplete) wallet.SpendBit();
   FromRestart(world()) = true;
   if (empty) return;
@@ -197,14 +197,14 @@ eng::Seq PauseScreen::StarNextActivityWithDealy() {
 }
 
 void PauseScreen::TryActivityAgain() {
-  if (Wallet::Of(world()).HealthBits() <= 0 || LoadStarted()) return;
+  if (!Wallet::Of(world()).CanPlay() || LoadStarted()) return;
   ShowLoadingScreen();
   StartSeq(RestartThisActivity());
   world().time().SetTimeScale(1);
 }
 
 eng::Seq PauseScreen::RestartThisActivity() {
-  if (Wallet::Of(world()).HealthBits() <= 0) co_return;
+  if (!Wallet::Of(world()).CanPlay()) co_return;
   StopTracks(world(), {"surf", "Cultivator", "wheel"});
   // Undo the completion's step; never below the first activity.
   GameConstants::updateCurrentAct(std::max(0, StoredActivity() - 1));

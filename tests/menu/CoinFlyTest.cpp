@@ -10,6 +10,16 @@
 
 namespace {
 
+WalletChange GemChange(WalletCause cause, long long before, long long after) {
+  return WalletChange{.currency = Currency::Gems,
+                      .cause = cause,
+                      .before = before,
+                      .after = after,
+                      .energy = {},
+                      .rule = energy::Rule::Normal,
+                      .spentSlot = -1};
+}
+
 // A top bar with a counter at the top right, a gain origin in the middle
 // and a spend target at the bottom.
 struct CoinFly : ::testing::Test {
@@ -52,18 +62,13 @@ struct CoinFly : ::testing::Test {
       if (r->gameObject().name == "Coin(Clone)") out.push_back(r);
     return out;
   }
-  int Clips(const char* name) {
-    int n = 0;
-    for (auto& e : tw.events.OfType("clip")) n += e.GetString("name") == name;
-    return n;
-  }
 };
 
 TEST_F(CoinFly, AGainOfFiveFliesSixIconsAndEndsOnTheStoredCount) {
   tw.prefs.SetInt("GEMS_KEY", 42);
   fx->Gems->text = "7";  // whatever the label showed before
   fx->ButtonPressed();
-  EXPECT_EQ(Clips("win3"), 1);
+  EXPECT_EQ(tw.ClipsPlayed("win3"), 1);
   EXPECT_EQ(fx->Gems->text, "12");  // the first of six icons takes a sixth of the way
   int most = 0;
   for (int f = 0; f < 100; ++f) {
@@ -78,13 +83,7 @@ TEST_F(CoinFly, AGainOfFiveFliesSixIconsAndEndsOnTheStoredCount) {
 TEST_F(CoinFly, AGainCountsTheChangeItIsHandedAcrossItsIcons) {
   tw.prefs.SetInt("GEMS_KEY", 130);
   fx->Gems->text = "7";  // a stale label: the change says where it starts
-  fx->Animate(WalletChange{.currency = Currency::Gems,
-                           .cause = WalletCause::Reward,
-                           .before = 100,
-                           .after = 130,
-                           .energy = {},
-                           .rule = energy::Rule::Normal,
-                           .spentSlot = -1});
+  fx->Animate(GemChange(WalletCause::Reward, 100, 130));
   std::vector<std::string> shown{fx->Gems->text};
   for (int f = 0; f < 90; ++f) {
     tw.Frames(1);
@@ -110,13 +109,7 @@ TEST_F(CoinFly, ASpendFliesFromTheCounterToTheFallAndCountsDown) {
 
 TEST_F(CoinFly, AHandedSpendFliesOutOfTheCounter) {
   tw.prefs.SetInt("GEMS_KEY", 40);
-  fx->Animate(WalletChange{.currency = Currency::Gems,
-                           .cause = WalletCause::Purchase,
-                           .before = 100,
-                           .after = 40,
-                           .energy = {},
-                           .rule = energy::Rule::Normal,
-                           .spentSlot = -1});
+  fx->Animate(GemChange(WalletCause::Purchase, 100, 40));
   ASSERT_EQ(Icons().size(), 1u);
   const eng::Vec2 start = Icons()[0]->ScreenRect().center();
   EXPECT_NEAR(start.x, fx->destination->GetComponent<eng::UIRect>()->ScreenRect().center().x, 0.5f);
@@ -147,8 +140,8 @@ TEST_F(CoinFly, ASingleCoinOfZeroFliesOneIconWithItsOwnSound) {
   tw.prefs.SetInt("GEMS_KEY", 3);
   fx->SingleButtonPressed(0);
   tw.Seconds(1);
-  EXPECT_EQ(Clips("singlecoin"), 1);
-  EXPECT_EQ(Clips("win3"), 0);
+  EXPECT_EQ(tw.ClipsPlayed("singlecoin"), 1);
+  EXPECT_EQ(tw.ClipsPlayed("win3"), 0);
   EXPECT_EQ(fx->Gems->text, "3");
 }
 

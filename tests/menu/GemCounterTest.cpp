@@ -20,18 +20,13 @@ struct GemCounters : GameplayWorld {
   Wallet& wallet() { return Wallet::Of(w()); }
   std::string TopBar() { return Below("Header(Clone)", "Bar/Coins/Gems")->GetComponent<eng::Text>()->text; }
   std::string Hud() { return Below("HUD_Main(Clone)", "Header_/Coins/Gems")->GetComponent<eng::Text>()->text; }
-  int Clips(const std::string& name) {
-    int n = 0;
-    for (auto& e : events.OfType("clip")) n += e.GetString("name") == name;
-    return n;
-  }
 };
 
 TEST(GemCounter, ARewardFliesOnceAndEveryCounterEndsOnTheBalance) {
   GemCounters g;
-  const int flights = g.Clips("win3");
+  const int flights = g.ClipsPlayed("win3");
   g.wallet().AddGems(20, WalletCause::Reward);
-  EXPECT_EQ(g.Clips("win3"), flights + 1);
+  EXPECT_EQ(g.ClipsPlayed("win3"), flights + 1);
   EXPECT_EQ(g.Hud(), "120");     // the other counter follows at once
   EXPECT_NE(g.TopBar(), "120");  // the flying one counts up
   g.Seconds(2);
@@ -40,20 +35,20 @@ TEST(GemCounter, ARewardFliesOnceAndEveryCounterEndsOnTheBalance) {
 
 TEST(GemCounter, AnUnlockShowsTheNewBalanceAtOnceWithoutAFly) {
   GemCounters g;
-  const int flights = g.Clips("win3");
+  const int flights = g.ClipsPlayed("win3");
   ASSERT_TRUE(g.wallet().SpendGems(50, WalletCause::Unlock));
   EXPECT_EQ(g.TopBar(), "50");
   EXPECT_EQ(g.Hud(), "50");
-  EXPECT_EQ(g.Clips("win3"), flights);
+  EXPECT_EQ(g.ClipsPlayed("win3"), flights);
 }
 
 TEST(GemCounter, APickupFliesOneGemWithItsOwnSound) {
   GemCounters g;
-  const int flights = g.Clips("win3");
+  const int flights = g.ClipsPlayed("win3");
   g.wallet().AddGems(1, WalletCause::Pickup);
   g.Seconds(1);
-  EXPECT_EQ(g.Clips("singlecoin"), 1);
-  EXPECT_EQ(g.Clips("win3"), flights);
+  EXPECT_EQ(g.ClipsPlayed("singlecoin"), 1);
+  EXPECT_EQ(g.ClipsPlayed("win3"), flights);
   EXPECT_EQ(g.TopBar(), "101");
 }
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/audio/ClipCatalog.h"
 #include "platform/engine/Input.h"
@@ -57,4 +58,10 @@ struct TestWorld {
     }
   }
   void Seconds(double s, double dt = 1.0 / 60) { Frames(static_cast<int>(s / dt + 0.5), dt); }
+  // How often the clip `name` has been played.
+  int ClipsPlayed(const std::string& name) const {
+    int n = 0;
+    for (const auto& e : events.OfType("clip")) n += e.GetString("name") == name;
+    return n;
+  }
 };

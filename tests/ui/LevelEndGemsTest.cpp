@@ -18,11 +18,6 @@ struct LevelEndGems : GameplayWorld {
     return w().Instantiate(*resources.LoadTemplate("Templates/" + field));
   }
   std::string Counter() { return Below("Header(Clone)", "Bar/Coins/Gems")->GetComponent<eng::Text>()->text; }
-  int Clips(const std::string& name) {
-    int n = 0;
-    for (auto& e : events.OfType("clip")) n += e.GetString("name") == name;
-    return n;
-  }
 };
 
 TEST(LevelEndGemFly, FiveGemsFlyInFromTheDoubleRewardSpotAndTheCounterEndsOnTheStore) {
@@ -47,7 +42,7 @@ TEST(LevelEndGemFly, ClosingTheRatingPromptOverTheScreenResumesItsBar) {
   LevelEndGems g;
   g.Spawn("ActivityCompleted");
   g.Seconds(2.5);
-  const int fills = g.Clips("barfill");
+  const int fills = g.ClipsPlayed("barfill");
   // The prompt reads its mode from the menu shell.
   auto* shell = g.w().CreateObject("MenuManager")->AddComponent<MenuManagerScript>();
   shell->iAPMode = IAPMode::RateDonkey;
@@ -56,7 +51,7 @@ TEST(LevelEndGemFly, ClosingTheRatingPromptOverTheScreenResumesItsBar) {
   g.Frames(1);
   g.Click("IAPDialog(Clone)", "Dialog/RateOffer/No");
   g.Frames(1);
-  EXPECT_EQ(g.Clips("barfill"), fills + 1);
+  EXPECT_EQ(g.ClipsPlayed("barfill"), fills + 1);
   EXPECT_EQ(g.w().time().timeScale(), 1.0f);
   EXPECT_EQ(g.prefs.GetInt("NOT_INTRESTED"), 1);
 }

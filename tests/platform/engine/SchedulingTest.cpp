@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <coroutine>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -116,6 +118,51 @@ TEST(Sequences, RunSynchronouslyToTheFirstWaitAndResumeOnAFrameBoundary) {
   f.tw.Seconds(0.12);
   EXPECT_TRUE(f.host->finished);
   EXPECT_EQ(f.tw.w().scheduler().SeqCount(), 0u);
+}
+
+// Notes each part of the frame that reaches it, in order.
+class FrameOrder : public eng::Component {
+  HB_COMPONENT(FrameOrder)
+
+ public:
+  std::vector<std::string> seen;
+  void Update() override { seen.push_back("Update"); }
+  void LateUpdate() override { seen.push_back("LateUpdate"); }
+  eng::Seq EachFrame() {
+    for (;;) {
+      co_await eng::NextFrame();
+      seen.push_back("sequence");
+    }
+  }
+};
+
+TEST(Sequences, AFrameRunsUpdateThenSequencesThenDelayedCallsThenLateUpdate) {
+  TestWorld tw;
+  auto* o = tw.w().CreateObject("O")->AddComponent<FrameOrder>();
+  tw.Frames(1);  // started
+  o->StartSeq(o->EachFrame());
+  o->InvokeRepeating(
+      "Tick", [o] { o->seen.push_back("delayed call"); }, 0, 1.0f / 60);
+  o->seen.clear();
+  tw.Frames(1);
+  EXPECT_EQ(o->seen, (std::vector<std::string>{"Update", "sequence", "delayed call", "LateUpdate"}));
+}
+
+// An awaitable the scheduler knows nothing of would leave the sequence
+// parked for ever; it ends there instead.
+TEST(Sequences, ASequenceSuspendedOnAForeignAwaitableEnds) {
+  Fixture f;
+  struct Parks {
+    static eng::Seq On(Host& h) {
+      co_await std::suspend_always{};
+      ++h.steps;
+    }
+  };
+  const eng::SeqId id = f.host->StartSeq(Parks::On(*f.host));
+  f.tw.Frames(3);
+  EXPECT_FALSE(f.tw.w().scheduler().IsRunning(id));
+  EXPECT_EQ(f.tw.w().scheduler().SeqCount(), 0u);
+  EXPECT_EQ(f.host->steps, 0);
 }
 
 TEST(Sequences, ALongChainOfChildSequencesRunsOnAFlatStack) {

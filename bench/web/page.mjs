@@ -7,6 +7,9 @@
 // Needs the browser test's packages (cd tests/web && npm ci --ignore-scripts).
 // Frame times are the intervals between the browser's animation frames
 // while the game runs, so they include drawing on SwiftShader (the CPU).
+// Beside them: the time the page's own frame takes (the game's step and
+// the WebGL calls it makes, inside the animation frame's callback) and the
+// WebGL calls a frame makes, by name, which show what of ours costs.
 import fs from "node:fs";
 import path from "node:path";
 import zlib from "node:zlib";
@@ -30,6 +33,29 @@ function sizes() {
   return rows;
 }
 
+// Before the page's scripts run: every animation frame callback is timed
+// and every WebGL2 call counted, into window.hbProfile.
+function instrument() {
+  const raf = window.requestAnimationFrame.bind(window);
+  // The benchmark's own frame counting goes through `raf`, untimed.
+  const profile = (window.hbProfile = {callbackMs: [], calls: {}, raf});
+  window.requestAnimationFrame = (callback) => raf((now) => {
+    const start = performance.now();
+    callback(now);
+    profile.callbackMs.push(performance.now() - start);
+  });
+  const gl = WebGL2RenderingContext.prototype;
+  for (const name of Object.getOwnPropertyNames(gl)) {
+    const d = Object.getOwnPropertyDescriptor(gl, name);
+    if (typeof d.value !== "function" || name === "constructor") continue;
+    const original = d.value;
+    gl[name] = function (...args) {
+      profile.calls[name] = (profile.calls[name] || 0) + 1;
+      return original.apply(this, args);
+    };
+  }
+}
+
 async function newPage(browser) {
   const context = await browser.createBrowserContext();  // a fresh store each time
   const page = await context.newPage();
@@ -46,19 +72,38 @@ async function firstFrameMs(browser, base) {
   return ms;
 }
 
+// The intervals between animation frames over `seconds`, the page's own
+// frame times (when instrumented) and its WebGL calls a frame.
 async function frameTimes(page, seconds) {
   return page.evaluate((seconds) => new Promise((resolve) => {
+    const profile = window.hbProfile;
+    const nextFrame = profile ? profile.raf : requestAnimationFrame;
+    if (profile) {
+      profile.callbackMs.length = 0;
+      profile.calls = {};
+    }
     const times = [];
     let last = 0;
     const end = performance.now() + seconds * 1000;
     const step = (now) => {
       if (last) times.push(now - last);
       last = now;
-      if (now < end) requestAnimationFrame(step);
-      else resolve(times);
+      if (now < end) nextFrame(step);
+      else resolve({times, profile: profile && {callbackMs: profile.callbackMs, calls: profile.calls}});
     };
-    requestAnimationFrame(step);
+    nextFrame(step);
   }), seconds);
+}
+
+function report(what, {times, profile}) {
+  console.log(`Frame times, ${what}: ${percentiles(times)}`);
+  if (!profile) return;
+  console.log(`  the page's own frame (game step and WebGL calls): ${percentiles(profile.callbackMs)}`);
+  const frames = times.length + 1;
+  const calls = Object.entries(profile.calls).sort((a, b) => b[1] - a[1]);
+  const total = calls.reduce((sum, [, n]) => sum + n, 0);
+  const top = calls.slice(0, 8).map(([name, n]) => `${name} ${(n / frames).toFixed(0)}`).join(", ");
+  console.log(`  WebGL calls a frame: ${(total / frames).toFixed(0)} (${top})`);
 }
 
 function percentiles(times) {
@@ -70,7 +115,7 @@ function percentiles(times) {
 // The battle: episode 0's activity 4, stored before the page starts in the level.
 async function battle(browser, base) {
   const store = {EPISODE: 0, CurrentActivity: 4, ACTLOCKS0: 4, CurrentTut: 5, SKINS0: 1};
-  const {context, page} = await openWithStore(browser, base, store, "scene=2");
+  const {context, page} = await openWithStore(browser, base, store, "scene=2", instrument);
   // The opening cut scene, then the objective panel: its Play starts the duel.
   await until("the level's Play", () => shows(page, [700, 500, 820, 560], green, 0.8), 30000);
   await page.touchscreen.tap(760, 530);
@@ -83,6 +128,7 @@ async function battle(browser, base) {
 
 async function menu(browser, base) {
   const {context, page} = await newPage(browser);
+  await page.evaluateOnNewDocument(instrument);
   await page.goto(`${base}index.html`, {waitUntil: "load"});
   await page.waitForFunction(() => typeof Module !== "undefined" && Module.hbFirstFrameMs, {timeout: 30000});
   await sleep(3000);  // the start scene hands over to the menu
@@ -102,8 +148,8 @@ async function main() {
   loads.sort((a, b) => a - b);
   console.log(`Page load to the first drawn frame: median ${loads[Math.floor(loads.length / 2)].toFixed(0)} ms ` +
               `(${loads.map((t) => t.toFixed(0)).join(", ")} ms over ${runs} loads)`);
-  console.log("Frame times, menu:   " + percentiles(await menu(browser, base)));
-  console.log("Frame times, battle: " + percentiles(await battle(browser, base)));
+  report("menu", await menu(browser, base));
+  report("battle", await battle(browser, base));
   await browser.close();
   server.kill();
 }

@@ -185,9 +185,8 @@ GpuMesh::GpuMesh(const MeshData& data)
   glBindVertexArray(0);
 }
 
-void GpuMesh::Draw() const {
-  glBindVertexArray(vao_.get());
-  glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
-}
+void GpuMesh::Bind() const { glBindVertexArray(vao_.get()); }
+
+void GpuMesh::Draw() const { glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr); }
 
 }  // namespace eng::gl

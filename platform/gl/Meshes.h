@@ -30,6 +30,8 @@ MeshData BuildPrimitive(Primitive p);
 class GpuMesh {
  public:
   explicit GpuMesh(const MeshData& data);
+  // Bind once, then Draw as often as the mesh is drawn in a row.
+  void Bind() const;
   void Draw() const;
 
  private:

@@ -149,22 +149,31 @@ void Renderer::DrawScene(World& world, Vec2 pixels) {
   glDepthFunc(GL_LEQUAL);
   glFrontFace(GL_CW);  // outward-facing triangles are clockwise on screen in a left-handed frame
   glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+  glUniform1i(su_.textured, 0);
+  // State is set only where it changes from one mesh to the next.
+  bool culling = true, wasTextured = false;
+  const GpuMesh* bound = nullptr;
   auto drawItem = [&](const DrawItem& it) {
     const MeshRenderer& m = *it.mesh;
     // A plane is a single sheet; show it from both sides.
-    if (m.primitive == Primitive::Plane)
-      glDisable(GL_CULL_FACE);
-    else
-      glEnable(GL_CULL_FACE);
+    const bool cull = m.primitive != Primitive::Plane;
+    if (cull && !culling) glEnable(GL_CULL_FACE);
+    if (!cull && culling) glDisable(GL_CULL_FACE);
+    culling = cull;
     glUniformMatrix4fv(su_.model, 1, GL_FALSE, it.model.m.data());
     glUniformMatrix3fv(su_.normalMatrix, 1, GL_TRUE, it.model.NormalMatrix().data());
     const MeshRenderer& look = m.look();
     glUniform4f(su_.color, look.color.r, look.color.g, look.color.b, look.color.a);
     const std::string& texture = look.shownTexture();
     const bool textured = !texture.empty();
-    glUniform1i(su_.textured, textured ? 1 : 0);
+    if (textured != wasTextured) glUniform1i(su_.textured, textured ? 1 : 0);
+    wasTextured = textured;
     if (textured) glBindTexture(GL_TEXTURE_2D, textures_.Get(texture));
-    meshes_.at(m.primitive)->Draw();
+    const GpuMesh& mesh = *meshes_.at(m.primitive);
+    if (&mesh != bound) mesh.Bind();
+    bound = &mesh;
+    mesh.Draw();
   };
   for (const DrawItem& it : opaque) drawItem(it);
   glEnable(GL_BLEND);
@@ -186,6 +195,7 @@ void Renderer::DrawUi(const UiEvents& ui, Vec2 pixels, float seconds) {
   glUniform1i(uu_.texture, 0);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(quadVao_.get());
+  lastQuad_ = {};
   for (const Graphic* g : ui.DrawOrder()) {
     const auto* rect = g->gameObject().GetComponent<UIRect>();
     if (!rect) continue;
@@ -262,13 +272,16 @@ void Renderer::DrawText(const Text& text, const Rect& r, float scale) {
 void Renderer::DrawQuad(const Rect& r, Color c, int shape, float radius, int fillMethod, int fillOrigin, float fill,
                         float shine) {
   glUniform4f(uu_.rect, r.min.x, r.min.y, r.size().x, r.size().y);
-  glUniform4f(uu_.color, c.r, c.g, c.b, c.a);
-  glUniform1i(uu_.shape, shape);
-  glUniform1f(uu_.radius, radius);
-  glUniform1i(uu_.fillMethod, fillMethod);
-  glUniform1i(uu_.fillOrigin, fillOrigin);
-  glUniform1f(uu_.fill, fill);
-  glUniform1f(uu_.shine, shine);
+  QuadLook& last = lastQuad_;
+  if (c.r != last.color.r || c.g != last.color.g || c.b != last.color.b || c.a != last.color.a)
+    glUniform4f(uu_.color, c.r, c.g, c.b, c.a);
+  if (shape != last.shape) glUniform1i(uu_.shape, shape);
+  if (radius != last.radius) glUniform1f(uu_.radius, radius);
+  if (fillMethod != last.fillMethod) glUniform1i(uu_.fillMethod, fillMethod);
+  if (fillOrigin != last.fillOrigin) glUniform1i(uu_.fillOrigin, fillOrigin);
+  if (fill != last.fill) glUniform1f(uu_.fill, fill);
+  if (shine != last.shine) glUniform1f(uu_.shine, shine);
+  last = {shape, fillMethod, fillOrigin, radius, fill, shine, c};
   glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 

@@ -53,10 +53,19 @@ class Renderer {
   struct UiUniforms {
     GLint rect, screen, color, shape, radius, fillMethod, fillOrigin, fill, shine, texture;
   };
+  // What the last quad set, so that the next one sets only what differs:
+  // most quads in a row share their shape, fill and shine, and on the web
+  // each GL call crosses into JavaScript and WebGL's checks.
+  struct QuadLook {
+    int shape = -2, fillMethod = -2, fillOrigin = -1;
+    float radius = -1, fill = -1, shine = -2;
+    Color color{-1, -1, -1, -1};
+  };
 
   GlProgram sceneProgram_, uiProgram_;
   SceneUniforms su_{};
   UiUniforms uu_{};
+  QuadLook lastQuad_;
   std::map<Primitive, std::unique_ptr<GpuMesh>> meshes_;
   GlVertexArray quadVao_;
   GlBuffer quadBuffer_;

@@ -42,11 +42,13 @@ export async function until(what, test, timeoutMs = 20000) {
 
 // A fresh browser context (its own store) whose saved game holds `store`
 // (integer keys) before the page opens at `query`; the page's event
-// stream (with events=1 in the query) is collected in `events`.
-export async function openWithStore(browser, base, store, query) {
+// stream (with events=1 in the query) is collected in `events`;
+// `beforePage` runs in the page before its own scripts.
+export async function openWithStore(browser, base, store, query, beforePage) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({width: WIDTH, height: HEIGHT, hasTouch: true});
+  if (beforePage) await page.evaluateOnNewDocument(beforePage);
   const events = [];
   page.on("console", (m) => {
     const text = m.text();

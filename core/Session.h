@@ -4,7 +4,6 @@
 // below. Saved progress is not here: that is the settings store's.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "platform/engine/World.h"
@@ -34,8 +33,4 @@ class Session : public eng::World::Module {
   int NEXTEPISODEMODE = 0;
   // The objective panel's picture when it closed; the level-end screen shows it.
   std::string CurrentImageRenderer;
-  // A boost button opened the stable: the stored boost date before that
-  // press ("" when there was none), until the stable's refill uses the
-  // boost. Leaving the stable earlier gives the boost back.
-  std::optional<std::string> BoostDateBefore;
 };

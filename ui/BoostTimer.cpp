@@ -3,7 +3,6 @@
 #include "core/GameConstants.h"
 #include "core/Pieces.h"
 #include "core/Saturating.h"
-#include "core/Session.h"
 #include "economy/RewardClock.h"
 #include "economy/Wallet.h"
 #include "platform/engine/GameObject.h"
@@ -25,6 +24,7 @@ void BoostTimer::ShowOffer(bool video, const char* remaining) {
 }
 
 void BoostTimer::Start() {
+  GiveBackUnused(world());
   counter = false;
   SetUsable(false);
   LoadDates(kPlayDate, kNextDate);
@@ -78,7 +78,7 @@ void BoostTimer::ShowAvailable() {
 }
 
 void BoostTimer::playdailySpinButton() {
-  Session::Of(world()).BoostDateBefore = world().prefs().GetString(kPlayDate);
+  world().prefs().SetString(kDateBeforeVisit, world().prefs().GetString(kPlayDate));
   GameConstants::SetBoost(SatAdd(GameConstants::GetBoost(), -1));
   newDate = rewardclock::Now(world());
   rewardclock::StoreDate(world(), kPlayDate, newDate);
@@ -87,14 +87,15 @@ void BoostTimer::playdailySpinButton() {
 }
 
 void BoostTimer::GiveBackUnused(eng::World& world) {
-  std::optional<std::string>& before = Session::Of(world).BoostDateBefore;
-  if (!before) return;
+  eng::Prefs& store = world.prefs();
+  if (!store.HasKey(kDateBeforeVisit)) return;
+  const std::string before = store.GetString(kDateBeforeVisit);
   GameConstants::SetBoost(SatAdd(GameConstants::GetBoost(), 1));
-  if (before->empty())
-    world.prefs().DeleteKey(kPlayDate);
+  if (before.empty())
+    store.DeleteKey(kPlayDate);
   else
-    world.prefs().SetString(kPlayDate, *before);
-  before.reset();
+    store.SetString(kPlayDate, before);
+  store.DeleteKey(kDateBeforeVisit);
 }
 
-void BoostTimer::KeepSpent(eng::World& world) { Session::Of(world).BoostDateBefore.reset(); }
+void BoostTimer::KeepSpent(eng::World& world) { world.prefs().DeleteKey(kDateBeforeVisit); }

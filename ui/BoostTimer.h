@@ -16,6 +16,9 @@ class BoostTimer : public DayTimer {
  public:
   static inline const std::string kPlayDate = "Stable_PlayDate";
   static inline const std::string kNextDate = "Stable_NextDate";
+  // Kept while a stable visit has spent a boost and not yet refilled
+  // anything: the boost date before that visit ("" when there was none).
+  static inline const std::string kDateBeforeVisit = "Stable_DateBeforeVisit";
 
   // Scene values.
   eng::Ref<eng::Button> Bar;  // an optional second button
@@ -33,7 +36,8 @@ class BoostTimer : public DayTimer {
   // Spends a boost and restarts the wait.
   void playdailySpinButton();
   // The boost spent on opening the stable goes back in hand (the counter
-  // and the wait as they were): the player left before any refill.
+  // and the wait as they were): the player left before any refill, or the
+  // game was killed in the stable (the next timer finds the visit open).
   static void GiveBackUnused(eng::World& world);
   // The stable's refill has begun: the boost stays spent.
   static void KeepSpent(eng::World& world);

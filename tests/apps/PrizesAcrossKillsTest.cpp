@@ -165,4 +165,38 @@ INSTANTIATE_TEST_SUITE_P(
                  "TreasureBoxPrize"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A boost is spent for the stable's refill: a game killed in the stable
+// before the unicorn has eaten finds the boost in hand on the next run,
+// with the stable open again, and only once.
+TEST(BoostAcrossAKill, AStableVisitKilledBeforeItsRefillLeavesTheBoostInHand) {
+  const fs::path data = fs::temp_directory_path() / ("hb_boost_kill_" + std::to_string(::getpid()));
+  fs::remove_all(data);
+  const std::string inTheStable = R"S(ad switch 0
+pref set int IsHealth_FirstTime 1
+pref set int CurrentTut 5
+waitfor scene 1 timeout 3
+frames 2
+tap "MainMenu(Clone)/Horse Stable"
+waitfor scene 3 timeout 3
+waitfor active "Unicorn Stable HUD(Clone)/WaterButton" timeout 15
+tap "Unicorn Stable HUD(Clone)/WaterButton"
+expect pref int Number_of_Boosts 1
+)S";
+  const std::string out = gameprocess::ScriptThenKill(data, {"--clock", kNow}, inTheStable, "in-the-stable");
+  ASSERT_NE(out.find("\"detail\":\"in-the-stable\""), std::string::npos)
+      << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
+  const std::string inHand = R"S(waitfor scene 1 timeout 5
+frames 2
+expect pref int Number_of_Boosts 2
+expect pref string Stable_PlayDate (unset)
+expect interactable "MainMenu(Clone)/Horse Stable" true
+)S";
+  for (int run = 0; run < 2; ++run) {
+    const gameprocess::Run again = gameprocess::Script(data, std::string("--clock '") + kNow + "'", inHand);
+    EXPECT_EQ(again.exitCode, 0) << "run " << run << "\n"
+                                 << again.out.substr(again.out.size() > 4000 ? again.out.size() - 4000 : 0);
+  }
+  fs::remove_all(data);
+}
+
 }  // namespace

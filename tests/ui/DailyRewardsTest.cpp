@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/RewardClock.h"
+#include "stable/UniCornStableHudManager.h"
 #include "tests/support/StoredGems.h"
 #include "tests/support/TestWorld.h"
 #include "tests/ui/RewardsFixture.h"
@@ -198,7 +199,12 @@ TEST_F(BoostCounter, AfterOneBoostTheNextMenuOffersTheVideoAndCountsZero) {
   EXPECT_EQ(prefs().GetString("Stable_PlayDate"), kStart);
   Frames(2);
   EXPECT_EQ(world().activeSceneIndex(), 3);
+  // The unicorn has eaten: the refill uses the boost.
+  eng::GameObject* hud = Find("Unicorn Stable HUD(Clone)");
+  ASSERT_NE(hud, nullptr);
+  hud->GetComponent<UniCornStableHudManager>()->ShowFiller();
   ReopenMenu();
+  EXPECT_EQ(Pref("Number_of_Boosts"), 1);
   EXPECT_TRUE(Find("MainMenu(Clone)/BoostButton/WatchAdForBoost"));
   EXPECT_FALSE(Usable(kStable));
   EXPECT_EQ(TextAt("MainMenu(Clone)/BoostButton/Timer"), "24:0:0");

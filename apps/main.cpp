@@ -9,6 +9,7 @@
 //            [--seed N] [--clock "MM/dd/yyyy HH:mm:ss"] [--scene N] [--log]
 //            [--ad-config-url URL] [--internet-check-url URL] [--analytics-url URL]
 //            [--installed PACKAGE]... [--dev]
+//   hoofbeat --headless --autoplay [--episodes A-B] [--seed N] [--data-dir DIR]
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -23,6 +24,7 @@
 #include <thread>
 
 #include "apps/App.h"
+#include "apps/Autoplay.h"
 #include "apps/Driver.h"
 #include "apps/Frontend.h"
 #include "apps/StdoutPrinter.h"
@@ -36,7 +38,8 @@ constexpr const char* kUsage =
     "usage: hoofbeat [--headless] [--script FILE|-] [--seconds S] [--data-dir DIR]\n"
     "                [--seed N] [--clock \"MM/dd/yyyy HH:mm:ss\"] [--scene N] [--log]\n"
     "                [--ad-config-url URL] [--internet-check-url URL] [--analytics-url URL]\n"
-    "                [--installed PACKAGE]... [--dev]\n";
+    "                [--installed PACKAGE]... [--dev]\n"
+    "       hoofbeat --headless --autoplay [--episodes A-B] [--seed N] [--data-dir DIR]\n";
 
 constexpr const char* kHelp =
     "\n"
@@ -63,6 +66,10 @@ constexpr const char* kHelp =
     "                       (each URL: https, or http to this machine)\n"
     "  --installed PACKAGE  report PACKAGE as an installed app (repeatable)\n"
     "  --dev                show the developer's ad test panel\n"
+    "  --autoplay           the bot plays the campaign from the menu with a player's\n"
+    "                       inputs, one line per level, then a summary (exit 0 when\n"
+    "                       every level was won)\n"
+    "  --episodes A-B       the episodes it plays (default 0-2; one number for one)\n"
     "  --help, -h           this text\n"
     "\n"
     "Driver commands (one per line; # starts a comment; \"quotes\" keep spaces):\n"
@@ -127,6 +134,15 @@ int SceneValue(const std::string& text) {
   ReadAll(text, used);
   return scene;
 }
+// "1" or "0-2": the episodes an autoplay run plays.
+AutoplayOptions EpisodesValue(const std::string& text) {
+  const auto dash = text.find('-');
+  AutoplayOptions o;
+  o.firstEpisode = SceneValue(text.substr(0, dash));
+  o.lastEpisode = dash == std::string::npos ? o.firstEpisode : SceneValue(text.substr(dash + 1));
+  if (o.firstEpisode < 0 || o.lastEpisode > 2 || o.firstEpisode > o.lastEpisode) throw std::invalid_argument(text);
+  return o;
+}
 std::string ClockValue(const std::string& text) {
   if (!eng::DateTime::Parse(text)) throw std::invalid_argument(text);
   return text;
@@ -153,6 +169,8 @@ int main(int argc, char** argv) {
   bool headless = false;
   std::optional<std::string> script;
   std::optional<double> seconds;
+  std::optional<AutoplayOptions> autoplay;
+  AutoplayOptions episodes;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto next = [&]() -> std::optional<std::string> {
@@ -199,6 +217,13 @@ int main(int argc, char** argv) {
         auto v = next();
         if (!v) return Usage(), 2;
         options.installedApps.push_back(*v);
+      } else if (a == "--autoplay") {
+        autoplay = episodes;
+      } else if (a == "--episodes") {
+        auto v = next();
+        if (!v) return Usage(), 2;
+        episodes = EpisodesValue(*v);
+        if (autoplay) autoplay = episodes;
       } else if (a == "--dev") {
         options.dev = true;
       } else if (a == "--log") {
@@ -224,6 +249,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  if (autoplay) return RunAutoplay(app, *autoplay, std::cout);
   if (!headless) {
     if (!DesktopAvailable()) {
       std::fprintf(stderr, "hoofbeat: this build has no desktop window yet; running headless.\n");

@@ -74,8 +74,9 @@ BackAction* UiEvents::TopBackAction() const {
   return nullptr;
 }
 
-UiHit UiEvents::HitTest(Vec2 px) const {
-  auto order = DrawOrder();
+UiHit UiEvents::HitTest(Vec2 px) const { return HitTest(px, DrawOrder()); }
+
+UiHit UiEvents::HitTest(Vec2 px, const std::vector<Graphic*>& order) {
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     Graphic* g = *it;
     if (!g->raycastTarget) continue;

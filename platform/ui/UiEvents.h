@@ -42,6 +42,8 @@ class UiEvents {
   // Every visible graphic in draw order.
   std::vector<Graphic*> DrawOrder() const;
   UiHit HitTest(Vec2 px) const;
+  // The same against a draw order taken once, for many points of one frame.
+  static UiHit HitTest(Vec2 px, const std::vector<Graphic*>& drawOrder);
   bool PointerOverUi(Vec2 px) const { return HitTest(px).graphic != nullptr; }
   // The BackAction a press of the back key goes to now, or null.
   BackAction* TopBackAction() const;

@@ -64,7 +64,7 @@ const std::string& FamilyAt(int episode, int activity) {
 }
 
 Campaign::Campaign(eng::InputSink& sink, int firstEpisode, int lastEpisode)
-    : sink_(sink), hands_(sink), episode_(firstEpisode), lastEpisode_(lastEpisode) {}
+    : hands_(sink), episode_(firstEpisode), lastEpisode_(lastEpisode) {}
 
 std::vector<LevelResult> Campaign::TakeFinished() {
   std::vector<LevelResult> out(results_.begin() + static_cast<std::ptrdiff_t>(printed_), results_.end());
@@ -73,8 +73,8 @@ std::vector<LevelResult> Campaign::TakeFinished() {
 }
 
 void Campaign::ReadCounters(const eng::ScreenView& screen) {
-  if (int g = Shown(screen, "Bar/Coins/Gems"); g >= 0) gems_ = g;
-  if (int e = Shown(screen, "Bar/Energy/HealthCount"); e >= 0) energy_ = e;
+  if (int g = Shown(screen, "Coins/Gems"); g >= 0) gems_ = g;
+  if (int e = Shown(screen, "Energy/HealthCount"); e >= 0) energy_ = e;
 }
 
 void Campaign::BeginLevel(const eng::ScreenView& screen) {
@@ -85,6 +85,8 @@ void Campaign::BeginLevel(const eng::ScreenView& screen) {
   current_.gemsBefore = gems_;
   current_.energyBefore = energy_;
   current_.attempts = 1;
+  current_.note = energyNote_;
+  energyNote_.clear();
   inputsAtStart_ = hands_.inputs();
   levelStart_ = screen.seconds;
   strategy_ = StrategyFor(current_.family, why_);
@@ -99,7 +101,7 @@ void Campaign::EndLevel(const eng::ScreenView& screen, bool won, const std::stri
   current_.inputs = hands_.inputs() - inputsAtStart_;
   current_.gemsAfter = gems_;
   current_.energyAfter = energy_;
-  current_.note = note;
+  if (!note.empty()) current_.note += (current_.note.empty() ? "" : "; ") + note;
   results_.push_back(current_);
   playing_ = false;
   if (!won) done_ = true;  // the next level stays locked
@@ -128,6 +130,21 @@ bool Campaign::TapLevelOnPanel(const eng::ScreenView& screen) {
   return true;
 }
 
+// Out of energy, the shop offers a video for energy and gems for it; a
+// player watches the video (free), and closes the shop once energy is in.
+bool Campaign::FindEnergy(const eng::ScreenView& screen) {
+  if (!screen.FindPath("Health Shop(Clone)/Dialog")) return false;
+  const eng::ScreenNode* video = PressablePath(screen, "EnergyDialog/WatchForEnergy");
+  if (energy_ <= 0 && video) {
+    hands_.Tap(video->center());
+    energyNote_ = "watched a video for energy";
+    return true;
+  }
+  const eng::ScreenNode* close = PressablePath(screen, "Health Shop(Clone)/Dialog/Close");
+  if (close) hands_.Tap(close->center());
+  return close != nullptr;
+}
+
 bool Campaign::TapWayOn(const eng::ScreenView& screen) {
   auto tap = [&](const eng::ScreenNode* n) {
     if (n) hands_.Tap(n->center());
@@ -135,6 +152,7 @@ bool Campaign::TapWayOn(const eng::ScreenView& screen) {
     return n != nullptr;
   };
   if (tap(PressablePath(screen, "RateOffer/No"))) return true;
+  if (FindEnergy(screen)) return true;
   if (tap(PressablePath(screen, "TressureBox(Clone)/Panel/Open"))) return true;
   if (tap(PressablePath(screen, "TressureBox(Clone)/Panel/Claim"))) return true;
   if (const eng::ScreenNode* next = PressablePath(screen, "LevelCompleted(Clone)/Panel/Next")) {

@@ -45,12 +45,12 @@ class Campaign {
   bool InLevel() const { return playing_; }
   void ReadCounters(const eng::ScreenView& screen);
   bool TapWayOn(const eng::ScreenView& screen);
+  bool FindEnergy(const eng::ScreenView& screen);
   bool TapLevelOnPanel(const eng::ScreenView& screen);
   void BeginLevel(const eng::ScreenView& screen);
   void EndLevel(const eng::ScreenView& screen, bool won, const std::string& note);
   void Advance();
 
-  eng::InputSink& sink_;
   Hands hands_;
   int episode_, lastEpisode_;
   int activity_ = 0;
@@ -63,6 +63,7 @@ class Campaign {
   std::unique_ptr<Strategy> strategy_;
   std::string why_;
   int gems_ = -1, energy_ = -1;
+  std::string energyNote_;  // how energy was found for the next level
   std::vector<LevelResult> results_;
   std::size_t printed_ = 0;
   std::string stuck_;

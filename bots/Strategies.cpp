@@ -1,8 +1,131 @@
+#include <cmath>
+
 #include "bots/Strategy.h"
 
 namespace bots {
 
+namespace {
+
+// Settings of the strategies' timing.
+struct Timing {
+  float needleWindow = 4;   // degrees from upright at which a press lands
+  int framesToLand = 1;     // a tap's press counts on its release, a frame on
+  double afterPress = 0.4;  // seconds between two gauge presses
+};
+constexpr Timing kTiming;
+
+const eng::ScreenNode* PressableAt(const eng::ScreenView& screen, const std::string& suffix) {
+  const eng::ScreenNode* n = screen.FindPath(suffix);
+  return n && n->pressable ? n : nullptr;
+}
+
+// The needle's drawn angle, read off one of its dots (they turn with it).
+const eng::ScreenNode* NeedleDot(const eng::ScreenView& screen) {
+  for (const eng::ScreenNode& n : screen.ui)
+    if (n.path.find("/needle/") != std::string::npos) return &n;
+  return nullptr;
+}
+
+float Wrap180(float degrees) {
+  float d = std::fmod(degrees + 180.0f, 360.0f);
+  if (d < 0) d += 360;
+  return d - 180;
+}
+
+// The gauge families (trampoline, tree kick, ...): the needle swings, and
+// a press while it stands upright is a good one. Where the level first
+// asks for a walk to the jump (the first lesson), the stick is pushed on
+// until the Jump button shows, and Jump is tapped.
+class GaugePresses : public Strategy {
+ public:
+  void Play(const eng::ScreenView& screen, Hands& hands) override {
+    if (const eng::ScreenNode* jump = PressableAt(screen, "TouchControls/Jump")) {
+      hands.Stick({});
+      hands.Tap(jump->center());
+      return;
+    }
+    const eng::ScreenNode* button = PressableAt(screen, "taptapspeedometer/GaugeButton");
+    const eng::ScreenNode* dot = NeedleDot(screen);
+    if (!button || !dot) {
+      hands.Stick(button || screen.FindPath("taptapspeedometer/GaugeButton") ? eng::Vec2{} : eng::Vec2{0, 1});
+      seen_ = false;
+      return;
+    }
+    hands.Stick({});
+    const float angle = Wrap180(dot->angle);
+    const float turn = seen_ ? Wrap180(angle - last_) : 0;
+    last_ = angle;
+    seen_ = true;
+    const float landing = angle + turn * static_cast<float>(kTiming.framesToLand);
+    if (screen.seconds - pressedAt_ < kTiming.afterPress || std::fabs(landing - 90) > kTiming.needleWindow) return;
+    hands.Tap(button->center());
+    pressedAt_ = screen.seconds;
+  }
+
+ private:
+  float last_ = 0;
+  bool seen_ = false;
+  double pressedAt_ = -1;
+};
+
+// Horn magic: the faster the taps, the stronger the magic; a tap every
+// few frames, as a thumb drums.
+class DrumTaps : public Strategy {
+ public:
+  void Play(const eng::ScreenView& screen, Hands& hands) override {
+    if (const eng::ScreenNode* button = PressableAt(screen, "taptapspeedometer/GaugeButton"))
+      hands.Tap(button->center());
+  }
+};
+
+// The tracks: ride on with the stick pushed forward; the track turns the
+// rider along it and the pickups come to the rider.
+class RideOn : public Strategy {
+ public:
+  void Play(const eng::ScreenView&, Hands& hands) override { hands.Stick({0, 1}); }
+};
+
+// What the obstacle run watches for: a log this much deeper into the view
+// than the rider and this near it across the screen.
+struct Watch {
+  float nearest = 0.3f, farthest = 4;  // metres
+  float across = 0.15f;                // share of the screen's width
+};
+constexpr Watch kRun;
+
+// The obstacle run: the run control is held while no log swings across
+// the way just ahead of the rider, as drawn: a log a little deeper into
+// the view than the rider and near it across the screen stops the run.
+class RunWhenClear : public Strategy {
+ public:
+  void Play(const eng::ScreenView& screen, Hands& hands) override {
+    const eng::ScreenNode* run = screen.FindPath("RunControl/Run");
+    const eng::WorldMark* rider = screen.MarkBelow("Rider");
+    if (!run || !rider) return hands.Release();
+    if (LogAhead(screen, *rider)) return hands.Release();
+    if (!hands.holding() && run->pressable) hands.Hold(run->center());
+  }
+
+ private:
+  static bool LogAhead(const eng::ScreenView& screen, const eng::WorldMark& rider) {
+    for (const eng::WorldMark& m : screen.world) {
+      if (m.name != "Wood") continue;
+      const float ahead = m.depth - rider.depth;
+      if (ahead > kRun.nearest && ahead < kRun.farthest && std::fabs(m.at.x - rider.at.x) < kRun.across * screen.width)
+        return true;
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
 std::unique_ptr<Strategy> StrategyFor(const std::string& family, std::string& why) {
+  for (const char* f : {"trampoline", "tree kick", "battle", "rival race", "catch", "donkey well", "solo track"})
+    if (family == f) return std::make_unique<GaugePresses>();
+  if (family == "obstacle run") return std::make_unique<RunWhenClear>();
+  if (family == "horn magic") return std::make_unique<DrumTaps>();
+  if (family == "fruit track" || family == "balloon track") return std::make_unique<RideOn>();
   why = "no strategy for the " + family + " yet";
   return nullptr;
 }

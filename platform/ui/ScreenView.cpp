@@ -29,11 +29,11 @@ ScreenNode NodeOf(const Graphic& g, const std::vector<Graphic*>& drawOrder) {
   if (const auto* t = dynamic_cast<const Text*>(&g)) n.text = t->text;
   if (const auto* i = dynamic_cast<const Image*>(&g); i && i->type == ImageType::Filled) n.fill = i->fillAmount();
   n.angle = o.transform().eulerAngles().z;
-  if (const auto* b = o.GetComponent<Button>(); b && b->enabled()) {
-    n.button = true;
-    const UiHit hit = UiEvents::HitTest(n.center(), drawOrder);
-    n.pressable = b->interactable && hit.handler == b;
-  }
+  // A control (button, pointer area, slider) a finger on its centre reaches.
+  const UiHit hit = UiEvents::HitTest(n.center(), drawOrder);
+  const auto* b = o.GetComponent<Button>();
+  n.button = b && b->enabled();
+  n.pressable = hit.handler && &hit.handler->gameObject() == &o && (!n.button || b->interactable);
   return n;
 }
 
@@ -45,8 +45,7 @@ void AddMarks(const World& world, int width, int height, std::vector<WorldMark>&
     const GameObject& o = m->gameObject();
     const Vec3 p = camera->WorldToScreenPoint(o.transform().position());
     if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > static_cast<float>(width) || p.y > static_cast<float>(height)) continue;
-    const Transform* parent = o.transform().parent();
-    out.push_back(WorldMark{o.name, parent ? parent->gameObject().name : std::string(), {p.x, p.y}, p.z});
+    out.push_back(WorldMark{o.name, PathOf(o), {p.x, p.y}, p.z});
   }
 }
 }  // namespace
@@ -72,6 +71,14 @@ const ScreenNode* ScreenView::FindPath(const std::string& suffix) const {
 
 const WorldMark* ScreenView::Mark(const std::string& name) const {
   auto it = std::find_if(world.begin(), world.end(), [&](const WorldMark& m) { return m.name == name; });
+  return it == world.end() ? nullptr : &*it;
+}
+
+const WorldMark* ScreenView::MarkBelow(const std::string& name) const {
+  const std::string part = "/" + name + "/";
+  auto it = std::find_if(world.begin(), world.end(), [&](const WorldMark& m) {
+    return m.path.find(part) != std::string::npos || m.path.rfind(name + "/", 0) == 0;
+  });
   return it == world.end() ? nullptr : &*it;
 }
 

@@ -27,16 +27,16 @@ struct ScreenNode {
   float angle = 0;   // the drawn rotation about the screen's normal, degrees
   float fill = 1;    // a filled image's share (bars, gauges)
   bool button = false;
-  bool pressable = false;  // a button a finger on its centre presses now
+  bool pressable = false;  // a control (button, hold area) a finger on its centre reaches now
 
   Vec2 center() const { return {(min.x + max.x) / 2, (min.y + max.y) / 2}; }
 };
 
 struct WorldMark {
   std::string name;
-  std::string parent;  // the parent's name, empty at a root
-  Vec2 at;             // projected, pixels
-  float depth = 0;     // distance in front of the camera
+  std::string path;  // names from the root, "/" between them
+  Vec2 at;           // projected, pixels
+  float depth = 0;   // distance in front of the camera
 };
 
 struct ScreenView {
@@ -51,6 +51,8 @@ struct ScreenView {
   // The first node whose path ends with `suffix` ("Panel/Next").
   const ScreenNode* FindPath(const std::string& suffix) const;
   const WorldMark* Mark(const std::string& name) const;
+  // The first mark below an object of that name ("Rider": any part of it).
+  const WorldMark* MarkBelow(const std::string& name) const;
 };
 
 // Copies the screen as drawn now.

@@ -95,6 +95,7 @@ TEST(ScreenViewWorld, OnlyWhatIsInFrontOfTheCameraIsProjected) {
   eng::GameObject* ahead = tw.w().CreateObject("Ball");
   ahead->AddComponent<eng::MeshRenderer>();
   ahead->transform().SetPosition({0, 0, 10});
+  tw.w().CreateObject("Leg", &ahead->transform())->AddComponent<eng::MeshRenderer>();
   eng::GameObject* behind = tw.w().CreateObject("Behind");
   behind->AddComponent<eng::MeshRenderer>();
   behind->transform().SetPosition({0, 0, -10});
@@ -103,6 +104,8 @@ TEST(ScreenViewWorld, OnlyWhatIsInFrontOfTheCameraIsProjected) {
   EXPECT_NEAR(v.Mark("Ball")->at.x, 640, 1);
   EXPECT_NEAR(v.Mark("Ball")->depth, 10, 1e-3);
   EXPECT_EQ(v.Mark("Behind"), nullptr);
+  ASSERT_NE(v.MarkBelow("Ball"), nullptr);
+  EXPECT_EQ(v.MarkBelow("Ball")->path, "Ball/Leg");
 }
 
 }  // namespace

@@ -102,6 +102,9 @@ void Campaign::EndLevel(const eng::ScreenView& screen, bool won, const std::stri
   current_.gemsAfter = gems_;
   current_.energyAfter = energy_;
   if (!note.empty()) current_.note += (current_.note.empty() ? "" : "; ") + note;
+  if (!won && std::getenv("HB_BOT_TRACE"))
+    for (const eng::ScreenNode& n : screen.ui)
+      std::fprintf(stderr, "  shown: %s %s%s\n", n.path.c_str(), n.text.c_str(), n.pressable ? " (pressable)" : "");
   results_.push_back(current_);
   playing_ = false;
   if (!won) done_ = true;  // the next level stays locked
@@ -194,6 +197,9 @@ void Campaign::Frame(const eng::ScreenView& screen) {
       return;
     }
     if (!strategy_) return EndLevel(screen, false, why_);
+    // The objective still over the level: the stick is let go, as a stick
+    // held under a screen moves nothing after it.
+    if (screen.FindPath("ObjectivePanel(Clone)/PlayButton")) return hands_.Stick({});
     strategy_->Play(screen, hands_);
     return;
   }

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "bots/Strategy.h"
 
@@ -13,6 +15,25 @@ struct Timing {
   double afterPress = 0.4;  // seconds between two gauge presses
 };
 constexpr Timing kTiming;
+
+// How the tracks steer: targets nearer than `closest` metres are being
+// passed; one `fullTurn` of the screen's width off the middle turns the
+// stick all the way.
+struct Steer {
+  float closest = 1.5f;
+  float fullTurn = 0.25f;
+  float progress = 0.05f;  // metres nearer that count as riding on
+  double patience = 1;     // seconds without it before the stick is let go
+};
+constexpr Steer kSteer;
+
+// What the obstacle run watches for: a log this much deeper into the view
+// than the rider and this near it across the screen.
+struct Watch {
+  float nearest = 0.3f, farthest = 4;  // metres
+  float across = 0.15f;                // share of the screen's width
+};
+constexpr Watch kRun;
 
 const eng::ScreenNode* PressableAt(const eng::ScreenView& screen, const std::string& suffix) {
   const eng::ScreenNode* n = screen.FindPath(suffix);
@@ -68,6 +89,20 @@ class GaugePresses : public Strategy {
   double pressedAt_ = -1;
 };
 
+// The catch: each throw is pressed for as soon as the button shows.
+class PressWhenShown : public Strategy {
+ public:
+  void Play(const eng::ScreenView& screen, Hands& hands) override {
+    const eng::ScreenNode* button = PressableAt(screen, "taptapspeedometer/GaugeButton");
+    if (!button || screen.seconds - pressedAt_ < kTiming.afterPress) return;
+    hands.Tap(button->center());
+    pressedAt_ = screen.seconds;
+  }
+
+ private:
+  double pressedAt_ = -1;
+};
+
 // Horn magic: the faster the taps, the stronger the magic; a tap every
 // few frames, as a thumb drums.
 class DrumTaps : public Strategy {
@@ -78,20 +113,38 @@ class DrumTaps : public Strategy {
   }
 };
 
-// The tracks: ride on with the stick pushed forward; the track turns the
-// rider along it and the pickups come to the rider.
-class RideOn : public Strategy {
+// The tracks: ride on with the stick, steering toward the nearest target
+// drawn ahead (a fruit, a star, a balloon); a collected one is no longer
+// drawn, so the next one is steered to.
+class SteerToTargets : public Strategy {
  public:
-  void Play(const eng::ScreenView&, Hands& hands) override { hands.Stick({0, 1}); }
-};
+  explicit SteerToTargets(std::vector<std::string> targets) : targets_(std::move(targets)) {}
+  void Play(const eng::ScreenView& screen, Hands& hands) override {
+    const eng::WorldMark* nearest = nullptr;
+    for (const eng::WorldMark& m : screen.world)
+      if (m.depth > kSteer.closest && std::find(targets_.begin(), targets_.end(), m.name) != targets_.end() &&
+          (!nearest || m.depth < nearest->depth))
+        nearest = &m;
+    if (!nearest) return hands.Stick({0, 1});
+    // A stick held while the controls were locked moves nothing until it
+    // is let go: no nearer for a while, the thumb lifts for a frame.
+    if (nearest->depth < closestSeen_ - kSteer.progress) {
+      closestSeen_ = nearest->depth;
+      progressAt_ = screen.seconds;
+    } else if (screen.seconds - progressAt_ > kSteer.patience) {
+      closestSeen_ = nearest->depth;
+      progressAt_ = screen.seconds;
+      return hands.Stick({});
+    }
+    const float off = (nearest->at.x - static_cast<float>(screen.width) / 2) / (kSteer.fullTurn * screen.width);
+    hands.Stick({std::clamp(off, -1.0f, 1.0f), 1});
+  }
 
-// What the obstacle run watches for: a log this much deeper into the view
-// than the rider and this near it across the screen.
-struct Watch {
-  float nearest = 0.3f, farthest = 4;  // metres
-  float across = 0.15f;                // share of the screen's width
+ private:
+  std::vector<std::string> targets_;
+  float closestSeen_ = 1e9f;
+  double progressAt_ = 0;
 };
-constexpr Watch kRun;
 
 // The obstacle run: the run control is held while no log swings across
 // the way just ahead of the rider, as drawn: a log a little deeper into
@@ -121,11 +174,13 @@ class RunWhenClear : public Strategy {
 }  // namespace
 
 std::unique_ptr<Strategy> StrategyFor(const std::string& family, std::string& why) {
-  for (const char* f : {"trampoline", "tree kick", "battle", "rival race", "catch", "donkey well", "solo track"})
+  for (const char* f : {"trampoline", "tree kick", "battle", "rival race", "donkey well", "solo track"})
     if (family == f) return std::make_unique<GaugePresses>();
   if (family == "obstacle run") return std::make_unique<RunWhenClear>();
+  if (family == "catch") return std::make_unique<PressWhenShown>();
   if (family == "horn magic") return std::make_unique<DrumTaps>();
-  if (family == "fruit track" || family == "balloon track") return std::make_unique<RideOn>();
+  if (family == "fruit track") return std::make_unique<SteerToTargets>(std::vector<std::string>{"Apple", "Core"});
+  if (family == "balloon track") return std::make_unique<SteerToTargets>(std::vector<std::string>{"Skin"});
   why = "no strategy for the " + family + " yet";
   return nullptr;
 }

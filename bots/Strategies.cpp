@@ -35,6 +35,17 @@ struct Watch {
 };
 constexpr Watch kRun;
 
+// How the swipe shot kicks: the swipe's length as a share of the way from
+// the ball to the board on screen, its frames, the seconds between kicks.
+struct Kick {
+  float reach = 1;
+  int frames = 15;
+  double between = 1.2;
+  double still = 0.3;  // seconds the ball lies still before it is kicked
+  float below = 100;   // pixels under the lowest board where the ball waits
+};
+constexpr Kick kKick;
+
 const eng::ScreenNode* PressableAt(const eng::ScreenView& screen, const std::string& suffix) {
   const eng::ScreenNode* n = screen.FindPath(suffix);
   return n && n->pressable ? n : nullptr;
@@ -171,12 +182,51 @@ class RunWhenClear : public Strategy {
   }
 };
 
+// The swipe shot: the ball is kicked with a swipe from it toward a board,
+// the boards taken from left to right; the next kick waits until the
+// ball lies still again below them.
+class KickAtBoards : public Strategy {
+ public:
+  void Play(const eng::ScreenView& screen, Hands& hands) override {
+    const eng::WorldMark* ball = screen.Mark("Ball");
+    std::vector<eng::Vec2> boards;
+    for (const eng::WorldMark& m : screen.world)
+      if (m.name == "Ring" && m.path.find("/Target/") != std::string::npos &&
+          std::none_of(boards.begin(), boards.end(), [&](eng::Vec2 b) { return std::fabs(b.x - m.at.x) < 20; }))
+        boards.push_back(m.at);
+    if (!ball || boards.empty()) return;
+    if (std::fabs(ball->at.x - last_.x) > 1 || std::fabs(ball->at.y - last_.y) > 1) movedAt_ = screen.seconds;
+    last_ = ball->at;
+    // Still, and back below the boards (not lying where a kick left it).
+    const bool resting = screen.seconds - movedAt_ > kKick.still && ball->at.y < LowestBoard(boards) - kKick.below;
+    if (!resting || screen.seconds - kickedAt_ < kKick.between) return;
+    // A board that was hit is no longer drawn: the leftmost one left is next.
+    const eng::Vec2 to =
+        *std::min_element(boards.begin(), boards.end(), [](eng::Vec2 a, eng::Vec2 b) { return a.x < b.x; });
+    hands.Swipe(ball->at,
+                {ball->at.x + (to.x - ball->at.x) * kKick.reach, ball->at.y + (to.y - ball->at.y) * kKick.reach},
+                kKick.frames);
+    kickedAt_ = screen.seconds;
+  }
+
+ private:
+  static float LowestBoard(const std::vector<eng::Vec2>& boards) {
+    float y = boards.front().y;
+    for (eng::Vec2 b : boards) y = std::min(y, b.y);
+    return y;
+  }
+  eng::Vec2 last_;
+  double movedAt_ = 0;
+  double kickedAt_ = -10;
+};
+
 }  // namespace
 
 std::unique_ptr<Strategy> StrategyFor(const std::string& family, std::string& why) {
   for (const char* f : {"trampoline", "tree kick", "battle", "rival race", "donkey well", "solo track"})
     if (family == f) return std::make_unique<GaugePresses>();
   if (family == "obstacle run") return std::make_unique<RunWhenClear>();
+  if (family == "swipe shot") return std::make_unique<KickAtBoards>();
   if (family == "catch") return std::make_unique<PressWhenShown>();
   if (family == "horn magic") return std::make_unique<DrumTaps>();
   if (family == "fruit track") return std::make_unique<SteerToTargets>(std::vector<std::string>{"Apple", "Core"});

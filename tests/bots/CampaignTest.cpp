@@ -8,7 +8,8 @@
 
 namespace {
 
-eng::ScreenNode Node(const std::string& path, eng::Vec2 centre, bool pressable = true, const std::string& text = "") {
+eng::ScreenNode ShownNode(const std::string& path, eng::Vec2 centre, bool pressable = true,
+                          const std::string& text = "") {
   eng::ScreenNode n;
   n.path = path;
   n.name = path.substr(path.rfind('/') + 1);
@@ -21,7 +22,7 @@ eng::ScreenNode Node(const std::string& path, eng::Vec2 centre, bool pressable =
 }
 
 // Runs frames of one screen until the bot puts a finger down; where it did.
-struct Bot {
+struct MenuBot {
   eng::Input input;
   eng::InputSink sink{input};
   bots::Campaign campaign{sink, 0, 0};
@@ -40,7 +41,7 @@ struct Bot {
   }
 };
 
-eng::ScreenView Screen(std::vector<eng::ScreenNode> nodes) {
+eng::ScreenView ShownScreen(std::vector<eng::ScreenNode> nodes) {
   eng::ScreenView v;
   v.width = 1280;
   v.height = 720;
@@ -49,26 +50,27 @@ eng::ScreenView Screen(std::vector<eng::ScreenNode> nodes) {
 }
 
 TEST(Campaign, OnTheActivityPanelItTapsTheLevelTheHandPointsAt) {
-  Bot bot;
-  auto at = bot.TapOn(Screen({Node("ActivitySelection(Clone)/Strip/Content/Level0", {100, 300}),
-                              Node("ActivitySelection(Clone)/Strip/Content/Level1", {300, 300}),
-                              Node("ActivitySelection(Clone)/Strip/Content/Hand2", {500, 300}),
-                              Node("ActivitySelection(Clone)/Strip/Content/Level3", {700, 300}, false)}));
+  MenuBot bot;
+  auto at = bot.TapOn(ShownScreen({ShownNode("ActivitySelection(Clone)/Strip/Content/Level0", {100, 300}),
+                                   ShownNode("ActivitySelection(Clone)/Strip/Content/Level1", {300, 300}),
+                                   ShownNode("ActivitySelection(Clone)/Strip/Content/Hand2", {500, 300}),
+                                   ShownNode("ActivitySelection(Clone)/Strip/Content/Level3", {700, 300}, false)}));
   ASSERT_TRUE(at);
   EXPECT_FLOAT_EQ(at->x, 500);
 }
 
 TEST(Campaign, AButtonUnderAnotherScreenIsNeverTapped) {
-  Bot bot;
-  EXPECT_FALSE(bot.TapOn(Screen({Node("MainMenu(Clone)/Play", {640, 360}, false)})));
+  MenuBot bot;
+  EXPECT_FALSE(bot.TapOn(ShownScreen({ShownNode("MainMenu(Clone)/Play", {640, 360}, false)})));
 }
 
 TEST(Campaign, ALevelFailedOnEveryTryIsLostWithItsCountersAndEndsTheRun) {
-  Bot bot;
-  const eng::ScreenNode gems = Node("Header(Clone)/Bar/Coins/Gems", {900, 700}, false, "12");
-  const eng::ScreenNode energy = Node("Header(Clone)/Bar/Energy/HealthCount", {100, 700}, false, "3");
-  ASSERT_TRUE(bot.TapOn(Screen({gems, energy, Node("ObjectivePanel(Clone)/PlayButton", {640, 200})})));
-  const eng::ScreenView failed = Screen({gems, energy, Node("ActivityFailed(Clone)/Panel/Retry", {640, 300})});
+  MenuBot bot;
+  const eng::ScreenNode gems = ShownNode("Header(Clone)/Bar/Coins/Gems", {900, 700}, false, "12");
+  const eng::ScreenNode energy = ShownNode("Header(Clone)/Bar/Energy/HealthCount", {100, 700}, false, "3");
+  ASSERT_TRUE(bot.TapOn(ShownScreen({gems, energy, ShownNode("ObjectivePanel(Clone)/PlayButton", {640, 200})})));
+  const eng::ScreenView failed =
+      ShownScreen({gems, energy, ShownNode("ActivityFailed(Clone)/Panel/Retry", {640, 300})});
   EXPECT_TRUE(bot.TapOn(failed));  // the second try
   EXPECT_TRUE(bot.TapOn(failed));  // the third
   EXPECT_FALSE(bot.TapOn(failed));

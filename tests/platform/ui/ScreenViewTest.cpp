@@ -12,7 +12,7 @@ namespace {
 
 // A menu canvas with a Play button and a label, and a dialog canvas drawn
 // above it whose panel covers the button when shown.
-struct Menu : ::testing::Test {
+struct DrawnMenu : ::testing::Test {
   TestWorld tw;
   eng::UiEvents ui{tw.w()};
   eng::GameObject* menu = Canvas("Menu", 0);
@@ -21,7 +21,7 @@ struct Menu : ::testing::Test {
   eng::GameObject* cover = Widget(dialog, "Panel", {640, 360}, {600, 400});
   int clicks = 0;
 
-  Menu() {
+  DrawnMenu() {
     auto* label = Widget(menu, "Title", {640, 600}, {400, 80}, false)->AddComponent<eng::Text>();
     label->text = "Hoofbeat";
     play->onClick.Add(play, [this] { ++clicks; });
@@ -49,7 +49,7 @@ struct Menu : ::testing::Test {
   }
 };
 
-TEST_F(Menu, ABareButtonIsPressableAndALabelShowsItsText) {
+TEST_F(DrawnMenu, ABareButtonIsPressableAndALabelShowsItsText) {
   const eng::ScreenView v = View();
   const eng::ScreenNode* p = v.Find("Play");
   ASSERT_NE(p, nullptr);
@@ -62,7 +62,7 @@ TEST_F(Menu, ABareButtonIsPressableAndALabelShowsItsText) {
   EXPECT_EQ(v.Find("Panel"), nullptr);  // a hidden screen is not seen
 }
 
-TEST_F(Menu, AButtonUnderADialogOrSwitchedOffIsSeenButNotPressable) {
+TEST_F(DrawnMenu, AButtonUnderADialogOrSwitchedOffIsSeenButNotPressable) {
   dialog->SetActive(true);
   EXPECT_FALSE(View().Find("Play")->pressable);
   EXPECT_EQ(View().Pressable("Play"), nullptr);
@@ -71,7 +71,7 @@ TEST_F(Menu, AButtonUnderADialogOrSwitchedOffIsSeenButNotPressable) {
   EXPECT_FALSE(View().Find("Play")->pressable);
 }
 
-TEST_F(Menu, TheSinksTapIsAPressOfTheUiAndCountsAsOneInput) {
+TEST_F(DrawnMenu, TheSinksTapIsAPressOfTheUiAndCountsAsOneInput) {
   eng::InputSink sink(tw.input);
   const eng::Vec2 at = View().Find("Play")->center();
   sink.Finger(0, at, eng::TouchPhase::Began);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "level/GameManagerScript.h"
+#include "level/HUDScript.h"
 #include "platform/engine/Ops.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
@@ -14,7 +15,7 @@ void ActivityManager::StaminaDrain(float current, float max) {
     return;
   }
   auto* gm = world().Get<GameManagerScript>();
-  if (gm && gm->StaminaFill) StartSeq(BarDrain(gm->StaminaFill, current, max));
+  if (eng::Image* bar = gm && gm->HUD ? gm->HUD->StaminaBar.get() : nullptr) StartSeq(BarDrain(bar, current, max));
 }
 
 eng::Seq ActivityManager::BarDrain(eng::Ref<eng::Image> bar, float current, float max) {

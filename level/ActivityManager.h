@@ -8,14 +8,12 @@
 namespace eng {
 class Image;
 }
-class Speedometer;
 
 class ActivityManager : public eng::Component {
   HB_COMPONENT(ActivityManager)
 
  public:
   bool ActivityFailed = false;
-  eng::Ref<Speedometer> speedometer;
 
   void Awake() override;
 

@@ -77,7 +77,6 @@ void GameManagerScript::Start() {
     world().log().Error("GameManagerScript: the HUD template has no HUDScript");
     return;
   }
-  gemsTxt2 = HUD->Gems;
 
   activitydisplayer = world().Instantiate(*panelTemplate);
   auto* panel = activitydisplayer->GetComponent<ObjectiveScript>();
@@ -105,60 +104,38 @@ Level* GameManagerScript::CurrentLevel() const {
 }
 
 void GameManagerScript::GameStart() {
-  InitializeHUD();
   EpisodeNum = GameConstants::CurrentEpisode();
-  if (startLevel) startLevel->text = std::to_string(currentActivity + 1);
-  if (targetLevel) targetLevel->text = std::to_string(currentActivity + 2);
+  if (eng::Text* from = Piece(&HUDScript::StartActNumber)) from->text = std::to_string(currentActivity + 1);
+  if (eng::Text* to = Piece(&HUDScript::EndActNumber)) to->text = std::to_string(currentActivity + 2);
   Level* level = CurrentLevel();
   Cam2Enabled = level && level->Cam2;
 
   if (GameConstants::getConstant(GameConstants::EpisodeLocksKey(1)) == 0 && GameConstants::getCurrentTut() == 0) {
     // First play-through: walk first, the jump comes with its hint.
-    SetShown(JumpButton, false);
-    SetShown(JoyStick, true);
-    SetShown(Swipetut, true);
+    SetShown(Piece(&HUDScript::Jump), false);
+    SetShown(Piece(&HUDScript::JoyStick), true);
+    SetShown(Piece(&HUDScript::joysticktut), true);
     ShowMinimap(true);
-    SetShown(MiniMaptut, true);
+    SetShown(Piece(&HUDScript::MiniMaptut), true);
   }
   if (SoundManager* sm = world().Get<SoundManager>()) {
     sm->StopBGSound("menumusic");
     sm->PLayBGSound("gameplay");
   }
-  SetShown(AllControls, false);
+  SetShown(Piece(&HUDScript::AllControls), false);
   if (level) SpawnPlayer(*level);
-  if (minimap && currentPlayer) minimap->SetTarget(currentPlayer.get());
+  if (eng::MiniMap* map = Minimap(); map && currentPlayer) map->SetTarget(currentPlayer.get());
   checkactivity();
 }
 
-void GameManagerScript::InitializeHUD() {
-  HUDScript& h = *HUD;
-  tapBar = h.taptapspeedometer;
-  tapTapPercentage = h.Speedometertxt;
-  Laketut = h.Kicktut;
-  KickTut2 = h.Kicktut;
-  jumptut = h.jumptut;
-  Swipetut = h.joysticktut;
-  MiniMaptut = h.MiniMaptut;
-  startLevel = h.StartActNumber;
-  targetLevel = h.EndActNumber;
-  ObjectiveBar = h.Objectivebar;
-  ObjectiveBarBG = h.ObjectiveBG;
-  head = h.Header_;
-  StaminaFill = h.StaminaBar;
-  StaminaBG = h.StaminaBar ? &h.StaminaBar->gameObject() : nullptr;
-  HealthFill = h.HealthBar;
-  HealthBG = h.HealthBar ? &h.HealthBar->gameObject() : nullptr;
-  CFC = h.AllControls;
-  AllControls = h.AllControls;
-  Avatar = h.Avatar;
-  JumpButton = h.Jump;
-  minimap = h.MiniMap ? h.MiniMap->GetComponent<eng::MiniMap>() : nullptr;
-  Legs = h.JoyStick;
-  JoyStick = h.JoyStick;
-  PauseButton = h.RightPause;
-  BattlePauseButton = h.CenterPause;
-  // The gauge comes with the HUD, so the shared activity state gets it here.
-  if (auto* am = world().Get<ActivityManager>()) am->speedometer = h.speedometer;
+template <class T>
+T* GameManagerScript::Piece(eng::Ref<T> HUDScript::*field) const {
+  return HUD ? (HUD.get()->*field).get() : nullptr;
+}
+
+eng::MiniMap* GameManagerScript::Minimap() const {
+  eng::GameObject* map = Piece(&HUDScript::MiniMap);
+  return map ? map->GetComponent<eng::MiniMap>() : nullptr;
 }
 
 void GameManagerScript::SpawnPlayer(Level& level) {
@@ -169,7 +146,7 @@ void GameManagerScript::SpawnPlayer(Level& level) {
   if (level.chooseoldplayer) {
     SetShown(cam, false);
     SetShown(oldcam, true);
-    SetShown(JumpButton, false);
+    SetShown(Piece(&HUDScript::Jump), false);
     tmpl = oldunicron;
     if (auto* csm = world().Get<CutScenesManager>()) csm->mainCamera = oldcam;
   }
@@ -202,7 +179,7 @@ void GameManagerScript::SetUpRig(eng::GameObject& player, bool oldPlayer) {
 }
 
 void GameManagerScript::ShowMinimap(bool on) {
-  if (minimap) minimap->gameObject().SetActive(on);
+  if (eng::MiniMap* map = Minimap()) map->gameObject().SetActive(on);
 }
 
 void GameManagerScript::checkactivity() {
@@ -245,8 +222,8 @@ eng::Seq GameManagerScript::PlayText() {
 
 void GameManagerScript::ActStart() {
   MediumPulse();
-  SetShown(AllControls, true);
-  SetShown(head, true);
+  SetShown(Piece(&HUDScript::AllControls), true);
+  SetShown(Piece(&HUDScript::Header_), true);
   Invoke(
       "activityChanges", [this] { activityChanges(); }, 0.2f);
   if (GameConstants::getCurrentTut() == 0) SetShown(TutJumpPosition, true);
@@ -265,10 +242,13 @@ void GameManagerScript::activityChanges() {
 
 // --- Controls, player and HUD ------------------------------------------------
 
-void GameManagerScript::StopPlayerControls() { SetShown(AllControls, false); }
-bool GameManagerScript::PlayerMayMove() { return !ControlsLocked() && AllControls && AllControls->activeInHierarchy(); }
+void GameManagerScript::StopPlayerControls() { SetShown(Piece(&HUDScript::AllControls), false); }
+bool GameManagerScript::PlayerMayMove() {
+  const eng::GameObject* controls = Piece(&HUDScript::AllControls);
+  return !ControlsLocked() && controls && controls->activeInHierarchy();
+}
 bool GameManagerScript::ControlsLocked() const { return controlsHolders_.Held(); }
-void GameManagerScript::StartPlayerControls() { SetShown(AllControls, true); }
+void GameManagerScript::StartPlayerControls() { SetShown(Piece(&HUDScript::AllControls), true); }
 
 void GameManagerScript::PlayPlayerAnimation(const std::string& animeName) {
   if (auto* anim = currentPlayer ? currentPlayer->GetComponentInChildren<eng::Animator>(true) : nullptr)
@@ -281,8 +261,8 @@ void GameManagerScript::PlayPlayerAnimationShop(int a) {
 }
 
 void GameManagerScript::showTapBar() {
-  SetShown(tapBar, true);
-  SetShown(ObjectiveBarBG, true);
+  SetShown(Piece(&HUDScript::taptapspeedometer), true);
+  SetShown(Piece(&HUDScript::ObjectiveBG), true);
 }
 
 void GameManagerScript::playerjump() {
@@ -296,8 +276,9 @@ void GameManagerScript::playerjump() {
     }
   }
   PlayClip("happyhorsevoice ");
-  if (GameConstants::getCurrentTut() == 0 && jumptut && jumptut->activeSelf()) {
-    jumptut->SetActive(false);
+  eng::GameObject* jumpHint = Piece(&HUDScript::jumptut);
+  if (GameConstants::getCurrentTut() == 0 && jumpHint && jumpHint->activeSelf()) {
+    jumpHint->SetActive(false);
     // The copy of the activity object is what starts the activity here, so
     // it wakes even though the scene's object waits inactive.
     if (Level* level = CurrentLevel(); level && level->ActObject)
@@ -308,14 +289,14 @@ void GameManagerScript::playerjump() {
 }
 
 void GameManagerScript::HideSwipeTut() {
-  SetShown(MiniMaptut, false);
-  SetShown(Swipetut, false);
-  SetShown(JumpButton, true);
-  SetShown(jumptut, true);
+  SetShown(Piece(&HUDScript::MiniMaptut), false);
+  SetShown(Piece(&HUDScript::joysticktut), false);
+  SetShown(Piece(&HUDScript::Jump), true);
+  SetShown(Piece(&HUDScript::jumptut), true);
 }
 
-void GameManagerScript::HideOnlySwipeTut() { SetShown(Swipetut, false); }
-void GameManagerScript::HideSwipeTut2() { SetShown(MiniMaptut, true); }
+void GameManagerScript::HideOnlySwipeTut() { SetShown(Piece(&HUDScript::joysticktut), false); }
+void GameManagerScript::HideSwipeTut2() { SetShown(Piece(&HUDScript::MiniMaptut), true); }
 
 void GameManagerScript::GamePause() {
   if (SoundManager* sm = world().Get<SoundManager>()) sm->PlayButton();
@@ -326,23 +307,24 @@ void GameManagerScript::GamePause() {
     return;
   }
   world().Instantiate(*t);
-  controlsShownAtPause_ = AllControls && AllControls->activeSelf();
+  const eng::GameObject* controls = Piece(&HUDScript::AllControls);
+  controlsShownAtPause_ = controls && controls->activeSelf();
   SetShown(Events, false);
-  SetShown(AllControls, false);
+  SetShown(Piece(&HUDScript::AllControls), false);
   world().time().SetTimeScale(0);
 }
 
 void GameManagerScript::GameUnPause() {
   if (SoundManager* sm = world().Get<SoundManager>()) sm->PlayButton();
   SetShown(Events, true);
-  if (!ControlsLocked() && controlsShownAtPause_) SetShown(AllControls, true);
+  if (!ControlsLocked() && controlsShownAtPause_) SetShown(Piece(&HUDScript::AllControls), true);
   world().time().SetTimeScale(1);
 }
 
 void GameManagerScript::HideAll() {
   SetShown(Events, false);
   SetShown(ActivityUIs, false);
-  SetShown(AllControls, false);
+  SetShown(Piece(&HUDScript::AllControls), false);
 }
 
 void GameManagerScript::OnGemCollected() { PlayClip("win3"); }
@@ -359,16 +341,6 @@ void GameManagerScript::MultiCoin(int a) {
   SetShown(Gem5Reward, false);
   SetShown(Gem25Reward, true);
   DontShowWinAd = true;
-}
-
-void GameManagerScript::addGems2() {
-  gemsNow += 1;
-  if (gemsTxt2) gemsTxt2->text = std::to_string(gemsNow);
-}
-
-void GameManagerScript::addGems5() {
-  gemsNow += 2;
-  if (gemsTxt2) gemsTxt2->text = std::to_string(gemsNow);
 }
 
 void GameManagerScript::ShowNext() {
@@ -428,7 +400,7 @@ void GameManagerScript::ObjectiveUpdate(int a) {
     return;
   }
   ++CurrentObjective;
-  StartSeq(RecoverBar(ObjectiveBar, static_cast<float>(CurrentObjective), static_cast<float>(a)));
+  StartSeq(RecoverBar(Piece(&HUDScript::Objectivebar), static_cast<float>(CurrentObjective), static_cast<float>(a)));
 }
 
 eng::Seq GameManagerScript::RecoverBar(eng::Ref<eng::Image> bar, float target, float max) {
@@ -440,7 +412,7 @@ eng::Seq GameManagerScript::RecoverBar(eng::Ref<eng::Image> bar, float target, f
   if (bar && bar->fillAmount() >= 1) {
     // Still full from an earlier objective: start this one empty.
     bar->SetFillAmount(0);
-    SetShown(ObjectiveBarBG, false);
+    SetShown(Piece(&HUDScript::ObjectiveBG), false);
   }
 }
 
@@ -451,8 +423,8 @@ void GameManagerScript::OnlevelComplitionBE() {
   }
   completionSaved_ = true;
   ShowMinimap(false);
-  SetShown(PauseButton, false);
-  SetShown(BattlePauseButton, false);
+  SetShown(Piece(&HUDScript::RightPause), false);
+  SetShown(Piece(&HUDScript::CenterPause), false);
 
   const int i = currentActivity;
   currentActivity = i + 1;
@@ -471,10 +443,10 @@ void GameManagerScript::OnlevelComplitionFE(const std::string&) {
       player->transform().LookAt({c.x, player->transform().position().y, c.z});
     }
   }
-  SetShown(ObjectiveBarBG, false);
+  SetShown(Piece(&HUDScript::ObjectiveBG), false);
   HeavyPulse();
-  SetShown(head, false);
-  SetShown(CFC, false);
+  SetShown(Piece(&HUDScript::Header_), false);
+  SetShown(Piece(&HUDScript::AllControls), false);
   PlayClip("happyhorsevoice ");
   PlayPlayerAnimation("For_the_buck");
   CelebrationStart();
@@ -484,10 +456,10 @@ void GameManagerScript::OnlevelComplitionFECine(const std::string&) { CelebrateW
 void GameManagerScript::OnlevelComplitionFEVcam(const std::string&) { CelebrateWithoutTurning(true); }
 
 void GameManagerScript::CelebrateWithoutTurning(bool onlyWhenPlayerActive) {
-  SetShown(ObjectiveBarBG, false);
+  SetShown(Piece(&HUDScript::ObjectiveBG), false);
   MediumPulse();
-  SetShown(head, false);
-  SetShown(CFC, false);
+  SetShown(Piece(&HUDScript::Header_), false);
+  SetShown(Piece(&HUDScript::AllControls), false);
   StartSeq(CelebrationStoryNoDance());
   if (onlyWhenPlayerActive) {
     if (currentPlayer && currentPlayer->activeInHierarchy()) PlayPlayerAnimation("For_the_buck");

@@ -54,34 +54,8 @@ class GameManagerScript : public eng::Component {
   eng::Ref<eng::GameObject> ActCompleted_;
   eng::Ref<VegListStore> vegListStore;  // the farm's crop rows, when the level has them
 
-  // --- Handles copied from the HUD ---
+  // --- The HUD: its pieces are the HUD's own, read through it ---
   eng::Ref<HUDScript> HUD;
-  eng::Ref<eng::GameObject> tapBar;
-  eng::Ref<eng::Text> tapTapPercentage;
-  eng::Ref<eng::Image> ObjectiveBar;
-  eng::Ref<eng::GameObject> ObjectiveBarBG;
-  eng::Ref<eng::GameObject> head;
-  eng::Ref<eng::Image> StaminaFill;
-  eng::Ref<eng::GameObject> StaminaBG;
-  eng::Ref<eng::Image> HealthFill;
-  eng::Ref<eng::GameObject> HealthBG;
-  eng::Ref<eng::GameObject> CFC;
-  eng::Ref<eng::GameObject> AllControls;
-  eng::Ref<eng::GameObject> JoyStick;
-  eng::Ref<eng::GameObject> Legs;
-  eng::Ref<eng::GameObject> JumpButton;
-  eng::Ref<eng::GameObject> Avatar;
-  eng::Ref<eng::MiniMap> minimap;
-  eng::Ref<eng::GameObject> PauseButton;
-  eng::Ref<eng::GameObject> BattlePauseButton;
-  eng::Ref<eng::Text> startLevel;
-  eng::Ref<eng::Text> targetLevel;
-  eng::Ref<eng::Text> gemsTxt2;
-  eng::Ref<eng::GameObject> jumptut;
-  eng::Ref<eng::GameObject> Swipetut;
-  eng::Ref<eng::GameObject> MiniMaptut;
-  eng::Ref<eng::GameObject> KickTut2;
-  eng::Ref<eng::GameObject> Laketut;
 
   // --- Run-time state ---
   int currentActivity = 0;
@@ -100,7 +74,6 @@ class GameManagerScript : public eng::Component {
   // What the failing activity reported its failure with: the key of its
   // failed screen's hint (FailedHint).
   std::string failedStatement;
-  int gemsNow = 0;
   // Filled by the reward panel when it shows (LevelEndView).
   eng::Ref<eng::GameObject> Gem5Reward;
   eng::Ref<eng::GameObject> Gem25Reward;
@@ -111,7 +84,6 @@ class GameManagerScript : public eng::Component {
 
   // --- Level start ---
   void GameStart();
-  void InitializeHUD();
   void checkactivity();
   void ActStart();
   void activityChanges();
@@ -141,8 +113,6 @@ class GameManagerScript : public eng::Component {
   void MultiCoin(int a);
   // The reward panel's double-reward video: 5 more gems once watched.
   void MoreCoins();
-  void addGems2();
-  void addGems5();
   void ShowNext();  // done, a second later
   void done();      // the reward panel closes and, unless one is open, the level-complete screen opens
   void backtomainmenu();
@@ -181,6 +151,10 @@ class GameManagerScript : public eng::Component {
  private:
   friend class LevelHost;
 
+  // A piece of the HUD, or null before the HUD is made.
+  template <class T>
+  T* Piece(eng::Ref<T> HUDScript::*field) const;
+  eng::MiniMap* Minimap() const;
   void SpawnPlayer(Level& level);
   // Hands the camera to the rig the level is played on.
   void SetUpRig(eng::GameObject& player, bool oldPlayer);

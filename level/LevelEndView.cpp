@@ -1,6 +1,7 @@
 #include "level/LevelEndView.h"
 
 #include "level/GameManagerScript.h"
+#include "level/HUDScript.h"
 
 LevelEndView LevelEndView::Of(eng::World& world) { return LevelEndView(world.Get<GameManagerScript>()); }
 
@@ -13,8 +14,10 @@ int LevelEndView::CurrentActivity() const { return level_ ? level_->currentActiv
 Level* LevelEndView::CurrentLevel() const { return level_ ? level_->CurrentLevel() : nullptr; }
 bool LevelEndView::RewardDoubled() const { return level_ && level_->DontShowWinAd; }
 
-eng::GameObject* LevelEndView::Controls() const { return level_ ? level_->AllControls.get() : nullptr; }
-eng::GameObject* LevelEndView::Header() const { return level_ ? level_->head.get() : nullptr; }
+eng::GameObject* LevelEndView::Controls() const {
+  return level_ && level_->HUD ? level_->HUD->AllControls.get() : nullptr;
+}
+eng::GameObject* LevelEndView::Header() const { return level_ && level_->HUD ? level_->HUD->Header_.get() : nullptr; }
 eng::GameObject* LevelEndView::RewardPanel() const { return level_ ? level_->ActCompleted_.get() : nullptr; }
 eng::GameObject* LevelEndView::EndScreen() const { return level_ ? level_->pauseScreen.get() : nullptr; }
 

@@ -37,9 +37,10 @@ eng::GameObject* PieceOf(const HUDScript& hud, HudPiece piece) {
   return nullptr;
 }
 
+// The HUD's own widget, or an empty handle before the HUD is made.
 template <class T>
-HudHandle<T> HandleTo(const eng::Ref<T>& piece) {
-  return HudHandle<T>(piece);
+HudHandle<T> HandOut(const GameManagerScript& level, eng::Ref<T> HUDScript::*field) {
+  return level.HUD ? HudHandle<T>(level.HUD.get()->*field) : HudHandle<T>();
 }
 
 }  // namespace
@@ -69,21 +70,17 @@ void LevelHost::HideSwipeTut() { level_.HideSwipeTut(); }
 
 // --- The HUD's widgets ---
 
-HudHandle<Speedometer> LevelHost::Gauge() const {
-  return level_.HUD ? HandleTo(level_.HUD->speedometer) : HudHandle<Speedometer>();
-}
-HudHandle<eng::Button> LevelHost::GaugeButton() const {
-  return level_.HUD ? HandleTo(level_.HUD->speedometerButton) : HudHandle<eng::Button>();
-}
+HudHandle<Speedometer> LevelHost::Gauge() const { return HandOut(level_, &HUDScript::speedometer); }
+HudHandle<eng::Button> LevelHost::GaugeButton() const { return HandOut(level_, &HUDScript::speedometerButton); }
 HudHandle<eng::Button> LevelHost::PopButton() const {
   eng::GameObject* pop = level_.HUD ? level_.HUD->Pop.get() : nullptr;
   return HudHandle<eng::Button>(pop ? pop->GetComponent<eng::Button>() : nullptr);
 }
-HudHandle<eng::Image> LevelHost::ObjectiveBar() const { return HandleTo(level_.ObjectiveBar); }
-HudHandle<eng::GameObject> LevelHost::ObjectiveBarBG() const { return HandleTo(level_.ObjectiveBarBG); }
-HudHandle<eng::Image> LevelHost::StaminaBar() const { return HandleTo(level_.StaminaFill); }
-HudHandle<eng::Image> LevelHost::HealthBar() const { return HandleTo(level_.HealthFill); }
-HudHandle<eng::Text> LevelHost::TapBarLabel() const { return HandleTo(level_.tapTapPercentage); }
+HudHandle<eng::Image> LevelHost::ObjectiveBar() const { return HandOut(level_, &HUDScript::Objectivebar); }
+HudHandle<eng::GameObject> LevelHost::ObjectiveBarBG() const { return HandOut(level_, &HUDScript::ObjectiveBG); }
+HudHandle<eng::Image> LevelHost::StaminaBar() const { return HandOut(level_, &HUDScript::StaminaBar); }
+HudHandle<eng::Image> LevelHost::HealthBar() const { return HandOut(level_, &HUDScript::HealthBar); }
+HudHandle<eng::Text> LevelHost::TapBarLabel() const { return HandOut(level_, &HUDScript::Speedometertxt); }
 
 // --- Fades and cameras ---
 

@@ -60,7 +60,7 @@ TEST(Battle, ThePlayerMovesFirstAndEachHitTakenCostsExactlyOneBit) {
   Stats* player = d.gm->currentPlayer->GetComponent<Stats>();
   EXPECT_FLOAT_EQ(player->currentHealth, 60);
   // The player pays in energy; the HUD health bar is not lowered.
-  EXPECT_FLOAT_EQ(d.gm->HealthFill->fillAmount(), 1);
+  EXPECT_FLOAT_EQ(d.gm->HUD->HealthBar->fillAmount(), 1);
 }
 
 TEST(Battle, ThreeStrongHitsWinAndTheSuccessIsSavedOnce) {
@@ -87,7 +87,7 @@ TEST(Battle, MissingTheWindowGivesWeakHitsButNeverLosesTheDuel) {
 TEST(Battle, APlayerBarThatReadsEmptyLosesOnceAndSavesNothing) {
   Duel d;
   // Only a bar emptied elsewhere can lose: the duel checks it after each hit.
-  d.gm->HealthFill->SetFillAmount(0);
+  d.gm->HUD->HealthBar->SetFillAmount(0);
   ASSERT_TRUE(d.AttackAt(180));
   ASSERT_TRUE(d.WaitFor([&] { return d.Shown("ActivityFailed(Clone)"); }, 15));
   d.Seconds(3);

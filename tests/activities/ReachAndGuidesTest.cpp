@@ -63,14 +63,14 @@ TEST(TargetDistanceBar, OffsetTwoFromTenReadsHalfAtSix) {
   bar->Target = target;
   bar->offset = 2;
   a.Frames(1);
-  EXPECT_FLOAT_EQ(gm.ObjectiveBar->fillAmount(), 0);
-  EXPECT_TRUE(gm.ObjectiveBarBG->activeSelf());
+  EXPECT_FLOAT_EQ(gm.HUD->Objectivebar->fillAmount(), 0);
+  EXPECT_TRUE(gm.HUD->ObjectiveBG->activeSelf());
   rider->transform().SetPosition({0, 0, 4});
   a.Frames(1);
-  EXPECT_FLOAT_EQ(gm.ObjectiveBar->fillAmount(), 0.5f);
+  EXPECT_FLOAT_EQ(gm.HUD->Objectivebar->fillAmount(), 0.5f);
   rider->transform().SetPosition({0, 0, -5});
   a.Frames(1);
-  EXPECT_FLOAT_EQ(gm.ObjectiveBar->fillAmount(), 0);
+  EXPECT_FLOAT_EQ(gm.HUD->Objectivebar->fillAmount(), 0);
 }
 
 // A camera at the origin looking along +z; the marker is 60 px square on
@@ -263,7 +263,7 @@ TEST(ReachBar, TheRideToTheMarkerFillsTheBarWithTheDistanceGained) {
   auto placeAt = [&](float d) {
     gm.currentPlayer->transform().SetPosition(goal + (start - goal) * (d / d0));
     a.Frames(1);
-    return gm.ObjectiveBar->fillAmount();
+    return gm.HUD->Objectivebar->fillAmount();
   };
   EXPECT_NEAR(placeAt(d0), 0, 1e-4f) << d0;
   EXPECT_NEAR(placeAt((d0 - 2) / 2 + 2), 0.5f, 1e-3f) << d0;
@@ -347,14 +347,14 @@ TEST(Greeting, EveryEntryStopsThePlayerForOneAndAHalfSeconds) {
   for (int pass = 0; pass < 2; ++pass) {
     greet->OnTriggerEnter(*body);
     EXPECT_TRUE(gm.ControlsLocked());
-    EXPECT_FALSE(gm.JoyStick->activeSelf());
+    EXPECT_FALSE(gm.HUD->JoyStick->activeSelf());
     EXPECT_FALSE(input->enabled());
     a.Seconds(1.4);
     EXPECT_FALSE(input->enabled());
     a.Seconds(0.2);
     EXPECT_TRUE(input->enabled()) << pass;
     EXPECT_FALSE(gm.ControlsLocked());
-    EXPECT_TRUE(gm.JoyStick->activeSelf());
+    EXPECT_TRUE(gm.HUD->JoyStick->activeSelf());
   }
 }
 

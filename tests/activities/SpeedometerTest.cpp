@@ -82,9 +82,9 @@ TEST(Gauge, FirstLessonRisesOnceStopsBelowUprightAndMovesTheStage) {
   EXPECT_GT(rested, 90 - 288.0f / 60);
   f.g.Seconds(1);
   EXPECT_FLOAT_EQ(f.s->GetSpeedRotation(), rested);  // it never swings back
-  EXPECT_TRUE(f.gm->KickTut2->activeSelf());
+  EXPECT_TRUE(f.gm->HUD->Kicktut->activeSelf());
   f.s->callstop();
-  EXPECT_FALSE(f.gm->KickTut2->activeSelf());
+  EXPECT_FALSE(f.gm->HUD->Kicktut->activeSelf());
   EXPECT_EQ(f.g.prefs.GetInt("CurrentTut"), 2);
 }
 

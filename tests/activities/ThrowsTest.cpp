@@ -22,7 +22,7 @@ namespace {
 // donkey 15.
 constexpr int kTargetTrack = 5, kCatch = 7, kWell = 9, kSwipe = 10, kSheep = 12, kDonkey = 15;
 
-float ObjectiveFill(eng::World& world) { return world.Get<GameManagerScript>()->ObjectiveBar->fillAmount(); }
+float ObjectiveFill(eng::World& world) { return world.Get<GameManagerScript>()->HUD->Objectivebar->fillAmount(); }
 
 // --- Catch game ----------------------------------------------------------------
 

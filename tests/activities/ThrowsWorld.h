@@ -43,8 +43,8 @@ struct ThrowsWorld : ActivityWorld {
     eng::GameObject* player = gm->currentPlayer.get();
     const eng::Vec3 ahead = gm->CurrentLevel()->ActPosition->transform().forward();
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      if (player && gm->AllControls && gm->AllControls->activeInHierarchy() && gm->JoyStick &&
-          gm->JoyStick->activeInHierarchy())
+      if (player && gm->HUD->AllControls && gm->HUD->AllControls->activeInHierarchy() && gm->HUD->JoyStick &&
+          gm->HUD->JoyStick->activeInHierarchy())
         player->transform().Translate(ahead * (4.0f / 60));
       Frames(1);
     }
@@ -70,7 +70,7 @@ struct ThrowsWorld : ActivityWorld {
       eng::Vec3 to = next->transform().position() - player->transform().position();
       to.y = 0;
       const float left = to.Length();
-      if (left > 0.01f && gm->AllControls && gm->AllControls->activeInHierarchy())
+      if (left > 0.01f && gm->HUD->AllControls && gm->HUD->AllControls->activeInHierarchy())
         player->transform().Translate(to * (std::min(left, 4.0f / 60) / left));
       Frames(1);
     }

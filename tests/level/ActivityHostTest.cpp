@@ -71,7 +71,7 @@ TEST(ActivityHost, AHostKeptPastItsLevelIsInertAndNeverReachesTheNextLevel) {
   const int scenesBefore = static_cast<int>(g.events.OfType("scene").size());
   const int errorsBefore = g.Errors();
   const float stamina = next.currentStamina;
-  const float objective = next.ObjectiveBar->fillAmount();
+  const float objective = next.HUD->Objectivebar->fillAmount();
 
   EXPECT_FALSE(kept);
   for (const auto& verb : kEveryVerb) verb(kept.get(), holder);
@@ -89,11 +89,11 @@ TEST(ActivityHost, AHostKeptPastItsLevelIsInertAndNeverReachesTheNextLevel) {
 
   // The next level goes on untouched: nothing saved, shown or reloaded.
   EXPECT_FALSE(next.ControlsLocked());
-  EXPECT_TRUE(next.AllControls->activeInHierarchy());
+  EXPECT_TRUE(next.HUD->AllControls->activeInHierarchy());
   EXPECT_TRUE(next.HUD->gameObject().activeSelf());
   EXPECT_TRUE(next.currentPlayer->activeSelf());
   EXPECT_EQ(next.CurrentObjective, 0);
-  EXPECT_EQ(next.ObjectiveBar->fillAmount(), objective);
+  EXPECT_EQ(next.HUD->Objectivebar->fillAmount(), objective);
   EXPECT_EQ(next.counter, 0);
   EXPECT_FALSE(next.AttackOn);
   EXPECT_EQ(next.currentStamina, stamina);
@@ -164,7 +164,7 @@ TEST_P(LockThroughTheHost, StopsMovementInputAndLastsAsLongAsItsHolder) {
 
   gm.GamePause();
   gm.GameUnPause();
-  EXPECT_EQ(gm.AllControls->activeInHierarchy(), c.controlsAfterUnpause);
+  EXPECT_EQ(gm.HUD->AllControls->activeInHierarchy(), c.controlsAfterUnpause);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LockThroughTheHost,

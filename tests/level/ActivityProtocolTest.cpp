@@ -153,7 +153,7 @@ TEST(Protocol, AFailureShowsOnlyTheFailedScreen) {
   g.AddScreen("ActivityCompleted");
   GameManagerScript& gm = g.Open(0, 4, 3);
   FailThenLateSuccess(g, gm);
-  EXPECT_FALSE(gm.AllControls->activeSelf());
+  EXPECT_FALSE(gm.HUD->AllControls->activeSelf());
   g.Seconds(0.45);
   EXPECT_EQ(g.Find("ActivityFailed(Clone)"), nullptr);  // after 0.5 s
   g.Seconds(0.1);
@@ -171,8 +171,8 @@ TEST(Protocol, SuccessCelebratesThenOpensTheLevelCompleteScreen) {
   g.Seconds(0.3);
   gm.HUD->ForceActComplete();
   EXPECT_EQ(g.prefs.GetInt("CurrentTut"), 5);
-  EXPECT_FALSE(gm.head->activeSelf());
-  EXPECT_FALSE(gm.AllControls->activeSelf());
+  EXPECT_FALSE(gm.HUD->Header_->activeSelf());
+  EXPECT_FALSE(gm.HUD->AllControls->activeSelf());
   g.Seconds(5.9);
   EXPECT_EQ(g.Find("ActivityCompleted(Clone)"), nullptr);
   g.Seconds(0.2);
@@ -184,7 +184,7 @@ TEST(Protocol, SuccessCelebratesThenOpensTheLevelCompleteScreen) {
 TEST(ObjectiveBar, RisesStepByStepAndStaysFull) {
   GameplayWorld g;
   GameManagerScript& gm = g.Open(0, 4, 3);
-  eng::Image& bar = *gm.ObjectiveBar;
+  eng::Image& bar = *gm.HUD->Objectivebar;
   const float expected[3] = {1.0f / 3, 2.0f / 3, 1.0f};
   for (float want : expected) {
     gm.ObjectiveUpdate(3);
@@ -202,7 +202,7 @@ TEST(ObjectiveBar, AnObjectiveOfNoStepsChangesNothing) {
   GameManagerScript& gm = g.Open(0, 4, 3);
   gm.ObjectiveUpdate(0);
   g.Seconds(0.5);
-  EXPECT_EQ(gm.ObjectiveBar->fillAmount(), 0);
+  EXPECT_EQ(gm.HUD->Objectivebar->fillAmount(), 0);
   EXPECT_EQ(gm.CurrentObjective, 0);
   EXPECT_EQ(g.Errors(), 1);
 }
@@ -210,12 +210,12 @@ TEST(ObjectiveBar, AnObjectiveOfNoStepsChangesNothing) {
 TEST(ObjectiveBar, ABarStillFullFromAnEarlierObjectiveStartsEmpty) {
   GameplayWorld g;
   GameManagerScript& gm = g.Open(0, 4, 3);
-  gm.ObjectiveBar->SetFillAmount(1);
-  gm.ObjectiveBarBG->SetActive(true);
+  gm.HUD->Objectivebar->SetFillAmount(1);
+  gm.HUD->ObjectiveBG->SetActive(true);
   gm.ObjectiveUpdate(4);
   g.Seconds(0.1);
-  EXPECT_EQ(gm.ObjectiveBar->fillAmount(), 0);
-  EXPECT_FALSE(gm.ObjectiveBarBG->activeSelf());
+  EXPECT_EQ(gm.HUD->Objectivebar->fillAmount(), 0);
+  EXPECT_FALSE(gm.HUD->ObjectiveBG->activeSelf());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/FadePanel.h"
 #include "level/CutScenesManager.h"
+#include "level/HUDScript.h"
 #include "platform/kits/FollowCam.h"
 #include "tests/support/CasePrint.h"
 #include "tests/support/GameplayWorld.h"
@@ -103,7 +104,7 @@ TEST(CutScenes, AnOpeningCutScenePlaysFadesAndThenStartsTheActivity) {
   g.TypeStatement();
   g.Click("ObjectivePanel(Clone)", "PlayButton");
   EXPECT_TRUE(gm.CutSceneMaker->activeSelf());
-  EXPECT_FALSE(gm.AllControls->activeSelf());
+  EXPECT_FALSE(gm.HUD->AllControls->activeSelf());
   EXPECT_FALSE(follow.enabled());
   EXPECT_NE(g.Find("OpeningCutScene(Clone)"), nullptr);
   g.Seconds(3.5);
@@ -111,7 +112,7 @@ TEST(CutScenes, AnOpeningCutScenePlaysFadesAndThenStartsTheActivity) {
   EXPECT_FALSE(level->ActObject->activeSelf());
   g.Seconds(0.6);
   EXPECT_TRUE(follow.enabled());
-  EXPECT_TRUE(gm.AllControls->activeSelf());
+  EXPECT_TRUE(gm.HUD->AllControls->activeSelf());
   EXPECT_EQ(g.Find("OpeningCutScene(Clone)"), nullptr);
   g.Seconds(0.3);
   EXPECT_TRUE(level->ActObject->activeSelf());

@@ -27,9 +27,9 @@ TEST(LevelStart, BuildsTheLevelInOrderAndWakesTheActivityOnlyAfterPlay) {
   ASSERT_TRUE(gm.HUD);
   ASSERT_TRUE(gm.currentPlayer);
   EXPECT_EQ(gm.currentPlayer->transform().position(), level->ActPosition->transform().position());
-  EXPECT_EQ(gm.startLevel->text, "5");
-  EXPECT_EQ(gm.targetLevel->text, "6");
-  EXPECT_FALSE(Active(gm.AllControls));
+  EXPECT_EQ(gm.HUD->StartActNumber->text, "5");
+  EXPECT_EQ(gm.HUD->EndActNumber->text, "6");
+  EXPECT_FALSE(Active(gm.HUD->AllControls));
 
   // The statement types in one character every 0.06 s, then play shows.
   const std::string statement = GameMultiLang::GetTraduction(g.w(), "ACT1" + std::to_string(level->statmentNumber));
@@ -48,7 +48,7 @@ TEST(LevelStart, BuildsTheLevelInOrderAndWakesTheActivityOnlyAfterPlay) {
   EXPECT_FALSE(level->ActObject->activeSelf());
 
   g.Click("ObjectivePanel(Clone)", "PlayButton");
-  EXPECT_TRUE(Active(gm.AllControls));
+  EXPECT_TRUE(Active(gm.HUD->AllControls));
   g.Seconds(0.1);
   EXPECT_FALSE(level->ActObject->activeSelf());
   g.Seconds(0.15);
@@ -104,9 +104,9 @@ TEST_P(TutorialStage, FirstPlayThroughHintsAndTheJumpLesson) {
   GameManagerScript& gm = g.Open(0, 0, GetParam().tutorial);
   g.UseStandIn(gm);
   const bool first = GetParam().firstRun;
-  EXPECT_EQ(gm.JumpButton->activeSelf(), !first);
-  EXPECT_EQ(gm.Swipetut->activeSelf(), first);
-  EXPECT_EQ(gm.MiniMaptut->activeSelf(), first);
+  EXPECT_EQ(gm.HUD->Jump->activeSelf(), !first);
+  EXPECT_EQ(gm.HUD->joysticktut->activeSelf(), first);
+  EXPECT_EQ(gm.HUD->MiniMaptut->activeSelf(), first);
 
   Level* level = gm.CurrentLevel();
   gm.ActStart();
@@ -120,16 +120,16 @@ TEST_P(TutorialStage, FirstPlayThroughHintsAndTheJumpLesson) {
   gm.playerjump();  // the jump hint is not showing yet: nothing spawns
   EXPECT_EQ(g.Find("GaugePressActivity(Clone)"), nullptr);
   gm.HideSwipeTut();  // the first-run trigger on the way
-  EXPECT_TRUE(gm.jumptut->activeSelf());
-  EXPECT_TRUE(gm.JumpButton->activeSelf());
+  EXPECT_TRUE(gm.HUD->jumptut->activeSelf());
+  EXPECT_TRUE(gm.HUD->Jump->activeSelf());
   gm.playerjump();
-  EXPECT_FALSE(gm.jumptut->activeSelf());
+  EXPECT_FALSE(gm.HUD->jumptut->activeSelf());
   eng::GameObject* copy = g.Find("GaugePressActivity(Clone)");
   ASSERT_NE(copy, nullptr);
   EXPECT_TRUE(copy->activeInHierarchy());
-  EXPECT_FALSE(gm.MiniMaptut->activeSelf());
+  EXPECT_FALSE(gm.HUD->MiniMaptut->activeSelf());
   g.Seconds(2.05);
-  EXPECT_TRUE(gm.MiniMaptut->activeSelf());
+  EXPECT_TRUE(gm.HUD->MiniMaptut->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TutorialStage,
@@ -196,16 +196,16 @@ TEST_P(PauseUnderLock, UnpauseGivesTheControlsBackOnlyWithoutTheLock) {
   HostRef host = ActivityHost::Of(g.w());
   host->ReleaseControls();
   if (GetParam().pauseLock) host->LockControls(gm);
-  gm.AllControls->SetActive(GetParam().shownAtPause);
+  gm.HUD->AllControls->SetActive(GetParam().shownAtPause);
   gm.GamePause();
   EXPECT_EQ(g.w().time().timeScale(), 0);
   EXPECT_NE(g.Find("PauseScreen_(Clone)"), nullptr);
-  EXPECT_FALSE(gm.AllControls->activeSelf());
+  EXPECT_FALSE(gm.HUD->AllControls->activeSelf());
   EXPECT_FALSE(gm.Events->activeSelf());
   gm.GameUnPause();
   EXPECT_EQ(g.w().time().timeScale(), 1);
   EXPECT_TRUE(gm.Events->activeSelf());
-  EXPECT_EQ(gm.AllControls->activeSelf(), GetParam().controlsAfter);
+  EXPECT_EQ(gm.HUD->AllControls->activeSelf(), GetParam().controlsAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PauseUnderLock,
@@ -306,7 +306,7 @@ TEST_P(RigChoice, TheLevelPicksThePlayerAndTheCameraThatFollowsIt) {
   EXPECT_EQ(gm.currentPlayer->name, GetParam().oldPlayer ? "OldUnicorn(Clone)" : "Unicorn(Clone)");
   EXPECT_EQ(gm.cam->activeSelf(), !GetParam().oldPlayer);
   EXPECT_EQ(gm.oldcam->activeSelf(), GetParam().oldPlayer);
-  EXPECT_EQ(gm.JumpButton->activeSelf(), !GetParam().oldPlayer);
+  EXPECT_EQ(gm.HUD->Jump->activeSelf(), !GetParam().oldPlayer);
   eng::GameObject* camObj = g.w().Get<CutScenesManager>()->mainCamera.get();
   EXPECT_EQ(camObj, GetParam().oldPlayer ? gm.oldcam.get() : gm.cam.get());
   auto* follow = camObj->GetComponent<eng::FollowCam>();

@@ -6,7 +6,7 @@
 
 void CutSceneShot::Start() {
   auto* gm = world().Get<GameManagerScript>();
-  eng::GameObject* player = gm ? gm->currentPlayer.get() : nullptr;
+  eng::GameObject* player = gm ? gm->Player() : nullptr;
   if (!player) return;
   const eng::Transform& p = player->transform();
   const eng::Vec3 ahead = p.forward();

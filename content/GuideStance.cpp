@@ -9,7 +9,7 @@
 
 void GuideStance::Update() {
   const GameManagerScript* gm = world().Get<GameManagerScript>();
-  const eng::GameObject* player = gm ? gm->currentPlayer.get() : nullptr;
+  const eng::GameObject* player = gm ? gm->Player() : nullptr;
   const eng::Camera* cam = eng::Camera::main(world());
   if (player) transform().SetPosition(player->transform().position());
   if (cam) {

@@ -15,7 +15,7 @@ void ActivityManager::StaminaDrain(float current, float max) {
     return;
   }
   auto* gm = world().Get<GameManagerScript>();
-  if (eng::Image* bar = gm && gm->HUD ? gm->HUD->StaminaBar.get() : nullptr) StartSeq(BarDrain(bar, current, max));
+  if (eng::Image* bar = gm && gm->Hud() ? gm->Hud()->StaminaBar.get() : nullptr) StartSeq(BarDrain(bar, current, max));
 }
 
 eng::Seq ActivityManager::BarDrain(eng::Ref<eng::Image> bar, float current, float max) {

@@ -31,7 +31,7 @@ void CutScenesManager::FadeOutScreen() {
 
 bool CutScenesManager::SecondRig() const {
   auto* gm = world().Get<GameManagerScript>();
-  return gm && gm->Cam2Enabled;
+  return gm && gm->OnSecondRig();
 }
 
 void CutScenesManager::FollowWithSecondRig(eng::GameObject* target, bool on) {
@@ -106,7 +106,7 @@ void CutScenesManager::CatchUpCamera(eng::GameObject* target) {
 void CutScenesManager::rotatecamAfterCustomization(int speedx, int speedy, int speedz) {
   FollowWithActiveRig(nullptr, false);
   auto* gm = world().Get<GameManagerScript>();
-  eng::GameObject* player = gm ? gm->currentPlayer.get() : nullptr;
+  eng::GameObject* player = gm ? gm->Player() : nullptr;
   auto* items = player ? player->GetComponentInChildren<playerItems>(true) : nullptr;
   eng::AutoRotate* rotator = items ? items->cameraRotator.get() : nullptr;
   if (!rotator || !mainCamera) return;

@@ -7,7 +7,7 @@
 
 void FailedHint::Awake() {
   GameManagerScript* level = world().Get<GameManagerScript>();
-  const std::string statement = level ? level->failedStatement : "";
+  const std::string statement = level ? level->FailedStatement() : "";
   auto* words = gameObject().GetComponent<TextTranslator>();
   if (!words) words = gameObject().AddComponent<TextTranslator>();
   words->SetKey(GameMultiLang::HasText(world(), statement) ? statement : kGeneral);

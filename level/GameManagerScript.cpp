@@ -128,6 +128,8 @@ void GameManagerScript::GameStart() {
   checkactivity();
 }
 
+HUDScript* GameManagerScript::Hud() const { return HUD.get(); }
+
 template <class T>
 T* GameManagerScript::Piece(eng::Ref<T> HUDScript::*field) const {
   return HUD ? (HUD.get()->*field).get() : nullptr;

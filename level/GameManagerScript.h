@@ -2,7 +2,9 @@
 // activity: it holds a Level per activity, builds the HUD and the objective
 // panel, spawns the player at the chosen level's spot, types the statement
 // and, on play, wakes the activity object. From then on the activity drives
-// the level and reports back through the entry points below.
+// the level through its host (LevelHost), and the end screens see it
+// through LevelEndView. The public fields are the scene's values, set by
+// the builder; what the level does with them is private.
 #pragma once
 
 #include <array>
@@ -49,35 +51,25 @@ class GameManagerScript : public eng::Component {
   eng::Ref<eng::GameObject> Events;
   eng::Ref<eng::GameObject> ActivityUIs;
   eng::Ref<eng::GameObject> TutJumpPosition;
-  float currentStamina = 100;
   float maxStamina = 100;
   eng::Ref<eng::GameObject> ActCompleted_;
-  eng::Ref<VegListStore> vegListStore;  // the farm's crop rows, when the level has them
 
-  // --- The HUD: its pieces are the HUD's own, read through it ---
-  eng::Ref<HUDScript> HUD;
-
-  // --- Run-time state ---
-  int currentActivity = 0;
-  int EpisodeNum = 0;
-  eng::Ref<eng::GameObject> currentPlayer;
-  bool Cam2Enabled = false;
-  eng::Ref<eng::GameObject> activitydisplayer;
-  eng::Ref<eng::RtlText> currentActivityStatement;
-  eng::Ref<eng::GameObject> PlayActivity;
-  int CurrentObjective = 0;
-  bool AttackOn = false;
-  int counter = 0;
-  eng::Ref<eng::GameObject> pauseScreen;
-  int UnlockUnicornIndex = 0;
-  bool DontShowWinAd = false;
+  // --- What the level shows and where it stands ---
+  HUDScript* Hud() const;
+  eng::GameObject* Player() const { return currentPlayer.get(); }
+  int Activity() const { return currentActivity; }
+  int Episode() const { return EpisodeNum; }
+  // The level runs on the second player rig.
+  bool OnSecondRig() const { return Cam2Enabled; }
+  eng::GameObject* ObjectivePanel() const { return activitydisplayer.get(); }
+  eng::GameObject* PlayButton() const { return PlayActivity.get(); }
+  // Steps done of the running objective.
+  int ObjectiveStepsDone() const { return CurrentObjective; }
+  // The screen the level opened at its end (complete or failed), or null.
+  eng::GameObject* EndScreen() const { return pauseScreen.get(); }
   // What the failing activity reported its failure with: the key of its
   // failed screen's hint (FailedHint).
-  std::string failedStatement;
-  // Filled by the reward panel when it shows (LevelEndView).
-  eng::Ref<eng::GameObject> Gem5Reward;
-  eng::Ref<eng::GameObject> Gem25Reward;
-  eng::Ref<eng::Text> GemReward;
+  const std::string& FailedStatement() const { return failedStatement; }
 
   void Awake() override;
   void Start() override;
@@ -150,6 +142,32 @@ class GameManagerScript : public eng::Component {
 
  private:
   friend class LevelHost;
+  friend class LevelEndView;
+
+  // --- The HUD: its pieces are the HUD's own, read through it ---
+  eng::Ref<HUDScript> HUD;
+
+  // --- Run-time state, read through the views above and the hosts ---
+  int currentActivity = 0;
+  int EpisodeNum = 0;
+  eng::Ref<eng::GameObject> currentPlayer;
+  bool Cam2Enabled = false;
+  eng::Ref<eng::GameObject> activitydisplayer;
+  eng::Ref<eng::RtlText> currentActivityStatement;
+  eng::Ref<eng::GameObject> PlayActivity;
+  int CurrentObjective = 0;
+  bool AttackOn = false;
+  float currentStamina = 100;
+  eng::Ref<VegListStore> vegListStore;  // the farm's crop rows, when the level has them
+  int counter = 0;
+  eng::Ref<eng::GameObject> pauseScreen;
+  int UnlockUnicornIndex = 0;
+  bool DontShowWinAd = false;
+  std::string failedStatement;
+  // Filled by the reward panel when it shows (LevelEndView).
+  eng::Ref<eng::GameObject> Gem5Reward;
+  eng::Ref<eng::GameObject> Gem25Reward;
+  eng::Ref<eng::Text> GemReward;
 
   // A piece of the HUD, or null before the HUD is made.
   template <class T>

@@ -18,7 +18,7 @@ void HUDScript::jumpcall() {
 void HUDScript::PlayerSpeed(float value) {
   // Both rigs run on the kit's motor: its free running speed.
   auto* gm = world().Get<GameManagerScript>();
-  eng::GameObject* player = gm ? gm->currentPlayer.get() : nullptr;
+  eng::GameObject* player = gm ? gm->Player() : nullptr;
   if (auto* motor = player ? player->GetComponent<eng::RigMotor>() : nullptr) motor->freeRunSpeed = value;
 }
 

@@ -40,7 +40,8 @@ eng::GameObject* PieceOf(const HUDScript& hud, HudPiece piece) {
 // The HUD's own widget, or an empty handle before the HUD is made.
 template <class T>
 HudHandle<T> HandOut(const GameManagerScript& level, eng::Ref<T> HUDScript::*field) {
-  return level.HUD ? HudHandle<T>(level.HUD.get()->*field) : HudHandle<T>();
+  const HUDScript* hud = level.Hud();
+  return hud ? HudHandle<T>(hud->*field) : HudHandle<T>();
 }
 
 }  // namespace

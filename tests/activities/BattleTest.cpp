@@ -57,10 +57,10 @@ TEST(Battle, ThePlayerMovesFirstAndEachHitTakenCostsExactlyOneBit) {
   ASSERT_TRUE(d.WaitFor([&] { return d.rival->currentHealth < 100 && d.PlayersTurn(); }, 8));
   EXPECT_FLOAT_EQ(d.rival->currentHealth, 60);
   EXPECT_EQ(d.EnergyBits(), before - 1);
-  Stats* player = d.gm->currentPlayer->GetComponent<Stats>();
+  Stats* player = d.gm->Player()->GetComponent<Stats>();
   EXPECT_FLOAT_EQ(player->currentHealth, 60);
   // The player pays in energy; the HUD health bar is not lowered.
-  EXPECT_FLOAT_EQ(d.gm->HUD->HealthBar->fillAmount(), 1);
+  EXPECT_FLOAT_EQ(d.gm->Hud()->HealthBar->fillAmount(), 1);
 }
 
 TEST(Battle, ThreeStrongHitsWinAndTheSuccessIsSavedOnce) {
@@ -87,7 +87,7 @@ TEST(Battle, MissingTheWindowGivesWeakHitsButNeverLosesTheDuel) {
 TEST(Battle, APlayerBarThatReadsEmptyLosesOnceAndSavesNothing) {
   Duel d;
   // Only a bar emptied elsewhere can lose: the duel checks it after each hit.
-  d.gm->HUD->HealthBar->SetFillAmount(0);
+  d.gm->Hud()->HealthBar->SetFillAmount(0);
   ASSERT_TRUE(d.AttackAt(180));
   ASSERT_TRUE(d.WaitFor([&] { return d.Shown("ActivityFailed(Clone)"); }, 15));
   d.Seconds(3);
@@ -118,7 +118,7 @@ TEST(Battle, AnAttackAfterTheUnicornsHealthCountRunsOutStillFires) {
     d.PressAt(angle);
   }
   ASSERT_TRUE(d.WaitFor([&] { return d.Shown("LevelCompleted(Clone)"); }, 15));
-  EXPECT_LT(d.gm->currentPlayer->GetComponent<Stats>()->currentHealth, 0);
+  EXPECT_LT(d.gm->Player()->GetComponent<Stats>()->currentHealth, 0);
   EXPECT_EQ(d.prefs.GetInt("CurrentActivity"), 5);
 }
 

@@ -24,22 +24,22 @@ struct CannonRange : ActivityWorld {
 
 TEST(Canon, KeepsItsRhythmButFiresOnlyWhileTheAttackIsOn) {
   CannonRange r;
-  r.gm->AttackOn = false;
+  ActivityHost::Of(r.w())->SetAttackOn(false);
   r.Seconds(1.7);  // shots due at 0.5 and 1.5 s
   EXPECT_EQ(r.Balls(), 0);
-  r.gm->AttackOn = true;
+  ActivityHost::Of(r.w())->SetAttackOn(true);
   r.Seconds(0.6);  // the shot due at 2.5 s keeps the old rhythm
   EXPECT_EQ(r.Balls(), 0);
   r.Seconds(0.3);
   ASSERT_EQ(r.Balls(), 1);
-  r.gm->AttackOn = false;
+  ActivityHost::Of(r.w())->SetAttackOn(false);
   r.Seconds(1);
   EXPECT_EQ(r.Balls(), 1);
 }
 
 TEST(Canon, TheBallLeavesAlongTheMuzzleAndIsGoneTwoSecondsLater) {
   CannonRange r;
-  r.gm->AttackOn = true;
+  ActivityHost::Of(r.w())->SetAttackOn(true);
   r.Seconds(0.55);
   auto balls = r.w().FindAllWithTag("CanonBall");
   ASSERT_EQ(balls.size(), 1u);
@@ -49,7 +49,7 @@ TEST(Canon, TheBallLeavesAlongTheMuzzleAndIsGoneTwoSecondsLater) {
   EXPECT_GT(v.x, 9);
   EXPECT_GT(v.y, 0);
   EXPECT_NEAR(v.z, 0, 1e-3);
-  r.gm->AttackOn = false;
+  ActivityHost::Of(r.w())->SetAttackOn(false);
   r.Seconds(1.8);  // fired at 0.5 s
   EXPECT_TRUE(ball);
   r.Seconds(0.3);

@@ -30,7 +30,7 @@ void PrintTo(const FallCase& c, std::ostream* os) {
 
 struct FallWorld : ActivityWorld {
   GameManagerScript* gm = nullptr;
-  eng::Transform& Player() { return gm->currentPlayer->transform(); }
+  eng::Transform& Player() { return gm->Player()->transform(); }
   FallCatcher& Catcher() { return *w().FindOfType<FallCatcher>(); }
   // Off the meadow, beyond the fence, where nothing holds it up.
   void DropOutsideTheFence() {
@@ -59,7 +59,7 @@ TEST_P(Falls, PutThePlayerBackAtItsLastSavePointStandingStill) {
   f.DropOutsideTheFence();
   ASSERT_EQ(f.Catcher().PutBacks(), 1);
   EXPECT_LT(eng::Distance(f.Player().position(), savedAt), 0.05f);
-  EXPECT_LT(f.gm->currentPlayer->GetComponent<eng::RigidBody>()->velocity.Length(), 0.5f);
+  EXPECT_LT(f.gm->Player()->GetComponent<eng::RigidBody>()->velocity.Length(), 0.5f);
   EXPECT_EQ(f.LogLines("The player fell below the ground and is back at its last save point"), 1);
   // The camera is behind it, not left at the bottom of the fall.
   f.Frames(1);

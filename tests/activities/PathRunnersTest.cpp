@@ -118,7 +118,7 @@ TEST_P(ChaseHit, KnocksTheRiderBackToTheStretchsSavePointForOneBit) {
   EXPECT_EQ(c.EnergyBits(), bits - 1);
   EXPECT_FALSE(c.run->RaceStart);
   EXPECT_FALSE(c.run->Control->activeSelf());
-  EXPECT_FALSE(c.w().Get<GameManagerScript>()->AttackOn);
+  EXPECT_FALSE(ActivityHost::Of(c.w())->AttackOn());
   EXPECT_TRUE(c.run->gameObject().GetComponent<eng::RigidBody>()->kinematic);
   c.Frames(1);
   EXPECT_EQ(static_cast<bool>(alive), !GetParam().hazardDestroyed);
@@ -128,7 +128,7 @@ TEST_P(ChaseHit, KnocksTheRiderBackToTheStretchsSavePointForOneBit) {
   EXPECT_LT(eng::Distance(c.At(), save), 0.2f);
   EXPECT_TRUE(c.run->Control->activeSelf());
   c.Seconds(0.6);
-  EXPECT_TRUE(c.w().Get<GameManagerScript>()->AttackOn);
+  EXPECT_TRUE(ActivityHost::Of(c.w())->AttackOn());
   // Held through the hit, yet the rider waits for a new press.
   EXPECT_FALSE(c.run->ContinueRun);
   const Vec3 waiting = c.At();

@@ -115,9 +115,9 @@ TEST_P(FinishOrder, ThePlayerWinsOnlyWhenNobodyCrossedBeforeIt) {
   ActivityWorld a;
   a.prefs.SetInt("EPISODELOCKS", 1);
   GameManagerScript& gm = a.Open(1, kFreeRace, 5);
-  ActivityWorld::GiveBody(*gm.currentPlayer);
+  ActivityWorld::GiveBody(*gm.Player());
   auto* line = a.w().CreateObject("Line")->AddComponent<FinishLine>();
-  auto* playerBody = gm.currentPlayer->GetComponent<eng::Collider>();
+  auto* playerBody = gm.Player()->GetComponent<eng::Collider>();
   for (const char* c = GetParam().arrivals; *c; ++c) {
     if (*c == 'P') {
       line->OnTriggerEnter(*playerBody);
@@ -247,8 +247,7 @@ TEST(FreeRaceGuide, TheArrowReadsTheUnicornsDistanceToTheStartLine) {
   MissionWaypoint* toStart = r.Arrow("StartGuide");
   ASSERT_TRUE(toStart);
   r.a.Frames(2);
-  const float away =
-      eng::Distance(r.gm->currentPlayer->transform().position(), r.bot.race->vfx->transform().position());
+  const float away = eng::Distance(r.gm->Player()->transform().position(), r.bot.race->vfx->transform().position());
   EXPECT_EQ(toStart->meter->text, std::to_string(static_cast<int>(away)) + "\"");
 }
 

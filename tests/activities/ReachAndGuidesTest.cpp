@@ -63,14 +63,14 @@ TEST(TargetDistanceBar, OffsetTwoFromTenReadsHalfAtSix) {
   bar->Target = target;
   bar->offset = 2;
   a.Frames(1);
-  EXPECT_FLOAT_EQ(gm.HUD->Objectivebar->fillAmount(), 0);
-  EXPECT_TRUE(gm.HUD->ObjectiveBG->activeSelf());
+  EXPECT_FLOAT_EQ(gm.Hud()->Objectivebar->fillAmount(), 0);
+  EXPECT_TRUE(gm.Hud()->ObjectiveBG->activeSelf());
   rider->transform().SetPosition({0, 0, 4});
   a.Frames(1);
-  EXPECT_FLOAT_EQ(gm.HUD->Objectivebar->fillAmount(), 0.5f);
+  EXPECT_FLOAT_EQ(gm.Hud()->Objectivebar->fillAmount(), 0.5f);
   rider->transform().SetPosition({0, 0, -5});
   a.Frames(1);
-  EXPECT_FLOAT_EQ(gm.HUD->Objectivebar->fillAmount(), 0);
+  EXPECT_FLOAT_EQ(gm.Hud()->Objectivebar->fillAmount(), 0);
 }
 
 // A camera at the origin looking along +z; the marker is 60 px square on
@@ -222,20 +222,20 @@ TEST_P(ReachHooves, TheSecondActivityAfterTheFirstEpisodePutsOnTheHoovesOnce) {
   a.prefs.SetInt("EPISODELOCKS", 1);
   a.prefs.SetInt("EPISODELOCKS2", 1);
   GameManagerScript& gm = a.Open(GetParam().episode, GetParam().activity, 0);
-  ActivityWorld::GiveBody(*gm.currentPlayer);
+  ActivityWorld::GiveBody(*gm.Player());
   a.Frames(1);
   GameObject* goal = a.w().CreateObject("Goal");
-  goal->transform().SetPosition(gm.currentPlayer->transform().position() + Vec3{0, 0, 10});
+  goal->transform().SetPosition(gm.Player()->transform().position() + Vec3{0, 0, 10});
   auto* reach = goal->AddComponent<OnReachComplete>();
   reach->vfx = a.w().CreateObject("Marker", &goal->transform());
   reach->popvfx = a.resources.LoadTemplate("Paths/HoovesPop");
   a.Frames(1);
-  auto* body = gm.currentPlayer->GetComponent<eng::Collider>();
+  auto* body = gm.Player()->GetComponent<eng::Collider>();
   reach->OnTriggerEnter(*body);
   reach->OnTriggerEnter(*body);
   EXPECT_EQ(a.prefs.GetInt("CurrentTut"), 1);
   a.Seconds(2);
-  const auto& hooves = gm.currentPlayer->GetComponent<Stats>()->Hooves;
+  const auto& hooves = gm.Player()->GetComponent<Stats>()->Hooves;
   ASSERT_FALSE(hooves.empty());
   for (auto& h : hooves) EXPECT_EQ(h->activeSelf(), GetParam().hooves);
   EXPECT_EQ(a.prefs.GetInt("CurrentActivity"), GetParam().activity + 1);
@@ -257,13 +257,13 @@ TEST(ReachBar, TheRideToTheMarkerFillsTheBarWithTheDistanceGained) {
   auto* reach = a.w().FindOfType<OnReachComplete>();
   ASSERT_NE(reach, nullptr);
   const Vec3 goal = reach->vfx->transform().position();
-  const Vec3 start = gm.currentPlayer->transform().position();
+  const Vec3 start = gm.Player()->transform().position();
   const float d0 = eng::Distance(start, goal);
   EXPECT_FLOAT_EQ(reach->MaxTargetDistancetemp, d0);
   auto placeAt = [&](float d) {
-    gm.currentPlayer->transform().SetPosition(goal + (start - goal) * (d / d0));
+    gm.Player()->transform().SetPosition(goal + (start - goal) * (d / d0));
     a.Frames(1);
-    return gm.HUD->Objectivebar->fillAmount();
+    return gm.Hud()->Objectivebar->fillAmount();
   };
   EXPECT_NEAR(placeAt(d0), 0, 1e-4f) << d0;
   EXPECT_NEAR(placeAt((d0 - 2) / 2 + 2), 0.5f, 1e-3f) << d0;
@@ -275,7 +275,7 @@ TEST(ReachFace, TheFaceTouchingTheFoodCompletesTheTaskOnce) {
   ActivityWorld a;
   GameManagerScript& gm = a.Open(0, 0, 5);
   GameObject* food = a.w().CreateObject("Food");
-  food->transform().SetPosition(gm.currentPlayer->transform().position() + Vec3{0, 0, 6});
+  food->transform().SetPosition(gm.Player()->transform().position() + Vec3{0, 0, 6});
   auto* eat = food->AddComponent<OnReachAction>();
   a.Frames(1);
   GameObject* face = a.w().CreateObject("Face");
@@ -307,7 +307,7 @@ class StartTrigger : public ::testing::TestWithParam<StartCase> {};
 TEST_P(StartTrigger, FadesInTheActivityOnceAndShowsTheHintUntilTheFirstSurfJump) {
   ActivityWorld a;
   GameManagerScript& gm = a.Open(0, 0, 5);
-  ActivityWorld::GiveBody(*gm.currentPlayer);
+  ActivityWorld::GiveBody(*gm.Player());
   a.prefs.SetInt("TouchSurfTut", GetParam().touchSurfTut);
   GameObject* trigger = a.w().CreateObject("Start");
   auto* start = trigger->AddComponent<TriggerActivity>();
@@ -319,7 +319,7 @@ TEST_P(StartTrigger, FadesInTheActivityOnceAndShowsTheHintUntilTheFirstSurfJump)
   start->tut = tut;
   start->VFX = a.w().CreateObject("Ring");
   eng::Ref<GameObject> alive = trigger;
-  auto* body = gm.currentPlayer->GetComponent<eng::Collider>();
+  auto* body = gm.Player()->GetComponent<eng::Collider>();
   start->OnTriggerEnter(*body);
   start->OnTriggerEnter(*body);
   EXPECT_EQ(tut->activeSelf(), GetParam().hint);
@@ -340,21 +340,21 @@ INSTANTIATE_TEST_SUITE_P(Table, StartTrigger,
 TEST(Greeting, EveryEntryStopsThePlayerForOneAndAHalfSeconds) {
   ActivityWorld a;
   GameManagerScript& gm = a.Play(0, 0);
-  ActivityWorld::GiveBody(*gm.currentPlayer);
+  ActivityWorld::GiveBody(*gm.Player());
   auto* greet = a.w().CreateObject("Friend")->AddComponent<FriendShip>();
-  auto* body = gm.currentPlayer->GetComponent<eng::Collider>();
-  auto* input = gm.currentPlayer->GetComponent<eng::RigInput>();
+  auto* body = gm.Player()->GetComponent<eng::Collider>();
+  auto* input = gm.Player()->GetComponent<eng::RigInput>();
   for (int pass = 0; pass < 2; ++pass) {
     greet->OnTriggerEnter(*body);
     EXPECT_TRUE(gm.ControlsLocked());
-    EXPECT_FALSE(gm.HUD->JoyStick->activeSelf());
+    EXPECT_FALSE(gm.Hud()->JoyStick->activeSelf());
     EXPECT_FALSE(input->enabled());
     a.Seconds(1.4);
     EXPECT_FALSE(input->enabled());
     a.Seconds(0.2);
     EXPECT_TRUE(input->enabled()) << pass;
     EXPECT_FALSE(gm.ControlsLocked());
-    EXPECT_TRUE(gm.HUD->JoyStick->activeSelf());
+    EXPECT_TRUE(gm.Hud()->JoyStick->activeSelf());
   }
 }
 

@@ -14,7 +14,7 @@ struct Gauge {
   explicit Gauge(int tutorial) {
     gm = &g.Open(0, 1, tutorial);
     gm->showTapBar();
-    s = gm->HUD->speedometer.get();
+    s = gm->Hud()->speedometer.get();
     s->gameObject().SetActive(true);
   }
 };
@@ -82,9 +82,9 @@ TEST(Gauge, FirstLessonRisesOnceStopsBelowUprightAndMovesTheStage) {
   EXPECT_GT(rested, 90 - 288.0f / 60);
   f.g.Seconds(1);
   EXPECT_FLOAT_EQ(f.s->GetSpeedRotation(), rested);  // it never swings back
-  EXPECT_TRUE(f.gm->HUD->Kicktut->activeSelf());
+  EXPECT_TRUE(f.gm->Hud()->Kicktut->activeSelf());
   f.s->callstop();
-  EXPECT_FALSE(f.gm->HUD->Kicktut->activeSelf());
+  EXPECT_FALSE(f.gm->Hud()->Kicktut->activeSelf());
   EXPECT_EQ(f.g.prefs.GetInt("CurrentTut"), 2);
 }
 

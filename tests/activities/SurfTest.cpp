@@ -48,10 +48,10 @@ TEST_P(SurfSteps, EveryWaypointIsOneObjectiveStepAndTheLastEndsTheRide) {
   s.WithoutFences();
   GameManagerScript& gm = *s.w().Get<GameManagerScript>();
   ASSERT_TRUE(s.WaitFor([&] { return s.board->stop; }, 30));
-  EXPECT_EQ(gm.CurrentObjective, n);
+  EXPECT_EQ(gm.ObjectiveStepsDone(), n);
   EXPECT_EQ(s.prefs.GetInt("CurrentActivity"), kSurf + 1);
   ASSERT_TRUE(s.WaitFor([&] { return s.Ended(); }, 12));
-  EXPECT_EQ(gm.CurrentObjective, n);
+  EXPECT_EQ(gm.ObjectiveStepsDone(), n);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SurfSteps, ::testing::Values(StepCase{"all_set", -1}, StepCase{"one_left_empty", 2}),

@@ -86,7 +86,7 @@ TEST(TapBar, AnEmptyStaminaBarLosesOnceAndALateFullBarChangesNothing) {
   EXPECT_TRUE(a.w().Get<ActivityManager>()->ActivityFailed);
   EXPECT_EQ(a.EnergyBits(), before - 5);
   EXPECT_FALSE(a.GaugeButtonShown());
-  gm.HUD->Objectivebar->SetFillAmount(1);
+  gm.Hud()->Objectivebar->SetFillAmount(1);
   a.Seconds(8);
   EXPECT_EQ(a.prefs.GetInt("CurrentActivity"), kTrampoline);
   EXPECT_EQ(a.Find("LevelCompleted(Clone)"), nullptr);
@@ -122,22 +122,22 @@ TEST(TapBar, HornMagicAtRestMovesNeitherBarAndASlowNeedleOnlyDrains) {
   Lake l;
   ASSERT_TRUE(l.WaitFor([&] { return l.Armed(); }, 8));
   l.Seconds(2);
-  EXPECT_FLOAT_EQ(l.gm->HUD->Objectivebar->fillAmount(), 0);
-  EXPECT_FLOAT_EQ(l.gm->HUD->StaminaBar->fillAmount(), 1);
+  EXPECT_FLOAT_EQ(l.gm->Hud()->Objectivebar->fillAmount(), 0);
+  EXPECT_FLOAT_EQ(l.gm->Hud()->StaminaBar->fillAmount(), 1);
   // Held between 60 and 130 degrees.
   for (int i = 0; i < 30; ++i) {
     l.NeedleAt(100);
     l.Frames(1);
   }
-  EXPECT_FLOAT_EQ(l.gm->HUD->Objectivebar->fillAmount(), 0);
-  EXPECT_LT(l.gm->HUD->StaminaBar->fillAmount(), 1);
+  EXPECT_FLOAT_EQ(l.gm->Hud()->Objectivebar->fillAmount(), 0);
+  EXPECT_LT(l.gm->Hud()->StaminaBar->fillAmount(), 1);
 }
 
 TEST(TapBar, HornMagicPassingTwoQuartersInOneFramePaysTheSecondNextFrame) {
   Lake l;
   ASSERT_TRUE(l.WaitFor([&] { return l.Armed(); }, 8));
   const int before = l.EnergyBits();
-  l.gm->HUD->Objectivebar->SetFillAmount(0.6f);
+  l.gm->Hud()->Objectivebar->SetFillAmount(0.6f);
   l.NeedleAt(0);  // charging
   l.Frames(1);
   EXPECT_EQ(l.EnergyBits(), before - 1);
@@ -151,8 +151,8 @@ TEST(TapBar, HornMagicFilledAndDrainedInTheSameFrameWinsOnly) {
   Lake l;
   ASSERT_TRUE(l.WaitFor([&] { return l.Armed(); }, 8));
   l.act->mul = 5;  // the quarters are paid for
-  l.gm->HUD->Objectivebar->SetFillAmount(0.9999f);
-  l.gm->HUD->StaminaBar->SetFillAmount(0.0001f);
+  l.gm->Hud()->Objectivebar->SetFillAmount(0.9999f);
+  l.gm->Hud()->StaminaBar->SetFillAmount(0.0001f);
   l.NeedleAt(0);
   l.Frames(1);
   ASSERT_TRUE(l.WaitFor([&] { return l.Find("LevelCompleted(Clone)") != nullptr; }, 15));

@@ -56,7 +56,7 @@ TEST_P(ThrowsLevel, WildInputLeavesItWinnable) {
     for (const char* b : {"headpinchspot", "ThrowButton"})
       if (eng::Button* button = t.ButtonNamed(b)) button->Click();
     if (auto* s = t.Part<SwipeScreen>()) t.Swipe(*s, {100.0f + 20 * i, 600}, {900, 100.0f + 10 * i}, 0.02f * (i % 5));
-    if (eng::GameObject* p = t.gm->currentPlayer.get())
+    if (eng::GameObject* p = t.gm->Player())
       p->transform().Translate(eng::Vec3{static_cast<float>(i % 3 - 1), 0, 0} * 0.3f);
     t.Frames(3);
   }

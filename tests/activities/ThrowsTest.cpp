@@ -22,7 +22,7 @@ namespace {
 // donkey 15.
 constexpr int kTargetTrack = 5, kCatch = 7, kWell = 9, kSwipe = 10, kSheep = 12, kDonkey = 15;
 
-float ObjectiveFill(eng::World& world) { return world.Get<GameManagerScript>()->HUD->Objectivebar->fillAmount(); }
+float ObjectiveFill(eng::World& world) { return world.Get<GameManagerScript>()->Hud()->Objectivebar->fillAmount(); }
 
 // --- Catch game ----------------------------------------------------------------
 
@@ -134,7 +134,7 @@ TEST(SwipeShooting, TheBallIsPutBackAfterAMissAndASwipeDuringTheShotIsIgnored) {
   ASSERT_TRUE(s.WaitFor([&] { return s.swipe->Ready(); }, 5));
   EXPECT_TRUE(s.Ball().kinematic);
   EXPECT_NEAR((s.shot->Ball->transform().position() - home).Length(), 0, 1e-3f);
-  EXPECT_EQ(s.w().Get<GameManagerScript>()->counter, 0);
+  EXPECT_EQ(ActivityHost::Of(s.w())->Hits(), 0);
 }
 
 TEST(SwipeShooting, TheBallStaysInViewAndOnlyItsTrailComesAndGoes) {
@@ -172,7 +172,7 @@ TEST(SwipeShooting, TwoHitsInOneStepCountTwiceAndTheLevelEndsOnce) {
     rb->velocity = target.forward() * 10;
   }
   s.Frames(2);
-  EXPECT_EQ(s.w().Get<GameManagerScript>()->counter, 2);
+  EXPECT_EQ(ActivityHost::Of(s.w())->Hits(), 2);
   s.shot->ResetShoot();
   s.shot->ResetShoot();
   EXPECT_TRUE(s.WaitFor([&] { return s.Won(); }, 20));
@@ -253,7 +253,7 @@ TEST_P(SwipeAtFrameRate, TheSameFlickKicksTheSameAndHitsTheSameTarget) {
   EXPECT_NEAR(s.swipe->Push().z, forward, forward * 1e-3f);
   s.Play({}, GetParam().fps, 2.5);
   EXPECT_FALSE(aim.gameObject().activeSelf()) << "the aimed target was hit";
-  EXPECT_EQ(s.w().Get<GameManagerScript>()->counter, 1);
+  EXPECT_EQ(ActivityHost::Of(s.w())->Hits(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SwipeAtFrameRate,
@@ -329,7 +329,7 @@ TEST(SleepyDonkeyPinch, TheLastPinchWakesItAndLaterTapsAreIgnored) {
 struct Rescue : ThrowsWorld {
   Rescue() { PlaySlot(0, kSheep); }
   void StandAt(const eng::GameObject& spot) {
-    gm->currentPlayer->transform().SetPosition(spot.transform().position());
+    gm->Player()->transform().SetPosition(spot.transform().position());
     Frames(2);
   }
   eng::GameObject& Ring() { return Part<tubepick>()->gameObject(); }
@@ -362,7 +362,7 @@ TEST(SheepRescue, TheShoreWithoutTheRingWaitsAndASecondRingChangesNothing) {
   r.StandAt(spot);
   EXPECT_EQ(r.ButtonNamed("ThrowButton"), nullptr);
   EXPECT_TRUE(spot.activeSelf());
-  r.gm->currentPlayer->transform().Translate({0, 0, -20});
+  r.gm->Player()->transform().Translate({0, 0, -20});
   r.Frames(2);
   r.StandAt(r.Ring());
   r.StandAt(spot);
@@ -392,9 +392,9 @@ TEST(TrackPickup, AStarGivesOneGemOnceAndStaysEmptiedOutsideTheRemovingLevels) {
   const int bits = t.EnergyBits();
   eng::Ref<eng::GameObject> obj = &star->gameObject();
   for (int i = 0; i < 2; ++i) {
-    t.gm->currentPlayer->transform().SetPosition(obj->transform().position());
+    t.gm->Player()->transform().SetPosition(obj->transform().position());
     t.Frames(2);
-    t.gm->currentPlayer->transform().Translate({0, 0, -30});
+    t.gm->Player()->transform().Translate({0, 0, -30});
     t.Frames(2);
   }
   EXPECT_EQ(StoredGems(), gems + 1);

@@ -40,11 +40,11 @@ struct ThrowsWorld : ActivityWorld {
 
   // A few metres a second along the level's facing, as the stick would.
   void WalkAhead(float seconds) {
-    eng::GameObject* player = gm->currentPlayer.get();
+    eng::GameObject* player = gm->Player();
     const eng::Vec3 ahead = gm->CurrentLevel()->ActPosition->transform().forward();
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      if (player && gm->HUD->AllControls && gm->HUD->AllControls->activeInHierarchy() && gm->HUD->JoyStick &&
-          gm->HUD->JoyStick->activeInHierarchy())
+      if (player && gm->Hud()->AllControls && gm->Hud()->AllControls->activeInHierarchy() && gm->Hud()->JoyStick &&
+          gm->Hud()->JoyStick->activeInHierarchy())
         player->transform().Translate(ahead * (4.0f / 60));
       Frames(1);
     }
@@ -56,7 +56,7 @@ struct ThrowsWorld : ActivityWorld {
   void WalkToShownTarget(float seconds) {
     auto* track = Part<CompleteTracks>();
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      eng::GameObject* player = gm->currentPlayer.get();
+      eng::GameObject* player = gm->Player();
       eng::GameObject* next = nullptr;
       if (track)
         for (const auto& target : track->targets) {
@@ -70,7 +70,7 @@ struct ThrowsWorld : ActivityWorld {
       eng::Vec3 to = next->transform().position() - player->transform().position();
       to.y = 0;
       const float left = to.Length();
-      if (left > 0.01f && gm->HUD->AllControls && gm->HUD->AllControls->activeInHierarchy())
+      if (left > 0.01f && gm->Hud()->AllControls && gm->Hud()->AllControls->activeInHierarchy())
         player->transform().Translate(to * (std::min(left, 4.0f / 60) / left));
       Frames(1);
     }

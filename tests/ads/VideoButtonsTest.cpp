@@ -70,7 +70,7 @@ class VideoButtons : public AdsFixture, public ::testing::WithParamInterface<std
     Level(4);
     world().Get<GameManagerScript>()->GoToReward();
     Frames(1);
-    return *world().Get<GameManagerScript>()->pauseScreen->GetComponent<PauseScreen>();
+    return *world().Get<GameManagerScript>()->EndScreen()->GetComponent<PauseScreen>();
   }
   int Stored(const std::string& key) { return prefs().GetInt(key, 0); }
   int energy = 0, gems = 0;
@@ -140,8 +140,7 @@ const ButtonCase kButtons[] = {
     {"skip_activity",
      [](VideoButtons& f) {
        f.Level(2, 2);
-       f.Press(
-           f.world().Get<GameManagerScript>()->activitydisplayer->GetComponent<ObjectiveScript>()->SkipButton.get());
+       f.Press(f.world().Get<GameManagerScript>()->ObjectivePanel()->GetComponent<ObjectiveScript>()->SkipButton.get());
      },
      [](VideoButtons& f) { return f.Stored("CurrentActivity") == 3; }},
     {"unlock_next_activity",

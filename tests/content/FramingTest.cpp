@@ -72,7 +72,7 @@ Finder Anywhere(std::string path) {
   };
 }
 
-GameObject* FreeUnicorn(Play& p) { return p.t.gm ? p.t.gm->currentPlayer.get() : nullptr; }
+GameObject* FreeUnicorn(Play& p) { return p.t.gm ? p.t.gm->Player() : nullptr; }
 
 // The next target a track shows (one not reached yet).
 GameObject* NextTarget(Play& p) {
@@ -328,7 +328,7 @@ TEST_P(Framed, WhatTheLevelIsAboutIsInViewAndClearOfThePanels) {
   // Started as a player starts it: the statement typed, play pressed.
   t.activity = c.activity();
   t.gm = &t.Open(c.episode, c.index, 5);
-  ActivityWorld::GiveBody(*t.gm->currentPlayer);
+  ActivityWorld::GiveBody(*t.gm->Player());
   t.TypeStatement();
   t.Click("ObjectivePanel(Clone)", "PlayButton");
   Play play{t};

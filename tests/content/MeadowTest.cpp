@@ -63,7 +63,7 @@ TEST_P(FreeRideLevel, AMinuteRidingAwayStopsAtTheFenceAndTheLevelIsStillWon) {
   t.prefs.SetInt(GameConstants::ActLocksKey(c.episode), c.index);
   t.prefs.SetInt("Unicon_Health", 3);
   t.PlaySlot(c.episode, c.index);
-  eng::Transform& player = t.gm->currentPlayer->transform();
+  eng::Transform& player = t.gm->Player()->transform();
 
   const float edge = kMeadow.size / 2;
   float farthest = 0, lowest = 0;

@@ -152,7 +152,7 @@ TEST(ThrownLifeRing, FliesFlatSoTheThrowShotSeesARing) {
   ThrowsWorld t;
   t.PlaySlot(0, 12);
   auto put = [&](eng::GameObject& at) {
-    t.gm->currentPlayer->transform().SetPosition(at.transform().position());
+    t.gm->Player()->transform().SetPosition(at.transform().position());
     t.Frames(2);
   };
   put(t.Part<tubepick>()->gameObject());

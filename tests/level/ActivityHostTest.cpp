@@ -70,8 +70,8 @@ TEST(ActivityHost, AHostKeptPastItsLevelIsInertAndNeverReachesTheNextLevel) {
   next.StartPlayerControls();
   const int scenesBefore = static_cast<int>(g.events.OfType("scene").size());
   const int errorsBefore = g.Errors();
-  const float stamina = next.currentStamina;
-  const float objective = next.HUD->Objectivebar->fillAmount();
+  const float stamina = ActivityHost::Of(g.w())->Stamina();
+  const float objective = next.Hud()->Objectivebar->fillAmount();
 
   EXPECT_FALSE(kept);
   for (const auto& verb : kEveryVerb) verb(kept.get(), holder);
@@ -89,14 +89,14 @@ TEST(ActivityHost, AHostKeptPastItsLevelIsInertAndNeverReachesTheNextLevel) {
 
   // The next level goes on untouched: nothing saved, shown or reloaded.
   EXPECT_FALSE(next.ControlsLocked());
-  EXPECT_TRUE(next.HUD->AllControls->activeInHierarchy());
-  EXPECT_TRUE(next.HUD->gameObject().activeSelf());
-  EXPECT_TRUE(next.currentPlayer->activeSelf());
-  EXPECT_EQ(next.CurrentObjective, 0);
-  EXPECT_EQ(next.HUD->Objectivebar->fillAmount(), objective);
-  EXPECT_EQ(next.counter, 0);
-  EXPECT_FALSE(next.AttackOn);
-  EXPECT_EQ(next.currentStamina, stamina);
+  EXPECT_TRUE(next.Hud()->AllControls->activeInHierarchy());
+  EXPECT_TRUE(next.Hud()->gameObject().activeSelf());
+  EXPECT_TRUE(next.Player()->activeSelf());
+  EXPECT_EQ(next.ObjectiveStepsDone(), 0);
+  EXPECT_EQ(next.Hud()->Objectivebar->fillAmount(), objective);
+  EXPECT_EQ(ActivityHost::Of(g.w())->Hits(), 0);
+  EXPECT_FALSE(ActivityHost::Of(g.w())->AttackOn());
+  EXPECT_EQ(ActivityHost::Of(g.w())->Stamina(), stamina);
   EXPECT_FALSE(g.prefs.HasKey("ACTLOCKS0"));
   EXPECT_EQ(g.prefs.GetInt("CurrentActivity"), 2);
   EXPECT_EQ(g.Find("LevelCompleted(Clone)"), nullptr);
@@ -150,7 +150,7 @@ TEST_P(LockThroughTheHost, StopsMovementInputAndLastsAsLongAsItsHolder) {
   if (c.end == LockEnd::HolderDestroyed) g.w().Destroy(activity);
   g.Frames(1);
 
-  eng::Transform& player = gm.currentPlayer->transform();
+  eng::Transform& player = gm.Player()->transform();
   const eng::Vec3 from = player.position();
   g.input.SetMoveAxis({0, 1});
   g.Seconds(1);
@@ -164,7 +164,7 @@ TEST_P(LockThroughTheHost, StopsMovementInputAndLastsAsLongAsItsHolder) {
 
   gm.GamePause();
   gm.GameUnPause();
-  EXPECT_EQ(gm.HUD->AllControls->activeInHierarchy(), c.controlsAfterUnpause);
+  EXPECT_EQ(gm.Hud()->AllControls->activeInHierarchy(), c.controlsAfterUnpause);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LockThroughTheHost,
@@ -203,8 +203,8 @@ TEST_P(ShowAPiece, FlipsExactlyThatPieceOfTheHud) {
   GameplayWorld g;
   g.Open(0, 2, 3);
   HostRef host = ActivityHost::Of(g.w());
-  ASSERT_NE(g.w().Get<GameManagerScript>()->HUD.get(), nullptr);
-  HUDScript& h = *g.w().Get<GameManagerScript>()->HUD;
+  ASSERT_NE(g.w().Get<GameManagerScript>()->Hud(), nullptr);
+  HUDScript& h = *g.w().Get<GameManagerScript>()->Hud();
   std::map<eng::GameObject*, bool> before;
   for (const PieceCase& p : kPieces) {
     eng::GameObject* o = p.object(h);
@@ -264,7 +264,7 @@ class HandTheHudsWidget : public ::testing::TestWithParam<HandleCase> {};
 TEST_P(HandTheHudsWidget, TheHandleIsTheHudsOwnPiece) {
   GameplayWorld g;
   g.Open(0, 2, 3);
-  HUDScript* hud = g.w().Get<GameManagerScript>()->HUD.get();
+  HUDScript* hud = g.w().Get<GameManagerScript>()->Hud();
   ASSERT_NE(hud, nullptr);
   const void* own = GetParam().own(*hud);
   ASSERT_NE(own, nullptr);

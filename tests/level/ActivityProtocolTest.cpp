@@ -5,6 +5,7 @@
 #include "activities/GaugePressActivity.h"
 #include "level/ActivityManager.h"
 #include "level/HUDScript.h"
+#include "level/LevelEndView.h"
 #include "tests/support/CasePrint.h"
 #include "tests/support/GameplayWorld.h"
 
@@ -153,7 +154,7 @@ TEST(Protocol, AFailureShowsOnlyTheFailedScreen) {
   g.AddScreen("ActivityCompleted");
   GameManagerScript& gm = g.Open(0, 4, 3);
   FailThenLateSuccess(g, gm);
-  EXPECT_FALSE(gm.HUD->AllControls->activeSelf());
+  EXPECT_FALSE(gm.Hud()->AllControls->activeSelf());
   g.Seconds(0.45);
   EXPECT_EQ(g.Find("ActivityFailed(Clone)"), nullptr);  // after 0.5 s
   g.Seconds(0.1);
@@ -169,10 +170,10 @@ TEST(Protocol, SuccessCelebratesThenOpensTheLevelCompleteScreen) {
   g.UseStandIn(gm);
   gm.ActStart();
   g.Seconds(0.3);
-  gm.HUD->ForceActComplete();
+  gm.Hud()->ForceActComplete();
   EXPECT_EQ(g.prefs.GetInt("CurrentTut"), 5);
-  EXPECT_FALSE(gm.HUD->Header_->activeSelf());
-  EXPECT_FALSE(gm.HUD->AllControls->activeSelf());
+  EXPECT_FALSE(gm.Hud()->Header_->activeSelf());
+  EXPECT_FALSE(gm.Hud()->AllControls->activeSelf());
   g.Seconds(5.9);
   EXPECT_EQ(g.Find("ActivityCompleted(Clone)"), nullptr);
   g.Seconds(0.2);
@@ -184,7 +185,7 @@ TEST(Protocol, SuccessCelebratesThenOpensTheLevelCompleteScreen) {
 TEST(ObjectiveBar, RisesStepByStepAndStaysFull) {
   GameplayWorld g;
   GameManagerScript& gm = g.Open(0, 4, 3);
-  eng::Image& bar = *gm.HUD->Objectivebar;
+  eng::Image& bar = *gm.Hud()->Objectivebar;
   const float expected[3] = {1.0f / 3, 2.0f / 3, 1.0f};
   for (float want : expected) {
     gm.ObjectiveUpdate(3);
@@ -194,7 +195,7 @@ TEST(ObjectiveBar, RisesStepByStepAndStaysFull) {
     EXPECT_LE(bar.fillAmount(), std::min(want + 0.02f, 1.0f));
   }
   EXPECT_EQ(bar.fillAmount(), 1);
-  EXPECT_EQ(gm.CurrentObjective, 3);
+  EXPECT_EQ(gm.ObjectiveStepsDone(), 3);
 }
 
 TEST(ObjectiveBar, AnObjectiveOfNoStepsChangesNothing) {
@@ -202,20 +203,20 @@ TEST(ObjectiveBar, AnObjectiveOfNoStepsChangesNothing) {
   GameManagerScript& gm = g.Open(0, 4, 3);
   gm.ObjectiveUpdate(0);
   g.Seconds(0.5);
-  EXPECT_EQ(gm.HUD->Objectivebar->fillAmount(), 0);
-  EXPECT_EQ(gm.CurrentObjective, 0);
+  EXPECT_EQ(gm.Hud()->Objectivebar->fillAmount(), 0);
+  EXPECT_EQ(gm.ObjectiveStepsDone(), 0);
   EXPECT_EQ(g.Errors(), 1);
 }
 
 TEST(ObjectiveBar, ABarStillFullFromAnEarlierObjectiveStartsEmpty) {
   GameplayWorld g;
   GameManagerScript& gm = g.Open(0, 4, 3);
-  gm.HUD->Objectivebar->SetFillAmount(1);
-  gm.HUD->ObjectiveBG->SetActive(true);
+  gm.Hud()->Objectivebar->SetFillAmount(1);
+  gm.Hud()->ObjectiveBG->SetActive(true);
   gm.ObjectiveUpdate(4);
   g.Seconds(0.1);
-  EXPECT_EQ(gm.HUD->Objectivebar->fillAmount(), 0);
-  EXPECT_FALSE(gm.HUD->ObjectiveBG->activeSelf());
+  EXPECT_EQ(gm.Hud()->Objectivebar->fillAmount(), 0);
+  EXPECT_FALSE(gm.Hud()->ObjectiveBG->activeSelf());
 }
 
 }  // namespace
@@ -291,7 +292,7 @@ TEST_P(MultiCoin, AddsTwiceTheRewardLessFiveAndNeverGoesBelowZero) {
   GameManagerScript& gm = g.Open(0, 4, 3);
   gm.MultiCoin(GetParam().a);
   EXPECT_EQ(g.prefs.GetInt("GEMS_KEY"), GetParam().after);
-  EXPECT_TRUE(gm.DontShowWinAd);
+  EXPECT_TRUE(LevelEndView::Of(g.w()).RewardDoubled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MultiCoin,

@@ -76,9 +76,9 @@ TEST(CutScenes, DirectPlacementWithNoTargetOnlyStopsTheFollowCamera) {
   c.g.Seconds(1);
   EXPECT_FALSE(c.follow().enabled());
   EXPECT_EQ(c.cam->transform().position(), at);
-  c.csm->resetCamera(c.gm->currentPlayer.get());
+  c.csm->resetCamera(c.gm->Player());
   EXPECT_TRUE(c.follow().enabled());
-  EXPECT_EQ(c.follow().target.get(), c.gm->currentPlayer.get());
+  EXPECT_EQ(c.follow().target.get(), c.gm->Player());
 }
 
 TEST(CutScenes, TheCelebrationSwayParentsTheCameraToTheTurningHolder) {
@@ -104,7 +104,7 @@ TEST(CutScenes, AnOpeningCutScenePlaysFadesAndThenStartsTheActivity) {
   g.TypeStatement();
   g.Click("ObjectivePanel(Clone)", "PlayButton");
   EXPECT_TRUE(gm.CutSceneMaker->activeSelf());
-  EXPECT_FALSE(gm.HUD->AllControls->activeSelf());
+  EXPECT_FALSE(gm.Hud()->AllControls->activeSelf());
   EXPECT_FALSE(follow.enabled());
   EXPECT_NE(g.Find("OpeningCutScene(Clone)"), nullptr);
   g.Seconds(3.5);
@@ -112,7 +112,7 @@ TEST(CutScenes, AnOpeningCutScenePlaysFadesAndThenStartsTheActivity) {
   EXPECT_FALSE(level->ActObject->activeSelf());
   g.Seconds(0.6);
   EXPECT_TRUE(follow.enabled());
-  EXPECT_TRUE(gm.HUD->AllControls->activeSelf());
+  EXPECT_TRUE(gm.Hud()->AllControls->activeSelf());
   EXPECT_EQ(g.Find("OpeningCutScene(Clone)"), nullptr);
   g.Seconds(0.3);
   EXPECT_TRUE(level->ActObject->activeSelf());

@@ -20,16 +20,16 @@ TEST(LevelStart, BuildsTheLevelInOrderAndWakesTheActivityOnlyAfterPlay) {
   GameManagerScript& gm = g.Open(1, 4, 3);
   Level* level = gm.CurrentLevel();
   ASSERT_NE(level, nullptr);
-  EXPECT_EQ(gm.currentActivity, 4);
-  EXPECT_EQ(gm.EpisodeNum, 1);
+  EXPECT_EQ(gm.Activity(), 4);
+  EXPECT_EQ(gm.Episode(), 1);
 
   // HUD and panel from the registry, player at the level's spot.
-  ASSERT_TRUE(gm.HUD);
-  ASSERT_TRUE(gm.currentPlayer);
-  EXPECT_EQ(gm.currentPlayer->transform().position(), level->ActPosition->transform().position());
-  EXPECT_EQ(gm.HUD->StartActNumber->text, "5");
-  EXPECT_EQ(gm.HUD->EndActNumber->text, "6");
-  EXPECT_FALSE(Active(gm.HUD->AllControls));
+  ASSERT_TRUE(gm.Hud());
+  ASSERT_TRUE(gm.Player());
+  EXPECT_EQ(gm.Player()->transform().position(), level->ActPosition->transform().position());
+  EXPECT_EQ(gm.Hud()->StartActNumber->text, "5");
+  EXPECT_EQ(gm.Hud()->EndActNumber->text, "6");
+  EXPECT_FALSE(Active(gm.Hud()->AllControls));
 
   // The statement types in one character every 0.06 s, then play shows.
   const std::string statement = GameMultiLang::GetTraduction(g.w(), "ACT1" + std::to_string(level->statmentNumber));
@@ -37,18 +37,18 @@ TEST(LevelStart, BuildsTheLevelInOrderAndWakesTheActivityOnlyAfterPlay) {
   eng::Text& story = *g.Below("ObjectivePanel(Clone)", "Panel/Story")->GetComponent<eng::Text>();
   // Letter by letter, a prefix of the statement every frame, then play.
   int frames = 0;
-  while (!Active(gm.PlayActivity) && frames < 100000) {
+  while (!Active(gm.PlayButton()) && frames < 100000) {
     ASSERT_EQ(statement.compare(0, story.text.size(), story.text), 0) << story.text;
     g.Frames(1);
     ++frames;
   }
   EXPECT_EQ(story.text, statement);
   EXPECT_GE(frames / 60.0, 0.06 * static_cast<double>(statement.size()) - 0.02);
-  EXPECT_TRUE(Active(gm.PlayActivity));
+  EXPECT_TRUE(Active(gm.PlayButton()));
   EXPECT_FALSE(level->ActObject->activeSelf());
 
   g.Click("ObjectivePanel(Clone)", "PlayButton");
-  EXPECT_TRUE(Active(gm.HUD->AllControls));
+  EXPECT_TRUE(Active(gm.Hud()->AllControls));
   g.Seconds(0.1);
   EXPECT_FALSE(level->ActObject->activeSelf());
   g.Seconds(0.15);
@@ -72,7 +72,7 @@ class StoredActivity : public ::testing::TestWithParam<StoredActivityCase> {};
 TEST_P(StoredActivity, PicksTheLevelFromTheStoredIndex) {
   GameplayWorld g;
   GameManagerScript& gm = g.Open(0, GetParam().stored, 3);
-  EXPECT_EQ(gm.currentActivity, GetParam().played);
+  EXPECT_EQ(gm.Activity(), GetParam().played);
   EXPECT_EQ(gm.CurrentLevel(), gm.levels[static_cast<std::size_t>(GetParam().played)].get());
   EXPECT_EQ(g.Errors(), GetParam().errors);
   // Reading never rewrites the player's stored value.
@@ -104,9 +104,9 @@ TEST_P(TutorialStage, FirstPlayThroughHintsAndTheJumpLesson) {
   GameManagerScript& gm = g.Open(0, 0, GetParam().tutorial);
   g.UseStandIn(gm);
   const bool first = GetParam().firstRun;
-  EXPECT_EQ(gm.HUD->Jump->activeSelf(), !first);
-  EXPECT_EQ(gm.HUD->joysticktut->activeSelf(), first);
-  EXPECT_EQ(gm.HUD->MiniMaptut->activeSelf(), first);
+  EXPECT_EQ(gm.Hud()->Jump->activeSelf(), !first);
+  EXPECT_EQ(gm.Hud()->joysticktut->activeSelf(), first);
+  EXPECT_EQ(gm.Hud()->MiniMaptut->activeSelf(), first);
 
   Level* level = gm.CurrentLevel();
   gm.ActStart();
@@ -120,16 +120,16 @@ TEST_P(TutorialStage, FirstPlayThroughHintsAndTheJumpLesson) {
   gm.playerjump();  // the jump hint is not showing yet: nothing spawns
   EXPECT_EQ(g.Find("GaugePressActivity(Clone)"), nullptr);
   gm.HideSwipeTut();  // the first-run trigger on the way
-  EXPECT_TRUE(gm.HUD->jumptut->activeSelf());
-  EXPECT_TRUE(gm.HUD->Jump->activeSelf());
+  EXPECT_TRUE(gm.Hud()->jumptut->activeSelf());
+  EXPECT_TRUE(gm.Hud()->Jump->activeSelf());
   gm.playerjump();
-  EXPECT_FALSE(gm.HUD->jumptut->activeSelf());
+  EXPECT_FALSE(gm.Hud()->jumptut->activeSelf());
   eng::GameObject* copy = g.Find("GaugePressActivity(Clone)");
   ASSERT_NE(copy, nullptr);
   EXPECT_TRUE(copy->activeInHierarchy());
-  EXPECT_FALSE(gm.HUD->MiniMaptut->activeSelf());
+  EXPECT_FALSE(gm.Hud()->MiniMaptut->activeSelf());
   g.Seconds(2.05);
-  EXPECT_TRUE(gm.HUD->MiniMaptut->activeSelf());
+  EXPECT_TRUE(gm.Hud()->MiniMaptut->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TutorialStage,
@@ -161,7 +161,7 @@ TEST_P(SkipButton, ShowsOnlyForActivitiesNotYetPassed) {
   ASSERT_NE(skip, nullptr);
   skip->SetActive(false);  // as a template that starts it hidden
   g.Seconds(12);
-  ASSERT_TRUE(gm.PlayActivity->activeSelf());
+  ASSERT_TRUE(gm.PlayButton()->activeSelf());
   EXPECT_EQ(skip->activeSelf(), GetParam().shown);
 }
 
@@ -196,16 +196,16 @@ TEST_P(PauseUnderLock, UnpauseGivesTheControlsBackOnlyWithoutTheLock) {
   HostRef host = ActivityHost::Of(g.w());
   host->ReleaseControls();
   if (GetParam().pauseLock) host->LockControls(gm);
-  gm.HUD->AllControls->SetActive(GetParam().shownAtPause);
+  gm.Hud()->AllControls->SetActive(GetParam().shownAtPause);
   gm.GamePause();
   EXPECT_EQ(g.w().time().timeScale(), 0);
   EXPECT_NE(g.Find("PauseScreen_(Clone)"), nullptr);
-  EXPECT_FALSE(gm.HUD->AllControls->activeSelf());
+  EXPECT_FALSE(gm.Hud()->AllControls->activeSelf());
   EXPECT_FALSE(gm.Events->activeSelf());
   gm.GameUnPause();
   EXPECT_EQ(g.w().time().timeScale(), 1);
   EXPECT_TRUE(gm.Events->activeSelf());
-  EXPECT_EQ(gm.HUD->AllControls->activeSelf(), GetParam().controlsAfter);
+  EXPECT_EQ(gm.Hud()->AllControls->activeSelf(), GetParam().controlsAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PauseUnderLock,
@@ -240,9 +240,9 @@ TEST(LevelStart, BackFromTheStableShowsTheLevelCompleteScreenAndNoLevel) {
   g.AddScreen("ActivityCompleted");
   PauseScreen::FromLC(g.w()) = true;
   GameManagerScript& gm = g.Open(0, 5, 3);
-  EXPECT_TRUE(gm.pauseScreen);
-  EXPECT_FALSE(gm.HUD);
-  EXPECT_FALSE(gm.currentPlayer);
+  EXPECT_TRUE(gm.EndScreen());
+  EXPECT_FALSE(gm.Hud());
+  EXPECT_FALSE(gm.Player());
   EXPECT_EQ(g.Find("ObjectivePanel(Clone)"), nullptr);
 }
 
@@ -302,11 +302,11 @@ TEST_P(RigChoice, TheLevelPicksThePlayerAndTheCameraThatFollowsIt) {
   ASSERT_EQ(level.Cam2, GetParam().cam2);
   ASSERT_EQ(level.chooseoldplayer, GetParam().oldPlayer);
   g.Frames(2);
-  EXPECT_EQ(gm.Cam2Enabled, GetParam().cam2);
-  EXPECT_EQ(gm.currentPlayer->name, GetParam().oldPlayer ? "OldUnicorn(Clone)" : "Unicorn(Clone)");
+  EXPECT_EQ(gm.OnSecondRig(), GetParam().cam2);
+  EXPECT_EQ(gm.Player()->name, GetParam().oldPlayer ? "OldUnicorn(Clone)" : "Unicorn(Clone)");
   EXPECT_EQ(gm.cam->activeSelf(), !GetParam().oldPlayer);
   EXPECT_EQ(gm.oldcam->activeSelf(), GetParam().oldPlayer);
-  EXPECT_EQ(gm.HUD->Jump->activeSelf(), !GetParam().oldPlayer);
+  EXPECT_EQ(gm.Hud()->Jump->activeSelf(), !GetParam().oldPlayer);
   eng::GameObject* camObj = g.w().Get<CutScenesManager>()->mainCamera.get();
   EXPECT_EQ(camObj, GetParam().oldPlayer ? gm.oldcam.get() : gm.cam.get());
   auto* follow = camObj->GetComponent<eng::FollowCam>();
@@ -314,10 +314,10 @@ TEST_P(RigChoice, TheLevelPicksThePlayerAndTheCameraThatFollowsIt) {
   EXPECT_EQ(second->enabled(), GetParam().cam2);
   EXPECT_EQ(follow->enabled(), !GetParam().cam2);
   eng::GameObject* followed = GetParam().cam2 ? second->target.get() : follow->target.get();
-  EXPECT_EQ(followed, gm.currentPlayer.get());
+  EXPECT_EQ(followed, gm.Player());
   // The jump of the second rig costs no stamina; the trampoline jump does.
   g.Seconds(1);
-  auto& controller = *gm.currentPlayer->GetComponent<eng::RigController>();
+  auto& controller = *gm.Player()->GetComponent<eng::RigController>();
   const float stamina = controller.stamina;
   gm.playerjump();
   EXPECT_EQ(controller.stamina < stamina, !GetParam().cam2);

@@ -43,7 +43,7 @@ TEST(Wings, FlapOnlyWhileTheCharacterIsAirborne) {
 TEST(Unicorn, BuckingFlapsTheWingsAndSilencesTheVoice) {
   GameplayWorld g;
   GameManagerScript& gm = g.Open(0, 2, 3);
-  eng::GameObject& player = *gm.currentPlayer;
+  eng::GameObject& player = *gm.Player();
   auto* voice = player.GetComponent<eng::AudioSource>();
   voice->clip = "happyhorsevoice ";
   voice->Play();
@@ -64,7 +64,7 @@ TEST(Unicorn, EveryWornPairOfWingsFlapsInTheAir) {
     g.prefs.SetInt("Char_CustomizationWings" + std::to_string(n), 1);
     g.prefs.SetInt("Item_Wings", n);
     GameManagerScript& gm = g.Open(0, 2, 3);
-    eng::GameObject& player = *gm.currentPlayer;
+    eng::GameObject& player = *gm.Player();
     eng::Transform* worn = player.transform().Find(n == 0 ? "Body/Wings" : "Body/Wings" + std::to_string(n));
     ASSERT_NE(worn, nullptr) << n;
     g.Seconds(1);  // landed on the meadow
@@ -82,28 +82,28 @@ TEST(Unicorn, TrampolineJumpNeedsTheKitsJumpConditionsAndCostsStamina) {
   GameplayWorld g;
   GameManagerScript& gm = g.Open(0, 2, 3);
   g.Seconds(1);  // landed on the meadow
-  auto& input = *gm.currentPlayer->GetComponent<eng::RigInput>();
-  auto& controller = *gm.currentPlayer->GetComponent<eng::RigController>();
+  auto& input = *gm.Player()->GetComponent<eng::RigInput>();
+  auto& controller = *gm.Player()->GetComponent<eng::RigController>();
   ASSERT_TRUE(input.CanJump());
   const float stamina = controller.stamina;
   EXPECT_TRUE(JumpOnTrampoline(input));
   EXPECT_LT(controller.stamina, stamina);
   g.Frames(3);
-  EXPECT_GT(gm.currentPlayer->transform().position().y, 0.05f);
+  EXPECT_GT(gm.Player()->transform().position().y, 0.05f);
   EXPECT_FALSE(JumpOnTrampoline(input));  // in the air
 }
 
 TEST(Unicorn, TheSpeedSliderSetsTheRunningSpeed) {
   GameplayWorld g;
   GameManagerScript& gm = g.Open(0, 2, 3);
-  gm.HUD->slider->SetValue(8.5f);
-  EXPECT_FLOAT_EQ(gm.currentPlayer->GetComponent<eng::RigMotor>()->freeRunSpeed, 8.5f);
+  gm.Hud()->slider->SetValue(8.5f);
+  EXPECT_FLOAT_EQ(gm.Player()->GetComponent<eng::RigMotor>()->freeRunSpeed, 8.5f);
 }
 
 TEST(Unicorn, MagicShowsAndHides) {
   GameplayWorld g;
   GameManagerScript& gm = g.Open(0, 2, 3);
-  auto& items = *gm.currentPlayer->GetComponent<playerItems>();
+  auto& items = *gm.Player()->GetComponent<playerItems>();
   items.StartMagic();
   EXPECT_TRUE(items.Magic->activeSelf());
   items.StopMagic();

@@ -25,7 +25,7 @@ struct ActivityWorld : GameplayWorld {
   // object is awake on return.
   GameManagerScript& Play(int episode, int activity) {
     GameManagerScript& gm = Open(episode, activity, 5);
-    GiveBody(*gm.currentPlayer);
+    GiveBody(*gm.Player());
     gm.ActStart();
     Seconds(0.5);
     return gm;
@@ -42,8 +42,8 @@ struct ActivityWorld : GameplayWorld {
     player.AddComponent<eng::RigidBody>()->kinematic = true;
   }
 
-  Speedometer& Gauge() { return *w().Get<GameManagerScript>()->HUD->speedometer; }
-  eng::Button& GaugeButton() { return *w().Get<GameManagerScript>()->HUD->speedometerButton; }
+  Speedometer& Gauge() { return *w().Get<GameManagerScript>()->Hud()->speedometer; }
+  eng::Button& GaugeButton() { return *w().Get<GameManagerScript>()->Hud()->speedometerButton; }
   bool GaugeButtonShown() { return GaugeButton().gameObject().activeInHierarchy(); }
   // A press of the gauge button with the needle at `angle`.
   void PressAt(float angle) {

@@ -32,7 +32,7 @@ struct GameplayWorld : TestWorld {
   // Runs frames until the statement is typed and play shows.
   void TypeStatement() {
     auto* gm = w().Get<GameManagerScript>();
-    for (int i = 0; i < 60 * 20 && gm && !(gm->PlayActivity && gm->PlayActivity->activeInHierarchy()); ++i) Frames(1);
+    for (int i = 0; i < 60 * 20 && gm && !(gm->PlayButton() && gm->PlayButton()->activeInHierarchy()); ++i) Frames(1);
   }
   eng::GameObject* Find(const std::string& name) { return w().Find(name); }
   // A direct path below a found object, active or not.

@@ -30,8 +30,8 @@ struct PathBot {
   void SteerToward(eng::Vec3 target) {
     GameManagerScript* gm = a.w().Get<GameManagerScript>();
     eng::Camera* cam = eng::Camera::main(a.w());
-    if (!gm || !gm->currentPlayer || !cam) return;
-    const eng::Vec3 to = target - gm->currentPlayer->transform().position();
+    if (!gm || !gm->Player() || !cam) return;
+    const eng::Vec3 to = target - gm->Player()->transform().position();
     const eng::Vec3 f = cam->transform().forward();
     const float yaw = std::atan2(f.x, f.z);
     const float x = to.x * std::cos(yaw) - to.z * std::sin(yaw);

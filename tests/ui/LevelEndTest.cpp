@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/Wallet.h"
+#include "level/LevelEndView.h"
 #include "platform/anim/Animator.h"
 #include "tests/support/ActivityWorld.h"
 #include "tests/support/CasePrint.h"
@@ -225,9 +226,9 @@ TEST(LevelEndScreen, AUnicornWonByVideoIsGrantedEvenBackFromTheBoost) {
   ActivityWorld a;
   PauseScreen::FromLC(a.w()) = true;
   GameManagerScript& gm = a.Open(0, 6, 5);
-  ASSERT_TRUE(gm.pauseScreen);
-  PauseScreen& s = *gm.pauseScreen->GetComponent<PauseScreen>();
-  gm.UnlockUnicornIndex = 2;
+  ASSERT_TRUE(gm.EndScreen());
+  PauseScreen& s = *gm.EndScreen()->GetComponent<PauseScreen>();
+  LevelEndView::Of(a.w()).ChooseUnicornToUnlock(2);
   gm.UnlockUnicornAward();
   EXPECT_EQ(a.prefs.GetInt("SKINS2"), 1);
   EXPECT_EQ(a.prefs.GetInt("CHARACTERLOCK"), 2);

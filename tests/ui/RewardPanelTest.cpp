@@ -30,7 +30,7 @@ class RewardPanel : public AdsFixture {
     ASSERT_NE(gm, nullptr);
     gm->GoToReward();
     Frames(1);
-    screen = gm->pauseScreen ? gm->pauseScreen->GetComponent<PauseScreen>() : nullptr;
+    screen = gm->EndScreen() ? gm->EndScreen()->GetComponent<PauseScreen>() : nullptr;
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(gm->ActCompleted_, nullptr);
     panel = gm->ActCompleted_->GetComponent<ActCompleted>();

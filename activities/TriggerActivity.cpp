@@ -10,7 +10,7 @@ void TriggerActivity::OnTriggerEnter(eng::Collider& other) {
   // would switch the activity on twice.
   if (!other.gameObject().CompareTag("Player") || fired_) return;
   fired_ = true;
-  if (GameConstants::getConstant("TouchSurfTut") == 0) SetShown(tut, true);
+  if (GameConstants::getConstant(GameConstants::TouchSurfTut) == 0) SetShown(tut, true);
   SetShown(VFX, false);
   StartSeq(Begin());
 }

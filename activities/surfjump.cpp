@@ -16,7 +16,8 @@ void surfjump::Start() {
 }
 
 void surfjump::Jump() {
-  if (GameConstants::getConstant("TouchSurfTut") == 0) GameConstants::updateConstant("TouchSurfTut", 1);
+  if (GameConstants::getConstant(GameConstants::TouchSurfTut) == 0)
+    GameConstants::updateConstant(GameConstants::TouchSurfTut, 1);
   PlayClip(world(), "happyhorsevoice ");
   if (UnicornAnimator) UnicornAnimator->Play("Jump");
   if (SurfBoardAnimator) SurfBoardAnimator->Play("SurfRise");

@@ -14,6 +14,7 @@
 #include "apps/Frontend.h"
 #include "apps/StdoutPrinter.h"
 #include "content/MenuContent.h"
+#include "core/GameConstants.h"
 #include "platform/ads/SimulatedAds.h"
 #include "platform/gl/Renderer.h"
 #include "platform/system/System.h"
@@ -41,8 +42,8 @@ void ApplyLanguageOption(App& app) {
   if (wanted.empty()) return;
   for (std::size_t i = 0; i < kLanguages.size(); ++i) {
     if (wanted != Lower(kLanguages[i]) && wanted != kLanguageCodes[i]) continue;
-    app.prefs().SetInt("_language_index", static_cast<int>(i));
-    app.prefs().SetString("_language", kLanguages[i]);
+    app.prefs().SetInt(GameConstants::LanguageIndex, static_cast<int>(i));
+    app.prefs().SetString(GameConstants::Language, kLanguages[i]);
     return;
   }
   app.log().Error("unknown language '" + wanted + "' in the page address");

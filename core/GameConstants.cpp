@@ -1,7 +1,9 @@
 #include "core/GameConstants.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
+#include <iterator>
 #include <set>
 #include <string_view>
 #include <variant>
@@ -11,17 +13,12 @@
 
 namespace {
 
-using savefmt::kHolding;
-using savefmt::kSwitch;
+using Saved = GameConstants::Saved;
 
-// Every other stored number: a key of its own, or a family of keys that
-// share a first part ("SKINS" + unicorn number).
-struct StoredFamily {
-  std::string_view key;
-  bool family;
-  StoredRange range;
-};
-
+// A first-run switch or a done mark: 0 or 1.
+constexpr StoredRange kSwitch{0, 0, 1};
+// Something the player holds: never below 0, at most the int limit.
+constexpr StoredRange kHolding{0, 0, INT_MAX};
 constexpr int kLastUnicorn = GameConstants::Unicorns - 1;
 constexpr int kLastItem = GameConstants::ItemsPerCategory - 1;
 // A card's videos: 0 watched up to the most any card asks for. The
@@ -30,71 +27,115 @@ constexpr int kLastItem = GameConstants::ItemsPerCategory - 1;
 constexpr StoredRange kCardWatched{0, 0, GameConstants::MostCardVideos};
 constexpr StoredRange kCardRequired{0, 1, GameConstants::MostCardVideos, Outside::Fallback};
 
-const StoredFamily kFamilies[] = {
+// A number of its own, and a family of numbers.
+constexpr SaveRow NumberRow(std::string_view key, StoredRange range) { return {.key = key, .range = range}; }
+constexpr SaveRow FamilyRow(std::string_view key, StoredRange range) {
+  return {.key = key, .family = true, .range = range};
+}
+// Text the game writes and reads whole: a language name, a date as
+// "MM/dd/yyyy HH:mm:ss".
+constexpr SaveRow TextRow(std::string_view key) { return {.key = key, .holds = Holds::Text}; }
+
+// The saved game format: every key the game stores.
+constexpr SaveRow kSaveFormat[] = {
+    // The numbers with accessors, in the order of GameConstants::Saved.
+    {.id = Saved::Gems, .key = "GEMS_KEY", .range = {1, 0, INT_MAX}},
+    // 18 marks a complete episode.
+    {.id = Saved::CurrentAct, .key = "CurrentActivity", .flush = true, .range = {0, 0, GameConstants::MaxActs}},
+    {.id = Saved::Tut, .key = "CurrentTut", .flush = true, .range = {0, 0, 5}},
+    {.id = Saved::Dance, .key = "DANCE_KEY", .flush = true, .range = {0, 0, 3, Outside::Fallback}},
+    // Any value but 0 mutes, as a worn store may hold 2.
+    {.id = Saved::SoundEffect, .key = "SoundEffect", .flush = true},
+    {.id = Saved::SoundEffectBG, .key = "SoundEffectBG", .flush = true},
+    // Boosts and gifts count down past 0 ("none left") as they are spent.
+    {.id = Saved::Boosts, .key = "Number_of_Boosts"},
+    {.id = Saved::Gifts, .key = "Number_of_gifts"},
+    {.id = Saved::FirstTime, .key = "My_FirstTime", .range = kSwitch},
+    // A stored episode outside the game (a worn or tampered store) reads
+    // as the nearest real one.
+    {.id = Saved::Episode, .key = "EPISODE", .range = {0, 0, GameConstants::Episodes - 1}},
+    // Kept for the save format; nothing in the game reads them.
+    {.id = Saved::Coins, .key = "COINS_KEY", .flush = true, .range = {10, 0, INT_MAX}},
+    {.id = Saved::ActLocks, .key = "ACTS_KEY"},
+    {.id = Saved::LevelLocks, .key = "LevelLocks"},
+    {.id = Saved::EpisodeAct, .key = "CurrentEpisode", .flush = true},
+
     // Progress.
-    {"ACTLOCKS", true, {0, 0, GameConstants::MaxActs}},
+    FamilyRow("ACTLOCKS", {0, 0, GameConstants::MaxActs}),
     // Non-zero opens the episode; unlocking every activity from the main
     // menu stores 17.
-    {"EPISODELOCKS", true, kHolding},
-    {"FIRSTTIMEEPISODE", true, kSwitch},
-    {"FIRSTTIME", false, kSwitch},
-    {"levelTurn", false, {0, 0, 2}},
-    {"NOT_INTRESTED", false, kSwitch},
-    {"TouchSwipeTut", false, kSwitch},
-    {"TouchSurfTut", false, kSwitch},
-    {"ObstacleTut", false, kSwitch},
+    FamilyRow("EPISODELOCKS", kHolding),
+    FamilyRow("FIRSTTIMEEPISODE", kSwitch),
+    NumberRow("FIRSTTIME", kSwitch),
+    NumberRow(GameConstants::LevelTurn, {0, 0, 2}),
+    NumberRow(GameConstants::NotInterested, kSwitch),
+    NumberRow("TouchSwipeTut", kSwitch),
+    NumberRow(GameConstants::TouchSurfTut, kSwitch),
+    NumberRow("ObstacleTut", kSwitch),
     // Energy: the count of reserve units, and the bits of the current one
     // (-1 for the moment a spend past empty is noticed).
-    {"Unicon_Health", false, {3, 0, INT_MAX}},
-    {"Unicon_Health_Bits", false, {0, -1, INT_MAX}},
-    {"IsHealth_FirstTime", false, kSwitch},
-    // The roster and the look.
-    {"CHARACTERLOCK", false, {0, 0, kLastUnicorn, Outside::Fallback}},
-    {"SKINS", true, kSwitch},
-    {"INTRESTED", true, kSwitch},
-    {"CURRENTFILLUNICORN", false, {0, 0, kLastUnicorn, Outside::Fallback}},
-    {"Char_Customization", true, kSwitch},
-    {"Item_", true, {0, 0, kLastItem, Outside::Fallback}},
-    // Timed rewards.
-    {"S_PlayingDay", false, kHolding},
-    {"U_FreeSpins", false, kHolding},
-    {"FirstSpin", false, kSwitch},
+    NumberRow("Unicon_Health", {3, 0, INT_MAX}),
+    NumberRow("Unicon_Health_Bits", {0, -1, INT_MAX}),
+    NumberRow("IsHealth_FirstTime", kSwitch),
+    // The roster and the look; the unlock bar's fill reads within 0 to 1.
+    NumberRow("CHARACTERLOCK", {0, 0, kLastUnicorn, Outside::Fallback}),
+    FamilyRow("SKINS", kSwitch),
+    FamilyRow("INTRESTED", kSwitch),
+    NumberRow("CURRENTFILLUNICORN", {0, 0, kLastUnicorn, Outside::Fallback}),
+    {.key = "CURRENTFILLUNICORNVALUE", .holds = Holds::Fraction, .fraction = {0.0f, 1.0f}},
+    FamilyRow("Char_Customization", kSwitch),
+    FamilyRow("Item_", {0, 0, kLastItem, Outside::Fallback}),
+    // Timed rewards: the days played, the spins banked, and when each
+    // reward was last taken (and a wait's stored end, read if present).
+    NumberRow("S_PlayingDay", kHolding),
+    NumberRow("U_FreeSpins", kHolding),
+    NumberRow("FirstSpin", kSwitch),
+    TextRow("PlayTime"),
+    TextRow("PlayDate"),
+    TextRow("NextDate"),
+    TextRow("Stable_PlayDate"),
+    TextRow("Stable_NextDate"),
+    // A prize decided and not yet paid (economy/PendingPrize.h): the
+    // wheel's roll of its table and the treasure box's gems.
+    NumberRow("WheelPrize", {0, 0, 99}),
+    NumberRow("TreasureBoxPrize", {5, 5, 19}),
     // Free stuff cards: the required and claimed marks, and each card's
     // watched count under the card's own key name.
-    {"NumberOfvideosToWatch", true, kCardRequired},
-    {"IsClaimed_", true, kSwitch},
-    {"FreeGems", true, kCardWatched},
-    {"FreeEnergy", true, kCardWatched},
-    {"UnicornSkin_", true, kCardWatched},
-    {"Horns_", true, kCardWatched},
-    {"Bands_", true, kCardWatched},
-    {"Hair_", true, kCardWatched},
-    {"Tails_", true, kCardWatched},
-    {"Wings_", true, kCardWatched},
+    FamilyRow("NumberOfvideosToWatch", kCardRequired),
+    FamilyRow("IsClaimed_", kSwitch),
+    FamilyRow("FreeGems", kCardWatched),
+    FamilyRow("FreeEnergy", kCardWatched),
+    FamilyRow("UnicornSkin_", kCardWatched),
+    FamilyRow("Horns_", kCardWatched),
+    FamilyRow("Bands_", kCardWatched),
+    FamilyRow("Hair_", kCardWatched),
+    FamilyRow("Tails_", kCardWatched),
+    FamilyRow("Wings_", kCardWatched),
     // Launches, for the rating prompt.
-    {"RateCount", false, kHolding},
+    NumberRow("RateCount", kHolding),
     // Settings and ad choices; the ad marks are set until cleared.
-    {"Vib", false, kSwitch},
-    {"_language_index", false, {0, 0, GameConstants::Languages - 1, Outside::Fallback}},
-    {"userConsent", false, {1, 0, 1}},
-    {"RATE_KEY", false, {1, 0, 1}},
-    {"CP_Menu", false, {1, 0, 1}},
+    NumberRow(GameConstants::Vib, kSwitch),
+    NumberRow(GameConstants::LanguageIndex, {0, 0, GameConstants::Languages - 1, Outside::Fallback}),
+    TextRow(GameConstants::Language),
+    NumberRow("userConsent", {1, 0, 1}),
+    NumberRow("RATE_KEY", {1, 0, 1}),
+    NumberRow("CP_Menu", {1, 0, 1}),
     // Analytics events sent once per install.
-    {"LEVELS-", true, kSwitch},
-    {"FROMGEMS_PURCHASE-", true, kSwitch},
-    {"UNLOCK_UNICORN-", true, kSwitch},
+    FamilyRow("LEVELS-", kSwitch),
+    FamilyRow("FROMGEMS_PURCHASE-", kSwitch),
+    FamilyRow("UNLOCK_UNICORN-", kSwitch),
 };
 
-// The stored fractions.
-struct StoredFraction {
-  const char* key;
-  float lo, hi;
-};
-const StoredFraction kFractions[] = {
-    {"CURRENTFILLUNICORNVALUE", 0.0f, 1.0f},
-};
+constexpr bool SavedRowsOpenTheFormat() {
+  const auto saved = static_cast<std::size_t>(Saved::Other);
+  for (std::size_t i = 0; i < std::size(kSaveFormat); ++i)
+    if ((i < saved) != (kSaveFormat[i].id != Saved::Other) || (i < saved && kSaveFormat[i].id != Saved(i)))
+      return false;
+  return true;
+}
+static_assert(SavedRowsOpenTheFormat(), "kSaveFormat opens with the rows of GameConstants::Saved, in its order");
 
-const StoredInt& Row(GameConstants::Saved id) { return kSaveFormat[static_cast<std::size_t>(id)]; }
+const SaveRow& Row(Saved id) { return kSaveFormat[static_cast<std::size_t>(id)]; }
 
 bool StartsWith(std::string_view key, std::string_view first) { return key.substr(0, first.size()) == first; }
 
@@ -111,7 +152,7 @@ int Held(const StoredRange& range, int stored) {
 }
 
 // A fraction as a reader writes it: 0.5, 7, -2.5.
-std::string Number(float f) {
+std::string FractionText(float f) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", static_cast<double>(f));
   return text;
@@ -152,18 +193,21 @@ void GameConstants::Bind(eng::Prefs* store, eng::Log* log) {
   Reported().clear();
 }
 
-const StoredRange* GameConstants::RangeOf(const std::string& key) {
-  for (const StoredInt& row : kSaveFormat)
-    if (key == row.key) return &row.range;
-  const StoredFamily* best = nullptr;
-  for (const StoredFamily& row : kFamilies) {
+const SaveRow* GameConstants::RowOf(const std::string& key) {
+  const SaveRow* family = nullptr;
+  for (const SaveRow& row : kSaveFormat) {
     if (!row.family) {
-      if (key == row.key) return &row.range;
-    } else if (StartsWith(key, row.key) && (!best || row.key.size() > best->key.size())) {
-      best = &row;
+      if (key == row.key) return &row;
+    } else if (StartsWith(key, row.key) && (!family || row.key.size() > family->key.size())) {
+      family = &row;
     }
   }
-  return best ? &best->range : nullptr;
+  return family;
+}
+
+const StoredRange* GameConstants::RangeOf(const std::string& key) {
+  const SaveRow* row = RowOf(key);
+  return row && row->holds == Holds::Number ? &row->range : nullptr;
 }
 
 int GameConstants::ReadInt(const eng::Prefs& store, const std::string& key) {
@@ -179,16 +223,16 @@ void GameConstants::SetInt(const std::string& key, int v, bool flush) {
 
 void GameConstants::WriteInt(eng::Prefs& store, const std::string& key, int value) {
   store.SetInt(key, value);
-  for (const StoredInt& row : kSaveFormat)
+  for (const SaveRow& row : kSaveFormat)
     if (key == row.key && row.flush) store.Save();
 }
 
 int GameConstants::Get(Saved id) {
-  const StoredInt& row = Row(id);
+  const SaveRow& row = Row(id);
   return store_ ? ReadWithin(*store_, std::string(row.key), row.range, log_) : row.range.fallback;
 }
 void GameConstants::Set(Saved id, int value) {
-  const StoredInt& row = Row(id);
+  const SaveRow& row = Row(id);
   SetInt(std::string(row.key), value, row.flush);
 }
 
@@ -206,22 +250,16 @@ int GameConstants::getConstant(const std::string& a) {
 }
 void GameConstants::updateConstant(const std::string& a, int num) { SetInt(a, num, false); }
 
-bool GameConstants::IsKnownFraction(const std::string& key) {
-  return std::any_of(std::begin(kFractions), std::end(kFractions),
-                     [&key](const StoredFraction& row) { return key == row.key; });
-}
-
 float GameConstants::getFloatConstant(const std::string& a) {
   const float stored = store_ ? store_->GetFloat(a, 0.0f) : 0.0f;
-  for (const StoredFraction& row : kFractions) {
-    if (a != row.key) continue;
-    const float none = std::clamp(0.0f, row.lo, row.hi);
-    if (store_ && ReportWrongKind<float>(*store_, log_, a, "a fraction", Number(none))) return none;
-    const float held = std::clamp(stored, row.lo, row.hi);
-    if (held != stored) ReportWorn(log_, a, Number(stored), Number(row.lo), Number(row.hi), Number(held));
-    return held;
-  }
-  return stored;
+  const SaveRow* row = RowOf(a);
+  if (!row || row->holds != Holds::Fraction) return stored;
+  const auto [lo, hi] = row->fraction;
+  const float none = std::clamp(0.0f, lo, hi);
+  if (store_ && ReportWrongKind<float>(*store_, log_, a, "a fraction", FractionText(none))) return none;
+  const float held = std::clamp(stored, lo, hi);
+  if (held != stored) ReportWorn(log_, a, FractionText(stored), FractionText(lo), FractionText(hi), FractionText(held));
+  return held;
 }
 void GameConstants::updateFloatConstant(const std::string& a, float num) {
   if (store_) store_->SetFloat(a, num);

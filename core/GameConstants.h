@@ -1,17 +1,16 @@
-// Names of every stored progress key, the composite-key builders and the
-// table of well-known stored numbers (kSaveFormat). Keys, defaults, flushing
-// and ranges are the saved game format: changing one loses players' progress.
+// The saved game format and its one reader. Every key the game stores has
+// one row in kSaveFormat (GameConstants.cpp): what it holds (a number, a
+// fraction or text), whether a change goes to disk at once, and the range a
+// number or a fraction is read within; a built key ("SKINS" + unicorn
+// number) has one row for its family. Keys, defaults and ranges are the
+// players' progress: changing one loses it.
 //
 // Every stored number is read through ReadInt (getConstant and the
-// accessors call it): each key, or family of keys, has one range, written
-// once in kSaveFormat or in the family table of GameConstants.cpp, so a
-// worn or tampered store never reaches a reader as a value the game could
-// not have written.
+// accessors call it), so a worn or tampered store never reaches a reader as
+// a value the game could not have written.
 #pragma once
 
 #include <climits>
-#include <cstddef>
-#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -33,6 +32,17 @@ struct StoredRange {
   int hi = INT_MAX;
   Outside outside = Outside::Nearest;
 };
+
+// What a stored fraction may hold.
+struct FractionRange {
+  float lo = 0;
+  float hi = 0;
+};
+
+// The kind of value a stored key holds.
+enum class Holds { Number, Fraction, Text };
+
+struct SaveRow;
 
 class GameConstants {
  public:
@@ -65,8 +75,16 @@ class GameConstants {
   static inline const std::string CURRENTFILLUNICORN = "CURRENTFILLUNICORN";
   static inline const std::string CURRENTFILLUNICORNVALUE = "CURRENTFILLUNICORNVALUE";
 
-  // The well-known stored numbers; their keys, defaults and flushing are
-  // the rows of kSaveFormat below.
+  // Keys read or written in more than one place.
+  static constexpr char Vib[] = "Vib";
+  static constexpr char Language[] = "_language";
+  static constexpr char LanguageIndex[] = "_language_index";
+  static constexpr char LevelTurn[] = "levelTurn";
+  static constexpr char NotInterested[] = "NOT_INTRESTED";
+  static constexpr char TouchSurfTut[] = "TouchSurfTut";
+
+  // The well-known stored numbers with accessors of their own; their rows
+  // open kSaveFormat in this order. Every other row is `Other`.
   enum class Saved {
     Gems,
     CurrentAct,
@@ -83,6 +101,7 @@ class GameConstants {
     ActLocks,
     LevelLocks,
     EpisodeAct,
+    Other,
   };
   // The one reader of stored numbers: the value under `key` in `store`,
   // held inside the range of its row (a key of no row reads as stored,
@@ -91,11 +110,12 @@ class GameConstants {
   // Writes a stored number to `store`, and to disk at once when its row
   // says so.
   static void WriteInt(eng::Prefs& store, const std::string& key, int value);
-  // The range that applies to `key`: its own row, else its family's;
-  // null for a key that has neither.
+  // The row of `key`: its own, else its family's (the longest first part
+  // that matches); null for a key the game never stores.
+  static const SaveRow* RowOf(const std::string& key);
+  // The range a stored number under `key` is read within; null for a key
+  // that holds no number.
   static const StoredRange* RangeOf(const std::string& key);
-  // Whether a stored fraction under `key` is read within a range.
-  static bool IsKnownFraction(const std::string& key);
 
   // The stored value, held inside its row's range.
   static int Get(Saved id);
@@ -164,45 +184,16 @@ class GameConstants {
   static inline eng::Log* log_ = nullptr;
 };
 
-// The saved game format: every well-known stored number, whether a change
-// is written to disk at once (the rest goes at the end of the frame), its
-// key and what it may hold.
-struct StoredInt {
-  GameConstants::Saved id;
-  bool flush;
+// A row of the saved game format.
+struct SaveRow {
+  GameConstants::Saved id = GameConstants::Saved::Other;
   std::string_view key;
-  StoredRange range;
+  Holds holds = Holds::Number;
+  // The key is the first part of built keys: "SKINS" + unicorn number.
+  bool family = false;
+  // A change is written to disk at once (the rest goes at the end of the
+  // frame).
+  bool flush = false;
+  StoredRange range{};
+  FractionRange fraction{};
 };
-namespace savefmt {
-// A first-run switch or a done mark: 0 or 1.
-inline constexpr StoredRange kSwitch{0, 0, 1};
-// Something the player holds: never below 0, at most the int limit.
-inline constexpr StoredRange kHolding{0, 0, INT_MAX};
-}  // namespace savefmt
-inline constexpr StoredInt kSaveFormat[] = {
-    {GameConstants::Saved::Gems, false, "GEMS_KEY", {1, 0, INT_MAX}},
-    // 18 marks a complete episode.
-    {GameConstants::Saved::CurrentAct, true, "CurrentActivity", {0, 0, GameConstants::MaxActs}},
-    {GameConstants::Saved::Tut, true, "CurrentTut", {0, 0, 5}},
-    {GameConstants::Saved::Dance, true, "DANCE_KEY", {0, 0, 3, Outside::Fallback}},
-    // Any value but 0 mutes, as a worn store may hold 2.
-    {GameConstants::Saved::SoundEffect, true, "SoundEffect", {}},
-    {GameConstants::Saved::SoundEffectBG, true, "SoundEffectBG", {}},
-    // Boosts and gifts count down past 0 ("none left") as they are spent.
-    {GameConstants::Saved::Boosts, false, "Number_of_Boosts", {}},
-    {GameConstants::Saved::Gifts, false, "Number_of_gifts", {}},
-    {GameConstants::Saved::FirstTime, false, "My_FirstTime", savefmt::kSwitch},
-    // A stored episode outside the game (a worn or tampered store) reads
-    // as the nearest real one.
-    {GameConstants::Saved::Episode, false, "EPISODE", {0, 0, GameConstants::Episodes - 1}},
-    {GameConstants::Saved::Coins, true, "COINS_KEY", {10, 0, INT_MAX}},
-    {GameConstants::Saved::ActLocks, false, "ACTS_KEY", {}},
-    {GameConstants::Saved::LevelLocks, false, "LevelLocks", {}},
-    {GameConstants::Saved::EpisodeAct, true, "CurrentEpisode", {}},
-};
-constexpr bool SaveFormatInOrder() {
-  for (std::size_t i = 0; i < std::size(kSaveFormat); ++i)
-    if (static_cast<std::size_t>(kSaveFormat[i].id) != i) return false;
-  return true;
-}
-static_assert(SaveFormatInOrder(), "kSaveFormat lists its rows in the order of GameConstants::Saved");

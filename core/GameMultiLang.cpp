@@ -136,7 +136,7 @@ const char* GameMultiLang::CountForm(const std::string& language, long long n) {
 }
 
 bool GameMultiLang::IsRightToLeft(eng::World& world) {
-  return GameConstants::ReadInt(world.prefs(), "_language_index") == 2;
+  return GameConstants::ReadInt(world.prefs(), GameConstants::LanguageIndex) == 2;
 }
 
 void GameMultiLang::Awake() {
@@ -156,8 +156,8 @@ void GameMultiLang::LoadLanguage() {
   Table& table = Texts(world());
   table.Fields.clear();
   table.keysThatLostAPlace.clear();
-  std::string lang = prefs.GetString("_language", defaultLang);
-  if (prefs.GetInt("_language_index", -1) == -1) prefs.SetInt("_language_index", 0);
+  std::string lang = prefs.GetString(GameConstants::Language, defaultLang);
+  if (prefs.GetInt(GameConstants::LanguageIndex, -1) == -1) prefs.SetInt(GameConstants::LanguageIndex, 0);
   // The stored name becomes a resource path, so only a known language may pass.
   if (std::find(myLangs.begin(), myLangs.end(), lang) == myLangs.end()) {
     world().log().Error("unknown language '" + lang + "'; using " + defaultLang);

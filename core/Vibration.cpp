@@ -4,6 +4,6 @@
 #include "platform/engine/World.h"
 
 void Vibration::Pulse(eng::HapticLevel level) {
-  if (GameConstants::getConstant("Vib") != 0) return;
+  if (GameConstants::getConstant(GameConstants::Vib) != 0) return;
   if (eng::HapticsDevice* h = world().services().haptics; h && h->supported()) h->Pulse(level);
 }

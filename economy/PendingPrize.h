@@ -9,7 +9,8 @@
 
 #include <optional>
 #include <string>
-#include <utility>
+
+#include "core/GameConstants.h"
 
 namespace eng {
 class World;
@@ -23,9 +24,9 @@ class PendingPrize {
   static const PendingPrize TreasureBox;
 
   const std::string& key() const { return key_; }
-  // The least and the most the prize may be.
-  int lo() const { return lo_; }
-  int hi() const { return hi_; }
+  // The least and the most the prize may be: its row of the save format.
+  int lo() const { return range_.lo; }
+  int hi() const { return range_.hi; }
   void Hold(eng::World& world, int value) const;
   // The one read of a held prize: out of the store, inside the prize's
   // range (a worn value is held to it, with a log line; one that is no
@@ -35,8 +36,8 @@ class PendingPrize {
   void Clear(eng::World& world) const;
 
  private:
-  PendingPrize(std::string key, int lo, int hi) : key_(std::move(key)), lo_(lo), hi_(hi) {}
+  explicit PendingPrize(std::string key);
 
   std::string key_;
-  int lo_, hi_;
+  StoredRange range_;
 };

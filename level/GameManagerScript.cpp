@@ -526,16 +526,16 @@ eng::Seq GameManagerScript::CelebrationStoryNoDance() {
 }
 
 bool GameManagerScript::PaceRatingPrompt() {
-  const int turn = GameConstants::getConstant("levelTurn") + 1;
-  GameConstants::updateConstant("levelTurn", turn);
+  const int turn = GameConstants::getConstant(GameConstants::LevelTurn) + 1;
+  GameConstants::updateConstant(GameConstants::LevelTurn, turn);
   // Turns 1 and 2 are the ad service's interstitial moments.
   if (turn < 3) {
     AdController::RequestMoment(world(),
                                 turn == 1 ? AdConstants::States::OnGameOver : AdConstants::States::OnHalfSummaryMenu);
     return false;
   }
-  GameConstants::updateConstant("levelTurn", 0);
-  if (GameConstants::getConstant("NOT_INTRESTED") != 0) return false;
+  GameConstants::updateConstant(GameConstants::LevelTurn, 0);
+  if (GameConstants::getConstant(GameConstants::NotInterested) != 0) return false;
   if (auto* shell = world().Get<MenuManagerScript>()) shell->iAPMode = IAPMode::RateDonkey;
   const eng::Template* dialog = Template("IAPDialog");
   // Without the dialog nothing would restore the time scale.

@@ -23,7 +23,7 @@ int LangDropDown::Step(int current, int step, int count) {
 }
 
 void LangDropDown::Awake() {
-  pending_ = GameConstants::ReadInt(world().prefs(), "_language_index");
+  pending_ = GameConstants::ReadInt(world().prefs(), GameConstants::LanguageIndex);
   ShowOnly(pending_);
 }
 
@@ -35,8 +35,8 @@ void LangDropDown::LangChange(int a) {
 void LangDropDown::Nochange() {
   if (index_ < 0 || index_ >= static_cast<int>(myLangs.size())) return;
   eng::Prefs& prefs = world().prefs();
-  prefs.SetInt("_language_index", index_);
-  prefs.SetString("_language", myLangs[static_cast<std::size_t>(index_)]);
+  prefs.SetInt(GameConstants::LanguageIndex, index_);
+  prefs.SetString(GameConstants::Language, myLangs[static_cast<std::size_t>(index_)]);
   pending_ = index_;
   ShowOnly(index_);
 }
@@ -44,8 +44,8 @@ void LangDropDown::Nochange() {
 void LangDropDown::ApplyLanguageChanges() {
   if (pending_ >= 0 && pending_ < static_cast<int>(myLangs.size())) {
     eng::Prefs& prefs = world().prefs();
-    prefs.SetInt("_language_index", pending_);
-    prefs.SetString("_language", myLangs[static_cast<std::size_t>(pending_)]);
+    prefs.SetInt(GameConstants::LanguageIndex, pending_);
+    prefs.SetString(GameConstants::Language, myLangs[static_cast<std::size_t>(pending_)]);
   }
   world().LoadScene(scenes::kMenu);
 }

@@ -18,7 +18,7 @@ void Show(const eng::Ref<eng::GameObject>& on, const eng::Ref<eng::GameObject>& 
 void Settings::Start() {
   Show(soundon, soundoff, GameConstants::EffectsMuted());
   Show(musicon, musicff, GameConstants::MusicMuted());
-  Show(Vibon, Viboff, GameConstants::getConstant("Vib") != 0);
+  Show(Vibon, Viboff, GameConstants::getConstant(GameConstants::Vib) != 0);
 }
 
 void Settings::OnSound() {
@@ -42,12 +42,12 @@ void Settings::OffBGSound() {
 }
 
 void Settings::OnVib() {
-  GameConstants::updateConstant("Vib", 1);
+  GameConstants::updateConstant(GameConstants::Vib, 1);
   Show(Vibon, Viboff, true);
 }
 
 void Settings::OffVib() {
-  GameConstants::updateConstant("Vib", 0);
+  GameConstants::updateConstant(GameConstants::Vib, 0);
   Show(Vibon, Viboff, false);
 }
 

@@ -129,6 +129,6 @@ void Shop::havingFunYes() {
 }
 
 void Shop::havingFunNo() {
-  GameConstants::updateConstant("NOT_INTRESTED", 1);
+  GameConstants::updateConstant(GameConstants::NotInterested, 1);
   CloseShop();
 }

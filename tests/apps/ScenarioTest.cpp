@@ -1,8 +1,8 @@
 // Runs every driver scenario under tests/scripts/ against the built game.
 // A scenario may name extra command-line options on a first line of the
 // form "# args: --scene 2 --clock ..."; each runs with a fresh data folder
-// and must exit 0. Every number the run leaves in the store must be one
-// the game reads within a range.
+// and must exit 0. Every key the run leaves in the store must have a row
+// in the save format, of the kind of value it holds.
 //
 // "{server}" in the options stands for a web server on this machine that
 // lives as long as the scenario: GET /check answers 204 (the internet
@@ -121,6 +121,11 @@ int LastCommandLine(const fs::path& script) {
   return last;
 }
 
+Holds Held(const eng::Prefs::Value& value) {
+  if (std::holds_alternative<int>(value)) return Holds::Number;
+  return std::holds_alternative<float>(value) ? Holds::Fraction : Holds::Text;
+}
+
 class Scenario : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Scenario, RunsToTheEndWithEveryExpectationHeld) {
@@ -139,11 +144,10 @@ TEST_P(Scenario, RunsToTheEndWithEveryExpectationHeld) {
   const int status = ::pclose(p);
   const eng::Prefs stored(data / "prefs.json", nullptr);
   for (const auto& [key, value] : stored.values()) {
-    if (std::holds_alternative<int>(value)) {
-      EXPECT_NE(GameConstants::RangeOf(key), nullptr) << key << " is stored with no range to read it within";
-    }
-    if (std::holds_alternative<float>(value)) {
-      EXPECT_TRUE(GameConstants::IsKnownFraction(key)) << key << " is stored with no range to read it within";
+    const SaveRow* row = GameConstants::RowOf(key);
+    EXPECT_NE(row, nullptr) << key << " is stored with no row in the save format";
+    if (row) {
+      EXPECT_EQ(row->holds, Held(value)) << key << " holds another kind of value than its row";
     }
   }
   if (server && args.find("--analytics-url") != std::string::npos)

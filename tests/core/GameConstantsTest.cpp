@@ -49,6 +49,51 @@ TEST_F(Store, CompositeKeysAreTheSavedFormat) {
   for (auto& [built, expected] : cases) EXPECT_EQ(built, expected);
 }
 
+// A key and the row it is read by: its own, else the longest family first
+// part that matches; null for a key the game never stores.
+struct RowCase {
+  const char* key;
+  const char* row;  // "" for none
+  Holds holds;
+};
+
+void PrintTo(const RowCase& c, std::ostream* os) {
+  caseprint::Fields(os, "key", c.key, "row", c.row, "holds", c.holds);
+}
+
+TEST(SaveFormat, EveryKeyFindsTheRowItIsReadBy) {
+  const RowCase cases[] = {
+      {"GEMS_KEY", "GEMS_KEY", Holds::Number},
+      // An own row wins over a family that starts the same.
+      {"FIRSTTIME", "FIRSTTIME", Holds::Number},
+      {"FIRSTTIMEEPISODE2", "FIRSTTIMEEPISODE", Holds::Number},
+      // The longest first part wins: a card's required count, not its watched one.
+      {"NumberOfvideosToWatchFreeGems", "NumberOfvideosToWatch", Holds::Number},
+      {"FreeGems", "FreeGems", Holds::Number},
+      {"SKINS8", "SKINS", Holds::Number},
+      {"CURRENTFILLUNICORNVALUE", "CURRENTFILLUNICORNVALUE", Holds::Fraction},
+      {"_language", "_language", Holds::Text},
+      {"Stable_PlayDate", "Stable_PlayDate", Holds::Text},
+      // An own row takes its key whole.
+      {"_language_index2", "", Holds::Number},
+      {"Vibration", "", Holds::Number},
+      {"", "", Holds::Number},
+  };
+  for (const RowCase& c : cases) {
+    const SaveRow* row = GameConstants::RowOf(c.key);
+    if (*c.row == '\0') {
+      EXPECT_EQ(row, nullptr) << ::testing::PrintToString(c);
+      continue;
+    }
+    ASSERT_NE(row, nullptr) << ::testing::PrintToString(c);
+    EXPECT_EQ(row->key, c.row) << ::testing::PrintToString(c);
+    EXPECT_EQ(row->holds, c.holds) << ::testing::PrintToString(c);
+  }
+  // Only a number's row gives a range to read within.
+  EXPECT_EQ(GameConstants::RangeOf("_language"), nullptr);
+  EXPECT_EQ(GameConstants::RangeOf("CURRENTFILLUNICORNVALUE"), nullptr);
+}
+
 TEST_F(Store, AccessorsWriteTheirOwnKeys) {
   GameConstants::Set(GameConstants::Saved::Gems, 25);
   GameConstants::updateCurrentAct(18);

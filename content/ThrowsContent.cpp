@@ -39,6 +39,7 @@
 #include "content/UnicornModel.h"
 #include "content/UnicornTemplates.h"
 #include "core/GameConstants.h"
+#include "core/LoopFunctionCaller.h"
 #include "level/LevelReach.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Particles.h"
@@ -364,6 +365,8 @@ void BuildFarmThrow(GameObject& root) {
         MeshPart(*crow, "Beak", Primitive::Cone, {0, 0, 0.6f}, {0.3f, 0.5f, 0.3f}, palette::kGold, {90, 0, 0});
       }
       flock->AddComponent<eng::AutoRotate>()->degPerSec = {0, 40, 0};
+      // They caw in the trees by the field until they are scared off.
+      flock->AddComponent<LoopFunctionCaller>();
       auto* particles = flock->AddComponent<eng::Particles>();
       particles->loop = true;
       flock->AddComponent<DestroyAfterDelay>()->delay = 1.5f;

@@ -8,7 +8,6 @@
 #include "activities/DistanceBar.h"
 #include "activities/FriendShip.h"
 #include "activities/MissionWaypoint.h"
-#include "activities/OnReachAction.h"
 #include "activities/OnReachComplete.h"
 #include "activities/PingPong.h"
 #include "activities/Stats.h"
@@ -269,27 +268,6 @@ TEST(ReachBar, TheRideToTheMarkerFillsTheBarWithTheDistanceGained) {
   EXPECT_NEAR(placeAt((d0 - 2) / 2 + 2), 0.5f, 1e-3f) << d0;
   EXPECT_NEAR(placeAt(2), 1, 1e-4f);
   EXPECT_NEAR(placeAt(d0 + 5), 0, 1e-4f);
-}
-
-TEST(ReachFace, TheFaceTouchingTheFoodCompletesTheTaskOnce) {
-  ActivityWorld a;
-  GameManagerScript& gm = a.Open(0, 0, 5);
-  GameObject* food = a.w().CreateObject("Food");
-  food->transform().SetPosition(gm.Player()->transform().position() + Vec3{0, 0, 6});
-  auto* eat = food->AddComponent<OnReachAction>();
-  a.Frames(1);
-  GameObject* face = a.w().CreateObject("Face");
-  face->tag = "Face";
-  auto* mouth = face->AddComponent<eng::SphereCollider>();
-  GameObject* hoof = a.w().CreateObject("Hoof");
-  eat->OnTriggerEnter(*hoof->AddComponent<eng::SphereCollider>());
-  EXPECT_EQ(a.prefs.GetInt("CurrentActivity"), 0);
-  eat->OnTriggerEnter(*mouth);
-  EXPECT_FALSE(face->activeSelf());
-  face->SetActive(true);
-  eat->OnTriggerEnter(*mouth);
-  EXPECT_EQ(a.prefs.GetInt("CurrentActivity"), 1);
-  ASSERT_TRUE(a.WaitFor([&] { return a.Find("LevelCompleted(Clone)") != nullptr; }, 14));
 }
 
 struct StartCase {

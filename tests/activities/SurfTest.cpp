@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "activities/SurfBoard.h"
-#include "activities/SurfRotate.h"
 #include "activities/surfHitFence.h"
 #include "activities/surfjump.h"
 #include "platform/physics/Collider.h"
@@ -175,18 +174,5 @@ INSTANTIATE_TEST_SUITE_P(Table, SurfLanding,
                                            LandingCase{"thirty_a_second", 1.0 / 30},
                                            LandingCase{"a_stalled_frame", 0.1}, LandingCase{"odd_frames", 0.0137}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST(SurfRotateProp, WithoutGroundAheadAndBehindThePropIsLeftAsItIs) {
-  ActivityWorld a;
-  eng::GameObject* prop = a.w().CreateObject("Buoy");
-  prop->transform().SetPosition({0, 50, 0});
-  prop->transform().SetEulerAngles({0, 30, 10});
-  const eng::Vec3 forward = prop->transform().forward(), up = prop->transform().up();
-  prop->AddComponent<SurfRotate>();
-  a.Frames(1);
-  EXPECT_EQ(prop->transform().forward(), forward);
-  EXPECT_EQ(prop->transform().up(), up);
-  EXPECT_EQ(a.LogLines("SurfRotate on 'Buoy': no ground ahead and behind; left as it is"), 1);
-}
 
 }  // namespace

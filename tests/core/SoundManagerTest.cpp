@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/GameConstants.h"
+#include "core/LoopFunctionCaller.h"
 #include "core/SoundManager.h"
 #include "core/Vibration.h"
 #include "platform/engine/GameObject.h"
@@ -45,6 +46,26 @@ TEST(SoundManager, EachClipGetsANamedChildSourceAtTheFirstFrame) {
   EXPECT_NE(f.sm->transform().Find("Sound_0_win"), nullptr);
   EXPECT_NE(f.sm->transform().Find("Sound_1_happyhorsevoice "), nullptr);
   EXPECT_NE(f.sm->transform().Find("Sound_1_gameplay"), nullptr);
+}
+
+TEST(CrowCall, CawsAfterItsStartThenEveryLoopUntilItIsDestroyed) {
+  TestWorld tw;
+  GameConstants::Bind(&tw.prefs);
+  tw.w().CreateObject("SoundManager")->AddComponent<SoundManager>()->sounds = {Sound{"caw", "caw", {}, 0.5f, 1}};
+  eng::GameObject* crows = tw.w().CreateObject("Crows");
+  auto* call = crows->AddComponent<LoopFunctionCaller>();
+  call->StartTime = 1;
+  call->LoopSpeed = 3;
+  // Seconds played on, and the caws heard by then.
+  const std::pair<double, std::size_t> heard[] = {{0.9, 0}, {0.2, 1}, {2.7, 1}, {0.4, 2}, {3.0, 3}};
+  for (auto [seconds, caws] : heard) {
+    tw.Seconds(seconds);
+    EXPECT_EQ(tw.events.OfType("clip").size(), caws) << "after another " << seconds << " s";
+  }
+  tw.w().Destroy(crows);
+  tw.Seconds(10);
+  EXPECT_EQ(tw.events.OfType("clip").size(), 3u);
+  GameConstants::Bind(nullptr);
 }
 
 TEST(SoundManager, NamesMatchExactlyAndTheFirstDuplicateWins) {

@@ -535,68 +535,113 @@ bool AdCommand(eng::World& w, const std::vector<std::string>& a, std::string& er
 
 }  // namespace
 
-bool Driver::Dispatch(const std::vector<std::string>& a, std::string& error, bool& expectFailed) {
-  const std::string& cmd = a[0];
-  eng::World& w = app_.world();
-  auto need = [&](std::size_t n) {
-    if (a.size() >= n) return true;
-    error = "'" + cmd + "' needs " + std::to_string(n - 1) + " argument(s)";
-    return false;
+// The script's commands, each a member of its own; README.md's driver
+// table documents them.
+const std::map<std::string_view, Driver::Handler>& Driver::Commands() {
+  static const std::map<std::string_view, Handler> kCommands = {
+      {"wait", &Driver::Wait},           {"frames", &Driver::FramesCommand},
+      {"expect", &Driver::Expect},       {"waitfor", &Driver::WaitFor},
+      {"mark", &Driver::Mark},           {"tap", &Driver::TapCommand},
+      {"hold", &Driver::HoldCommand},    {"release", &Driver::ReleaseCommand},
+      {"touch", &Driver::Touch},         {"swipe", &Driver::Swipe},
+      {"set", &Driver::SetCommand},      {"get", &Driver::GetCommand},
+      {"dump", &Driver::Dump},           {"key", &Driver::KeyCommand},
+      {"axis", &Driver::Axis},           {"steer", &Driver::SteerCommand},
+      {"call", &Driver::CallCommand},    {"pref", &Driver::Pref},
+      {"clock", &Driver::ClockCommand},  {"load", &Driver::Load},
+      {"resume", &Driver::Resume},       {"echo", &Driver::Echo},
+      {"quit", &Driver::Quit},           {"ad", &Driver::Ad},
+      {"installed", &Driver::Installed},
   };
-  double num = 0;
+  return kCommands;
+}
 
-  if (cmd == "wait") {
-    if (!need(2) || !ParseDouble(a[1], num) || num < 0) return error.empty() ? (error = "bad seconds", false) : false;
-    Frames(std::lround(num / app_.frameDt()));
-    return true;
+bool Driver::Dispatch(const Args& a, std::string& error, bool& expectFailed) {
+  if (auto it = Commands().find(a[0]); it != Commands().end()) return (this->*(it->second))(a, error, expectFailed);
+  if (auto it = extra_.find(a[0]); it != extra_.end()) return it->second(a, error);
+  error = "unknown command '" + a[0] + "'";
+  return false;
+}
+
+namespace {
+
+// Whether the command has at least n - 1 arguments; says so when not.
+bool Need(const std::vector<std::string>& a, std::size_t n, std::string& error) {
+  if (a.size() >= n) return true;
+  error = "'" + a[0] + "' needs " + std::to_string(n - 1) + " argument(s)";
+  return false;
+}
+
+// The number in the argument at `at`, when there is one; `bad` (or the
+// missing argument) as the error otherwise.
+bool NumberArg(const std::vector<std::string>& a, std::size_t at, double& v, const char* bad, std::string& error) {
+  if (!Need(a, at + 1, error)) return false;
+  if (ParseDouble(a[at], v)) return true;
+  error = bad;
+  return false;
+}
+
+}  // namespace
+
+bool Driver::Wait(const Args& a, std::string& error, bool&) {
+  double seconds = 0;
+  if (!NumberArg(a, 1, seconds, "bad seconds", error) || seconds < 0)
+    return error.empty() ? (error = "bad seconds", false) : false;
+  Frames(std::lround(seconds / app_.frameDt()));
+  return true;
+}
+
+bool Driver::FramesCommand(const Args& a, std::string& error, bool&) {
+  double count = 0;
+  if (!NumberArg(a, 1, count, "bad count", error) || count < 0)
+    return error.empty() ? (error = "bad count", false) : false;
+  Frames(std::lround(count));
+  return true;
+}
+
+bool Driver::Expect(const Args& a, std::string& error, bool& expectFailed) {
+  const Args cond(a.begin() + 1, a.end());
+  if (!Check(cond, error)) {
+    expectFailed = error.rfind("unknown condition", 0) != 0;
+    return false;
   }
-  if (cmd == "frames") {
-    if (!need(2) || !ParseDouble(a[1], num) || num < 0) return error.empty() ? (error = "bad count", false) : false;
-    Frames(std::lround(num));
-    return true;
+  error.clear();
+  return true;
+}
+
+// waitfor <condition...> [timeout SECONDS]
+bool Driver::WaitFor(const Args& a, std::string& error, bool& expectFailed) {
+  Args cond(a.begin() + 1, a.end());
+  double timeout = 10;
+  if (cond.size() >= 2 && cond[cond.size() - 2] == "timeout") {
+    if (!ParseDouble(cond.back(), timeout)) return error = "bad timeout", false;
+    cond.resize(cond.size() - 2);
   }
-  if (cmd == "expect") {
-    std::vector<std::string> cond(a.begin() + 1, a.end());
-    if (!Check(cond, error)) {
-      expectFailed = error.rfind("unknown condition", 0) != 0;
-      return false;
-    }
-    error.clear();
-    return true;
+  if (!WaitUntil(cond, timeout, error)) {
+    expectFailed = error.find("unknown condition") == std::string::npos;
+    return false;
   }
-  if (cmd == "waitfor") {
-    // waitfor <condition...> [timeout SECONDS]
-    std::vector<std::string> cond(a.begin() + 1, a.end());
-    double timeout = 10;
-    if (cond.size() >= 2 && cond[cond.size() - 2] == "timeout") {
-      if (!ParseDouble(cond.back(), timeout)) return error = "bad timeout", false;
-      cond.resize(cond.size() - 2);
-    }
-    if (!WaitUntil(cond, timeout, error)) {
-      expectFailed = error.find("unknown condition") == std::string::npos;
-      return false;
-    }
-    return true;
-  }
-  if (cmd == "mark") {
-    eventMark_ = app_.events().recorded().size();
-    return true;
-  }
-  if (cmd == "tap") {
-    if (!need(2)) return false;
-    return Tap(a[1], error);
-  }
-  if (cmd == "hold") {
-    if (!need(2)) return false;
-    return Hold(a[1], error);
-  }
-  if (cmd == "release") {
-    Release();
-    return true;
-  }
-  if (cmd == "touch" && a.size() == 3) {
-    // touch X Y: a tap at a point
-    double x = 0, y = 0;
+  return true;
+}
+
+bool Driver::Mark(const Args&, std::string&, bool&) {
+  eventMark_ = app_.events().recorded().size();
+  return true;
+}
+
+bool Driver::TapCommand(const Args& a, std::string& error, bool&) { return Need(a, 2, error) && Tap(a[1], error); }
+
+bool Driver::HoldCommand(const Args& a, std::string& error, bool&) { return Need(a, 2, error) && Hold(a[1], error); }
+
+bool Driver::ReleaseCommand(const Args&, std::string&, bool&) {
+  Release();
+  return true;
+}
+
+// touch X Y (a tap at a point) | touch down|move|up X Y
+bool Driver::Touch(const Args& a, std::string& error, bool&) {
+  double x = 0, y = 0;
+  if (a.size() == 3) {
     if (!ParseDouble(a[1], x) || !ParseDouble(a[2], y)) return error = "bad point", false;
     const eng::Vec2 at{static_cast<float>(x), static_cast<float>(y)};
     SetFinger(app_, kTapFinger, at, eng::TouchPhase::Began);
@@ -605,57 +650,60 @@ bool Driver::Dispatch(const std::vector<std::string>& a, std::string& error, boo
     Frames(1);
     return true;
   }
-  if (cmd == "swipe") {
-    // swipe X1 Y1 X2 Y2 S: a finger drawn from one point to the other over S seconds
-    double v[5];
-    if (!need(6)) return false;
-    for (int i = 0; i < 5; ++i)
-      if (!ParseDouble(a[static_cast<std::size_t>(i) + 1], v[i]))
-        return error = "bad number " + a[static_cast<std::size_t>(i) + 1], false;
-    const long steps = std::max(1L, std::lround(v[4] / app_.frameDt()));
-    auto point = [&](double t) {
-      return eng::Vec2{static_cast<float>(v[0] + (v[2] - v[0]) * t), static_cast<float>(v[1] + (v[3] - v[1]) * t)};
-    };
-    SetFinger(app_, kTapFinger, point(0), eng::TouchPhase::Began);
+  if (!Need(a, 4, error) || !ParseDouble(a[2], x) || !ParseDouble(a[3], y))
+    return error.empty() ? (error = "bad point", false) : false;
+  const eng::TouchPhase phase = a[1] == "down"   ? eng::TouchPhase::Began
+                                : a[1] == "move" ? eng::TouchPhase::Moved
+                                : a[1] == "up"   ? eng::TouchPhase::Ended
+                                                 : eng::TouchPhase::Stationary;
+  if (phase == eng::TouchPhase::Stationary) return error = "touch takes down, move or up", false;
+  SetFinger(app_, kTapFinger, {static_cast<float>(x), static_cast<float>(y)}, phase);
+  Frames(1);
+  return true;
+}
+
+// swipe X1 Y1 X2 Y2 S: a finger drawn from one point to the other over S seconds
+bool Driver::Swipe(const Args& a, std::string& error, bool&) {
+  double v[5];
+  if (!Need(a, 6, error)) return false;
+  for (int i = 0; i < 5; ++i)
+    if (!ParseDouble(a[static_cast<std::size_t>(i) + 1], v[i]))
+      return error = "bad number " + a[static_cast<std::size_t>(i) + 1], false;
+  const long steps = std::max(1L, std::lround(v[4] / app_.frameDt()));
+  auto point = [&](double t) {
+    return eng::Vec2{static_cast<float>(v[0] + (v[2] - v[0]) * t), static_cast<float>(v[1] + (v[3] - v[1]) * t)};
+  };
+  SetFinger(app_, kTapFinger, point(0), eng::TouchPhase::Began);
+  Frames(1);
+  for (long i = 1; i < steps; ++i) {
+    SetFinger(app_, kTapFinger, point(static_cast<double>(i) / steps), eng::TouchPhase::Moved);
     Frames(1);
-    for (long i = 1; i < steps; ++i) {
-      SetFinger(app_, kTapFinger, point(static_cast<double>(i) / steps), eng::TouchPhase::Moved);
-      Frames(1);
-    }
-    SetFinger(app_, kTapFinger, point(1), eng::TouchPhase::Ended);
-    Frames(1);
-    return true;
   }
-  if (cmd == "set") {
-    // set KEY int|float|string VALUE
-    if (!need(4)) return false;
-    std::vector<std::string> asPref{"pref", "set", a[2], a[1], Join(a, 3)};
-    return Dispatch(asPref, error, expectFailed);
-  }
-  if (cmd == "get") {
-    if (!need(2)) return false;
-    error = PrefText(app_.prefs(), a[1]);  // reported as the command's detail
-    return true;
-  }
-  if (cmd == "dump") {
-    for (eng::GameObject* r : w.roots()) DumpTree(*r, "", app_.ui(), out_);
-    return true;
-  }
-  if (cmd == "touch") {
-    // touch down|move|up X Y
-    double x = 0, y = 0;
-    if (!need(4) || !ParseDouble(a[2], x) || !ParseDouble(a[3], y))
-      return error.empty() ? (error = "bad point", false) : false;
-    const eng::TouchPhase phase = a[1] == "down"   ? eng::TouchPhase::Began
-                                  : a[1] == "move" ? eng::TouchPhase::Moved
-                                  : a[1] == "up"   ? eng::TouchPhase::Ended
-                                                   : eng::TouchPhase::Stationary;
-    if (phase == eng::TouchPhase::Stationary) return error = "touch takes down, move or up", false;
-    SetFinger(app_, kTapFinger, {static_cast<float>(x), static_cast<float>(y)}, phase);
-    Frames(1);
-    return true;
-  }
-  if (cmd == "key" && a.size() == 2) {
+  SetFinger(app_, kTapFinger, point(1), eng::TouchPhase::Ended);
+  Frames(1);
+  return true;
+}
+
+// set KEY int|float|string VALUE, the short form of pref set
+bool Driver::SetCommand(const Args& a, std::string& error, bool& expectFailed) {
+  if (!Need(a, 4, error)) return false;
+  return Pref({"pref", "set", a[2], a[1], Join(a, 3)}, error, expectFailed);
+}
+
+bool Driver::GetCommand(const Args& a, std::string& error, bool&) {
+  if (!Need(a, 2, error)) return false;
+  error = PrefText(app_.prefs(), a[1]);  // reported as the command's detail
+  return true;
+}
+
+bool Driver::Dump(const Args&, std::string&, bool&) {
+  for (eng::GameObject* r : app_.world().roots()) DumpTree(*r, "", app_.ui(), out_);
+  return true;
+}
+
+// key NAME (pressed and let go) | key down|up|press NAME
+bool Driver::KeyCommand(const Args& a, std::string& error, bool&) {
+  if (a.size() == 2) {
     auto k = ParseKey(a[1]);
     if (!k) return error = "unknown key " + a[1], false;
     app_.input().PressKey(*k);
@@ -664,106 +712,122 @@ bool Driver::Dispatch(const std::vector<std::string>& a, std::string& error, boo
     Frames(1);
     return true;
   }
-  if (cmd == "key") {
-    // key down|up|press NAME
-    if (!need(3)) return false;
-    auto k = ParseKey(a[2]);
-    if (!k) return error = "unknown key " + a[2], false;
-    if (a[1] == "down")
-      app_.input().PressKey(*k);
-    else if (a[1] == "up")
-      app_.input().ReleaseKey(*k);
-    else if (a[1] == "press") {
-      app_.input().PressKey(*k);
-      Frames(1);
-      app_.input().ReleaseKey(*k);
-    } else
-      return error = "key takes down, up or press", false;
+  if (!Need(a, 3, error)) return false;
+  auto k = ParseKey(a[2]);
+  if (!k) return error = "unknown key " + a[2], false;
+  if (a[1] == "down") {
+    app_.input().PressKey(*k);
+  } else if (a[1] == "up") {
+    app_.input().ReleaseKey(*k);
+  } else if (a[1] == "press") {
+    app_.input().PressKey(*k);
     Frames(1);
+    app_.input().ReleaseKey(*k);
+  } else {
+    return error = "key takes down, up or press", false;
+  }
+  Frames(1);
+  return true;
+}
+
+bool Driver::Axis(const Args& a, std::string& error, bool&) {
+  double x = 0, y = 0;
+  if (!Need(a, 3, error) || !ParseDouble(a[1], x) || !ParseDouble(a[2], y))
+    return error.empty() ? (error = "bad axis", false) : false;
+  app_.input().SetMoveAxis({static_cast<float>(x), static_cast<float>(y)});
+  return true;
+}
+
+// steer WHO TARGET [timeout SECONDS]
+bool Driver::SteerCommand(const Args& a, std::string& error, bool& expectFailed) {
+  if (!Need(a, 3, error)) return false;
+  double timeout = 10;
+  if (a.size() == 5 && a[3] == "timeout" && !ParseDouble(a[4], timeout)) return error = "bad timeout", false;
+  if (a.size() != 3 && a.size() != 5) return error = "steer WHO TARGET [timeout SECONDS]", false;
+  if (!Steer(a[1], a[2], timeout, error)) {
+    expectFailed = error.rfind("timed out", 0) == 0;
+    return false;
+  }
+  return true;
+}
+
+bool Driver::CallCommand(const Args& a, std::string& error, bool&) {
+  if (!Need(a, 2, error)) return false;
+  std::optional<std::string> arg;
+  if (a.size() >= 3) arg = Join(a, 2);
+  auto r = eng::OpRegistry::Get().Call(app_.world(), a[1], arg);
+  if (!r.ok) return error = r.error, false;
+  error = OpValueText(r.value);  // reported as the command's detail
+  return true;
+}
+
+// pref set int|float|string KEY VALUE | pref save
+bool Driver::Pref(const Args& a, std::string& error, bool&) {
+  if (a.size() == 2 && a[1] == "save") return app_.prefs().Save() ? true : (error = "save failed", false);
+  if (!Need(a, 5, error) || a[1] != "set") return error.empty() ? (error = "pref set KIND KEY VALUE", false) : false;
+  if (a[2] == "int") {
+    auto v = eng::ParseOpArg<int>(a[4]);
+    if (!v) return error = "bad int", false;
+    app_.prefs().SetInt(a[3], *v);
+  } else if (a[2] == "float") {
+    double v = 0;
+    if (!ParseDouble(a[4], v)) return error = "bad float", false;
+    app_.prefs().SetFloat(a[3], static_cast<float>(v));
+  } else if (a[2] == "string") {
+    app_.prefs().SetString(a[3], a[4]);
+  } else {
+    return error = "pref kind must be int, float or string", false;
+  }
+  return true;
+}
+
+// clock set "MM/dd/yyyy HH:mm:ss" | clock advance SECONDS
+bool Driver::ClockCommand(const Args& a, std::string& error, bool&) {
+  eng::ManualClock* clock = app_.manualClock();
+  if (!clock) return error = "the clock is the system's; start with --clock to set it", false;
+  if (!Need(a, 3, error)) return false;
+  if (a[1] == "set") {
+    auto t = eng::DateTime::Parse(a[2]);
+    if (!t) return error = "expected MM/dd/yyyy HH:mm:ss", false;
+    clock->Set(*t);
     return true;
   }
-  if (cmd == "axis") {
-    double x = 0, y = 0;
-    if (!need(3) || !ParseDouble(a[1], x) || !ParseDouble(a[2], y))
-      return error.empty() ? (error = "bad axis", false) : false;
-    app_.input().SetMoveAxis({static_cast<float>(x), static_cast<float>(y)});
+  double seconds = 0;
+  if (a[1] == "advance" && ParseDouble(a[2], seconds)) {
+    clock->Advance(std::llround(seconds));
     return true;
   }
-  if (cmd == "steer") {
-    // steer WHO TARGET [timeout SECONDS]
-    if (!need(3)) return false;
-    double timeout = 10;
-    if (a.size() == 5 && a[3] == "timeout" && !ParseDouble(a[4], timeout)) return error = "bad timeout", false;
-    if (a.size() != 3 && a.size() != 5) return error = "steer WHO TARGET [timeout SECONDS]", false;
-    if (!Steer(a[1], a[2], timeout, error)) {
-      expectFailed = error.rfind("timed out", 0) == 0;
-      return false;
-    }
-    return true;
-  }
-  if (cmd == "call") {
-    if (!need(2)) return false;
-    std::optional<std::string> arg;
-    if (a.size() >= 3) arg = Join(a, 2);
-    auto r = eng::OpRegistry::Get().Call(w, a[1], arg);
-    if (!r.ok) return error = r.error, false;
-    error = OpValueText(r.value);  // reported as the command's detail
-    return true;
-  }
-  if (cmd == "pref") {
-    // pref set int|float|string KEY VALUE   |   pref save
-    if (a.size() == 2 && a[1] == "save") return app_.prefs().Save() ? true : (error = "save failed", false);
-    if (!need(5) || a[1] != "set") return error.empty() ? (error = "pref set KIND KEY VALUE", false) : false;
-    if (a[2] == "int") {
-      auto v = eng::ParseOpArg<int>(a[4]);
-      if (!v) return error = "bad int", false;
-      app_.prefs().SetInt(a[3], *v);
-    } else if (a[2] == "float") {
-      if (!ParseDouble(a[4], num)) return error = "bad float", false;
-      app_.prefs().SetFloat(a[3], static_cast<float>(num));
-    } else if (a[2] == "string") {
-      app_.prefs().SetString(a[3], a[4]);
-    } else {
-      return error = "pref kind must be int, float or string", false;
-    }
-    return true;
-  }
-  if (cmd == "clock") {
-    eng::ManualClock* clock = app_.manualClock();
-    if (!clock) return error = "the clock is the system's; start with --clock to set it", false;
-    if (!need(3)) return false;
-    if (a[1] == "set") {
-      auto t = eng::DateTime::Parse(a[2]);
-      if (!t) return error = "expected MM/dd/yyyy HH:mm:ss", false;
-      clock->Set(*t);
-      return true;
-    }
-    if (a[1] == "advance" && ParseDouble(a[2], num)) {
-      clock->Advance(std::llround(num));
-      return true;
-    }
-    return error = "clock set TEXT | clock advance SECONDS", false;
-  }
-  if (cmd == "load") {
-    if (!need(2) || !ParseDouble(a[1], num)) return error.empty() ? (error = "bad index", false) : false;
-    if (!w.HasScene(static_cast<int>(num))) return error = "no scene " + a[1], false;
-    w.LoadScene(static_cast<int>(num));
-    Frames(1);
-    return true;
-  }
-  if (cmd == "resume") {
-    w.AppResume();
-    return true;
-  }
-  if (cmd == "echo") {
-    error = Join(a, 1);
-    return true;
-  }
-  if (cmd == "quit") {
-    w.Quit();
-    return true;
-  }
-  if (cmd == "ad" && a.size() == 3 && a[1] == "switch" && (a[2] == "0" || a[2] == "1")) {
+  return error = "clock set TEXT | clock advance SECONDS", false;
+}
+
+bool Driver::Load(const Args& a, std::string& error, bool&) {
+  double index = 0;
+  if (!NumberArg(a, 1, index, "bad index", error)) return false;
+  eng::World& w = app_.world();
+  if (!w.HasScene(static_cast<int>(index))) return error = "no scene " + a[1], false;
+  w.LoadScene(static_cast<int>(index));
+  Frames(1);
+  return true;
+}
+
+bool Driver::Resume(const Args&, std::string&, bool&) {
+  app_.world().AppResume();
+  return true;
+}
+
+bool Driver::Echo(const Args& a, std::string& error, bool&) {
+  error = Join(a, 1);  // reported as the command's detail
+  return true;
+}
+
+bool Driver::Quit(const Args&, std::string&, bool&) {
+  app_.world().Quit();
+  return true;
+}
+
+bool Driver::Ad(const Args& a, std::string& error, bool&) {
+  eng::World& w = app_.world();
+  if (a.size() == 3 && a[1] == "switch" && (a[2] == "0" || a[2] == "1")) {
     // The configuration's own switch (0 turns every ad moment off), set
     // once the configuration is in place so it is not overwritten.
     for (int i = 0; i < kAdServiceWaitFrames && !w.Get<AdController>(); ++i) Frames(1);
@@ -771,15 +835,14 @@ bool Driver::Dispatch(const std::vector<std::string>& a, std::string& error, boo
     AdConstants::Of(w).adSwitch = a[2] == "1";
     return true;
   }
-  if (cmd == "ad") return AdCommand(w, a, error);
-  if (cmd == "installed") {
-    eng::LocalSystem* system = eng::LocalSystemOf(w);
-    if (!system) return error = "this back end has its own installed apps", false;
-    if (a.size() == 3 && a[1] == "add") return system->AddInstalled(a[2]), true;
-    if (a.size() == 2 && a[1] == "clear") return system->SetInstalled({}), true;
-    return error = "installed add PACKAGE | installed clear", false;
-  }
-  if (auto it = extra_.find(cmd); it != extra_.end()) return it->second(a, error);
-  error = "unknown command '" + cmd + "'";
-  return false;
+  return AdCommand(w, a, error);
+}
+
+// installed add PACKAGE | installed clear
+bool Driver::Installed(const Args& a, std::string& error, bool&) {
+  eng::LocalSystem* system = eng::LocalSystemOf(app_.world());
+  if (!system) return error = "this back end has its own installed apps", false;
+  if (a.size() == 3 && a[1] == "add") return system->AddInstalled(a[2]), true;
+  if (a.size() == 2 && a[1] == "clear") return system->SetInstalled({}), true;
+  return error = "installed add PACKAGE | installed clear", false;
 }

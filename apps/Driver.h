@@ -8,6 +8,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "apps/App.h"
@@ -35,7 +36,38 @@ class Driver {
   void SetFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
 
  private:
-  bool Dispatch(const std::vector<std::string>& args, std::string& error, bool& expectFailed);
+  using Args = std::vector<std::string>;
+  // A command: false when it failed, with the reason in `error` (on
+  // success, the command's detail) and `expectFailed` set when an
+  // expectation did not hold rather than the script being wrong.
+  using Handler = bool (Driver::*)(const Args& args, std::string& error, bool& expectFailed);
+  static const std::map<std::string_view, Handler>& Commands();
+  bool Dispatch(const Args& args, std::string& error, bool& expectFailed);
+  bool Wait(const Args& a, std::string& error, bool& expectFailed);
+  bool FramesCommand(const Args& a, std::string& error, bool& expectFailed);
+  bool Expect(const Args& a, std::string& error, bool& expectFailed);
+  bool WaitFor(const Args& a, std::string& error, bool& expectFailed);
+  bool Mark(const Args& a, std::string& error, bool& expectFailed);
+  bool TapCommand(const Args& a, std::string& error, bool& expectFailed);
+  bool HoldCommand(const Args& a, std::string& error, bool& expectFailed);
+  bool ReleaseCommand(const Args& a, std::string& error, bool& expectFailed);
+  bool Touch(const Args& a, std::string& error, bool& expectFailed);
+  bool Swipe(const Args& a, std::string& error, bool& expectFailed);
+  bool SetCommand(const Args& a, std::string& error, bool& expectFailed);
+  bool GetCommand(const Args& a, std::string& error, bool& expectFailed);
+  bool Dump(const Args& a, std::string& error, bool& expectFailed);
+  bool KeyCommand(const Args& a, std::string& error, bool& expectFailed);
+  bool Axis(const Args& a, std::string& error, bool& expectFailed);
+  bool SteerCommand(const Args& a, std::string& error, bool& expectFailed);
+  bool CallCommand(const Args& a, std::string& error, bool& expectFailed);
+  bool Pref(const Args& a, std::string& error, bool& expectFailed);
+  bool ClockCommand(const Args& a, std::string& error, bool& expectFailed);
+  bool Load(const Args& a, std::string& error, bool& expectFailed);
+  bool Resume(const Args& a, std::string& error, bool& expectFailed);
+  bool Echo(const Args& a, std::string& error, bool& expectFailed);
+  bool Quit(const Args& a, std::string& error, bool& expectFailed);
+  bool Ad(const Args& a, std::string& error, bool& expectFailed);
+  bool Installed(const Args& a, std::string& error, bool& expectFailed);
   // Every frame the driver advances goes through here.
   void Frames(long n);
   bool WaitUntil(const std::vector<std::string>& cond, double timeout, std::string& error);

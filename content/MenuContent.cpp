@@ -30,6 +30,7 @@
 #include "menu/UniversalHealthManger.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Ops.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
@@ -248,47 +249,28 @@ void BuildSettings(GameObject& root) {
                            ->gameObject();
     return std::pair{on, off};
   };
-  auto swapTo = [](GameObject* show, GameObject* hide) {
-    hide->SetActive(false);
-    show->SetActive(true);
-  };
-  auto onClick = [](GameObject* o, std::function<void()> fn) {
+  auto onClick = [settings](GameObject* o, const char* op) {
     auto* b = o->GetComponent<eng::Button>();
-    b->onClick.Add(b, std::move(fn));
+    b->onClick.Add(b, eng::NamedCall(*settings, op));
   };
 
-  GameObject *soundon, *soundoff;
-  std::tie(soundon, soundoff) = pair("SOUND", 150, "soundon", "soundoff");
-  onClick(soundon, [=] {
-    settings->OffSound();
-    swapTo(soundoff, soundon);
-  });
-  onClick(soundoff, [=] {
-    settings->OnSound();
-    swapTo(soundon, soundoff);
-  });
-  GameObject *musicon, *musicff;
-  std::tie(musicon, musicff) = pair("MUSIC", 60, "musicon", "musicff");
-  onClick(musicon, [=] {
-    settings->OnSBGound();
-    swapTo(musicff, musicon);
-  });
-  onClick(musicff, [=] {
-    settings->OffBGSound();
-    swapTo(musicon, musicff);
-  });
+  auto [soundon, soundoff] = pair("SOUND", 150, "soundon", "soundoff");
+  onClick(soundon, "OffSound");
+  onClick(soundoff, "OnSound");
+  auto [musicon, musicff] = pair("MUSIC", 60, "musicon", "musicff");
+  onClick(musicon, "OnSBGound");
+  onClick(musicff, "OffBGSound");
   auto [vibon, viboff] = pair("VIBRATION", -30, "Vibon", "Viboff");
-  onClick(vibon, [settings] { settings->OnVib(); });
-  onClick(viboff, [settings] { settings->OffVib(); });
+  onClick(vibon, "OnVib");
+  onClick(viboff, "OffVib");
   settings->soundon = soundon;
   settings->soundoff = soundoff;
   settings->musicon = musicon;
   settings->musicff = musicff;
   settings->Vibon = vibon;
   settings->Viboff = viboff;
-  eng::Button* close = ui::Push(
-      *panel, "Back", ui::Centered({350, 270}, {70, 70}), "", Tint("button_close"),
-      [settings] { settings->backtomainmenu(); }, "button_close");
+  eng::Button* close = ui::Push(*panel, "Back", ui::Centered({350, 270}, {70, 70}), "", Tint("button_close"),
+                                eng::NamedCall(*settings, "backtomainmenu"), "button_close");
   Symbol(*close, "\u2715", 36);
   ui::BackKey(root, {close});
 

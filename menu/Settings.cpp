@@ -24,21 +24,25 @@ void Settings::Start() {
 void Settings::OnSound() {
   GameConstants::updateSoundEffect(0);
   if (auto* sm = world().Get<SoundManager>()) sm->OnSound();
+  Show(soundon, soundoff, false);
 }
 
 void Settings::OffSound() {
   GameConstants::updateSoundEffect(1);
   if (auto* sm = world().Get<SoundManager>()) sm->OffSound();
+  Show(soundon, soundoff, true);
 }
 
 void Settings::OnSBGound() {
   GameConstants::updateSoundEffectBG(1);
   if (auto* sm = world().Get<SoundManager>()) sm->OffBGSound();
+  Show(musicon, musicff, true);
 }
 
 void Settings::OffBGSound() {
   GameConstants::updateSoundEffectBG(0);
   if (auto* sm = world().Get<SoundManager>()) sm->OnBGSound();
+  Show(musicon, musicff, false);
 }
 
 void Settings::OnVib() {

@@ -1,6 +1,7 @@
-// The settings panel: sound, music and vibration switches. The sound and
-// music buttons swap their own indicator objects through the panel's
-// wiring; the vibration buttons swap theirs here.
+// The settings panel: sound, music and vibration switches. Each switch is
+// a pair of indicator buttons in one place; each handler stores the switch
+// and shows the indicator of its new state, whether a tap or the driver's
+// `call` runs it.
 #pragma once
 
 #include "platform/engine/Component.h"

@@ -70,7 +70,7 @@ void StartVolume(GameObject& root) {
 
 // A glowing ring that marks where the activity happens.
 GameObject* MarkerRing(GameObject& parent, Vec3 at) {
-  return MeshPart(parent, "vfx", Primitive::Cylinder, at, {2.2f, 0.03f, 2.2f}, {1, 0.95f, 0.5f, 0.6f});
+  return MeshPart(parent, "vfx", Primitive::Cylinder, at, {2.2f, 0.03f, 2.2f}, palette::kMarker);
 }
 
 // A quick squash of a scene object around its authored scale.
@@ -248,7 +248,7 @@ void BuildKickTree(GameObject& root) {
   act->LoseStatement = "TREELOST";
 
   GameObject* tree = Mark(root, "Tree", {0, 0, 1.5f});
-  MeshPart(*tree, "Trunk", Primitive::Cylinder, {0, 1.5f, 0}, {0.6f, 1.5f, 0.6f}, {0.45f, 0.3f, 0.15f, 1});
+  MeshPart(*tree, "Trunk", Primitive::Cylinder, {0, 1.5f, 0}, {0.6f, 1.5f, 0.6f}, palette::kTrunk);
   GameObject* crown = MeshPart(*tree, "Crown", Primitive::Sphere, {0, 4, 0}, {3, 2.5f, 3}, crowns[ep % 3]);
   tree->AddComponent<kick2tree>();
   tree->AddComponent<eng::CapsuleCollider>()->radius = 0.35f;

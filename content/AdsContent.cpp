@@ -17,6 +17,7 @@
 #include "analytics/UnicornAnalyticsManager.h"
 #include "analytics/VeskAnalysisManager.h"
 #include "content/GameplayUi.h"
+#include "content/Palette.h"
 #include "core/GameConstants.h"
 #include "core/Saturating.h"
 #include "core/Scenes.h"
@@ -59,8 +60,8 @@ void BuildNoVideoAlert(GameObject& root) {
   auto* dialog = root.AddComponent<NoVideoAlertDialogManager>();
   dialog->description =
       ui::Translate(ui::Label(*panel, "Description", ui::Centered({0, 50}, {560, 160}), "", 30), "NOVIDEO");
-  eng::Button* ok = ui::TranslatedPush(*panel, "OK", ui::Centered({0, -100}, {220, 80}), "OK", {0.2f, 0.7f, 0.35f, 1},
-                                       nullptr, "button_green", 30);
+  eng::Button* ok = ui::TranslatedPush(*panel, "OK", ui::Centered({0, -100}, {220, 80}), "OK", palette::kGreen, nullptr,
+                                       "button_green", 30);
   ok->onClick.Add(dialog, [dialog] { dialog->okButtonClicked(); });
   ui::BackKey(root, {ok});
 }
@@ -123,11 +124,11 @@ void BuildCrossPromo(GameObject& parent) {
   cp->cpIcon = ui::Paint(*icon, {0.9f, 0.5f, 0.7f, 1}, "icon_gem");
   cp->gameName = ui::Write(*ui::Rect(*panel, "GameName", ui::Centered({40, -60}, {460, 50})), "", 34);
   cp->pitchLine = ui::Write(*ui::Rect(*panel, "PitchLine", ui::Centered({40, -110}, {460, 50})), "", 24);
-  ui::TranslatedPush(*panel, "Install", ui::Centered({0, -220}, {300, 80}), "INSTALL", {0.2f, 0.7f, 0.35f, 1}, nullptr,
+  ui::TranslatedPush(*panel, "Install", ui::Centered({0, -220}, {300, 80}), "INSTALL", palette::kGreen, nullptr,
                      "button_green", 30)
       ->onClick.Add(cp, [cp] { cp->downloadGame(); });
   GameObject* close = ui::Rect(*panel, "CloseAd", ui::Centered({320, 270}, {70, 70}));
-  ui::Paint(*close, {0.85f, 0.3f, 0.3f, 1}, "button_close");
+  ui::Paint(*close, palette::kClose, "button_close");
   ui::Write(*ui::Rect(*close, "Symbol", ui::Centered({0, 0}, {70, 70})), "X", 36);
   auto* closeButton = close->AddComponent<eng::Button>();
   closeButton->onClick.Add(cp, [cp] { cp->closeAd(); });

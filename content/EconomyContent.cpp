@@ -62,10 +62,9 @@ void BuildOfferDialog(GameObject& root) {
   ui::Picture(root, "Dim", ui::Fill(), palette::kDim);
   GameObject& box = ui::Picture(root, "Dialog", ui::Centered({0, 0}, {720, 420}), palette::kPanel)->gameObject();
   shop->Heading = ui::Label(box, "Heading", ui::At({0.5f, 1}, {0, -70}, {660, 90}), "", 34);
-  eng::Button* close =
-      ui::Push(box, "CloseButton", ui::At({1, 1}, {-30, -30}, {50, 50}), "X", {0.85f, 0.3f, 0.3f, 1}, [s] {
-        if (s) s->CloseShop();
-      });
+  eng::Button* close = ui::Push(box, "CloseButton", ui::At({1, 1}, {-30, -30}, {50, 50}), "X", palette::kClose, [s] {
+    if (s) s->CloseShop();
+  });
   shop->CloseButton = &close->gameObject();
   // The next-episode offer has no close button: only its own answer leaves it.
   ui::BackKey(root, {close});

@@ -13,7 +13,6 @@
 #include "ui/HealthShopListener.h"
 
 namespace {
-const eng::Color kSlot{0.35f, 0.85f, 0.45f, 1};
 const eng::Color kAdd{0.95f, 0.75f, 0.2f, 1};
 
 // The add buttons open the health shop on their panel, replacing one open.
@@ -35,8 +34,8 @@ UniversalHealthManger* AttachEnergyCounter(eng::GameObject& group) {
   eng::GameObject* row = ui::Rect(group, "BitRow", ui::At({0, 0.5f}, {158, -8}, {130, 24}));
   // One slot per bit of a unit.
   for (int i = 0; i < energy::MaxHealthBitsAllowedPerCount; ++i) {
-    eng::Image* slot =
-        ui::FillBar(*row, "Bit" + std::to_string(i), ui::At({0, 0.5f}, {13.0f + 26.0f * i, 0}, {22, 22}), kSlot, 1);
+    eng::Image* slot = ui::FillBar(*row, "Bit" + std::to_string(i), ui::At({0, 0.5f}, {13.0f + 26.0f * i, 0}, {22, 22}),
+                                   palette::kFill, 1);
     slot->gameObject().AddComponent<BitManager>();
     energy->Bits.emplace_back(&slot->gameObject());
   }

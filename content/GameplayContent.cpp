@@ -91,7 +91,7 @@ void Scenery(eng::World& w) {
     const float a = static_cast<float>(i) / 24.0f * 2 * eng::kPi;
     const float r = 70 + 6.0f * static_cast<float>(i % 3);
     eng::GameObject* tree = MeshPart(*ground, "Tree", Primitive::Cylinder, {r * std::sin(a), 1.5f, r * std::cos(a)},
-                                     {0.7f, 1.5f, 0.7f}, {0.45f, 0.3f, 0.15f, 1});
+                                     {0.7f, 1.5f, 0.7f}, palette::kTrunk);
     MeshPart(*tree, "Crown", Primitive::Sphere, {0, 1.6f, 0}, {4, 2, 4}, {0.25f, 0.55f, 0.25f, 1});
   }
 }

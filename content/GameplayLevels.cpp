@@ -5,6 +5,7 @@
 
 #include "activities/GaugePressActivity.h"
 #include "content/LevelPlan.h"
+#include "content/Palette.h"
 #include "content/UnicornTemplates.h"
 #include "core/WaterControls.h"
 #include "level/GameManagerScript.h"
@@ -31,7 +32,7 @@ void BuildProp(eng::GameObject& parent, const std::string& type) {
     MeshPart(parent, "Trampoline", Primitive::Cylinder, {0, 0.3f, 0}, {3, 0.08f, 3}, {0.3f, 0.4f, 0.9f, 1})
         ->AddComponent<MoveWithFloor>();
   } else if (type == "kicktree") {
-    MeshPart(parent, "Trunk", Primitive::Cylinder, {0, 1.5f, 0}, {0.6f, 1.5f, 0.6f}, {0.45f, 0.3f, 0.15f, 1});
+    MeshPart(parent, "Trunk", Primitive::Cylinder, {0, 1.5f, 0}, {0.6f, 1.5f, 0.6f}, palette::kTrunk);
     MeshPart(parent, "Crown", Primitive::Sphere, {0, 4, 0}, {3, 2.5f, 3}, {0.2f, 0.6f, 0.25f, 1});
   } else if (type == "Act3") {
     eng::GameObject* lake =

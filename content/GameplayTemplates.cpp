@@ -243,7 +243,7 @@ void BuildHealthShop(eng::GameObject& root) {
            ->gameObject();
   shop->DimondsDialog = gems;
 
-  ui::BackKey(root, {ui::Push(box, "Close", ui::At({1, 1}, {-30, -30}, {50, 50}), "X", {0.85f, 0.3f, 0.3f, 1}, [s] {
+  ui::BackKey(root, {ui::Push(box, "Close", ui::At({1, 1}, {-30, -30}, {50, 50}), "X", palette::kClose, [s] {
                 if (s) s->CloseDialoge();
               })});
 }

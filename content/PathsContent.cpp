@@ -63,7 +63,6 @@ using eng::Vec3;
 const Color kDirt{0.62f, 0.48f, 0.3f, 1};
 const Color kLine{1, 1, 1, 1};
 const Color kFlag{0.95f, 0.25f, 0.3f, 1};
-const Color kMarker{1, 0.95f, 0.5f, 0.6f};
 const Color kPlayerCoat{0.97f, 0.96f, 1.0f, 1};
 const Color kRivalCoats[3] = {{0.35f, 0.2f, 0.45f, 1}, {0.85f, 0.55f, 0.25f, 1}, {0.3f, 0.3f, 0.35f, 1}};
 
@@ -95,13 +94,13 @@ void Strip(GameObject& parent, const char* name, Vec3 from, Vec3 to, float width
 }
 
 GameObject* Ring(GameObject& parent, const char* name, Vec3 at) {
-  return MeshPart(parent, name, Primitive::Cylinder, at + Vec3{0, 0.05f, 0}, {2.2f, 0.03f, 2.2f}, kMarker);
+  return MeshPart(parent, name, Primitive::Cylinder, at + Vec3{0, 0.05f, 0}, {2.2f, 0.03f, 2.2f}, palette::kMarker);
 }
 
 // A pole with a pennant: where a path ends.
 GameObject* Flag(GameObject& parent, Vec3 at, Color c = kFlag) {
   GameObject* flag = Mark(parent, "Flag", at);
-  MeshPart(*flag, "Pole", Primitive::Cylinder, {0, 1.6f, 0}, {0.08f, 1.6f, 0.08f}, {0.9f, 0.9f, 0.9f, 1});
+  MeshPart(*flag, "Pole", Primitive::Cylinder, {0, 1.6f, 0}, {0.08f, 1.6f, 0.08f}, palette::kPost);
   MeshPart(*flag, "Pennant", Primitive::Box, {0.45f, 2.8f, 0}, {0.9f, 0.55f, 0.04f}, c);
   return flag;
 }
@@ -110,7 +109,7 @@ GameObject* Flag(GameObject& parent, Vec3 at, Color c = kFlag) {
 void Banner(GameObject& parent, const char* name, Vec3 at, float width, Color c) {
   GameObject* b = Mark(parent, name, at);
   for (float x : {-width / 2, width / 2})
-    MeshPart(*b, "Post", Primitive::Cylinder, {x, 1.5f, 0}, {0.12f, 1.5f, 0.12f}, {0.9f, 0.9f, 0.9f, 1});
+    MeshPart(*b, "Post", Primitive::Cylinder, {x, 1.5f, 0}, {0.12f, 1.5f, 0.12f}, palette::kPost);
   for (int k = 0; k < 8; ++k)
     MeshPart(*b, "Check", Primitive::Box, {-width / 2 + width * (k + 0.5f) / 8, 2.8f, 0}, {width / 8, 0.5f, 0.05f},
              k % 2 ? Color{0.1f, 0.1f, 0.1f, 1} : c);
@@ -418,7 +417,7 @@ void BuildRivalRace(GameObject& root) {
 void Hurdle(GameObject& track, GameObject& root, float z, int n) {
   GameObject* hurdle = Mark(track, ("Hurdle" + std::to_string(n)).c_str(), {0, 0, z});
   for (float x : {-1.3f, 1.3f})
-    MeshPart(*hurdle, "Post", Primitive::Cylinder, {x, 0.35f, 0}, {0.08f, 0.35f, 0.08f}, {0.9f, 0.9f, 0.9f, 1});
+    MeshPart(*hurdle, "Post", Primitive::Cylinder, {x, 0.35f, 0}, {0.08f, 0.35f, 0.08f}, palette::kPost);
   MeshPart(*hurdle, "Bar", Primitive::Box, {0, 0.55f, 0}, {2.6f, 0.12f, 0.12f}, {0.95f, 0.3f, 0.3f, 1});
   hurdle->SetActive(false);
   // Up a few strides ahead of the rider, down once it is over.
@@ -551,7 +550,7 @@ void Fence(GameObject& course, Vec3 a, Vec3 b, const eng::Template* hit, int n) 
   GameObject* fence = Mark(course, ("Fence" + std::to_string(n)).c_str(), mid, {0, Yaw(a, b), 0});
   fence->tag = "Fence";
   for (float x : {-1.6f, 1.6f})
-    MeshPart(*fence, "Post", Primitive::Cylinder, {x, 0.45f, 0}, {0.1f, 0.45f, 0.1f}, {0.9f, 0.9f, 0.9f, 1});
+    MeshPart(*fence, "Post", Primitive::Cylinder, {x, 0.45f, 0}, {0.1f, 0.45f, 0.1f}, palette::kPost);
   for (float y : {0.35f, 0.7f})
     MeshPart(*fence, "Plank", Primitive::Box, {0, y, 0}, {3.2f, 0.14f, 0.08f}, {0.95f, 0.4f, 0.3f, 1});
   Volume(*fence, {0, 0.4f, 0}, {3.4f, 0.8f, 0.4f});

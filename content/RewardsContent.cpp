@@ -33,7 +33,6 @@ using eng::Vec2;
 namespace {
 
 const Color kBack{0.4f, 0.4f, 0.6f, 1};
-const Color kBadge{0.9f, 0.2f, 0.3f, 1};
 const Color kWoodDark{0.4f, 0.22f, 0.1f, 1};
 
 const std::array<const char*, 6> kGiftSprites = {"DailyGift0", "DailyGift1", "DailyGift2",
@@ -42,12 +41,13 @@ const char* const kGiftDone = "DailyGiftDone";
 
 // A small round count at a corner of `parent`.
 eng::Text* Badge(GameObject& parent, const char* name, Vec2 at) {
-  GameObject& badge = ui::Decoration(parent, name, ui::At({1, 1}, at, {44, 44}), kBadge, "dot")->gameObject();
+  GameObject& badge = ui::Decoration(parent, name, ui::At({1, 1}, at, {44, 44}), palette::kBadge, "dot")->gameObject();
   return ui::Label(badge, "Count", ui::Fill(), "", 24);
 }
 
 GameObject* VideoMark(GameObject& parent) {
-  return &ui::Decoration(parent, "AdLabel", ui::At({1, 1}, {-16, -16}, {36, 36}), kBadge, "video_badge")->gameObject();
+  return &ui::Decoration(parent, "AdLabel", ui::At({1, 1}, {-16, -16}, {36, 36}), palette::kBadge, "video_badge")
+              ->gameObject();
 }
 
 GameObject* Hint(GameObject& parent, const char* name, const ui::Place& place, const char* key) {

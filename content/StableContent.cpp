@@ -44,8 +44,6 @@ const Color kSteel{0.5f, 0.52f, 0.58f, 1};
 const Color kMachine{0.85f, 0.3f, 0.28f, 1};
 const Color kOats{0.95f, 0.78f, 0.35f, 1};
 const Color kButtonBlue{0.25f, 0.5f, 0.9f, 1};
-const Color kButtonGold{0.9f, 0.65f, 0.15f, 1};
-const Color kButtonGreen{0.2f, 0.7f, 0.35f, 1};
 
 // A trough open at the top, so the surface inside shows as it rises.
 void OpenBox(GameObject& parent, const char* name, Vec3 center, Vec3 size, Color color) {
@@ -245,12 +243,12 @@ void BuildStableHud(GameObject& root) {
       });
   hud->ButtonTutorail = Hint(hud->WaterButton->gameObject(), ui::Centered({-70, -60}, {80, 80}));
 
-  hud->FoodButton =
-      ui::TranslatedPush(root, "FoodButton", ui::At({1, 0}, {-180, 120}, {240, 110}), "STABLEFEED", kButtonGold, [h] {
-        if (h) h->PointerUpFood();
-      });
+  hud->FoodButton = ui::TranslatedPush(root, "FoodButton", ui::At({1, 0}, {-180, 120}, {240, 110}), "STABLEFEED",
+                                       palette::kAmber, [h] {
+                                         if (h) h->PointerUpFood();
+                                       });
   GameObject& track =
-      ui::Picture(root, "FoodSlider", ui::At({0.5f, 0}, {0, 70}, {520, 60}), {0.1f, 0.08f, 0.2f, 1})->gameObject();
+      ui::Picture(root, "FoodSlider", ui::At({0.5f, 0}, {0, 70}, {520, 60}), palette::kTrack)->gameObject();
   eng::Image* fill = ui::FillBar(track, "Fill", ui::Fill(), kOats, 0);
   auto* slider = track.AddComponent<eng::Slider>();
   slider->onValueChanged.Add(h, [h, fill](float v) {
@@ -263,9 +261,9 @@ void BuildStableHud(GameObject& root) {
 
   // The drink and the meal fill this bar; hidden until the unicorn eats.
   GameObject& progress =
-      ui::Picture(root, "Slider", ui::At({0.5f, 1}, {0, -150}, {420, 36}), {0.1f, 0.08f, 0.2f, 1})->gameObject();
+      ui::Picture(root, "Slider", ui::At({0.5f, 1}, {0, -150}, {420, 36}), palette::kTrack)->gameObject();
   progress.GetComponent<eng::Image>()->raycastTarget = false;
-  eng::Image* progressFill = ui::FillBar(progress, "Fill", ui::Fill(), {0.35f, 0.85f, 0.45f, 1}, 0);
+  eng::Image* progressFill = ui::FillBar(progress, "Fill", ui::Fill(), palette::kFill, 0);
   auto* bar = progressFill->gameObject().AddComponent<eng::Animator>();
   bar->AddState("halffill", 2.5f, false);
   bar->AddState("Restfullfill", 2.5f, false);
@@ -274,11 +272,11 @@ void BuildStableHud(GameObject& root) {
   progress.SetActive(false);
   hud->Slider = &progress;
 
-  eng::Button* video = ui::Push(root, "StaminaAD", ui::At({0, 0}, {120, 120}, {160, 90}), "+", kButtonGreen, [h] {
+  eng::Button* video = ui::Push(root, "StaminaAD", ui::At({0, 0}, {120, 120}, {160, 90}), "+", palette::kGreen, [h] {
     if (h) h->StaminaAD();
   });
-  eng::Image* mark = ui::Picture(video->gameObject(), "AdLabel", ui::At({1, 1}, {-10, -10}, {44, 44}),
-                                 {0.9f, 0.2f, 0.3f, 1}, "video_badge");
+  eng::Image* mark =
+      ui::Picture(video->gameObject(), "AdLabel", ui::At({1, 1}, {-10, -10}, {44, 44}), palette::kBadge, "video_badge");
   mark->raycastTarget = false;
   mark->gameObject().SetActive(false);
   hud->AdLabel = &mark->gameObject();
@@ -300,9 +298,8 @@ void BuildStableCompleted(GameObject& root) {
 
   screen->HealthCount = ui::Label(box, "HealthCount", ui::At({0.5f, 0.5f}, {-260, 40}, {90, 90}), "", 52);
   screen->HealthBits = ui::Label(box, "HealthBits", ui::At({0.5f, 0.5f}, {260, 40}, {90, 60}), "", 34);
-  ui::Picture(box, "BitsBack", ui::Centered({0, 40}, {380, 40}), {0.1f, 0.08f, 0.2f, 1})->raycastTarget = false;
-  screen->HealthBitsRemaing =
-      ui::FillBar(box, "BitsRemaing", ui::Centered({0, 40}, {380, 40}), {0.35f, 0.85f, 0.45f, 1}, 0);
+  ui::Picture(box, "BitsBack", ui::Centered({0, 40}, {380, 40}), palette::kTrack)->raycastTarget = false;
+  screen->HealthBitsRemaing = ui::FillBar(box, "BitsRemaing", ui::Centered({0, 40}, {380, 40}), palette::kFill, 0);
   for (int i = 0; i < energy::MaxHealthBitsAllowedPerCount; ++i) {
     eng::Image* slot = ui::Picture(box, "Bit" + std::to_string(i), ui::Centered({-152.0f + 76 * i, -20}, {56, 56}),
                                    {0.95f, 0.8f, 0.2f, 1});
@@ -310,12 +307,12 @@ void BuildStableCompleted(GameObject& root) {
     screen->Bits.push_back(&slot->gameObject());
   }
 
-  eng::Button* leave = ui::Push(box, "Home", ui::At({0.5f, 0}, {-140, 80}, {200, 90}), "", kButtonGreen, [s] {
+  eng::Button* leave = ui::Push(box, "Home", ui::At({0.5f, 0}, {-140, 80}, {200, 90}), "", palette::kGreen, [s] {
     if (s) s->Home();
   });
   screen->ButtonIcon = ui::Picture(leave->gameObject(), "Icon", ui::Centered({0, 0}, {64, 64}), Color::White(), "home");
   screen->ButtonIcon->raycastTarget = false;
-  ui::TranslatedPush(box, "Boost", ui::At({0.5f, 0}, {140, 80}, {200, 90}), "BOOST", kButtonGold, [s] {
+  ui::TranslatedPush(box, "Boost", ui::At({0.5f, 0}, {140, 80}, {200, 90}), "BOOST", palette::kAmber, [s] {
     if (s) s->Boost();
   });
   ui::BackKey(root, {leave});

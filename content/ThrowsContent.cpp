@@ -319,7 +319,7 @@ void BuildFarmThrow(GameObject& root) {
     sack->AddComponent<PicjInMouth>()->OnBack = true;
 
     GameObject* throwSpot = Spot(*stick, "ThrowSpot", {0, 0, z + 1.5f});
-    MeshPart(*throwSpot, "Mark", Primitive::Cylinder, {0, 0.03f, 0}, {1.6f, 0.03f, 1.6f}, {1, 0.95f, 0.5f, 0.6f});
+    MeshPart(*throwSpot, "Mark", Primitive::Cylinder, {0, 0.03f, 0}, {1.6f, 0.03f, 1.6f}, palette::kMarker);
     Trigger<eng::BoxCollider>(*throwSpot)->size = {1.6f, 3, 1.2f};
     auto* thrower = throwSpot->AddComponent<ThrowMouthObject>();
     thrower->ballLauncher = launcher;
@@ -607,7 +607,7 @@ void BuildSheepRescue(GameObject& root) {
 
   // The throwing spot on the shore appears once the ring is taken.
   GameObject* spot = Spot(root, "ThrowingSpot", {0, 0, s.spotAt});
-  MeshPart(*spot, "Mark", Primitive::Cylinder, {0, 0.03f, 0}, {1.8f, 0.03f, 1.8f}, {1, 0.95f, 0.5f, 0.6f});
+  MeshPart(*spot, "Mark", Primitive::Cylinder, {0, 0.03f, 0}, {1.8f, 0.03f, 1.8f}, palette::kMarker);
   Trigger<eng::BoxCollider>(*spot)->size = {2.4f, 3, 1.2f};
   auto* save = spot->AddComponent<SaveSheep>();
   save->TargetSheep = sheepSpot;

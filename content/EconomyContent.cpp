@@ -15,6 +15,7 @@
 #include "menu/Header.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Ops.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "platform/render/Render.h"
@@ -137,11 +138,10 @@ Preview BuildPreview(GameObject& root) {
 // One tab button along the top; `tab` is the panel it opens.
 void TabButton(GameObject& bar, int tab, CharaterCustomization* frame, CharacterSelection* roster) {
   const std::string name = CharaterCustomization::ItemName(static_cast<Items>(tab));
-  eng::Button* b = ui::Push(bar, "Tab" + name, ui::At({0, 0.5f}, {60.0f + 104 * tab, 0}, {96, 56}), name,
-                            palette::kButton, [frame, roster, tab] {
-                              frame->OpenPanel(tab);
-                              roster->buttonClicked(tab);
-                            });
+  eng::Button* b =
+      ui::Push(bar, "Tab" + name, ui::At({0, 0.5f}, {60.0f + 104 * tab, 0}, {96, 56}), name, palette::kButton, nullptr);
+  b->onClick.Add(frame, eng::NamedCall(*frame, "OpenPanel", std::to_string(tab)));
+  b->onClick.Add(roster, eng::NamedCall(*roster, "buttonClicked", std::to_string(tab)));
   ui::Translate(b, CharaterCustomization::TabKey(static_cast<Items>(tab)));
   roster->HeaderButtons.push_back(b->gameObject().GetComponent<eng::Image>());
 }

@@ -13,6 +13,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipCatalog.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Ops.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Widgets.h"
@@ -343,12 +344,8 @@ void AddDailyReward(GameObject& menu, MainMenu& mainMenu) {
   gifts->DefaultSprite = kGiftDone;
   gifts->TimerText = timer;
   gifts->mainMenu = &mainMenu;
-  eng::Ref<DailyRewards> dailyRef = daily;
-  eng::Ref<ClaimRewardClicked> giftsRef = gifts;
-  button->onClick.Add(gifts, [dailyRef, giftsRef] {
-    if (giftsRef) giftsRef->Claim();
-    if (dailyRef) dailyRef->playdailySpinButton();
-  });
+  button->onClick.Add(gifts, eng::NamedCall(*gifts, "Claim"));
+  button->onClick.Add(daily, eng::NamedCall(*daily, "playdailySpinButton"));
 }
 
 void AddMenuBoost(eng::Button& stable, MainMenu& mainMenu) {
@@ -362,25 +359,18 @@ void AddMenuBoost(eng::Button& stable, MainMenu& mainMenu) {
   timer->RemaingBoosts = &timer->RewardRemaining->transform().parent()->gameObject();
   timer->WatchadButton = mainMenu.WatchAdForBoost;
   timer->Tutorial = Hint(o, "Tutorial", ui::At({0.5f, 1}, {0, 40}, {300, 60}), "BOOSTHINT");
-  eng::Ref<MainMenu> menu = &mainMenu;
-  eng::Ref<BoostTimer> timerRef = timer;
   stable.onClick.RemoveAll();
-  stable.onClick.Add(timer, [menu, timerRef] {
-    if (menu) menu->HorseStableClicked();
-    if (timerRef) timerRef->playdailySpinButton();
-  });
+  stable.onClick.Add(&mainMenu, eng::NamedCall(mainMenu, "HorseStableClicked"));
+  stable.onClick.Add(timer, eng::NamedCall(*timer, "playdailySpinButton"));
 }
 
 void AddLevelEndBoost(GameObject& panel, PauseScreen& s, eng::Ref<PauseScreen> ref) {
   GameObject* boost = ui::Rect(panel, "Boost", ui::At({0, 0.5f}, {120, -10}, {200, 170}));
   ui::TranslatedLabel(*boost, "Caption", ui::At({0.5f, 1}, {0, -12}, {200, 28}), "STABLEBOOST", 20);
   auto* timer = boost->AddComponent<BoostTimer>();
-  eng::Ref<BoostTimer> timerRef = timer;
-  eng::Button* go =
-      ui::Push(*boost, "StableBoost", ui::Centered({0, 15}, {180, 56}), "", palette::kAmber, [ref, timerRef] {
-        if (ref) ref->Boost();
-        if (timerRef) timerRef->playdailySpinButton();
-      });
+  eng::Button* go = ui::Push(*boost, "StableBoost", ui::Centered({0, 15}, {180, 56}), "", palette::kAmber, nullptr);
+  go->onClick.Add(&s, eng::NamedCall(s, "Boost"));
+  go->onClick.Add(timer, eng::NamedCall(*timer, "playdailySpinButton"));
   timer->dailySpinButton = go;
   timer->remainingTime = ui::TranslatedLabel(go->gameObject(), "Timer", ui::Fill(), "BOOSTREADY", 22);
   timer->RewardRemaining = Badge(go->gameObject(), "RemaingBoosts", {-4, -4});

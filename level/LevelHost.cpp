@@ -2,6 +2,7 @@
 
 #include "core/Pieces.h"
 #include "core/TextTranslator.h"
+#include "core/Vibration.h"
 #include "economy/Wallet.h"
 #include "level/ActivityManager.h"
 #include "level/CutScenesManager.h"

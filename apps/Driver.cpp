@@ -1,3 +1,6 @@
+// The scripted driver, in this order: parsing helpers and reports, the
+// script and frame loop, conditions and waits, taps, holds and steering,
+// then the command table and one handler per command.
 #include "apps/Driver.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// Builders of the gauge and tap-bar activities, in this order: effects,
+// the battle, the trampoline, tree kicking, horn magic, and the
+// level-end screens with their registration at the end.
 #include "content/ActivitiesContent.h"
 #include "content/Palette.h"
 

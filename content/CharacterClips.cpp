@@ -1,3 +1,6 @@
+// The characters' clips, in this order: standing, walking and running,
+// moves, the four dances, wings, the donkey's and the sheep's, and the
+// table of which state plays which clip.
 #include "content/CharacterClips.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// The menu's templates and scenes, in this order: the panels' building
+// blocks (canvas units, 1280 x 720), the templates (top bar, main menu,
+// panels, settings, loading screen) and the scenes that use them.
 #include "content/MenuContent.h"
 #include "content/Palette.h"
 

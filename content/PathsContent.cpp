@@ -1,3 +1,6 @@
+// Builders of the path activities, in this order: which level is built,
+// small builders (rings, flags, banners), effects, the obstacle run, the
+// tap races, the free race, the surf and the ride to the marked place.
 #include "content/PathsContent.h"
 #include "content/Palette.h"
 

@@ -1,3 +1,6 @@
+// Builders of the throwing and carrying activities, in this order: the
+// settings by episode, effects, the catch game, the farm throw, swipe
+// shooting, the well, waking the donkey, the sheep rescue, target tracks.
 #include "content/ThrowsContent.h"
 #include "content/Palette.h"
 

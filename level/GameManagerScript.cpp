@@ -1,3 +1,6 @@
+// The level controller, in this order: level start (spots, player, HUD,
+// the objective panel), controls, player and HUD, the activity protocol
+// (completion and failure), the celebration, and small helpers.
 #include "level/GameManagerScript.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// The world, in this order: objects (creation, lookup, hierarchy), the
+// lifecycle (awake, enable, start, update), destruction at the end of the
+// frame, scenes and their loading, and the frame itself.
 #include "platform/engine/World.h"
 
 #include <algorithm>

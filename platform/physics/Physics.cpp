@@ -1,3 +1,6 @@
+// Physics, in this order: shape and contact helpers, colliders and
+// bodies, the physics world (steps, integration and sweeps, contact
+// resolution, trigger and collision delivery), and queries (rays, spheres).
 #include "platform/physics/Physics.h"
 
 #include <algorithm>

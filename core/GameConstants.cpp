@@ -95,6 +95,9 @@ constexpr SaveRow kSaveFormat[] = {
     TextRow("NextDate"),
     TextRow("Stable_PlayDate"),
     TextRow("Stable_NextDate"),
+    // The boost's last date before a stable visit, kept until the visit ends,
+    // so a visit the game never finished gives its boost back.
+    TextRow("Stable_DateBeforeVisit"),
     // A prize decided and not yet paid (economy/PendingPrize.h): the
     // wheel's roll of its table and the treasure box's gems.
     NumberRow("WheelPrize", {0, 0, 99}),

@@ -34,7 +34,7 @@ constexpr SaveRow FamilyRow(std::string_view key, StoredRange range) {
 }
 // Text the game writes and reads whole: a language name, a date as
 // "MM/dd/yyyy HH:mm:ss".
-constexpr SaveRow TextRow(std::string_view key) { return {.key = key, .holds = Holds::Text}; }
+constexpr SaveRow TextRow(std::string_view key) { return {.key = key, .holds = StoredKind::Text}; }
 
 // The saved game format: every key the game stores.
 constexpr SaveRow kSaveFormat[] = {
@@ -82,7 +82,7 @@ constexpr SaveRow kSaveFormat[] = {
     FamilyRow("SKINS", kSwitch),
     FamilyRow("INTRESTED", kSwitch),
     NumberRow("CURRENTFILLUNICORN", {0, 0, kLastUnicorn, Outside::Fallback}),
-    {.key = "CURRENTFILLUNICORNVALUE", .holds = Holds::Fraction, .fraction = {0.0f, 1.0f}},
+    {.key = "CURRENTFILLUNICORNVALUE", .holds = StoredKind::Fraction, .fraction = {0.0f, 1.0f}},
     FamilyRow("Char_Customization", kSwitch),
     FamilyRow("Item_", {0, 0, kLastItem, Outside::Fallback}),
     // Timed rewards: the days played, the spins banked, and when each
@@ -210,7 +210,7 @@ const SaveRow* GameConstants::RowOf(const std::string& key) {
 
 const StoredRange* GameConstants::RangeOf(const std::string& key) {
   const SaveRow* row = RowOf(key);
-  return row && row->holds == Holds::Number ? &row->range : nullptr;
+  return row && row->holds == StoredKind::Number ? &row->range : nullptr;
 }
 
 int GameConstants::ReadInt(const eng::Prefs& store, const std::string& key) {
@@ -256,7 +256,7 @@ void GameConstants::updateConstant(const std::string& a, int num) { SetInt(a, nu
 float GameConstants::getFloatConstant(const std::string& a) {
   const float stored = store_ ? store_->GetFloat(a, 0.0f) : 0.0f;
   const SaveRow* row = RowOf(a);
-  if (!row || row->holds != Holds::Fraction) return stored;
+  if (!row || row->holds != StoredKind::Fraction) return stored;
   const auto [lo, hi] = row->fraction;
   const float none = std::clamp(0.0f, lo, hi);
   if (store_ && ReportWrongKind<float>(*store_, log_, a, "a fraction", FractionText(none))) return none;

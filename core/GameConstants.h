@@ -40,7 +40,7 @@ struct FractionRange {
 };
 
 // The kind of value a stored key holds.
-enum class Holds { Number, Fraction, Text };
+enum class StoredKind { Number, Fraction, Text };
 
 struct SaveRow;
 
@@ -188,7 +188,7 @@ class GameConstants {
 struct SaveRow {
   GameConstants::Saved id = GameConstants::Saved::Other;
   std::string_view key;
-  Holds holds = Holds::Number;
+  StoredKind holds = StoredKind::Number;
   // The key is the first part of built keys: "SKINS" + unicorn number.
   bool family = false;
   // A change is written to disk at once (the rest goes at the end of the

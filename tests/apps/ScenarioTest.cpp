@@ -121,9 +121,9 @@ int LastCommandLine(const fs::path& script) {
   return last;
 }
 
-Holds Held(const eng::Prefs::Value& value) {
-  if (std::holds_alternative<int>(value)) return Holds::Number;
-  return std::holds_alternative<float>(value) ? Holds::Fraction : Holds::Text;
+StoredKind Held(const eng::Prefs::Value& value) {
+  if (std::holds_alternative<int>(value)) return StoredKind::Number;
+  return std::holds_alternative<float>(value) ? StoredKind::Fraction : StoredKind::Text;
 }
 
 class Scenario : public ::testing::TestWithParam<std::string> {};

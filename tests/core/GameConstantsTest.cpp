@@ -54,7 +54,7 @@ TEST_F(Store, CompositeKeysAreTheSavedFormat) {
 struct RowCase {
   const char* key;
   const char* row;  // "" for none
-  Holds holds;
+  StoredKind holds;
 };
 
 void PrintTo(const RowCase& c, std::ostream* os) {
@@ -63,21 +63,21 @@ void PrintTo(const RowCase& c, std::ostream* os) {
 
 TEST(SaveFormat, EveryKeyFindsTheRowItIsReadBy) {
   const RowCase cases[] = {
-      {"GEMS_KEY", "GEMS_KEY", Holds::Number},
+      {"GEMS_KEY", "GEMS_KEY", StoredKind::Number},
       // An own row wins over a family that starts the same.
-      {"FIRSTTIME", "FIRSTTIME", Holds::Number},
-      {"FIRSTTIMEEPISODE2", "FIRSTTIMEEPISODE", Holds::Number},
+      {"FIRSTTIME", "FIRSTTIME", StoredKind::Number},
+      {"FIRSTTIMEEPISODE2", "FIRSTTIMEEPISODE", StoredKind::Number},
       // The longest first part wins: a card's required count, not its watched one.
-      {"NumberOfvideosToWatchFreeGems", "NumberOfvideosToWatch", Holds::Number},
-      {"FreeGems", "FreeGems", Holds::Number},
-      {"SKINS8", "SKINS", Holds::Number},
-      {"CURRENTFILLUNICORNVALUE", "CURRENTFILLUNICORNVALUE", Holds::Fraction},
-      {"_language", "_language", Holds::Text},
-      {"Stable_PlayDate", "Stable_PlayDate", Holds::Text},
+      {"NumberOfvideosToWatchFreeGems", "NumberOfvideosToWatch", StoredKind::Number},
+      {"FreeGems", "FreeGems", StoredKind::Number},
+      {"SKINS8", "SKINS", StoredKind::Number},
+      {"CURRENTFILLUNICORNVALUE", "CURRENTFILLUNICORNVALUE", StoredKind::Fraction},
+      {"_language", "_language", StoredKind::Text},
+      {"Stable_PlayDate", "Stable_PlayDate", StoredKind::Text},
       // An own row takes its key whole.
-      {"_language_index2", "", Holds::Number},
-      {"Vibration", "", Holds::Number},
-      {"", "", Holds::Number},
+      {"_language_index2", "", StoredKind::Number},
+      {"Vibration", "", StoredKind::Number},
+      {"", "", StoredKind::Number},
   };
   for (const RowCase& c : cases) {
     const SaveRow* row = GameConstants::RowOf(c.key);

@@ -31,7 +31,7 @@ void PrintLevel(const bots::LevelResult& r, std::ostream& out) {
 int RunAutoplay(App& app, const AutoplayOptions& options, std::ostream& out) {
   const auto wallStart = std::chrono::steady_clock::now();
   app.Boot();
-  eng::InputSink sink(app.input());
+  eng::InputSink sink(app.input(), app.world());
   bots::Campaign campaign(sink, options.firstEpisode, options.lastEpisode);
   const double start = app.world().time().timeD();
   while (!campaign.done() && !app.world().quitRequested() && app.world().time().timeD() - start < kMaxGameSeconds) {

@@ -97,7 +97,7 @@ ScreenView CaptureScreen(const World& world, const UiEvents& ui, int width, int 
 void InputSink::Finger(int id, Vec2 at, TouchPhase phase) {
   std::vector<Touch> touches = input_.touches();
   std::erase_if(touches, [id](const Touch& t) { return t.id == id; });
-  touches.push_back(Touch{id, at, phase});
+  touches.push_back(Touch{id, at, phase, world_.time().unscaledTimeD()});
   input_.SetTouches(std::move(touches));
   if (phase == TouchPhase::Began) ++inputs_;
 }

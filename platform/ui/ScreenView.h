@@ -60,10 +60,12 @@ ScreenView CaptureScreen(const World& world, const UiEvents& ui, int width, int 
 
 // A player's hands on the input: finger 0 taps and swipes, finger 1
 // holds; the stick; the keys. Counts the inputs it was given (a finger put
-// down, a key pressed, the stick moved).
+// down, a key pressed, the stick moved). Each finger's step is stamped
+// with the frame's real time, as a back end stamps its events, so a
+// swipe's speed is what it took.
 class InputSink {
  public:
-  explicit InputSink(Input& input) : input_(input) {}
+  InputSink(Input& input, const World& world) : input_(input), world_(world) {}
   void Finger(int id, Vec2 at, TouchPhase phase);
   // Lifts every finger still down (a touch moved to Ended for one frame).
   void LiftAll();
@@ -75,6 +77,7 @@ class InputSink {
 
  private:
   Input& input_;
+  const World& world_;
   Vec2 stick_;
   long inputs_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/engine/Input.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 
@@ -23,8 +24,9 @@ eng::ScreenNode ShownNode(const std::string& path, eng::Vec2 centre, bool pressa
 
 // Runs frames of one screen until the bot puts a finger down; where it did.
 struct MenuBot {
-  eng::Input input;
-  eng::InputSink sink{input};
+  TestWorld tw;
+  eng::Input& input = tw.input;
+  eng::InputSink sink{input, tw.w()};
   bots::Campaign campaign{sink, 0, 0};
   double seconds = 10;
 

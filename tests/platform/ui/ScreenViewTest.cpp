@@ -72,12 +72,16 @@ TEST_F(DrawnMenu, AButtonUnderADialogOrSwitchedOffIsSeenButNotPressable) {
 }
 
 TEST_F(DrawnMenu, TheSinksTapIsAPressOfTheUiAndCountsAsOneInput) {
-  eng::InputSink sink(tw.input);
+  eng::InputSink sink(tw.input, tw.w());
   const eng::Vec2 at = View().Find("Play")->center();
   sink.Finger(0, at, eng::TouchPhase::Began);
   Frame();
   EXPECT_TRUE(sink.FingerDown(0));
   sink.Finger(0, at, eng::TouchPhase::Ended);
+  // Stamped with the frame's real time, as a back end stamps its events:
+  // a swipe's speed is judged from these.
+  EXPECT_GT(tw.input.touches().back().time, 0);
+  EXPECT_DOUBLE_EQ(tw.input.touches().back().time, tw.w().time().unscaledTimeD());
   Frame();
   EXPECT_EQ(clicks, 1);
   sink.Stick({0, 1});

@@ -5,6 +5,7 @@
 #include <stb_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -158,6 +159,62 @@ TEST_F(SceneShots, GameplayShowsTheWorldUnderItsSky) {
     skySeen = std::abs(p[0] - sky.r * 255) < 3 && std::abs(p[1] - sky.g * 255) < 3 && std::abs(p[2] - sky.b * 255) < 3;
   }
   EXPECT_TRUE(skySeen);
+}
+
+// Which way a chevron drawn in white inside `r` points: -1 left, +1 right,
+// 0 when there is no glyph. Its tip is the narrow end: the lit rows span
+// little there and most at the open end.
+int ChevronPointing(const eng::gl::Frame& f, const eng::Rect& r) {
+  auto lit = [&](int x, int y) {
+    const auto* p = f.at(x, y);
+    return p[0] > 200 && p[1] > 200 && p[2] > 200;
+  };
+  const int x0 = static_cast<int>(r.min.x), x1 = static_cast<int>(r.max.x);
+  const int y0 = static_cast<int>(r.min.y), y1 = static_cast<int>(r.max.y);
+  int left = x1, right = x0 - 1;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (lit(x, y)) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  if (right - left < 4) return 0;
+  // The rows lit within a quarter of the glyph's width from one of its ends.
+  auto spread = [&](int from, int to) {
+    int top = y0 - 1, bottom = y1;
+    for (int y = y0; y < y1; ++y)
+      for (int x = from; x <= to; ++x)
+        if (lit(x, y)) {
+          top = std::max(top, y);
+          bottom = std::min(bottom, y);
+        }
+    return top - bottom;
+  };
+  const int quarter = (right - left) / 4;
+  const int atLeft = spread(left, left + quarter), atRight = spread(right - quarter, right);
+  return atLeft < atRight ? -1 : atRight < atLeft ? 1 : 0;
+}
+
+// Arabic reads from the right, but the unicorn screen keeps its layout:
+// Previous stays on the left, so its arrow must still point left.
+TEST_F(SceneShots, ArabicUnicornScreenArrowsPointTheWayTheirButtonsGo) {
+  auto app = Play(
+      "pref set string _language Arabic\npref set int _language_index 2\n"
+      "waitfor scene 1 timeout 5\nframes 2\ntap \"MainMenu(Clone)/Play\"\nframes 1\n"
+      "tap \"ActivitySelection(Clone)/Strip/Content/Hand0\"\n"
+      "waitfor active \"ChracterSelection(Clone)\" timeout 1\nwait 0.5\nshot arrows.png\n");
+  const eng::gl::Frame f = Shot("arrows.png");
+  eng::GameObject* screen = app->world().Find("ChracterSelection(Clone)");
+  ASSERT_TRUE(screen);
+  auto captionRect = [&](std::string_view button) {
+    eng::Transform* caption = screen->transform().Find(std::string(button) + "/Caption");
+    auto* rect = caption ? caption->gameObject().GetComponent<eng::UIRect>() : nullptr;
+    return rect ? rect->ScreenRect() : eng::Rect{};
+  };
+  const eng::Rect previous = captionRect("Previous"), next = captionRect("Next");
+  ASSERT_LT(previous.center().x, next.center().x);
+  EXPECT_EQ(ChevronPointing(f, previous), -1);
+  EXPECT_EQ(ChevronPointing(f, next), 1);
 }
 
 // A level started past its tutorial, as a player starts it.

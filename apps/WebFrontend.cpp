@@ -26,7 +26,8 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 // The page's fonts, preloaded into the module's file system.
-const eng::gl::FontFiles kFonts{"/fonts/DejaVuSans.ttf", "/fonts/DejaVuSans-Bold.ttf"};
+const eng::gl::FontFiles kFonts{"/fonts/DejaVuSans.ttf", "/fonts/DejaVuSans-Bold.ttf",
+                                "/fonts/fontawesome-webfont.ttf"};
 // The short names `lang=` takes besides the languages' own, in their order.
 constexpr std::array<const char*, kLanguages.size()> kLanguageCodes = {"en", "es", "ar"};
 

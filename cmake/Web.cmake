@@ -14,6 +14,8 @@ set(HB_FRIBIDI_SOURCE "" CACHE PATH "FriBidi's unpacked source (scripts/web fetc
 set(HB_NLOHMANN_DIR "/usr/include/nlohmann" CACHE PATH "nlohmann-json's header folder")
 set(HB_STB_DIR "/usr/include/stb" CACHE PATH "the stb headers (libstb-dev)")
 set(HB_FONT_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH "DejaVu Sans (fonts-dejavu-core)")
+set(HB_ICON_FONT "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf"
+    CACHE FILEPATH "The interface's pictures (fonts-font-awesome)")
 set(HB_WEB_SITE_DIR "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "where the site is written")
 set(HB_WEB_NODE_DIR "${CMAKE_SOURCE_DIR}/build/web-node" CACHE PATH "where the node build of the game is written")
 
@@ -59,13 +61,14 @@ set(HB_NODE_LINK_OPTIONS -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=
                          -sWASM_ASYNC_COMPILATION=0)
 
 # The browser: WebGL2 only, the data folder in IndexedDB (the page mounts
-# it), the fonts preloaded into hoofbeat.data.
+# it), the fonts (text and the icons' pictures) preloaded into hoofbeat.data.
 set(HB_BROWSER_LINK_OPTIONS
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     -lidbfs.js -sFORCE_FILESYSTEM=1 "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS']"
     "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']"
     "SHELL:--preload-file ${HB_FONT_DIR}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
-    "SHELL:--preload-file ${HB_FONT_DIR}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
+    "SHELL:--preload-file ${HB_FONT_DIR}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf"
+    "SHELL:--preload-file ${HB_ICON_FONT}@/fonts/fontawesome-webfont.ttf")
 
 macro(hb_add_web_executables)
   add_executable(hoofbeat_headless apps/main.cpp apps/NoFrontend.cpp)

@@ -2,6 +2,8 @@
 // the battle, the trampoline, tree kicking, horn magic, and the
 // level-end screens with their registration at the end.
 #include "content/ActivitiesContent.h"
+
+#include "content/Effects.h"
 #include "content/Palette.h"
 
 #include <string>
@@ -35,6 +37,7 @@
 #include "menu/MenuManagerScript.h"
 #include "menu/UniversalHealthManger.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/Particles.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
@@ -100,17 +103,14 @@ void BuildMagicBall(GameObject& root) {
 }
 
 void BuildHitExplosion(GameObject& root) {
-  for (int i = 0; i < 5; ++i)
-    MeshPart(root, "Spark", Primitive::Sphere, {0.3f * (i - 2), 0.2f * (i % 2), 0}, {0.35f, 0.35f, 0.35f},
-             i % 2 ? palette::kGold : kMagic);
-  root.AddComponent<DestroyAfterDelay>()->delay = 0.6f;
+  fx::Sparks(root, palette::kGold, kMagic, 0.6f, 40);
+  root.AddComponent<DestroyAfterDelay>()->delay = 0.8f;
 }
 
 void BuildLevelCompletedVfx(GameObject& root) {
-  const Color colours[3] = {palette::kGold, kMagic, {0.4f, 0.9f, 1, 1}};
-  for (int i = 0; i < 10; ++i)
-    MeshPart(root, "Star", Primitive::Sphere, {-3 + 0.66f * i, 3 + 0.4f * (i % 3), 2}, {0.25f, 0.25f, 0.25f},
-             colours[i % 3]);
+  GameObject* stars = Mark(root, "Stars", {0, 3, 2});
+  fx::Confetti(*stars, {palette::kGold, kMagic, {0.4f, 0.9f, 1, 1}}, 90).radius = 3;
+  fx::Sparks(*stars, palette::kGold, {1, 1, 1, 1}, 0.5f, 30);
   root.AddComponent<DestroyAfterDelay>()->delay = 3;
 }
 
@@ -308,8 +308,7 @@ void BuildMagicLake(GameObject& root) {
   MeshPart(root, "Lake", Primitive::Cylinder, {0, 0.02f, 3}, {6, 0.02f, 4}, {0.5f, 0.45f, 0.35f, 1});
   GameObject* water = Mark(root, "MagicWater", {0, 0, 3});
   MeshPart(*water, "Water", Primitive::Cylinder, {0, 0.06f, 0}, {5.6f, 0.04f, 3.6f}, lakes[ep % 3]);
-  for (int i = 0; i < 6; ++i)
-    MeshPart(*water, "Sparkle", Primitive::Sphere, {-2.5f + i, 0.5f + 0.3f * (i % 2), 0}, {0.2f, 0.2f, 0.2f}, kMagic);
+  fx::Mist(*Mark(*water, "Sparkle", {0, 0.3f, 0}), kMagic, 2.5f);
   water->SetActive(false);
   act->MagicWater = water;
   // Turned a little toward the lake's middle, so the glide from the spawn

@@ -1,4 +1,5 @@
 #include "content/CannonContent.h"
+#include "content/Effects.h"
 #include "content/Palette.h"
 
 #include "activities/Canon.h"
@@ -27,9 +28,8 @@ void BuildCanonBall(eng::GameObject& root) {
 }
 
 void BuildShootVfx(eng::GameObject& root) {
-  MeshPart(root, "Flash", Primitive::Sphere, {}, {0.8f, 0.8f, 0.8f}, {1, 0.75f, 0.3f, 0.9f});
-  MeshPart(root, "Smoke", Primitive::Sphere, {0, 0.3f, 0.3f}, {1.1f, 0.9f, 1.1f}, {0.8f, 0.8f, 0.8f, 0.6f});
-  root.AddComponent<DestroyAfterDelay>()->delay = 0.4f;
+  fx::Sparks(root, {1, 0.75f, 0.3f, 1}, {1, 0.95f, 0.7f, 1}, 0.5f, 24);
+  root.AddComponent<DestroyAfterDelay>()->delay = 0.6f;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "content/EconomyContent.h"
+#include "content/Effects.h"
 #include "content/Palette.h"
 
 #include <functional>
@@ -51,6 +52,7 @@ void BuildCoin(GameObject& root) {
   img->sprite = "Gem";
   img->color = kGem;
   img->raycastTarget = false;
+  fx::Twinkle(root, {0.7f, 0.95f, 1, 1});
 }
 
 // --- Offer dialog ------------------------------------------------------------

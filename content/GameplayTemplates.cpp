@@ -111,14 +111,21 @@ void BuildHud(eng::GameObject& root) {
       &ui::Picture(root, "MiniMap", ui::At({1, 1}, {-100, -180}, {160, 160}), {0.3f, 0.55f, 0.3f, 0.8f}, "Map")
            ->gameObject();
   hud->MiniMap->AddComponent<eng::MiniMap>();
-  hud->RightPause = &ui::Push(root, "RightPause", ui::At({1, 1}, {-40, -40}, {60, 60}), "II", palette::kButton, [h] {
-                       if (h) h->pausecall();
-                     })->gameObject();
+  hud->RightPause = &ui::Push(
+                         root, "RightPause", ui::At({1, 1}, {-40, -40}, {60, 60}), "", palette::kButton,
+                         [h] {
+                           if (h) h->pausecall();
+                         },
+                         "icon_pause")
+                         ->gameObject();
   // The duel's pause: it sits in the gap between the rival's and the player's panels.
-  hud->CenterPause =
-      &ui::Push(root, "CenterPause", ui::At({0.5f, 1}, {0, -125}, {50, 50}), "II", palette::kButton, [h] {
-         if (h) h->pausecall();
-       })->gameObject();
+  hud->CenterPause = &ui::Push(
+                          root, "CenterPause", ui::At({0.5f, 1}, {0, -125}, {50, 50}), "", palette::kButton,
+                          [h] {
+                            if (h) h->pausecall();
+                          },
+                          "icon_pause")
+                          ->gameObject();
   hud->CenterPause->SetActive(false);
   // In a level the back key is the pause button that shows; with neither
   // shown (the level is over) it does nothing.

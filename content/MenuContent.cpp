@@ -83,11 +83,6 @@ eng::Color Tint(const std::string& sprite) {
   return it == kTints.end() ? eng::Color::White() : it->second;
 }
 
-// A symbol drawn on an icon button; a symbol reads the same in every language.
-void Symbol(eng::Button& button, const char* glyph, int fontSize) {
-  ui::Label(button.gameObject(), "Symbol", ui::Fill(), glyph, fontSize);
-}
-
 // Looping states that draw the eye (the first plays by default), off
 // until the code switches the animation on.
 void AddAnimation(GameObject& o, std::initializer_list<const char*> states) {
@@ -119,7 +114,6 @@ void BuildTopBar(GameObject& root) {
   eng::Button* settingsButton = ui::Push(
       *bar, "SettingsButton", ui::Centered({600, 0}, {70, 70}), "", Tint("icon_settings"),
       [header] { header->SettingButtonClickListener(); }, "icon_settings");
-  Symbol(*settingsButton, "\u2699", 44);
   energy->SettingsButton = &settingsButton->gameObject();
   // The test controls open from an unmarked spot in the middle of the bar.
   ui::Push(
@@ -204,6 +198,8 @@ void BuildMainMenu(GameObject& root) {
   // The boost's video offer; the stable button carries the boost timer.
   GameObject* boost = ui::Rect(root, "BoostButton", ui::Centered({-500, 150}, {200, 160}));
   ui::Paint(*boost, Tint("panel"), "panel");
+  // The boost's picture; the video offer covers it while a boost costs a video.
+  ui::Decoration(*boost, "BoostIcon", ui::Centered({0, -30}, {76, 76}), eng::Color::White(), "icon_boost");
   ui::Translate(ui::Label(*boost, "Label", ui::Centered({0, 50}, {190, 50}), "", 26), "BOOST");
   eng::Button* boostVideo = ui::TranslatedPush(
       *boost, "WatchAdForBoost", ui::Centered({0, -30}, {180, 70}), "WATCHVIDEO", Tint("button_green"),
@@ -255,7 +251,8 @@ void BuildSettings(GameObject& root) {
 
   // Each switch is a pair of indicator buttons in one place; tapping the
   // shown one flips the switch.
-  auto pair = [&](const char* key, float y, const char* onName, const char* offName) {
+  auto pair = [&](const char* key, const char* icon, float y, const char* onName, const char* offName) {
+    ui::Decoration(*panel, "Icon", ui::Centered({-320, y}, {56, 56}), eng::Color::White(), icon);
     ui::Translate(ui::Label(*panel, "Label", ui::Centered({-180, y}, {300, 60}), "", 30), key);
     GameObject* on = &ui::TranslatedPush(*panel, onName, ui::Centered({170, y}, {140, 60}), "ON", Tint("toggle_on"),
                                          nullptr, "toggle_on", 30)
@@ -270,13 +267,13 @@ void BuildSettings(GameObject& root) {
     b->onClick.Add(b, eng::NamedCall(*settings, op));
   };
 
-  auto [soundon, soundoff] = pair("SOUND", 150, "soundon", "soundoff");
+  auto [soundon, soundoff] = pair("SOUND", "icon_sound", 150, "soundon", "soundoff");
   onClick(soundon, "OffSound");
   onClick(soundoff, "OnSound");
-  auto [musicon, musicff] = pair("MUSIC", 60, "musicon", "musicff");
+  auto [musicon, musicff] = pair("MUSIC", "icon_music", 60, "musicon", "musicff");
   onClick(musicon, "OnSBGound");
   onClick(musicff, "OffBGSound");
-  auto [vibon, viboff] = pair("VIBRATION", -30, "Vibon", "Viboff");
+  auto [vibon, viboff] = pair("VIBRATION", "icon_vibration", -30, "Vibon", "Viboff");
   onClick(vibon, "OnVib");
   onClick(viboff, "OffVib");
   settings->soundon = soundon;
@@ -287,20 +284,17 @@ void BuildSettings(GameObject& root) {
   settings->Viboff = viboff;
   eng::Button* close = ui::Push(*panel, "Back", ui::Centered({350, 270}, {70, 70}), "", Tint("button_close"),
                                 eng::NamedCall(*settings, "backtomainmenu"), "button_close");
-  Symbol(*close, "\u2715", 36);
   ui::BackKey(root, {close});
 
   GameObject* langRow = ui::Rect(*panel, "Language", ui::Centered({0, -140}, {700, 100}));
   auto* selector = langRow->AddComponent<LangDropDown>();
   ui::Translate(ui::Label(*langRow, "Label", ui::Centered({-250, 0}, {200, 60}), "", 28), "LANGUAGE");
-  Symbol(*ui::Push(
-             *langRow, "LangPrev", ui::Centered({-110, 0}, {70, 70}), "", Tint("arrow_left"),
-             [selector] { selector->LangChange(-1); }, "arrow_left"),
-         "\u25C0", 32);
-  Symbol(*ui::Push(
-             *langRow, "LangNext", ui::Centered({250, 0}, {70, 70}), "", Tint("arrow_right"),
-             [selector] { selector->LangChange(1); }, "arrow_right"),
-         "\u25B6", 32);
+  ui::Push(
+      *langRow, "LangPrev", ui::Centered({-110, 0}, {70, 70}), "", Tint("arrow_left"),
+      [selector] { selector->LangChange(-1); }, "arrow_left");
+  ui::Push(
+      *langRow, "LangNext", ui::Centered({250, 0}, {70, 70}), "", Tint("arrow_right"),
+      [selector] { selector->LangChange(1); }, "arrow_right");
   GameObject* flag = ui::Rect(*langRow, "Flag", ui::Centered({-40, 0}, {60, 40}));
   selector->currentFlags = ui::Paint(*flag, Tint("flag_en"), "flag_en");
   for (std::size_t i = 0; i < kLanguages.size(); ++i) {
@@ -357,11 +351,9 @@ void BuildEpisodeSelection(GameObject& root) {
   eng::Button* previous = ui::Push(
       root, "Previous", ui::Centered({-480, -20}, {90, 90}), "", Tint("arrow_left"),
       [panel] { panel->PreviousButtonClicked(); }, "arrow_left");
-  Symbol(*previous, "\u25C0", 40);
   eng::Button* next = ui::Push(
       root, "Next", ui::Centered({480, -20}, {90, 90}), "", Tint("arrow_right"),
       [panel] { panel->NextButtonClicked(); }, "arrow_right");
-  Symbol(*next, "\u25B6", 40);
   panel->Arrows = {&previous->gameObject(), &next->gameObject()};
   ui::BackKey(root, {ui::TranslatedPush(
                         root, "Back", ui::Centered({-520, 210}, {180, 70}), "BACK", Tint("button_back"),

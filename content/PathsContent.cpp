@@ -2,6 +2,7 @@
 // small builders (rings, flags, banners), effects, the obstacle run, the
 // tap races, the free race, the surf and the ride to the marked place.
 #include "content/PathsContent.h"
+#include "content/Effects.h"
 #include "content/Palette.h"
 
 #include <cmath>
@@ -229,11 +230,7 @@ std::vector<eng::Ref<GameObject>> RaceCameras(GameObject& rider) {
 // --- Effects ---------------------------------------------------------------------------
 
 void Sparks(GameObject& root, Color a, Color b, float life) {
-  for (int k = 0; k < 6; ++k) {
-    const float t = static_cast<float>(k) * 60 * eng::kDeg2Rad;
-    MeshPart(root, "Spark", Primitive::Sphere, {0.5f * std::sin(t), 0.6f + 0.25f * (k % 2), 0.5f * std::cos(t)},
-             {0.28f, 0.28f, 0.28f}, k % 2 ? a : b);
-  }
+  fx::Sparks(*Mark(root, "Sparks", {0, 0.6f, 0}), a, b);
   root.AddComponent<DestroyAfterDelay>()->delay = life;
 }
 

@@ -1,4 +1,5 @@
 #include "content/StableContent.h"
+#include "content/Effects.h"
 #include "content/Palette.h"
 
 #include <string>
@@ -85,7 +86,12 @@ GameObject* WaterTub(eng::World& w, StableSceneManager& scene) {
   GameObject* pump = MeshPart(*tub, "Pump", Primitive::Cylinder, {0.9f, 1.0f, 0.9f}, {0.3f, 1.0f, 0.3f}, kSteel);
   MeshPart(*pump, "Spout", Primitive::Cylinder, {0, 0.8f, -0.9f}, {0.5f, 0.12f, 0.5f}, kSteel, {90, 0, 0});
   MeshPart(*pump, "Handle", Primitive::Box, {0, 1.1f, 1.3f}, {0.25f, 0.1f, 2.2f}, kSteel, {-20, 0, 0});
-  PourAnimation(*tub, 2.5f)->AddBehaviour<WaterAndFoodEffect>("Pour");
+  GameObject* drops = w.CreateObject("WaterDrops", &pump->transform());
+  drops->transform().SetLocalPosition({0, 0.8f, -1.4f});
+  eng::Animator* anim = PourAnimation(*tub, 2.5f);
+  anim->AddBehaviour<WaterAndFoodEffect>("Pour");
+  anim->AddEvent("Pour", 0.1f, "PlayParticales");
+  tub->AddComponent<foodmachinemanager>()->PS = {&fx::Pour(*drops, palette::kWater, false)};
   tub->AddComponent<eng::AudioSource>()->clip = "watersplash";
   Trough(*tub, {3.6f, 2, 3.2f});
   scene.WaterTubObj = tub;
@@ -103,8 +109,7 @@ GameObject* FoodMachine(eng::World& w, StableSceneManager& scene) {
   MeshPart(*body, "Chute", Primitive::Box, {0, -0.3f, -0.7f}, {0.3f, 0.15f, 0.5f}, kSteel, {30, 0, 0});
   GameObject* drops = w.CreateObject("FoodDrops", &machine->transform());
   drops->transform().SetLocalPosition({0, 1.0f, -0.2f});
-  auto* ps = drops->AddComponent<eng::Particles>();
-  ps->playOnAwake = false;
+  eng::Particles* ps = &fx::Pour(*drops, kOats, true);
   ps->duration = 1;
   eng::Animator* anim = PourAnimation(*machine, 2.5f);
   anim->AddBehaviour<FoodEffectBehaviour>("Pour");

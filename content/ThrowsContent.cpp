@@ -2,6 +2,7 @@
 // settings by episode, effects, the catch game, the farm throw, swipe
 // shooting, the well, waking the donkey, the sheep rescue, target tracks.
 #include "content/ThrowsContent.h"
+#include "content/Effects.h"
 #include "content/Palette.h"
 
 #include <array>
@@ -155,11 +156,7 @@ eng::Animator* AnimatorOf(GameObject& unicorn) {
 // --- Effects -------------------------------------------------------------------
 
 void BuildSparkle(GameObject& root) {
-  for (int i = 0; i < 6; ++i) {
-    const float a = static_cast<float>(i) * 60 * eng::kDeg2Rad;
-    MeshPart(root, "Spark", Primitive::Sphere, {0.5f * std::sin(a), 0.3f + 0.2f * (i % 2), 0.5f * std::cos(a)},
-             {0.22f, 0.22f, 0.22f}, i % 2 ? palette::kGold : Color{1, 1, 1, 1});
-  }
+  fx::Sparks(root, palette::kGold, {1, 1, 1, 1});
   root.AddComponent<DestroyAfterDelay>()->delay = 0.7f;
 }
 
@@ -368,10 +365,15 @@ void BuildFarmThrow(GameObject& root) {
         MeshPart(*crow, "Beak", Primitive::Cone, {0, 0, 0.6f}, {0.3f, 0.5f, 0.3f}, palette::kGold, {90, 0, 0});
       }
       flock->AddComponent<eng::AutoRotate>()->degPerSec = {0, 40, 0};
-      // They caw in the trees by the field until they are scared off.
+      // They caw in the trees by the field until they are scared off;
+      // feathers drift from the circling flock.
       flock->AddComponent<LoopFunctionCaller>();
-      auto* particles = flock->AddComponent<eng::Particles>();
+      eng::Particles* particles = &fx::Confetti(*flock, {kDark}, 0);
       particles->loop = true;
+      particles->rate = 6;
+      particles->radius = 1.4f;
+      particles->speed = {0.3f, 1};
+      particles->gravity = 1;
       flock->AddComponent<DestroyAfterDelay>()->delay = 1.5f;
       flock->GetComponent<DestroyAfterDelay>()->SetEnabled(false);
       target->Crows = particles;

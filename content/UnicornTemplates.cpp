@@ -8,10 +8,12 @@
 #include "content/ActivitiesContent.h"
 #include "content/CharacterClips.h"
 #include "content/CutSceneShot.h"
+#include "content/Effects.h"
 #include "content/ModelFrame.h"
 #include "content/OldHorseModel.h"
 #include "content/UnicornModel.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/Particles.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -138,13 +140,20 @@ void BuildCrowd(eng::GameObject& root) {
     eng::GameObject* fan = MeshPart(root, "Fan", Primitive::Capsule, {x, 1, 28}, {0.6f, 0.8f, 0.6f}, shirts[i % 3]);
     MeshPart(*fan, "Face", Primitive::Sphere, {0, 1.3f, 0}, {0.8f, 0.55f, 0.8f}, {0.95f, 0.8f, 0.65f, 1});
   }
+  // The fans keep throwing paper over their heads.
+  eng::GameObject* cheer = root.world().CreateObject("Cheer", &root.transform());
+  cheer->transform().SetLocalPosition({0, 2.5f, 28});
+  eng::Particles& paper = fx::Confetti(*cheer, {shirts[0], shirts[1], shirts[2], kMane2}, 0);
+  paper.loop = true;
+  paper.rate = 14;
+  paper.radius = 8;
+  paper.speed = {2, 4};
 }
 
 void BuildConfetti(eng::GameObject& root) {
-  const eng::Color bits[3] = {kMane, kMane2, kHorn};
-  for (int i = 0; i < 12; ++i)
-    MeshPart(root, "Bit", Primitive::Box, {-1.5f + 0.27f * i, 2.5f + 0.3f * (i % 4), 0.2f * (i % 3)},
-             {0.12f, 0.02f, 0.12f}, bits[i % 3], {0, 30.0f * i, 45});
+  eng::GameObject* burst = root.world().CreateObject("Burst", &root.transform());
+  burst->transform().SetLocalPosition({0, 2.5f, 0});
+  fx::Confetti(*burst, {kMane, kMane2, kHorn, {1, 1, 1, 1}});
   root.AddComponent<DestroyAfterDelay>()->delay = 3;
 }
 

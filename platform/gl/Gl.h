@@ -49,12 +49,14 @@ inline void DeleteVertexArray(GLuint id) { glDeleteVertexArrays(1, &id); }
 inline void DeleteTexture(GLuint id) { glDeleteTextures(1, &id); }
 inline void DeleteProgram(GLuint id) { glDeleteProgram(id); }
 inline void DeleteShader(GLuint id) { glDeleteShader(id); }
+inline void DeleteFramebuffer(GLuint id) { glDeleteFramebuffers(1, &id); }
 
 using GlBuffer = GlHandle<DeleteBuffer>;
 using GlVertexArray = GlHandle<DeleteVertexArray>;
 using GlTexture = GlHandle<DeleteTexture>;
 using GlProgram = GlHandle<DeleteProgram>;
 using GlShader = GlHandle<DeleteShader>;
+using GlFramebuffer = GlHandle<DeleteFramebuffer>;
 
 inline GlBuffer MakeBuffer() {
   GLuint id = 0;
@@ -65,6 +67,11 @@ inline GlVertexArray MakeVertexArray() {
   GLuint id = 0;
   glGenVertexArrays(1, &id);
   return GlVertexArray(id);
+}
+inline GlFramebuffer MakeFramebuffer() {
+  GLuint id = 0;
+  glGenFramebuffers(1, &id);
+  return GlFramebuffer(id);
 }
 inline GlTexture MakeTexture() {
   GLuint id = 0;

@@ -63,6 +63,16 @@ struct Mat4 {
     return r;
   }
 
+  // A box of ±halfWidth × ±halfHeight from nearZ to farZ along +Z.
+  static Mat4 Orthographic(float halfWidth, float halfHeight, float nearZ, float farZ) {
+    Mat4 r;
+    r.at(0, 0) = 1 / halfWidth;
+    r.at(1, 1) = 1 / halfHeight;
+    r.at(2, 2) = 2 / (farZ - nearZ);
+    r.at(2, 3) = -(farZ + nearZ) / (farZ - nearZ);
+    return r;
+  }
+
   // The inverse transpose of the upper 3×3, for normals under non-uniform
   // scale, as 9 floats in row order (upload with transpose set).
   std::array<float, 9> NormalMatrix() const {

@@ -23,7 +23,8 @@ constexpr Color kNoCameraBackground{0.08f, 0.08f, 0.1f, 1};
 const Vec3 kDefaultLightDirection = Vec3{0.35f, -0.8f, 0.5f}.Normalized();
 
 enum Shape { kRectangle = 0, kRounded = 1, kEllipse = 2, kTexture = 3 };
-enum Fill { kNoFill = -1 };
+// What untextured meshes bind (the shader ignores it).
+constexpr const char* kPlainTexture = "plain";
 
 Mat4 WorldMatrix(const Transform& t) {
   const Mat4 local = Mat4::Trs(t.localPosition(), t.localRotation(), t.localScale());
@@ -43,11 +44,15 @@ Color ButtonTint(const Graphic& g, Color c) {
   return c;
 }
 
-struct DrawItem {
-  const MeshRenderer* mesh;
-  Mat4 model;
-  float distance;
-};
+Color Mix(Color a, Color b, float t) { return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), 1}; }
+
+// The shadowed area follows the player; a scene without one shadows the
+// ground some way in front of the camera.
+Vec3 ShadowFocus(const World& world, const Camera& cam) {
+  if (const GameObject* player = world.FindWithTag("Player"); player && player->activeInHierarchy())
+    return player->transform().position();
+  return cam.transform().position() + cam.transform().forward() * (ShadowMap::kReach * 0.75f);
+}
 
 }  // namespace
 
@@ -59,16 +64,39 @@ std::unique_ptr<Renderer> Renderer::Create(const FontFiles& fonts, std::string& 
   if (!r->sceneProgram_) return error = "scene shader: " + error, nullptr;
   r->uiProgram_ = BuildProgram(kUiVertex, kUiFragment, error);
   if (!r->uiProgram_) return error = "UI shader: " + error, nullptr;
+  r->skyProgram_ = BuildProgram(kSkyVertex, kSkyFragment, error);
+  if (!r->skyProgram_) return error = "sky shader: " + error, nullptr;
+  if (!r->shadowMap_.Create(error)) return error = "shadow map: " + error, nullptr;
+  if (!r->particles_.Create(error)) return error = "particle shader: " + error, nullptr;
 
   const GLuint sp = r->sceneProgram_.get();
   auto s = [sp](const char* n) { return glGetUniformLocation(sp, n); };
-  r->su_ = {s("uModel"),      s("uViewProjection"), s("uNormalMatrix"),   s("uColor"), s("uLightDirection"),
-            s("uLightColor"), s("uAmbient"),        s("uCameraPosition"), s("uFog"),   s("uFogColor"),
-            s("uFogRange"),   s("uTextured"),       s("uTexture")};
+  r->su_ = {s("uModel"),
+            s("uViewProjection"),
+            s("uNormalMatrix"),
+            s("uColor"),
+            s("uLightDirection"),
+            s("uLightColor"),
+            s("uAmbient"),
+            s("uCameraPosition"),
+            s("uFog"),
+            s("uFogColor"),
+            s("uFogRange"),
+            s("uTextured"),
+            s("uTexture"),
+            s("uShadows"),
+            s("uShadowMap"),
+            s("uShadowTexel"),
+            s("uLightViewProjection"),
+            s("uShadowOffset")};
   const GLuint up = r->uiProgram_.get();
   auto u = [up](const char* n) { return glGetUniformLocation(up, n); };
-  r->uu_ = {u("uRect"),       u("uScreen"),     u("uColor"), u("uShape"), u("uRadius"),
-            u("uFillMethod"), u("uFillOrigin"), u("uFill"),  u("uShine"), u("uTexture")};
+  r->uu_ = {
+      u("uRect"),       u("uScreen"),           u("uColor"), u("uShape"), u("uRadius"), u("uMargin"), u("uFillMethod"),
+      u("uFillOrigin"), u("uCounterClockwise"), u("uFill"),  u("uShine"), u("uTexture")};
+  const GLuint kp = r->skyProgram_.get();
+  auto k = [kp](const char* n) { return glGetUniformLocation(kp, n); };
+  r->ku_ = {k("uRight"), k("uUp"), k("uForward"), k("uTanHalf"), k("uHorizon"), k("uZenith"), k("uGround")};
 
   for (Primitive p :
        {Primitive::Box, Primitive::Sphere, Primitive::Capsule, Primitive::Cylinder, Primitive::Cone, Primitive::Plane})
@@ -90,7 +118,46 @@ void Renderer::Draw(World& world, const UiEvents& ui, Vec2 pixels) {
   glViewport(0, 0, static_cast<GLsizei>(pixels.x), static_cast<GLsizei>(pixels.y));
   DrawScene(world, pixels);
   DrawUi(ui, pixels, world.time().unscaledTime());
+  particles_.DrawScreen(world, pixels);
+  glDisable(GL_BLEND);
   text_->EndFrame();
+}
+
+// What one frame's meshes are drawn with.
+struct Renderer::Scene {
+  struct DrawItem {
+    const MeshRenderer* mesh;
+    Mat4 model;
+    float distance;
+  };
+  Mat4 viewProjection;
+  Vec3 eye;
+  std::vector<DrawItem> opaque, blended;
+};
+
+void Renderer::DrawSky(const Camera& cam, Color bg, const RenderSettings* settings, Vec2 pixels) {
+  const Transform& t = cam.transform();
+  const Vec3 right = t.right(), up = t.up(), forward = t.forward();
+  const float tanY = std::tan(cam.fieldOfView * kDeg2Rad * 0.5f);
+  // The camera's colour at the horizon (fogged toward the fog's), a deeper
+  // blue overhead and a little darker below.
+  Color horizon = bg;
+  if (settings && settings->fog) horizon = Mix(bg, settings->fogColor, 0.6f);
+  const Color zenith{bg.r * 0.55f, bg.g * 0.72f, std::min(1.0f, bg.b * 1.05f + 0.05f), 1};
+  const Color ground{bg.r * 0.85f, bg.g * 0.85f, bg.b * 0.85f, 1};
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glUseProgram(skyProgram_.get());
+  glUniform3f(ku_.right, right.x, right.y, right.z);
+  glUniform3f(ku_.up, up.x, up.y, up.z);
+  glUniform3f(ku_.forward, forward.x, forward.y, forward.z);
+  glUniform2f(ku_.tanHalf, tanY * pixels.x / pixels.y, tanY);
+  glUniform3f(ku_.horizon, horizon.r, horizon.g, horizon.b);
+  glUniform3f(ku_.zenith, zenith.r, zenith.g, zenith.b);
+  glUniform3f(ku_.ground, ground.r, ground.g, ground.b);
+  glBindVertexArray(quadVao_.get());
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+  glBindVertexArray(0);
 }
 
 void Renderer::DrawScene(World& world, Vec2 pixels) {
@@ -100,89 +167,116 @@ void Renderer::DrawScene(World& world, Vec2 pixels) {
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!cam || pixels.y <= 0) return;
+  const RenderSettings* settings = world.FindOfType<RenderSettings>(true);
+  DrawSky(*cam, bg, settings, pixels);
 
-  const Vec3 eye = cam->transform().position();
-  const Mat4 viewProjection =
+  Scene scene;
+  scene.eye = cam->transform().position();
+  scene.viewProjection =
       Mat4::Projection(cam->fieldOfView, pixels.x / pixels.y, cam->nearClipPlane, cam->farClipPlane) *
-      Mat4::View(eye, cam->transform().rotation());
+      Mat4::View(scene.eye, cam->transform().rotation());
 
   Vec3 lightDir = kDefaultLightDirection;
   Color lightColor = Color::White();
+  bool sun = false;
   for (const Light* l : world.FindAllOfType<Light>()) {
     if (!l->enabled()) continue;
     lightDir = l->transform().forward();
     lightColor = {l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity};
+    sun = true;
     break;
   }
-  const RenderSettings* settings = world.FindOfType<RenderSettings>(true);
   // The defaults of RenderSettings, for scenes that never asked for one.
   const Color ambient = settings ? settings->ambientLight : Color{0.45f, 0.45f, 0.5f, 1};
   const bool fog = settings && settings->fog;
 
+  std::vector<ShadowCaster> casters;
+  for (const MeshRenderer* m : world.FindAllOfType<MeshRenderer>()) {
+    const float alpha = m->look().color.a;
+    if (!m->enabled() || alpha <= 0) continue;
+    Scene::DrawItem item{m, WorldMatrix(m->transform()), Distance(m->transform().position(), scene.eye)};
+    (alpha < 1 ? scene.blended : scene.opaque).push_back(item);
+  }
+  // See-through meshes go last, far to near, without writing depth.
+  std::sort(scene.blended.begin(), scene.blended.end(),
+            [](const Scene::DrawItem& a, const Scene::DrawItem& b) { return a.distance > b.distance; });
+
+  // Only a scene with a light of its own casts shadows.
+  const bool shadows = shadows_ && sun;
+  if (shadows) {
+    for (const Scene::DrawItem& it : scene.opaque)
+      if (it.mesh->castShadows) casters.push_back({meshes_.at(it.mesh->primitive).get(), &it.model});
+    shadowMap_.Render(lightDir, ShadowFocus(world, *cam), casters, pixels);
+  }
+
   glUseProgram(sceneProgram_.get());
-  glUniformMatrix4fv(su_.viewProjection, 1, GL_FALSE, viewProjection.m.data());
+  glUniformMatrix4fv(su_.viewProjection, 1, GL_FALSE, scene.viewProjection.m.data());
   glUniform3f(su_.lightDirection, lightDir.x, lightDir.y, lightDir.z);
   glUniform3f(su_.lightColor, lightColor.r, lightColor.g, lightColor.b);
   glUniform3f(su_.ambient, ambient.r, ambient.g, ambient.b);
-  glUniform3f(su_.cameraPosition, eye.x, eye.y, eye.z);
+  glUniform3f(su_.cameraPosition, scene.eye.x, scene.eye.y, scene.eye.z);
   glUniform1i(su_.fog, fog ? 1 : 0);
   if (fog) {
     glUniform3f(su_.fogColor, settings->fogColor.r, settings->fogColor.g, settings->fogColor.b);
     glUniform2f(su_.fogRange, settings->fogStart, settings->fogEnd);
   }
   glUniform1i(su_.texture, 0);
+  glUniform1i(su_.shadowMap, 1);
+  glUniform1i(su_.shadows, shadows ? 1 : 0);
+  glUniformMatrix4fv(su_.lightViewProjection, 1, GL_FALSE, shadowMap_.lightViewProjection().m.data());
+  glUniform1f(su_.shadowTexel, 1.0f / ShadowMap::kSize);
+  glUniform1f(su_.shadowOffset, 2 * ShadowMap::TexelMetres());
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
   glActiveTexture(GL_TEXTURE0);
+  DrawMeshes(scene);
 
-  std::vector<DrawItem> opaque, blended;
-  for (const MeshRenderer* m : world.FindAllOfType<MeshRenderer>()) {
-    const float alpha = m->look().color.a;
-    if (!m->enabled() || alpha <= 0) continue;
-    DrawItem item{m, WorldMatrix(m->transform()), Distance(m->transform().position(), eye)};
-    (alpha < 1 ? blended : opaque).push_back(item);
-  }
-  // See-through meshes go last, far to near, without writing depth.
-  std::sort(blended.begin(), blended.end(),
-            [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+  ParticleView view{scene.viewProjection,
+                    scene.eye,
+                    cam->transform().right(),
+                    cam->transform().up(),
+                    fog,
+                    fog ? settings->fogColor : Color{},
+                    fog ? Vec2{settings->fogStart, settings->fogEnd} : Vec2{}};
+  particles_.DrawScene(world, view);
+  glDisable(GL_BLEND);
+}
 
+void Renderer::DrawMeshes(const Scene& scene) {
   glEnable(GL_DEPTH_TEST);
   // Coplanar faces (layered decals, stacked discs): the one drawn later wins.
   glDepthFunc(GL_LEQUAL);
   glFrontFace(GL_CW);  // outward-facing triangles are clockwise on screen in a left-handed frame
   glDisable(GL_BLEND);
-  glEnable(GL_CULL_FACE);
-  glUniform1i(su_.textured, 0);
-  // State is set only where it changes from one mesh to the next.
-  bool culling = true, wasTextured = false;
-  const GpuMesh* bound = nullptr;
-  auto drawItem = [&](const DrawItem& it) {
+  auto drawItem = [&](const Scene::DrawItem& it) {
     const MeshRenderer& m = *it.mesh;
     // A plane is a single sheet; show it from both sides.
-    const bool cull = m.primitive != Primitive::Plane;
-    if (cull && !culling) glEnable(GL_CULL_FACE);
-    if (!cull && culling) glDisable(GL_CULL_FACE);
-    culling = cull;
+    if (m.primitive == Primitive::Plane)
+      glDisable(GL_CULL_FACE);
+    else
+      glEnable(GL_CULL_FACE);
     glUniformMatrix4fv(su_.model, 1, GL_FALSE, it.model.m.data());
     glUniformMatrix3fv(su_.normalMatrix, 1, GL_TRUE, it.model.NormalMatrix().data());
     const MeshRenderer& look = m.look();
     glUniform4f(su_.color, look.color.r, look.color.g, look.color.b, look.color.a);
     const std::string& texture = look.shownTexture();
     const bool textured = !texture.empty();
-    if (textured != wasTextured) glUniform1i(su_.textured, textured ? 1 : 0);
-    wasTextured = textured;
-    if (textured) glBindTexture(GL_TEXTURE_2D, textures_.Get(texture));
+    glUniform1i(su_.textured, textured ? 1 : 0);
+    // Untextured meshes bind a colour texture all the same: WebGL refuses a
+    // draw whose colour sampler meets another kind of texture, and the
+    // shader then always meets one kind, so the driver builds one variant.
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(textured ? texture : kPlainTexture));
     const GpuMesh& mesh = *meshes_.at(m.primitive);
-    if (&mesh != bound) mesh.Bind();
-    bound = &mesh;
+    mesh.Bind();
     mesh.Draw();
   };
-  for (const DrawItem& it : opaque) drawItem(it);
+  for (const Scene::DrawItem& it : scene.opaque) drawItem(it);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (const DrawItem& it : blended) drawItem(it);
+  for (const Scene::DrawItem& it : scene.blended) drawItem(it);
   glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);
-  glDisable(GL_DEPTH_TEST);
 }
 
 void Renderer::DrawUi(const UiEvents& ui, Vec2 pixels, float seconds) {
@@ -195,7 +289,6 @@ void Renderer::DrawUi(const UiEvents& ui, Vec2 pixels, float seconds) {
   glUniform1i(uu_.texture, 0);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(quadVao_.get());
-  lastQuad_ = {};
   for (const Graphic* g : ui.DrawOrder()) {
     const auto* rect = g->gameObject().GetComponent<UIRect>();
     if (!rect) continue;
@@ -229,16 +322,43 @@ void Renderer::DrawImage(const Image& image, const Rect& r, float scale, float s
   const SpriteLook look = LookForSprite(image.sprite);
   const Color c = ButtonTint(image, ImageColor(look, image.color));
   if (c.a <= 0) return;
-  const Shape shape = look.shape == SpriteShape::Ellipse   ? kEllipse
-                      : look.shape == SpriteShape::Rounded ? kRounded
-                                                           : kRectangle;
-  const Vec2 size = r.size();
-  const float radius = std::min(12.0f * scale, 0.3f * std::min(std::fabs(size.x), std::fabs(size.y)));
   const bool filled = image.type == ImageType::Filled;
+  Quad q;
+  q.shape = look.shape == SpriteShape::Ellipse ? kEllipse : look.shape == SpriteShape::Rounded ? kRounded : kRectangle;
+  const Vec2 size = r.size();
+  q.radius = std::min(12.0f * scale, 0.3f * std::min(std::fabs(size.x), std::fabs(size.y)));
+  // Opaque panels and round buttons stand off the screen on a soft shadow.
+  if (q.shape != kRectangle && !filled && c.a > 0.99f) q.margin = std::max(2.0f, 5.0f * scale);
+  if (filled) {
+    q.fillMethod = static_cast<int>(image.fillMethod);
+    q.fillOrigin = image.fillOrigin;
+    q.counterClockwise = !image.fillClockwise;
+    q.fill = image.fillAmount();
+  }
   // Any effect material ("ShineMaterial") draws as a shine sweeping across every 1.5 s.
-  const float shine = image.material.empty() ? -1.0f : std::fmod(seconds, 1.5f) / 1.5f;
-  DrawQuad(r, c, shape, radius, filled ? static_cast<int>(image.fillMethod) : kNoFill, image.fillOrigin,
-           image.fillAmount(), shine);
+  if (!image.material.empty()) q.shine = std::fmod(seconds, 1.5f) / 1.5f;
+  if (!look.glyph) return DrawQuad(r, c, q);
+  // A picture: on a badge, white over the image's colour; alone, in the colour.
+  if (!look.badge) return DrawIcon(look.glyph, r, c, look.glyphScale);
+  DrawQuad(r, c, q);
+  // White on a dark badge, dark on a light one.
+  const bool light = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.75f;
+  DrawIcon(look.glyph, r, light ? Color{0.22f, 0.16f, 0.4f, c.a} : Color{1, 1, 1, c.a}, look.glyphScale);
+}
+
+void Renderer::DrawIcon(const char* glyph, const Rect& r, Color c, float share) {
+  const float side = std::min(std::fabs(r.size().x), std::fabs(r.size().y)) * share;
+  const TextCache::Label* label = text_->Icon(glyph, static_cast<int>(std::lround(side)));
+  if (!label) return;
+  const float w = static_cast<float>(label->width), h = static_cast<float>(label->height);
+  const Vec2 centre = (r.min + r.max) * 0.5f;
+  const Vec2 at{std::floor(centre.x - w / 2), std::floor(centre.y - h / 2)};
+  glBindTexture(GL_TEXTURE_2D, label->texture.get());
+  Quad q;
+  q.shape = kTexture;
+  // A darker copy just below lifts the picture off what is under it.
+  DrawQuad(Rect{{at.x, at.y - 2}, {at.x + w, at.y - 2 + h}}, {c.r * 0.35f, c.g * 0.35f, c.b * 0.35f, c.a * 0.45f}, q);
+  DrawQuad(Rect{at, {at.x + w, at.y + h}}, c, q);
 }
 
 void Renderer::DrawText(const Text& text, const Rect& r, float scale) {
@@ -266,22 +386,22 @@ void Renderer::DrawText(const Text& text, const Rect& r, float scale) {
   // Whole pixels keep the glyphs sharp.
   const Vec2 at{std::floor(x), std::floor(y)};
   glBindTexture(GL_TEXTURE_2D, label->texture.get());
-  DrawQuad(Rect{at, {at.x + w, at.y + h}}, c, kTexture, 0, kNoFill, 0, 1);
+  Quad q;
+  q.shape = kTexture;
+  DrawQuad(Rect{at, {at.x + w, at.y + h}}, c, q);
 }
 
-void Renderer::DrawQuad(const Rect& r, Color c, int shape, float radius, int fillMethod, int fillOrigin, float fill,
-                        float shine) {
+void Renderer::DrawQuad(const Rect& r, Color c, const Quad& q) {
   glUniform4f(uu_.rect, r.min.x, r.min.y, r.size().x, r.size().y);
-  QuadLook& last = lastQuad_;
-  if (c.r != last.color.r || c.g != last.color.g || c.b != last.color.b || c.a != last.color.a)
-    glUniform4f(uu_.color, c.r, c.g, c.b, c.a);
-  if (shape != last.shape) glUniform1i(uu_.shape, shape);
-  if (radius != last.radius) glUniform1f(uu_.radius, radius);
-  if (fillMethod != last.fillMethod) glUniform1i(uu_.fillMethod, fillMethod);
-  if (fillOrigin != last.fillOrigin) glUniform1i(uu_.fillOrigin, fillOrigin);
-  if (fill != last.fill) glUniform1f(uu_.fill, fill);
-  if (shine != last.shine) glUniform1f(uu_.shine, shine);
-  last = {shape, fillMethod, fillOrigin, radius, fill, shine, c};
+  glUniform4f(uu_.color, c.r, c.g, c.b, c.a);
+  glUniform1i(uu_.shape, q.shape);
+  glUniform1f(uu_.radius, q.radius);
+  glUniform1f(uu_.margin, q.margin);
+  glUniform1i(uu_.fillMethod, q.fillMethod);
+  glUniform1i(uu_.fillOrigin, q.fillOrigin);
+  glUniform1i(uu_.counterClockwise, q.counterClockwise ? 1 : 0);
+  glUniform1f(uu_.fill, q.fill);
+  glUniform1f(uu_.shine, q.shine);
   glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 

@@ -10,7 +10,10 @@
 
 #include "platform/engine/Math.h"
 #include "platform/gl/Gl.h"
+#include "platform/gl/Matrix.h"
 #include "platform/gl/Meshes.h"
+#include "platform/gl/ParticleBatch.h"
+#include "platform/gl/ShadowMap.h"
 #include "platform/gl/TextCache.h"
 #include "platform/gl/Textures.h"
 
@@ -19,6 +22,8 @@ class World;
 class UiEvents;
 class Image;
 class Text;
+class Camera;
+class RenderSettings;
 struct Rect;
 }  // namespace eng
 
@@ -36,36 +41,54 @@ class Renderer {
   // Used by the text coverage checks.
   TextCache& text() { return *text_; }
 
+  // Whether the scene's light casts a shadow map (on by default).
+  void SetShadows(bool on) { shadows_ = on; }
+
+  // Makes the driver build every shader variant and texture `world` can
+  // show, active or not, by drawing each of them once off screen: a level
+  // shown behind the loading screen then never stalls its first frames.
+  void WarmUp(const World& world);
+
  private:
   Renderer() = default;
+  struct Scene;
+  void DrawSky(const Camera& camera, Color background, const RenderSettings* settings, Vec2 pixels);
   void DrawScene(World& world, Vec2 pixels);
+  void DrawMeshes(const Scene& scene);
   void DrawUi(const UiEvents& ui, Vec2 pixels, float seconds);
   void ScissorTo(const std::optional<Rect>& clip, Vec2 pixels);
   void DrawImage(const Image& image, const Rect& r, float scale, float seconds);
+  void DrawIcon(const char* glyph, const Rect& r, Color c, float share);
   void DrawText(const Text& text, const Rect& r, float scale);
-  void DrawQuad(const Rect& r, Color c, int shape, float radius, int fillMethod, int fillOrigin, float fill,
-                float shine = -1);
+  struct Quad {
+    int shape = 0;
+    float radius = 0;
+    float margin = 0;  // room for a drop shadow around the rect
+    int fillMethod = -1, fillOrigin = 0;
+    bool counterClockwise = false;
+    float fill = 1;
+    float shine = -1;
+  };
+  void DrawQuad(const Rect& r, Color c, const Quad& q);
 
   struct SceneUniforms {
     GLint model, viewProjection, normalMatrix, color, lightDirection, lightColor, ambient, cameraPosition, fog,
-        fogColor, fogRange, textured, texture;
+        fogColor, fogRange, textured, texture, shadows, shadowMap, shadowTexel, lightViewProjection, shadowOffset;
   };
   struct UiUniforms {
-    GLint rect, screen, color, shape, radius, fillMethod, fillOrigin, fill, shine, texture;
+    GLint rect, screen, color, shape, radius, margin, fillMethod, fillOrigin, counterClockwise, fill, shine, texture;
   };
-  // What the last quad set, so that the next one sets only what differs:
-  // most quads in a row share their shape, fill and shine, and on the web
-  // each GL call crosses into JavaScript and WebGL's checks.
-  struct QuadLook {
-    int shape = -2, fillMethod = -2, fillOrigin = -1;
-    float radius = -1, fill = -1, shine = -2;
-    Color color{-1, -1, -1, -1};
+  struct SkyUniforms {
+    GLint right, up, forward, tanHalf, horizon, zenith, ground;
   };
 
-  GlProgram sceneProgram_, uiProgram_;
+  GlProgram sceneProgram_, uiProgram_, skyProgram_;
   SceneUniforms su_{};
   UiUniforms uu_{};
-  QuadLook lastQuad_;
+  SkyUniforms ku_{};
+  ShadowMap shadowMap_;
+  ParticleBatch particles_;
+  bool shadows_ = true;
   std::map<Primitive, std::unique_ptr<GpuMesh>> meshes_;
   GlVertexArray quadVao_;
   GlBuffer quadBuffer_;

@@ -29,5 +29,11 @@ extern const char* const kSceneVertex;
 extern const char* const kSceneFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
+extern const char* const kDepthVertex;
+extern const char* const kDepthFragment;
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+extern const char* const kParticleVertex;
+extern const char* const kParticleFragment;
 
 }  // namespace eng::gl

@@ -16,6 +16,12 @@ enum class SpriteShape { Rectangle, Rounded, Ellipse };
 struct SpriteLook {
   SpriteShape shape = SpriteShape::Rectangle;
   Color color = Color::White();
+  // A picture drawn from the icon font (UTF-8), or null for the shape alone.
+  const char* glyph = nullptr;
+  // On a badge the shape is drawn too, with the picture in white over it;
+  // otherwise the picture alone, in the image's colour.
+  bool badge = false;
+  float glyphScale = 0.9f;  // the picture's size as a share of the rect's shorter side
 };
 
 // No sprite: a plain white rectangle.

@@ -93,6 +93,11 @@ std::unique_ptr<TextCache> TextCache::Open(const FontFiles& files, std::string& 
     error += " (install fonts-dejavu-core)";
     return nullptr;
   }
+  cache->icons_ = Typeface::Load(files.icons, error);
+  if (!cache->icons_) {
+    error += " (install fonts-font-awesome)";
+    return nullptr;
+  }
   return cache;
 }
 
@@ -114,6 +119,21 @@ const TextCache::Label* TextCache::Get(const std::string& raw, int pixelSize, bo
     const auto fits = [&](const std::string& line) { return face.Width(line, pixelSize) <= wrapWidth; };
     lines = HasRightToLeftLetters(text) ? WrapVisualRightToLeft(text, fits) : WrapLeftToRight(text, fits);
   }
+  return Make(face, key, lines, pixelSize, align);
+}
+
+const TextCache::Label* TextCache::Icon(const std::string& glyph, int pixelSize) {
+  if (glyph.empty() || pixelSize <= 0) return nullptr;
+  const std::string key = glyph + '\x1e' + std::to_string(pixelSize);
+  if (auto it = labels_.find(key); it != labels_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
+  return Make(*icons_, key, glyph, pixelSize, TextAlign::Center);
+}
+
+const TextCache::Label* TextCache::Make(const Typeface& face, const std::string& key, const std::string& lines,
+                                        int pixelSize, TextAlign align) {
   const Typeface::Bitmap drawn = face.Draw(SplitOn(lines, '\n'), pixelSize, align);
   if (drawn.coverage.empty()) return nullptr;
   // White, with the coverage as alpha: the UI shader tints it.

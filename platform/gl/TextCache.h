@@ -18,6 +18,8 @@ namespace eng::gl {
 struct FontFiles {
   std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  // The interface's pictures (Font Awesome, fonts-font-awesome).
+  std::string icons = "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf";
 };
 
 // `text` without the zero-width no-break spaces (U+FEFF).
@@ -51,6 +53,8 @@ class TextCache {
   // The label drawn in white at `pixelSize`, wrapped at `wrapWidth` pixels
   // (0: only at line breaks); null for text with nothing to draw.
   const Label* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, TextAlign align);
+  // One picture of the icon font (a UTF-8 code point) at `pixelSize`.
+  const Label* Icon(const std::string& glyph, int pixelSize);
   // Forgets labels not drawn for a while: counters and timers change their
   // text every frame and would otherwise pile up.
   void EndFrame();
@@ -59,7 +63,10 @@ class TextCache {
  private:
   TextCache() = default;
 
-  std::unique_ptr<Typeface> regular_, bold_;
+  const Label* Make(const Typeface& face, const std::string& key, const std::string& lines, int pixelSize,
+                    TextAlign align);
+
+  std::unique_ptr<Typeface> regular_, bold_, icons_;
   std::unordered_map<std::string, Label> labels_;
   std::uint64_t frame_ = 0;
 };

@@ -82,7 +82,10 @@ class Image : public Graphic {
   std::string material;  // an effect name ("ShineMaterial"); empty = none
   ImageType type = ImageType::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
-  int fillOrigin = 0;  // 0 = left / bottom / top for radial
+  // Where the fill starts: 0 left, 1 right (horizontal); 0 bottom, 1 top
+  // (vertical); 0 top, 1 right, 2 bottom, 3 left (radial).
+  int fillOrigin = 0;
+  bool fillClockwise = true;  // radial
 
   float fillAmount() const { return fillAmount_; }
   void SetFillAmount(float f) { fillAmount_ = f < 0 ? 0 : f > 1 ? 1 : f; }

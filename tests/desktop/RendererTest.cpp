@@ -54,10 +54,11 @@ TEST_F(Scene, BackgroundAndTheNearerBoxHidesTheFartherOne) {
   Box("Far", {0, 0, 6}, 8, {0, 1, 0, 1});
   const auto f = Draw();
 
-  const Rgb corner = At(f, 2, 2);
-  EXPECT_EQ(corner.r, Bytes(0.2f));
-  EXPECT_EQ(corner.g, Bytes(0.4f));
-  EXPECT_EQ(corner.b, Bytes(0.6f));
+  // Where nothing is drawn, the sky shows the background at the horizon.
+  const Rgb horizon = At(f, 2, kHeight / 2);
+  EXPECT_NEAR(horizon.r, Bytes(0.2f), 3);
+  EXPECT_NEAR(horizon.g, Bytes(0.4f), 3);
+  EXPECT_NEAR(horizon.b, Bytes(0.6f), 3);
 
   const Rgb centre = At(f, kWidth / 2, kHeight / 2);
   EXPECT_GT(centre.r, 200);
@@ -67,6 +68,21 @@ TEST_F(Scene, BackgroundAndTheNearerBoxHidesTheFartherOne) {
   const Rgb beside = At(f, kWidth / 2 + 45, kHeight / 2);
   EXPECT_GT(beside.g, 150);
   EXPECT_LT(beside.r, 30);
+}
+
+TEST_F(Scene, TheSkyDeepensUpwardAndDarkensBelowTheHorizon) {
+  const auto f = Draw();
+  const Rgb horizon = At(f, kWidth / 2, kHeight / 2), top = At(f, kWidth / 2, kHeight - 1), low = At(f, kWidth / 2, 0);
+  EXPECT_LT(top.r, horizon.r - 10);
+  EXPECT_LT(top.g, horizon.g - 10);
+  EXPECT_GE(top.b, horizon.b - 3) << "deeper, not greyer";
+  EXPECT_LT(low.g, horizon.g);
+  // Fog tints the horizon toward its colour, so far shapes melt into the sky.
+  auto& fog = eng::RenderSettings::Get(tw.w());
+  fog.fog = true;
+  fog.fogColor = {1, 1, 1, 1};
+  const Rgb misty = At(Draw(), kWidth / 2, kHeight / 2);
+  EXPECT_GT(misty.r, horizon.r + 60);
 }
 
 TEST_F(Scene, ObjectsFollowTheirParentsTransform) {

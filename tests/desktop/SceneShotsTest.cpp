@@ -156,7 +156,9 @@ TEST_F(SceneShots, GameplayShowsTheWorldUnderItsSky) {
   bool skySeen = false;
   for (int x = 0; x < kWidth && !skySeen; x += 4) {
     const auto* p = f.at(x, kHeight - 100);
-    skySeen = std::abs(p[0] - sky.r * 255) < 3 && std::abs(p[1] - sky.g * 255) < 3 && std::abs(p[2] - sky.b * 255) < 3;
+    // The sky's gradient starts from the camera's background at the horizon.
+    skySeen = std::abs(p[0] - sky.r * 255) < 40 && std::abs(p[1] - sky.g * 255) < 40 &&
+              std::abs(p[2] - sky.b * 255) < 40 && p[2] >= p[0];
   }
   EXPECT_TRUE(skySeen);
 }

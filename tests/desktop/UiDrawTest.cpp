@@ -53,7 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"top 0.25", FillMethod::Vertical, 1, 0.25f, {160, 160}, {160, 120}},
                       // Radial from the top, clockwise: a quarter is the upper right.
                       FillCase{"radial 0.25", FillMethod::Radial360, 0, 0.25f, {190, 150}, {130, 150}},
-                      FillCase{"radial 0.6", FillMethod::Radial360, 0, 0.6f, {140, 90}, {130, 150}}),
+                      FillCase{"radial 0.6", FillMethod::Radial360, 0, 0.6f, {140, 90}, {130, 150}},
+                      // From where the image says: a quarter from the right is the lower right.
+                      FillCase{"radial from the right", FillMethod::Radial360, 1, 0.25f, {190, 90}, {190, 150}},
+                      FillCase{"radial from the bottom", FillMethod::Radial360, 2, 0.25f, {130, 90}, {190, 90}}),
     [](const auto& info) {
       std::string n = info.param.name;
       for (char& ch : n)
@@ -66,11 +69,13 @@ struct LookCase {
   const char* sprite;
   eng::Color tint;
   eng::gl::SpriteShape shape;
-  bool ownColour;  // drawn in the sprite's own colour rather than the tint
+  bool ownColour;        // drawn in the sprite's own colour rather than the tint
+  bool picture = false;  // an icon font picture rather than the shape alone
 };
 
 void PrintTo(const LookCase& c, std::ostream* os) {
-  caseprint::Fields(os, "name", c.name, "sprite", c.sprite, "tint", c.tint, "shape", c.shape, "ownColour", c.ownColour);
+  caseprint::Fields(os, "name", c.name, "sprite", c.sprite, "tint", c.tint, "shape", c.shape, "ownColour", c.ownColour,
+                    "picture", c.picture);
 }
 
 class SpriteLook : public ::testing::TestWithParam<LookCase> {};
@@ -80,6 +85,7 @@ TEST_P(SpriteLook, ShapeByNameAndWhoseColour) {
   const LookCase& c = GetParam();
   const auto look = eng::gl::LookForSprite(c.sprite);
   EXPECT_EQ(look.shape, c.shape);
+  EXPECT_EQ(look.glyph != nullptr, c.picture);
   const eng::Color drawn = eng::gl::ImageColor(look, c.tint);
   if (!c.ownColour) {
     EXPECT_EQ(drawn, c.tint);
@@ -92,14 +98,17 @@ TEST_P(SpriteLook, ShapeByNameAndWhoseColour) {
 using eng::gl::SpriteShape;
 INSTANTIATE_TEST_SUITE_P(
     Table, SpriteLook,
-    ::testing::Values(LookCase{"no_sprite", "", eng::Color::White(), SpriteShape::Rectangle, false},
-                      LookCase{"tinted_background", "bg_menu", {0.5f, 0.7f, 0.9f, 1}, SpriteShape::Rectangle, false},
-                      LookCase{"tinted_icon", "icon_gem", {0.2f, 0.8f, 1, 1}, SpriteShape::Ellipse, false},
-                      LookCase{"button", "button_green", eng::Color::White(), SpriteShape::Rounded, true},
-                      LookCase{"joystick", "joystick_base", eng::Color::White(), SpriteShape::Ellipse, true},
-                      LookCase{"joystick_faded", "joystick_base", {1, 1, 1, 0.5f}, SpriteShape::Ellipse, true},
-                      LookCase{"picture", "Act3Picture", eng::Color::White(), SpriteShape::Rounded, true},
-                      LookCase{"picture_tinted", "Act3Picture", {1, 0.5f, 0.5f, 1}, SpriteShape::Rounded, false}),
+    ::testing::Values(
+        LookCase{"no_sprite", "", eng::Color::White(), SpriteShape::Rectangle, false},
+        LookCase{"tinted_background", "bg_menu", {0.5f, 0.7f, 0.9f, 1}, SpriteShape::Rectangle, false},
+        LookCase{"tinted_gem", "icon_gem", {0.2f, 0.8f, 1, 1}, SpriteShape::Rectangle, false, true},
+        LookCase{"gift_by_what_it_gives", "DailyGift1", eng::Color::White(), SpriteShape::Rectangle, true, true},
+        LookCase{"settings_badge", "icon_settings", {0.4f, 0.4f, 0.5f, 1}, SpriteShape::Ellipse, false, true},
+        LookCase{"button", "button_green", eng::Color::White(), SpriteShape::Rounded, true},
+        LookCase{"joystick", "joystick_base", eng::Color::White(), SpriteShape::Ellipse, true},
+        LookCase{"joystick_faded", "joystick_base", {1, 1, 1, 0.5f}, SpriteShape::Ellipse, true},
+        LookCase{"picture", "Act3Picture", eng::Color::White(), SpriteShape::Rounded, true},
+        LookCase{"picture_tinted", "Act3Picture", {1, 0.5f, 0.5f, 1}, SpriteShape::Rounded, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpriteLooks, UnknownPicturesGetColoursOfTheirOwn) {

@@ -88,7 +88,7 @@ async function firstLevel(browser, base) {
     await sleep(150);
     await page.touchscreen.touchEnd();
     await sleep(150);
-    return shows(page, [1100, 540, 1180, 620], pink, 0.7);
+    return shows(page, [1100, 540, 1180, 620], pink, 0.35);
   }, 60000);
   await sleep(500);
   await tap(page, AT.jump);

@@ -131,41 +131,49 @@ struct SectorLook {
   const char* label;  // a number, or a text key for the named prizes
   bool translated;
   Color color;
+  const char* picture;  // the prize's picture; null for the sector that gives nothing
 };
 // In wheel order from 0°, as the prize table places them.
 const std::array<SectorLook, SpinningWheelController::kSectors> kSectorLooks = {{
-    {"25", false, {0.25f, 0.55f, 0.95f, 1}},
-    {"ENERGYPRIZE", true, {0.25f, 0.8f, 0.35f, 1}},
-    {"50", false, {0.6f, 0.35f, 0.9f, 1}},
-    {"RETRYPRIZE", true, {0.95f, 0.55f, 0.15f, 1}},
-    {"75", false, {0.95f, 0.8f, 0.15f, 1}},
-    {"", false, {0.45f, 0.45f, 0.5f, 1}},
+    {"25", false, {0.25f, 0.55f, 0.95f, 1}, "prize_gem"},
+    {"ENERGYPRIZE", true, {0.25f, 0.8f, 0.35f, 1}, "prize_energy"},
+    {"50", false, {0.6f, 0.35f, 0.9f, 1}, "prize_gem"},
+    {"RETRYPRIZE", true, {0.95f, 0.55f, 0.15f, 1}, "prize_retry"},
+    {"75", false, {0.95f, 0.8f, 0.15f, 1}, "prize_gem"},
+    {"", false, {0.45f, 0.45f, 0.5f, 1}, nullptr},
 }};
 
 void BuildWheelFace(GameObject& parent, SpinningWheelController& wheel) {
   constexpr float kRadius = 210;
   constexpr Vec2 kWheelAt{-180, -70};
+  constexpr float kSector = static_cast<float>(SpinningWheelController::kSectorDegrees);
   ui::Decoration(parent, "Rim", ui::Centered(kWheelAt, {2 * kRadius + 30, 2 * kRadius + 30}), {0.95f, 0.9f, 0.8f, 1},
                  "wheel");
   GameObject* disc = &ui::Decoration(parent, "Wheel", ui::Centered(kWheelAt, {2 * kRadius, 2 * kRadius}),
                                      {0.2f, 0.15f, 0.35f, 1}, "wheel")
                           ->gameObject();
   auto* face = disc->AddComponent<WheelFace>();
-  constexpr int kDotsPerSector = 6;
-  constexpr float kStep = static_cast<float>(SpinningWheelController::kSectorDegrees) / kDotsPerSector;
   for (int s = 0; s < SpinningWheelController::kSectors; ++s) {
     const SectorLook& look = kSectorLooks[static_cast<std::size_t>(s)];
-    const float start = static_cast<float>(s * SpinningWheelController::kSectorDegrees);
-    for (int d = 0; d < kDotsPerSector; ++d) {
-      eng::Image* dot = ui::Decoration(*disc, "Dot", ui::Centered({0, 0}, {54, 54}), look.color, "dot");
-      face->marks.push_back({dot->gameObject().GetComponent<eng::UIRect>(), start + kStep * (d + 0.5f), kRadius - 30});
-      eng::Image* inner = ui::Decoration(*disc, "Fill", ui::Centered({0, 0}, {44, 44}), look.color, "dot");
-      face->marks.push_back(
-          {inner->gameObject().GetComponent<eng::UIRect>(), start + kStep * (d + 0.5f), kRadius - 78});
-    }
+    const float start = static_cast<float>(s) * kSector;
+    // A slice of the disc from the sector's first edge, clockwise; it turns
+    // with the wheel (a positive z turn is counter-clockwise on screen).
+    eng::Image* slice =
+        ui::Decoration(*disc, "Sector", ui::Centered({0, 0}, {2 * kRadius - 8, 2 * kRadius - 8}), look.color, "wheel");
+    slice->type = eng::ImageType::Filled;
+    slice->fillMethod = eng::FillMethod::Radial360;
+    slice->SetFillAmount(kSector / 360);
+    slice->transform().SetLocalEulerAngles({0, 0, -start});
     // White pegs mark the sector edges.
     eng::Image* peg = ui::Decoration(*disc, "Peg", ui::Centered({0, 0}, {16, 16}), Color::White(), "dot");
     face->marks.push_back({peg->gameObject().GetComponent<eng::UIRect>(), start, kRadius - 8});
+    if (look.picture) {
+      // Upright when its sector stands under the pointer.
+      eng::Image* picture =
+          ui::Decoration(*disc, "PrizePicture", ui::Centered({0, 0}, {70, 70}), Color::White(), look.picture);
+      picture->transform().SetLocalEulerAngles({0, 0, -(start + kSector / 2)});
+      face->marks.push_back({picture->gameObject().GetComponent<eng::UIRect>(), start + kSector / 2, kRadius - 62});
+    }
     eng::Text* name = ui::Label(*disc, "Prize", ui::Centered({0, 0}, {110, 44}), look.label, look.translated ? 18 : 34);
     name->color = Color::White();
     name->bold = true;
@@ -173,7 +181,7 @@ void BuildWheelFace(GameObject& parent, SpinningWheelController& wheel) {
       ui::Translate(name, look.label);
       wheel.RewardText.emplace_back(name);
     }
-    face->marks.push_back({name->gameObject().GetComponent<eng::UIRect>(), start + 30, kRadius - 128});
+    face->marks.push_back({name->gameObject().GetComponent<eng::UIRect>(), start + kSector / 2, kRadius - 135});
   }
   ui::Decoration(*disc, "Hub", ui::Centered({0, 0}, {70, 70}), palette::kAmber, "dot");
   eng::Text* pointer =

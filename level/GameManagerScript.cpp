@@ -518,7 +518,13 @@ void GameManagerScript::CamTwist() { StartSeq(CelebrationCamStory()); }
 
 eng::Seq GameManagerScript::CelebrationStoryNoDance() {
   co_await eng::Wait(2);
-  if (const eng::Template* t = Template("LevelCompletedVFX")) world().Instantiate(*t);
+  // The stars and confetti go up over the player, wherever the level ended.
+  if (const eng::Template* t = Template("LevelCompletedVFX")) {
+    if (currentPlayer)
+      world().Instantiate(*t, currentPlayer->transform().position(), eng::Quat::Identity());
+    else
+      world().Instantiate(*t);
+  }
   PlayClip("lvlcomplete");
   MediumPulse();
   co_await eng::Wait(4);

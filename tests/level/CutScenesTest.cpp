@@ -94,6 +94,19 @@ TEST(CutScenes, TheCelebrationSwayParentsTheCameraToTheTurningHolder) {
   EXPECT_NEAR(eng::DeltaAngle(yaw, holder->localEulerAngles().y), 3, 0.1f);
 }
 
+// The win's stars and confetti go up where the player ended the level, not
+// at the middle of the scene.
+TEST(CutScenes, TheCelebrationsConfettiGoesUpOverThePlayer) {
+  Cuts c;
+  const eng::Vec3 at{18, 0, -11};
+  c.gm->Player()->transform().SetPosition(at);
+  c.gm->CelebrationStart();
+  c.g.Seconds(2.1);
+  eng::GameObject* vfx = c.g.Find("LevelCompletedVFX(Clone)");
+  ASSERT_NE(vfx, nullptr);
+  EXPECT_LT(eng::Distance(vfx->transform().position(), at), 0.01f);
+}
+
 TEST(CutScenes, AnOpeningCutScenePlaysFadesAndThenStartsTheActivity) {
   GameplayWorld g;
   GameManagerScript& gm = g.Open(0, 0, 3);

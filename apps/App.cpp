@@ -7,6 +7,7 @@
 #include "platform/ads/AdNetwork.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/HttpBatchSink.h"
+#include "platform/engine/FrameTimes.h"
 #include "platform/headless/HeadlessDevices.h"
 #include "platform/net/Http.h"
 #include "platform/system/System.h"
@@ -67,6 +68,9 @@ void App::ConfigureServices() {
     system->SetSetting("ad-config-url", options_.adConfigUrl);
     system->SetSetting("internet-check-url", options_.internetCheckUrl);
     system->SetSetting("dev", options_.dev ? "1" : "");
+  }
+  eng::FrameTimesOf(*world_).SetReporting(options_.frameTimes);
+  if (eng::LocalSystem* system = eng::LocalSystemOf(*world_)) {
     system->SetInstalled({options_.installedApps.begin(), options_.installedApps.end()});
   }
   eng::AnalyticsPlatform& analytics = eng::AnalyticsOf(*world_);
@@ -111,6 +115,7 @@ double App::frameDt() const {
 }
 
 void App::Step(double dt) {
+  frameStart_ = std::chrono::steady_clock::now();
   world_->Tick(dt);
   services_.audio->Update(dt);
   input_.EndFrame();
@@ -119,9 +124,15 @@ void App::Step(double dt) {
   prefs_->Save();
 }
 
+void App::FrameDone() {
+  const std::chrono::duration<double, std::milli> work = std::chrono::steady_clock::now() - frameStart_;
+  eng::FrameTimesOf(*world_).Add(work.count());
+}
+
 void App::StepUnpaced() {
   const double dt = frameDt();
   Step(dt);
+  FrameDone();
   pacer_.FrameDone(dt);
 }
 

@@ -3,6 +3,7 @@
 // the tests all run the game through this one class.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -39,7 +40,8 @@ struct AppOptions {
   std::string analyticsUrl;
   // Package ids the device reports as installed (cross promotion).
   std::vector<std::string> installedApps;
-  bool dev = false;  // the developer's ad test panel
+  bool dev = false;         // the developer's panel: ad tests and frame times
+  bool frameTimes = false;  // "frame_times" events with the frames' percentiles
 };
 
 // Fans events out to the printer (if any) and keeps them for `expect`.
@@ -73,6 +75,9 @@ class App {
   void Boot();
   // One frame of `dt` seconds of real time.
   void Step(double dt);
+  // The frame begun by the last Step is done (drawn and shown, where
+  // there is a window): its work time goes to the frame times.
+  void FrameDone();
   // One frame of an unpaced run (a script, --seconds): as fast as the
   // machine goes, but never ahead of real time while a web request is
   // pending (NetworkPacer).
@@ -82,6 +87,7 @@ class App {
   void Run(double seconds);
 
   double frameDt() const;
+  const AppOptions& options() const { return options_; }
   eng::World& world() { return *world_; }
   eng::Input& input() { return input_; }
   eng::Screen& screen() { return screen_; }
@@ -121,4 +127,5 @@ class App {
   std::unique_ptr<eng::World> world_;
   std::unique_ptr<eng::UiEvents> ui_;
   NetworkPacer pacer_;
+  std::chrono::steady_clock::time_point frameStart_;
 };

@@ -6,8 +6,10 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <thread>
+#include <utility>
 
 #include "apps/App.h"
 #include "apps/Driver.h"
@@ -58,7 +60,11 @@ class DesktopLoop {
   void DrawAndPresent() {
     Draw();
     window_.Present();
+    if (afterFirstFrame_) std::exchange(afterFirstFrame_, nullptr)();
   }
+
+  // Runs `fn` once, as soon as the first frame is on the screen.
+  void AfterFirstFrame(std::function<void()> fn) { afterFirstFrame_ = std::move(fn); }
 
   // Draws the current state and saves it before presenting it.
   bool Shot(const std::string& path, std::string& error) {
@@ -86,20 +92,26 @@ class DesktopLoop {
   eng::gl::Renderer& renderer_;
   desk::InputMapper mapper_;
   Clock::time_point next_ = Clock::now();
+  std::function<void()> afterFirstFrame_;
 };
 
 // The real devices for the lifetime of the window, headless ones after.
 class RealDevices {
  public:
   explicit RealDevices(App& app) : app_(app), haptics_(*app.world().services().haptics) {
-    std::string error;
-    audio_ = desk::MixerAudio::Open(app.clips(), app.audio(), error);
-    if (audio_)
-      app.SetAudio(audio_.get());
-    else
-      app.log().Info("audio: no sound device (" + error + "); running silently");
     app.SetHaptics(&haptics_);
     if (eng::LocalSystem* system = eng::LocalSystemOf(app.world())) system->SetOpener(desk::OpenWithSystem);
+  }
+  // Probing the sound devices takes tens of milliseconds (more on a machine
+  // without sound), so it waits until the first frame is shown; the start
+  // scene plays no sound before then.
+  void OpenAudio() {
+    std::string error;
+    audio_ = desk::MixerAudio::Open(app_.clips(), app_.audio(), error);
+    if (audio_)
+      app_.SetAudio(audio_.get());
+    else
+      app_.log().Info("audio: no sound device (" + error + "); running silently");
   }
   ~RealDevices() {
     if (eng::LocalSystem* system = eng::LocalSystemOf(app_.world())) system->SetOpener({});
@@ -132,6 +144,7 @@ int PlayScript(App& app, DesktopLoop& loop, const std::string& path) {
   driver.SetFrameHook([&] {
     loop.PumpEvents(false);
     loop.DrawAndPresent();
+    app.FrameDone();
     loop.Pace();
   });
   StdoutPrinter bootPrinter;
@@ -144,6 +157,9 @@ int PlayScript(App& app, DesktopLoop& loop, const std::string& path) {
 void Play(App& app, DesktopLoop& loop, double seconds) {
   // The player closes an ad; only a script lets ads close themselves.
   if (auto* ads = dynamic_cast<eng::SimulatedAds*>(&eng::AdsOf(app.world()))) ads->SetAutoClose(false);
+  // Asked for frame times, the window prints the event stream they are in.
+  StdoutPrinter printer;
+  if (app.options().frameTimes) app.events().SetPrinter(&printer);
   app.Boot();
   auto last = Clock::now();
   const auto start = last;
@@ -156,8 +172,10 @@ void Play(App& app, DesktopLoop& loop, double seconds) {
     loop.PumpEvents(true);
     app.Step(dt > 0 ? dt : app.frameDt());
     loop.DrawAndPresent();
+    app.FrameDone();
     loop.Pace();
   }
+  app.events().SetPrinter(nullptr);
 }
 
 }  // namespace
@@ -184,6 +202,12 @@ int RunDesktop(App& app, const std::optional<std::string>& script, double second
   }
   RealDevices devices(app);
   DesktopLoop loop(app, *window, *renderer);
+  // What would hold up the first frame waits until it is shown: the sound
+  // devices, and the shader variants the levels will need.
+  loop.AfterFirstFrame([&] {
+    devices.OpenAudio();
+    renderer->WarmUp(window->drawableSize());
+  });
   loop.SyncScreen();
   if (script) return PlayScript(app, loop, *script);
   Play(app, loop, seconds);

@@ -84,7 +84,14 @@ class WebLoop {
     if (eng::web::PageHeld()) return eng::web::PersistSoon();
     input_.Apply(app_.input());
     app_.Step(dt > 0 ? dt : app_.frameDt());
+    // Once the first screen is up: the shader variants the levels will
+    // need, in a pixel this frame's draw clears.
+    if (drawn_ && !warm_) {
+      renderer_->WarmUp(size.pixels);
+      warm_ = true;
+    }
     renderer_->Draw(app_.world(), app_.ui(), size.pixels);
+    app_.FrameDone();
     if (!drawn_) eng::web::FirstFrameDrawn();
     drawn_ = true;
     PersistWhenSaved();
@@ -113,6 +120,7 @@ class WebLoop {
   eng::web::WebInput input_;
   double last_;
   bool drawn_ = false;
+  bool warm_ = false;  // the renderer's variants are built
   std::filesystem::file_time_type lastSaved_{};
 };
 
@@ -139,9 +147,10 @@ int RunDesktop(App& app, const std::optional<std::string>& script, double) {
   }
   // The player closes an ad, as in the desktop window.
   if (auto* ads = dynamic_cast<eng::SimulatedAds*>(&eng::AdsOf(app.world()))) ads->SetAutoClose(false);
-  // `events=1` prints the event stream on the console, for checks of the page.
+  // `events=1` prints the event stream on the console, for checks of the
+  // page; so does `frame-times`, whose events are in it.
   static StdoutPrinter printer;
-  if (eng::web::QueryValue("events") == "1") app.events().SetPrinter(&printer);
+  if (eng::web::QueryValue("events") == "1" || app.options().frameTimes) app.events().SetPrinter(&printer);
   ApplyLanguageOption(app);
   // The loop outlives main(): the page keeps running after it returns.
   auto* loop = new WebLoop(app, std::move(renderer));

@@ -8,7 +8,7 @@
 //   hoofbeat [--headless] [--script FILE|-] [--seconds S] [--data-dir DIR]
 //            [--seed N] [--clock "MM/dd/yyyy HH:mm:ss"] [--scene N] [--log]
 //            [--ad-config-url URL] [--internet-check-url URL] [--analytics-url URL]
-//            [--installed PACKAGE]... [--dev]
+//            [--installed PACKAGE]... [--dev] [--frame-times]
 //   hoofbeat --headless --autoplay [--episodes A-B] [--seed N] [--data-dir DIR]
 #include <algorithm>
 #include <cctype>
@@ -38,7 +38,7 @@ constexpr const char* kUsage =
     "usage: hoofbeat [--headless] [--script FILE|-] [--seconds S] [--data-dir DIR]\n"
     "                [--seed N] [--clock \"MM/dd/yyyy HH:mm:ss\"] [--scene N] [--log]\n"
     "                [--ad-config-url URL] [--internet-check-url URL] [--analytics-url URL]\n"
-    "                [--installed PACKAGE]... [--dev]\n"
+    "                [--installed PACKAGE]... [--dev] [--frame-times]\n"
     "       hoofbeat --headless --autoplay [--episodes A-B] [--seed N] [--data-dir DIR]\n";
 
 constexpr const char* kHelp =
@@ -65,7 +65,8 @@ constexpr const char* kHelp =
     "  --analytics-url URL  also post the analytics events to URL, in batches\n"
     "                       (each URL: https, or http to this machine)\n"
     "  --installed PACKAGE  report PACKAGE as an installed app (repeatable)\n"
-    "  --dev                show the developer's ad test panel\n"
+    "  --dev                show the developer's panel (ad tests, frame times)\n"
+    "  --frame-times        print frame-time percentiles (frame_times events)\n"
     "  --autoplay           the bot plays the campaign from the menu with a player's\n"
     "                       inputs, one line per level, then a summary (exit 0 when\n"
     "                       every level was won)\n"
@@ -155,6 +156,7 @@ void RunRealTime(App& app) {
   while (!app.world().quitRequested()) {
     const double dt = app.frameDt();
     app.Step(dt);
+    app.FrameDone();
     std::cout.flush();
     next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dt));
     std::this_thread::sleep_until(next);
@@ -226,6 +228,8 @@ int main(int argc, char** argv) {
         if (autoplay) autoplay = episodes;
       } else if (a == "--dev") {
         options.dev = true;
+      } else if (a == "--frame-times") {
+        options.frameTimes = true;
       } else if (a == "--log") {
         options.echoLog = true;
       } else if (a == "--help" || a == "-h") {

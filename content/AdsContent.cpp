@@ -16,6 +16,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "analytics/UnicornAnalyticsManager.h"
 #include "analytics/VeskAnalysisManager.h"
+#include "content/FrameTimesReadout.h"
 #include "content/GameplayUi.h"
 #include "content/Palette.h"
 #include "core/GameConstants.h"
@@ -282,7 +283,7 @@ void AddAdTestPanel(GameObject& testButtons) {
       {"BackScene", &TESTING::backScene},
       {"ShiftScene", &TESTING::shiftScene},
   };
-  constexpr float kTopRow = 264, kRowStep = 48;
+  constexpr float kTopRow = 272, kRowStep = 46;  // room for the reward and frame-time lines below
   int i = 0;
   const auto place = [&](const char* name) {
     const int row = i / 2;
@@ -304,6 +305,10 @@ void AddAdTestPanel(GameObject& testButtons) {
   auto* hook = rewardLine->gameObject().AddComponent<PluginCallBackTest>();
   hook->reward = rewardLine;
   hook->noVideoDialog = w.resources().LoadTemplate("Templates/NoVideoAlert");
+
+  // The recent frames' times, for measuring a screen or level by eye.
+  eng::Text* frames = ui::Label(*panel, "FrameTimes", ui::Centered({0, rewardRow - 40}, {530, 36}), "", 20);
+  panel->AddComponent<FrameTimesReadout>()->line = frames;
 }
 
 void AddAdsCalling(GameObject& screen, bool showBanner, std::optional<AdConstants::States> moment) {

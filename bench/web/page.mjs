@@ -117,7 +117,7 @@ async function battle(browser, base) {
   const store = {EPISODE: 0, CurrentActivity: 4, ACTLOCKS0: 4, CurrentTut: 5, SKINS0: 1};
   const {context, page} = await openWithStore(browser, base, store, "scene=2", instrument);
   // The opening cut scene, then the objective panel: its Play starts the duel.
-  await until("the level's Play", () => shows(page, [700, 500, 820, 560], green, 0.8), 30000);
+  await until("the level's Play", () => shows(page, [700, 548, 820, 562], green, 0.8), 30000);
   await page.touchscreen.tap(760, 530);
   await sleep(2000);
   const times = await frameTimes(page, 8);

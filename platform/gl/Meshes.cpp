@@ -7,9 +7,6 @@ namespace eng::gl {
 
 namespace {
 
-constexpr int kSegments = 32;  // around the vertical axis
-constexpr int kRings = 16;     // pole to pole on a sphere
-
 void AddQuad(MeshData& m, Vec3 center, Vec3 u, Vec3 v, Vec3 normal) {
   const auto base = static_cast<std::uint32_t>(m.vertices.size());
   m.vertices.push_back({center - u - v, normal, {0, 0}});
@@ -34,32 +31,32 @@ struct ProfilePoint {
   float radius, y, nr, ny;
 };
 
-void AddRevolved(MeshData& m, const std::vector<ProfilePoint>& profile) {
+void AddRevolved(MeshData& m, const std::vector<ProfilePoint>& profile, int segments) {
   const auto base = static_cast<std::uint32_t>(m.vertices.size());
   for (std::size_t i = 0; i < profile.size(); ++i) {
     const ProfilePoint& p = profile[i];
-    for (int s = 0; s <= kSegments; ++s) {
-      const float a = 2 * kPi * static_cast<float>(s) / kSegments;
+    for (int s = 0; s <= segments; ++s) {
+      const float a = 2 * kPi * static_cast<float>(s) / segments;
       const float c = std::cos(a), sn = std::sin(a);
       m.vertices.push_back(
           {{p.radius * c, p.y, p.radius * sn},
            Vec3{p.nr * c, p.ny, p.nr * sn}.Normalized(),
-           {static_cast<float>(s) / kSegments, static_cast<float>(i) / static_cast<float>(profile.size() - 1)}});
+           {static_cast<float>(s) / segments, static_cast<float>(i) / static_cast<float>(profile.size() - 1)}});
     }
   }
-  AddGridIndices(m, base, kSegments, static_cast<int>(profile.size()) - 1);
+  AddGridIndices(m, base, segments, static_cast<int>(profile.size()) - 1);
 }
 
-void AddDisc(MeshData& m, float y, float radius, float ny) {
+void AddDisc(MeshData& m, float y, float radius, float ny, int segments) {
   const auto center = static_cast<std::uint32_t>(m.vertices.size());
   m.vertices.push_back({{0, y, 0}, {0, ny, 0}, {0.5f, 0.5f}});
-  for (int s = 0; s <= kSegments; ++s) {
-    const float a = 2 * kPi * static_cast<float>(s) / kSegments;
+  for (int s = 0; s <= segments; ++s) {
+    const float a = 2 * kPi * static_cast<float>(s) / segments;
     m.vertices.push_back({{radius * std::cos(a), y, radius * std::sin(a)},
                           {0, ny, 0},
                           {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)}});
   }
-  for (std::uint32_t s = 0; s < kSegments; ++s)
+  for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s)
     m.indices.insert(m.indices.end(), {center, center + 1 + s, center + 2 + s});
 }
 
@@ -84,36 +81,36 @@ MeshData Box() {
   return m;
 }
 
-MeshData Sphere() {
+MeshData Sphere(MeshDetail d) {
   MeshData m;
   std::vector<ProfilePoint> profile;
-  AppendArc(profile, 0.5f, 0, kPi, 0, kRings);
-  AddRevolved(m, profile);
+  AppendArc(profile, 0.5f, 0, kPi, 0, d.rings);
+  AddRevolved(m, profile, d.segments);
   return m;
 }
 
-MeshData Capsule() {
+MeshData Capsule(MeshDetail d) {
   MeshData m;
   std::vector<ProfilePoint> profile;
-  AppendArc(profile, 0.5f, -0.5f, kPi, kPi / 2, kRings / 2);
-  AppendArc(profile, 0.5f, 0.5f, kPi / 2, 0, kRings / 2);
-  AddRevolved(m, profile);
+  AppendArc(profile, 0.5f, -0.5f, kPi, kPi / 2, d.rings / 2);
+  AppendArc(profile, 0.5f, 0.5f, kPi / 2, 0, d.rings / 2);
+  AddRevolved(m, profile, d.segments);
   return m;
 }
 
-MeshData Cylinder() {
+MeshData Cylinder(MeshDetail d) {
   MeshData m;
-  AddRevolved(m, {{0.5f, -1, 1, 0}, {0.5f, 1, 1, 0}});
-  AddDisc(m, 1, 0.5f, 1);
-  AddDisc(m, -1, 0.5f, -1);
+  AddRevolved(m, {{0.5f, -1, 1, 0}, {0.5f, 1, 1, 0}}, d.segments);
+  AddDisc(m, 1, 0.5f, 1, d.segments);
+  AddDisc(m, -1, 0.5f, -1, d.segments);
   return m;
 }
 
-MeshData Cone() {
+MeshData Cone(MeshDetail d) {
   MeshData m;
   // The side's normal leans up by the slope: radius 0.5 over height 1.
-  AddRevolved(m, {{0.5f, -0.5f, 1, 0.5f}, {0, 0.5f, 1, 0.5f}});
-  AddDisc(m, -0.5f, 0.5f, -1);
+  AddRevolved(m, {{0.5f, -0.5f, 1, 0.5f}, {0, 0.5f, 1, 0.5f}}, d.segments);
+  AddDisc(m, -0.5f, 0.5f, -1, d.segments);
   return m;
 }
 
@@ -137,23 +134,23 @@ void OrientOutwards(MeshData& m) {
 
 }  // namespace
 
-MeshData BuildPrimitive(Primitive p) {
+MeshData BuildPrimitive(Primitive p, MeshDetail detail) {
   MeshData m;
   switch (p) {
     case Primitive::Box:
       m = Box();
       break;
     case Primitive::Sphere:
-      m = Sphere();
+      m = Sphere(detail);
       break;
     case Primitive::Capsule:
-      m = Capsule();
+      m = Capsule(detail);
       break;
     case Primitive::Cylinder:
-      m = Cylinder();
+      m = Cylinder(detail);
       break;
     case Primitive::Cone:
-      m = Cone();
+      m = Cone(detail);
       break;
     case Primitive::Plane:
       m = Plane();

@@ -23,8 +23,17 @@ struct MeshData {
   std::vector<std::uint32_t> indices;
 };
 
+// How finely round primitives are cut: around the vertical axis, and pole
+// to pole on a sphere (a capsule's two caps share them).
+struct MeshDetail {
+  int segments = 32, rings = 16;
+};
+// Enough for a shadow, whose edge is filtered soft anyway: a quarter of
+// the full detail's vertices.
+inline constexpr MeshDetail kShadowDetail{16, 8};
+
 // Triangles are wound so that cross(b - a, c - a) points out of the surface.
-MeshData BuildPrimitive(Primitive p);
+MeshData BuildPrimitive(Primitive p, MeshDetail detail = {});
 
 // A mesh on the GPU: position (0), normal (1), uv (2).
 class GpuMesh {

@@ -74,6 +74,10 @@ void ParticleBatch::DrawScene(const World& world, const ParticleView& view) {
   // See-through particles cover each other far to near.
   auto depth = [&](const Instance& i) { return Distance({i.x, i.y, i.z}, view.eye); };
   std::sort(alpha_.begin(), alpha_.end(), [&](const Instance& a, const Instance& b) { return depth(a) > depth(b); });
+  SubmitScene(view);
+}
+
+void ParticleBatch::SubmitScene(const ParticleView& view) {
   all_ = alpha_;
   all_.insert(all_.end(), additive_.begin(), additive_.end());
 
@@ -112,6 +116,10 @@ void ParticleBatch::DrawScreen(const World& world, Vec2 pixels) {
       into.push_back(InstanceOf(*fx, p, {centre.x + p.position.x * scale, centre.y + p.position.y * scale, 0}, scale));
   }
   if (alpha_.empty() && additive_.empty()) return;
+  SubmitScreen(pixels);
+}
+
+void ParticleBatch::SubmitScreen(Vec2 pixels) {
   all_ = alpha_;
   all_.insert(all_.end(), additive_.begin(), additive_.end());
   glUseProgram(program_.get());
@@ -125,6 +133,14 @@ void ParticleBatch::DrawScreen(const World& world, Vec2 pixels) {
   DrawRange(0, static_cast<GLsizei>(alpha_.size()), false);
   DrawRange(static_cast<GLint>(alpha_.size()), static_cast<GLsizei>(additive_.size()), true);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void ParticleBatch::WarmUp(const ParticleView& view, Vec2 pixels) {
+  const Instance one{0, 0, 0, 8, 1, 1, 1, 1, 0, 0};  // wide enough to cover the pixel
+  alpha_ = {one};
+  additive_ = {one};
+  SubmitScene(view);
+  SubmitScreen(pixels);
 }
 
 void ParticleBatch::Upload(const std::vector<Instance>& all) {

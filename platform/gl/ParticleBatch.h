@@ -31,6 +31,9 @@ class ParticleBatch {
   void DrawScene(const World& world, const ParticleView& view);
   // The particles of UI effects, over the interface.
   void DrawScreen(const World& world, Vec2 pixels);
+  // Draws one particle of each blend in the scene and over the interface,
+  // so the driver has built their shader variants (Renderer::WarmUp).
+  void WarmUp(const ParticleView& view, Vec2 pixels);
 
   // Ten floats a particle: centre, size, colour, angle, shape.
   struct Instance {
@@ -38,6 +41,8 @@ class ParticleBatch {
   };
 
  private:
+  void SubmitScene(const ParticleView& view);
+  void SubmitScreen(Vec2 pixels);
   void Upload(const std::vector<Instance>& all);
   void DrawRange(GLint first, GLsizei count, bool additive);
 

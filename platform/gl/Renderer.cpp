@@ -60,8 +60,9 @@ std::unique_ptr<Renderer> Renderer::Create(const FontFiles& fonts, std::string& 
   std::unique_ptr<Renderer> r(new Renderer());
   r->text_ = TextCache::Open(fonts, error);
   if (!r->text_) return nullptr;
-  r->sceneProgram_ = BuildProgram(kSceneVertex, kSceneFragment, error);
-  if (!r->sceneProgram_) return error = "scene shader: " + error, nullptr;
+  for (int shadowed = 0; shadowed < 2; ++shadowed)
+    if (!r->scenePasses_[shadowed].Build(SceneFragment(shadowed != 0), error))
+      return error = "scene shader: " + error, nullptr;
   r->uiProgram_ = BuildProgram(kUiVertex, kUiFragment, error);
   if (!r->uiProgram_) return error = "UI shader: " + error, nullptr;
   r->skyProgram_ = BuildProgram(kSkyVertex, kSkyFragment, error);
@@ -69,38 +70,20 @@ std::unique_ptr<Renderer> Renderer::Create(const FontFiles& fonts, std::string& 
   if (!r->shadowMap_.Create(error)) return error = "shadow map: " + error, nullptr;
   if (!r->particles_.Create(error)) return error = "particle shader: " + error, nullptr;
 
-  const GLuint sp = r->sceneProgram_.get();
-  auto s = [sp](const char* n) { return glGetUniformLocation(sp, n); };
-  r->su_ = {s("uModel"),
-            s("uViewProjection"),
-            s("uNormalMatrix"),
-            s("uColor"),
-            s("uLightDirection"),
-            s("uLightColor"),
-            s("uAmbient"),
-            s("uCameraPosition"),
-            s("uFog"),
-            s("uFogColor"),
-            s("uFogRange"),
-            s("uTextured"),
-            s("uTexture"),
-            s("uShadows"),
-            s("uShadowMap"),
-            s("uShadowTexel"),
-            s("uLightViewProjection"),
-            s("uShadowOffset")};
   const GLuint up = r->uiProgram_.get();
   auto u = [up](const char* n) { return glGetUniformLocation(up, n); };
   r->uu_ = {
       u("uRect"),       u("uScreen"),           u("uColor"), u("uShape"), u("uRadius"), u("uMargin"), u("uFillMethod"),
-      u("uFillOrigin"), u("uCounterClockwise"), u("uFill"),  u("uShine"), u("uTexture")};
+      u("uFillOrigin"), u("uCounterClockwise"), u("uFill"),  u("uShine"), u("uAngle"),  u("uTexture")};
   const GLuint kp = r->skyProgram_.get();
   auto k = [kp](const char* n) { return glGetUniformLocation(kp, n); };
   r->ku_ = {k("uRight"), k("uUp"), k("uForward"), k("uTanHalf"), k("uHorizon"), k("uZenith"), k("uGround")};
 
-  for (Primitive p :
-       {Primitive::Box, Primitive::Sphere, Primitive::Capsule, Primitive::Cylinder, Primitive::Cone, Primitive::Plane})
+  for (Primitive p : {Primitive::Box, Primitive::Sphere, Primitive::Capsule, Primitive::Cylinder, Primitive::Cone,
+                      Primitive::Plane}) {
     r->meshes_[p] = std::make_unique<GpuMesh>(BuildPrimitive(p));
+    r->shadowMeshes_[p] = std::make_unique<GpuMesh>(BuildPrimitive(p, kShadowDetail));
+  }
 
   r->quadVao_ = MakeVertexArray();
   r->quadBuffer_ = MakeBuffer();
@@ -124,16 +107,49 @@ void Renderer::Draw(World& world, const UiEvents& ui, Vec2 pixels) {
 }
 
 // What one frame's meshes are drawn with.
+struct Renderer::DrawItem {
+  const MeshRenderer* mesh;
+  Mat4 model;
+  float distance;
+};
+
 struct Renderer::Scene {
-  struct DrawItem {
-    const MeshRenderer* mesh;
-    Mat4 model;
-    float distance;
-  };
   Mat4 viewProjection;
   Vec3 eye;
+  Vec3 lightDirection = kDefaultLightDirection;
+  Color lightColor = Color::White();
+  // The defaults of RenderSettings, for scenes that never asked for one.
+  Color ambient{0.45f, 0.45f, 0.5f, 1};
+  bool fog = false, shadows = false;
+  Color fogColor;
+  Vec2 fogRange;
   std::vector<DrawItem> opaque, blended;
 };
+
+bool Renderer::ScenePass::Build(const std::string& fragment, std::string& error) {
+  program = BuildProgram(kSceneVertex, fragment.c_str(), error);
+  if (!program) return false;
+  const GLuint sp = program.get();
+  auto s = [sp](const char* n) { return glGetUniformLocation(sp, n); };
+  u = {s("uModel"),
+       s("uViewProjection"),
+       s("uNormalMatrix"),
+       s("uColor"),
+       s("uLightDirection"),
+       s("uLightColor"),
+       s("uAmbient"),
+       s("uCameraPosition"),
+       s("uFog"),
+       s("uFogColor"),
+       s("uFogRange"),
+       s("uTextured"),
+       s("uTexture"),
+       s("uShadowMap"),
+       s("uShadowTexel"),
+       s("uLightViewProjection"),
+       s("uShadowOffset")};
+  return true;
+}
 
 void Renderer::DrawSky(const Camera& cam, Color bg, const RenderSettings* settings, Vec2 pixels) {
   const Transform& t = cam.transform();
@@ -145,7 +161,10 @@ void Renderer::DrawSky(const Camera& cam, Color bg, const RenderSettings* settin
   if (settings && settings->fog) horizon = Mix(bg, settings->fogColor, 0.6f);
   const Color zenith{bg.r * 0.55f, bg.g * 0.72f, std::min(1.0f, bg.b * 1.05f + 0.05f), 1};
   const Color ground{bg.r * 0.85f, bg.g * 0.85f, bg.b * 0.85f, 1};
-  glDisable(GL_DEPTH_TEST);
+  // At the far plane, where nothing was drawn.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glUseProgram(skyProgram_.get());
   glUniform3f(ku_.right, right.x, right.y, right.z);
@@ -158,6 +177,7 @@ void Renderer::DrawSky(const Camera& cam, Color bg, const RenderSettings* settin
   glBindVertexArray(quadVao_.get());
   glDrawArrays(GL_TRIANGLES, 0, 6);
   glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
 }
 
 void Renderer::DrawScene(World& world, Vec2 pixels) {
@@ -168,7 +188,6 @@ void Renderer::DrawScene(World& world, Vec2 pixels) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!cam || pixels.y <= 0) return;
   const RenderSettings* settings = world.FindOfType<RenderSettings>(true);
-  DrawSky(*cam, bg, settings, pixels);
 
   Scene scene;
   scene.eye = cam->transform().position();
@@ -176,92 +195,169 @@ void Renderer::DrawScene(World& world, Vec2 pixels) {
       Mat4::Projection(cam->fieldOfView, pixels.x / pixels.y, cam->nearClipPlane, cam->farClipPlane) *
       Mat4::View(scene.eye, cam->transform().rotation());
 
-  Vec3 lightDir = kDefaultLightDirection;
-  Color lightColor = Color::White();
   bool sun = false;
   for (const Light* l : world.FindAllOfType<Light>()) {
     if (!l->enabled()) continue;
-    lightDir = l->transform().forward();
-    lightColor = {l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity};
+    scene.lightDirection = l->transform().forward();
+    scene.lightColor = {l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity};
     sun = true;
     break;
   }
-  // The defaults of RenderSettings, for scenes that never asked for one.
-  const Color ambient = settings ? settings->ambientLight : Color{0.45f, 0.45f, 0.5f, 1};
-  const bool fog = settings && settings->fog;
+  if (settings) {
+    scene.ambient = settings->ambientLight;
+    scene.fog = settings->fog;
+    scene.fogColor = settings->fogColor;
+    scene.fogRange = {settings->fogStart, settings->fogEnd};
+  }
 
-  std::vector<ShadowCaster> casters;
   for (const MeshRenderer* m : world.FindAllOfType<MeshRenderer>()) {
     const float alpha = m->look().color.a;
     if (!m->enabled() || alpha <= 0) continue;
-    Scene::DrawItem item{m, WorldMatrix(m->transform()), Distance(m->transform().position(), scene.eye)};
+    DrawItem item{m, WorldMatrix(m->transform()), Distance(m->transform().position(), scene.eye)};
     (alpha < 1 ? scene.blended : scene.opaque).push_back(item);
   }
   // See-through meshes go last, far to near, without writing depth.
   std::sort(scene.blended.begin(), scene.blended.end(),
-            [](const Scene::DrawItem& a, const Scene::DrawItem& b) { return a.distance > b.distance; });
+            [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
   // Only a scene with a light of its own casts shadows.
-  const bool shadows = shadows_ && sun;
-  if (shadows) {
-    for (const Scene::DrawItem& it : scene.opaque)
-      if (it.mesh->castShadows) casters.push_back({meshes_.at(it.mesh->primitive).get(), &it.model});
-    shadowMap_.Render(lightDir, ShadowFocus(world, *cam), casters, pixels);
-  }
+  scene.shadows = shadows_ && sun;
+  if (scene.shadows) RenderShadows(scene, ShadowFocus(world, *cam), pixels);
+  UseSceneProgram(scene);
+  DrawMeshes(scene.opaque, false);
+  // The sky fills only what the opaque meshes left uncovered.
+  DrawSky(*cam, bg, settings, pixels);
+  glUseProgram(scenePass_->program.get());
+  DrawMeshes(scene.blended, true);
 
-  glUseProgram(sceneProgram_.get());
-  glUniformMatrix4fv(su_.viewProjection, 1, GL_FALSE, scene.viewProjection.m.data());
-  glUniform3f(su_.lightDirection, lightDir.x, lightDir.y, lightDir.z);
-  glUniform3f(su_.lightColor, lightColor.r, lightColor.g, lightColor.b);
-  glUniform3f(su_.ambient, ambient.r, ambient.g, ambient.b);
-  glUniform3f(su_.cameraPosition, scene.eye.x, scene.eye.y, scene.eye.z);
-  glUniform1i(su_.fog, fog ? 1 : 0);
-  if (fog) {
-    glUniform3f(su_.fogColor, settings->fogColor.r, settings->fogColor.g, settings->fogColor.b);
-    glUniform2f(su_.fogRange, settings->fogStart, settings->fogEnd);
-  }
-  glUniform1i(su_.texture, 0);
-  glUniform1i(su_.shadowMap, 1);
-  glUniform1i(su_.shadows, shadows ? 1 : 0);
-  glUniformMatrix4fv(su_.lightViewProjection, 1, GL_FALSE, shadowMap_.lightViewProjection().m.data());
-  glUniform1f(su_.shadowTexel, 1.0f / ShadowMap::kSize);
-  glUniform1f(su_.shadowOffset, 2 * ShadowMap::TexelMetres());
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
-  glActiveTexture(GL_TEXTURE0);
-  DrawMeshes(scene);
-
-  ParticleView view{scene.viewProjection,
-                    scene.eye,
-                    cam->transform().right(),
-                    cam->transform().up(),
-                    fog,
-                    fog ? settings->fogColor : Color{},
-                    fog ? Vec2{settings->fogStart, settings->fogEnd} : Vec2{}};
-  particles_.DrawScene(world, view);
+  particles_.DrawScene(world, ViewOf(scene, cam->transform()));
   glDisable(GL_BLEND);
 }
 
-void Renderer::DrawMeshes(const Scene& scene) {
+namespace {
+
+// Whether a caster can reach the shadow map's box: its centre and largest
+// extent against the box's reach, with room for a shadow falling in from
+// just outside it.
+bool NearTheShadow(const Mat4& model, Vec3 focus) {
+  const auto axis = [&](int c) { return Vec3{model.m[c * 4], model.m[c * 4 + 1], model.m[c * 4 + 2]}.Length(); };
+  const float extent = std::max({axis(0), axis(1), axis(2)});  // the primitives reach 1 from their centre at most
+  const Vec3 centre{model.m[12], model.m[13], model.m[14]};
+  const float across = Vec3{centre.x - focus.x, 0, centre.z - focus.z}.Length();
+  return across - extent < ShadowMap::kReach * 1.5f;
+}
+
+}  // namespace
+
+void Renderer::RenderShadows(const Scene& scene, Vec3 focus, Vec2 pixels) {
+  std::vector<ShadowCaster> casters;
+  for (const DrawItem& it : scene.opaque)
+    if (it.mesh->castShadows && NearTheShadow(it.model, focus))
+      casters.push_back({shadowMeshes_.at(it.mesh->primitive).get(), &it.model});
+  shadowMap_.Render(scene.lightDirection, focus, casters, pixels);
+}
+
+void Renderer::UseSceneProgram(const Scene& scene) {
+  scenePass_ = &scenePasses_[scene.shadows ? 1 : 0];
+  const SceneUniforms& su = scenePass_->u;
+  glUseProgram(scenePass_->program.get());
+  glUniformMatrix4fv(su.viewProjection, 1, GL_FALSE, scene.viewProjection.m.data());
+  const Vec3 l = scene.lightDirection;
+  glUniform3f(su.lightDirection, l.x, l.y, l.z);
+  glUniform3f(su.lightColor, scene.lightColor.r, scene.lightColor.g, scene.lightColor.b);
+  glUniform3f(su.ambient, scene.ambient.r, scene.ambient.g, scene.ambient.b);
+  glUniform3f(su.cameraPosition, scene.eye.x, scene.eye.y, scene.eye.z);
+  glUniform1i(su.fog, scene.fog ? 1 : 0);
+  glUniform3f(su.fogColor, scene.fogColor.r, scene.fogColor.g, scene.fogColor.b);
+  glUniform2f(su.fogRange, scene.fogRange.x, scene.fogRange.y);
+  glUniform1i(su.texture, 0);
+  glUniform1i(su.shadowMap, 1);
+  glUniformMatrix4fv(su.lightViewProjection, 1, GL_FALSE, shadowMap_.lightViewProjection().m.data());
+  glUniform1f(su.shadowTexel, 1.0f / ShadowMap::kSize);
+  glUniform1f(su.shadowOffset, 2 * ShadowMap::TexelMetres());
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+  glActiveTexture(GL_TEXTURE0);
+}
+
+ParticleView Renderer::ViewOf(const Scene& scene, const Transform& camera) {
+  return {scene.viewProjection, scene.eye, camera.right(), camera.up(), scene.fog, scene.fogColor, scene.fogRange};
+}
+
+void Renderer::WarmUp(Vec2 pixels) {
+  // One pixel in the corner, which the next frame clears again.
+  glViewport(0, 0, static_cast<GLsizei>(pixels.x), static_cast<GLsizei>(pixels.y));
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 1, 1);
+  // A mesh of every kind a frame draws: solid, see-through, textured, a sheet.
+  MeshRenderer solid, clear, textured, sheet;
+  clear.color.a = 0.5f;
+  textured.SetTexture(0, "warm-up");
+  sheet.primitive = Primitive::Plane;
+  Scene scene;
+  scene.viewProjection = Mat4::Orthographic(1, 1, -10, 10);
+  scene.shadows = true;
+  // Big enough to cover the pixel, so each draw reaches the fragment stage.
+  const Mat4 cover = Mat4::Trs({}, Quat::Identity(), {4, 4, 4});
+  for (const MeshRenderer* m : {&solid, &textured, &sheet}) scene.opaque.push_back({m, cover, 0});
+  for (const MeshRenderer* m : {&clear, &textured}) scene.blended.push_back({m, cover, 0});
+  glUseProgram(skyProgram_.get());
+  glBindVertexArray(quadVao_.get());
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+  RenderShadows(scene, {}, pixels);
+  glEnable(GL_SCISSOR_TEST);
+  for (bool shadowed : {false, true}) {
+    scene.shadows = shadowed;
+    UseSceneProgram(scene);
+    DrawMeshes(scene.opaque, false);
+    DrawMeshes(scene.blended, true);
+  }
+  particles_.WarmUp(ParticleView{scene.viewProjection, {}, {1, 0, 0}, {0, 1, 0}, false, {}, {}}, pixels);
+  // Every shape of the interface, and its pictures and text.
+  glUseProgram(uiProgram_.get());
+  glUniform2f(uu_.screen, pixels.x, pixels.y);
+  glUniform1i(uu_.texture, 0);
+  glBindVertexArray(quadVao_.get());
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  const Rect r{{0, 0}, {1, 1}};
+  for (int shape : {kRectangle, kRounded, kEllipse}) DrawQuad(r, Color::White(), Quad{.shape = shape, .margin = 1});
+  if (const TextCache::Label* label = text_->Get("Aa", 12, false, 0, TextAlign::Left)) {
+    glBindTexture(GL_TEXTURE_2D, label->texture.get());
+    DrawQuad(r, Color::White(), Quad{.shape = kTexture});
+  }
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+}
+
+void Renderer::DrawMeshes(const std::vector<DrawItem>& items, bool blended) {
   glEnable(GL_DEPTH_TEST);
   // Coplanar faces (layered decals, stacked discs): the one drawn later wins.
   glDepthFunc(GL_LEQUAL);
   glFrontFace(GL_CW);  // outward-facing triangles are clockwise on screen in a left-handed frame
-  glDisable(GL_BLEND);
-  auto drawItem = [&](const Scene::DrawItem& it) {
+  if (blended) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+  } else {
+    glDisable(GL_BLEND);
+  }
+  const SceneUniforms& su = scenePass_->u;
+  auto drawItem = [&](const DrawItem& it) {
     const MeshRenderer& m = *it.mesh;
     // A plane is a single sheet; show it from both sides.
     if (m.primitive == Primitive::Plane)
       glDisable(GL_CULL_FACE);
     else
       glEnable(GL_CULL_FACE);
-    glUniformMatrix4fv(su_.model, 1, GL_FALSE, it.model.m.data());
-    glUniformMatrix3fv(su_.normalMatrix, 1, GL_TRUE, it.model.NormalMatrix().data());
+    glUniformMatrix4fv(su.model, 1, GL_FALSE, it.model.m.data());
+    glUniformMatrix3fv(su.normalMatrix, 1, GL_TRUE, it.model.NormalMatrix().data());
     const MeshRenderer& look = m.look();
-    glUniform4f(su_.color, look.color.r, look.color.g, look.color.b, look.color.a);
+    glUniform4f(su.color, look.color.r, look.color.g, look.color.b, look.color.a);
     const std::string& texture = look.shownTexture();
     const bool textured = !texture.empty();
-    glUniform1i(su_.textured, textured ? 1 : 0);
+    glUniform1i(su.textured, textured ? 1 : 0);
     // Untextured meshes bind a colour texture all the same: WebGL refuses a
     // draw whose colour sampler meets another kind of texture, and the
     // shader then always meets one kind, so the driver builds one variant.
@@ -270,11 +366,7 @@ void Renderer::DrawMeshes(const Scene& scene) {
     mesh.Bind();
     mesh.Draw();
   };
-  for (const Scene::DrawItem& it : scene.opaque) drawItem(it);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  for (const Scene::DrawItem& it : scene.blended) drawItem(it);
+  for (const DrawItem& it : items) drawItem(it);
   glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);
 }
@@ -319,7 +411,9 @@ void Renderer::ScissorTo(const std::optional<Rect>& clip, Vec2 pixels) {
 }
 
 void Renderer::DrawImage(const Image& image, const Rect& r, float scale, float seconds) {
-  const SpriteLook look = LookForSprite(image.sprite);
+  SpriteLook look = LookForSprite(image.sprite);
+  // A button with no sprite of its own still looks like one: rounded and shaded.
+  if (image.sprite.empty() && image.gameObject().GetComponent<Button>()) look.shape = SpriteShape::Rounded;
   const Color c = ButtonTint(image, ImageColor(look, image.color));
   if (c.a <= 0) return;
   const bool filled = image.type == ImageType::Filled;
@@ -337,16 +431,18 @@ void Renderer::DrawImage(const Image& image, const Rect& r, float scale, float s
   }
   // Any effect material ("ShineMaterial") draws as a shine sweeping across every 1.5 s.
   if (!image.material.empty()) q.shine = std::fmod(seconds, 1.5f) / 1.5f;
+  // Turned as its object is (a positive z turn is counter-clockwise).
+  q.angle = image.transform().rotation().EulerAngles().z * kDeg2Rad;
   if (!look.glyph) return DrawQuad(r, c, q);
   // A picture: on a badge, white over the image's colour; alone, in the colour.
-  if (!look.badge) return DrawIcon(look.glyph, r, c, look.glyphScale);
+  if (!look.badge) return DrawIcon(look.glyph, r, c, look.glyphScale, q.angle);
   DrawQuad(r, c, q);
   // White on a dark badge, dark on a light one.
   const bool light = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.75f;
-  DrawIcon(look.glyph, r, light ? Color{0.22f, 0.16f, 0.4f, c.a} : Color{1, 1, 1, c.a}, look.glyphScale);
+  DrawIcon(look.glyph, r, light ? Color{0.22f, 0.16f, 0.4f, c.a} : Color{1, 1, 1, c.a}, look.glyphScale, q.angle);
 }
 
-void Renderer::DrawIcon(const char* glyph, const Rect& r, Color c, float share) {
+void Renderer::DrawIcon(const char* glyph, const Rect& r, Color c, float share, float angle) {
   const float side = std::min(std::fabs(r.size().x), std::fabs(r.size().y)) * share;
   const TextCache::Label* label = text_->Icon(glyph, static_cast<int>(std::lround(side)));
   if (!label) return;
@@ -356,6 +452,7 @@ void Renderer::DrawIcon(const char* glyph, const Rect& r, Color c, float share) 
   glBindTexture(GL_TEXTURE_2D, label->texture.get());
   Quad q;
   q.shape = kTexture;
+  q.angle = angle;
   // A darker copy just below lifts the picture off what is under it.
   DrawQuad(Rect{{at.x, at.y - 2}, {at.x + w, at.y - 2 + h}}, {c.r * 0.35f, c.g * 0.35f, c.b * 0.35f, c.a * 0.45f}, q);
   DrawQuad(Rect{at, {at.x + w, at.y + h}}, c, q);
@@ -402,6 +499,7 @@ void Renderer::DrawQuad(const Rect& r, Color c, const Quad& q) {
   glUniform1i(uu_.counterClockwise, q.counterClockwise ? 1 : 0);
   glUniform1f(uu_.fill, q.fill);
   glUniform1f(uu_.shine, q.shine);
+  glUniform1f(uu_.angle, q.angle);
   glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 

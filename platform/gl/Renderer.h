@@ -24,6 +24,7 @@ class Image;
 class Text;
 class Camera;
 class RenderSettings;
+class Transform;
 struct Rect;
 }  // namespace eng
 
@@ -44,21 +45,26 @@ class Renderer {
   // Whether the scene's light casts a shadow map (on by default).
   void SetShadows(bool on) { shadows_ = on; }
 
-  // Makes the driver build every shader variant and texture `world` can
-  // show, active or not, by drawing each of them once off screen: a level
-  // shown behind the loading screen then never stalls its first frames.
-  void WarmUp(const World& world);
+  // Draws every program in every state a frame uses once, into one pixel
+  // of the back buffer, so the driver builds their shader variants now
+  // (behind the loading screen) and not on the first frame of a level or
+  // effect that needs one. The next frame clears the pixel.
+  void WarmUp(Vec2 pixels);
 
  private:
   Renderer() = default;
   struct Scene;
   void DrawSky(const Camera& camera, Color background, const RenderSettings* settings, Vec2 pixels);
   void DrawScene(World& world, Vec2 pixels);
-  void DrawMeshes(const Scene& scene);
+  struct DrawItem;
+  void DrawMeshes(const std::vector<DrawItem>& items, bool blended);
+  void RenderShadows(const Scene& scene, Vec3 focus, Vec2 pixels);
+  void UseSceneProgram(const Scene& scene);
+  static ParticleView ViewOf(const Scene& scene, const Transform& camera);
   void DrawUi(const UiEvents& ui, Vec2 pixels, float seconds);
   void ScissorTo(const std::optional<Rect>& clip, Vec2 pixels);
   void DrawImage(const Image& image, const Rect& r, float scale, float seconds);
-  void DrawIcon(const char* glyph, const Rect& r, Color c, float share);
+  void DrawIcon(const char* glyph, const Rect& r, Color c, float share, float angle);
   void DrawText(const Text& text, const Rect& r, float scale);
   struct Quad {
     int shape = 0;
@@ -68,28 +74,38 @@ class Renderer {
     bool counterClockwise = false;
     float fill = 1;
     float shine = -1;
+    float angle = 0;  // radians, counter-clockwise about the rect's centre
   };
   void DrawQuad(const Rect& r, Color c, const Quad& q);
 
   struct SceneUniforms {
     GLint model, viewProjection, normalMatrix, color, lightDirection, lightColor, ambient, cameraPosition, fog,
-        fogColor, fogRange, textured, texture, shadows, shadowMap, shadowTexel, lightViewProjection, shadowOffset;
+        fogColor, fogRange, textured, texture, shadowMap, shadowTexel, lightViewProjection, shadowOffset;
+  };
+  // The scene's program in one variant, with its uniforms.
+  struct ScenePass {
+    GlProgram program;
+    SceneUniforms u{};
+    bool Build(const std::string& fragment, std::string& error);
   };
   struct UiUniforms {
-    GLint rect, screen, color, shape, radius, margin, fillMethod, fillOrigin, counterClockwise, fill, shine, texture;
+    GLint rect, screen, color, shape, radius, margin, fillMethod, fillOrigin, counterClockwise, fill, shine, angle,
+        texture;
   };
   struct SkyUniforms {
     GLint right, up, forward, tanHalf, horizon, zenith, ground;
   };
 
-  GlProgram sceneProgram_, uiProgram_, skyProgram_;
-  SceneUniforms su_{};
+  GlProgram uiProgram_, skyProgram_;
+  ScenePass scenePasses_[2];                       // without and with shadows
+  const ScenePass* scenePass_ = &scenePasses_[0];  // the one this frame draws with
   UiUniforms uu_{};
   SkyUniforms ku_{};
   ShadowMap shadowMap_;
   ParticleBatch particles_;
   bool shadows_ = true;
   std::map<Primitive, std::unique_ptr<GpuMesh>> meshes_;
+  std::map<Primitive, std::unique_ptr<GpuMesh>> shadowMeshes_;  // coarser, for the shadow map
   GlVertexArray quadVao_;
   GlBuffer quadBuffer_;
   std::unique_ptr<TextCache> text_;

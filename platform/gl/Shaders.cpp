@@ -69,11 +69,12 @@ void main() {
 }
 )";
 
-// One directional light with soft shadows (four filtered taps of the
-// shadow map), ambient from the sky above and the ground below, a soft
+// One directional light with soft shadows (two filtered taps of the
+// shadow map, each a 2×2 comparison; SHADOWS is defined 0 for the variant
+// without them), ambient from the sky above and the ground below, a soft
 // highlight that shows how round a surface is, linear fog by distance from
 // the camera, and an optional texture tinted by the colour.
-const char* const kSceneFragment = R"(
+const char* const kSceneFragmentBody = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -88,29 +89,38 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform int uTextured;
 uniform sampler2D uTexture;
-uniform int uShadows;
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
 out vec4 fragColor;
 float Lit() {
-  if (uShadows == 0) return 1.0;
+#if SHADOWS
   vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  float d = uShadowTexel * 1.5;
-  float sum = texture(uShadowMap, vec3(p.xy + vec2(-d, -d), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(d, -d), p.z)) +
-              texture(uShadowMap, vec3(p.xy + vec2(-d, d), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(d, d), p.z));
-  return sum * 0.25;
+  float d = uShadowTexel * 0.75;
+  return 0.5 * (texture(uShadowMap, vec3(p.xy + vec2(-d, d), p.z)) + texture(uShadowMap, vec3(p.xy + vec2(d, -d), p.z)));
+#else
+  return 1.0;
+#endif
 }
 void main() {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 toLight = -uLightDirection;
-  float diffuse = max(dot(n, toLight), 0.0) * mix(0.35, 1.0, Lit());
+  float facing = max(dot(n, toLight), 0.0);
+  // Only a face turned to the light can be in a shadow.
+  float diffuse = facing > 0.0 ? facing * mix(0.35, 1.0, Lit()) : 0.0;
   vec4 albedo = uColor;
   if (uTextured != 0) albedo *= texture(uTexture, vUv);
   vec3 sky = uAmbient * mix(0.8, 1.15, n.y * 0.5 + 0.5);
   vec3 toEye = normalize(uCameraPosition - vWorld);
-  float highlight = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 32.0) * 0.16 * diffuse;
+  // The 32nd power by squaring: cheaper than pow() on a CPU rasteriser.
+  float h = max(dot(n, normalize(toLight + toEye)), 0.0);
+  h *= h;
+  h *= h;
+  h *= h;
+  h *= h;
+  h *= h;
+  float highlight = h * 0.16 * diffuse;
   vec3 lit = albedo.rgb * (sky + uLightColor * diffuse) + uLightColor * highlight * mix(albedo.rgb, vec3(1.0), 0.35);
   if (uFog != 0) {
     float d = distance(vWorld, uCameraPosition);
@@ -120,6 +130,10 @@ void main() {
   fragColor = vec4(lit, albedo.a);
 }
 )";
+
+std::string SceneFragment(bool shadows) {
+  return std::string(shadows ? "#define SHADOWS 1\n" : "#define SHADOWS 0\n") + kSceneFragmentBody;
+}
 
 // The shadow map: depth only, as the light sees the casters.
 const char* const kDepthVertex = R"(
@@ -140,7 +154,7 @@ layout(location = 0) in vec2 aCorner;
 out vec2 vNdc;
 void main() {
   vNdc = aCorner * 2.0 - 1.0;
-  gl_Position = vec4(vNdc, 0.0, 1.0);
+  gl_Position = vec4(vNdc, 1.0, 1.0);  // on the far plane
 }
 )";
 
@@ -227,16 +241,22 @@ void main() {
 )";
 
 // One unit quad placed at uRect (pixels, origin bottom-left), grown by
-// uMargin on every side for a drop shadow; vUv is 0..1 over the rect itself.
+// uMargin on every side for a drop shadow and turned by uAngle (radians,
+// counter-clockwise) about its centre; vUv is 0..1 over the rect itself.
 const char* const kUiVertex = R"(
 layout(location = 0) in vec2 aCorner;
 uniform vec4 uRect;
 uniform vec2 uScreen;
 uniform float uMargin;
+uniform float uAngle;
 out vec2 vUv;
 void main() {
   vec2 px = uRect.xy - vec2(uMargin) + aCorner * (uRect.zw + vec2(2.0 * uMargin));
   vUv = (px - uRect.xy) / uRect.zw;
+  vec2 centre = uRect.xy + uRect.zw * 0.5;
+  vec2 d = px - centre;
+  float s = sin(uAngle), c = cos(uAngle);
+  px = centre + vec2(d.x * c - d.y * s, d.x * s + d.y * c);
   gl_Position = vec4(px / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";

@@ -26,7 +26,9 @@ GlProgram BuildProgram(const char* vertexBody, const char* fragmentBody, std::st
                        GlslDialect dialect = kContextDialect);
 
 extern const char* const kSceneVertex;
-extern const char* const kSceneFragment;
+// The scene's fragment shader with or without the shadow map's taps: a CPU
+// rasteriser runs both sides of a branch, so each is its own variant.
+std::string SceneFragment(bool shadows);
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 extern const char* const kDepthVertex;

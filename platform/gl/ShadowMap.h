@@ -27,7 +27,7 @@ struct ShadowCaster {
 class ShadowMap {
  public:
   // The map's side in texels and the half width of the shadowed area in metres.
-  static constexpr int kSize = 1024;
+  static constexpr int kSize = 512;
   static constexpr float kReach = 12;
 
   // Needs a current GL context; false with `error` when it cannot be made.

@@ -143,7 +143,9 @@ TEST(Shaders, EveryProgramAlsoBuildsAsGlslEs300) {
   ASSERT_TRUE(window) << error;
   using eng::gl::GlslDialect;
   for (GlslDialect d : {GlslDialect::Core330, GlslDialect::Es300}) {
-    EXPECT_TRUE(eng::gl::BuildProgram(eng::gl::kSceneVertex, eng::gl::kSceneFragment, error, d)) << error;
+    for (bool shadows : {false, true})
+      EXPECT_TRUE(eng::gl::BuildProgram(eng::gl::kSceneVertex, eng::gl::SceneFragment(shadows).c_str(), error, d))
+          << error;
     EXPECT_TRUE(eng::gl::BuildProgram(eng::gl::kUiVertex, eng::gl::kUiFragment, error, d)) << error;
   }
 }

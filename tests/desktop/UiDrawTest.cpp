@@ -296,4 +296,47 @@ TEST(TextFillers, OnlyTheZeroWidthNoBreakSpaceGoes) {
   EXPECT_EQ(eng::gl::DropFillers("\xEF\xBB\xBB\xEF\xBA\x92"), "\xEF\xBB\xBB\xEF\xBA\x92");
 }
 
+// An image turned with its object: a quarter fill from the top, turned a
+// quarter clockwise, covers the lower right.
+TEST_F(DesktopFixture, ATurnedImageTurnsItsFill) {
+  auto* pie = Rect(Canvas(), "Pie", {160, 120}, {100, 100});
+  auto* img = pie->AddComponent<eng::Image>();
+  img->type = eng::ImageType::Filled;
+  img->fillMethod = FillMethod::Radial360;
+  img->SetFillAmount(0.25f);
+  pie->transform().SetLocalEulerAngles({0, 0, -90});
+  const auto f = Draw();
+  EXPECT_TRUE(Lit(f, 190, 90));
+  EXPECT_FALSE(Lit(f, 190, 150));
+  EXPECT_FALSE(Lit(f, 130, 90));
+}
+
+// A picture is drawn in its shape, not as the square of its rect.
+TEST_F(DesktopFixture, AnIconIsAPictureNotItsSquare) {
+  auto* gem = Rect(Canvas(), "Gem", {160, 120}, {120, 120});
+  gem->AddComponent<eng::Image>()->sprite = "icon_gem";
+  const auto f = Draw();
+  int lit = 0;
+  for (int y = 60; y < 180; y += 4)
+    for (int x = 100; x < 220; x += 4) lit += f.at(x, y)[2] > 128 ? 1 : 0;
+  const int samples = 30 * 30;
+  EXPECT_GT(lit, samples / 8) << "the picture is drawn";
+  EXPECT_LT(lit, samples * 3 / 4) << "in its own shape";
+  EXPECT_LT(f.at(102, 62)[2], 128) << "a corner of the rect stays clear";
+}
+
+// A button with no sprite is rounded like every other button; a plain
+// image with no sprite stays a rectangle to its corners.
+TEST_F(DesktopFixture, AButtonWithoutASpriteIsRounded) {
+  auto* button = Rect(Canvas(), "Go", {100, 120}, {100, 60});
+  button->AddComponent<eng::Image>();
+  button->AddComponent<eng::Button>();
+  auto* plain = Rect(Canvas(), "Plain", {230, 120}, {100, 60});
+  plain->AddComponent<eng::Image>();
+  const auto f = Draw();
+  EXPECT_TRUE(Lit(f, 100, 120));
+  EXPECT_FALSE(Lit(f, 51, 91)) << "the button's corner";
+  EXPECT_TRUE(Lit(f, 181, 91)) << "the plain image's corner";
+}
+
 }  // namespace

@@ -22,7 +22,9 @@ import {darkPanel, grass, green, HEIGHT, launch, openWithStore, pink, pixels, ro
 
 const site = path.resolve(process.argv[2] || path.join(root, "build/web"));
 const shots = path.resolve(process.argv[3] || path.join(root, "build/web-shots"));
-// Where the screens' buttons stand at 1280×720, from the top left.
+// Where the screens' buttons stand at 1280×720, from the top left. A
+// button is told by its colour in a band under its caption: above it the
+// gloss is lighter.
 const AT = {
   play: [640, 320],          // the main menu's Play
   firstActivity: [190, 370], // activity 1 on the activity panel
@@ -72,7 +74,7 @@ async function firstLevel(browser, base) {
   await sleep(800);
   await tap(page, AT.start);
   await until("the level", () => scene(events, 2));
-  await until("the level's Play", () => shows(page, [700, 500, 820, 560], green, 0.8), 60000);
+  await until("the level's Play", () => shows(page, [700, 548, 820, 562], green, 0.8), 60000);
   await tap(page, AT.levelPlay);
   await sleep(1500);
   // Walk forward on the stick until the jump marker shows its button.
@@ -92,7 +94,7 @@ async function firstLevel(browser, base) {
   }, 60000);
   await sleep(500);
   await tap(page, AT.jump);
-  await until("the gauge", () => shows(page, [560, 610, 720, 660], green, 0.8), 15000);
+  await until("the gauge", () => shows(page, [560, 645, 720, 658], green, 0.8), 15000);
   await sleep(1000);
   const shot = await pixels(page);
   fs.writeFileSync(path.join(shots, "level-gauge.png"), shot.png);
@@ -100,7 +102,7 @@ async function firstLevel(browser, base) {
     sky: share(shot, [0, 0, WIDTH, 60], sky) > 0.3 || share(shot, [400, 150, 900, 200], sky) > 0.5,
     grass: share(shot, [0, 600, 400, 720], grass) > 0.8,
     gaugePanel: share(shot, [490, 440, 560, 560], darkPanel) > 0.5,
-    tapButton: share(shot, [560, 610, 720, 660], green) > 0.8,
+    tapButton: share(shot, [560, 645, 720, 658], green) > 0.8,
   };
   for (const [name, ok] of Object.entries(regions)) if (!ok) throw new Error(`the gauge screenshot lacks its ${name}`);
   // Tap the gauge: the jump is taken and stored.
@@ -149,7 +151,7 @@ async function swipeShooting(browser, base) {
   const store = {EPISODE: 0, CurrentActivity: 10, ACTLOCKS0: 10, CurrentTut: 5};
   const {context, page, events} = await openWithStore(browser, base, store, "events=1&scene=2");
   lastPage = page;
-  await until("the level's Play", () => shows(page, [700, 500, 820, 560], green, 0.8), 60000);
+  await until("the level's Play", () => shows(page, [700, 548, 820, 562], green, 0.8), 60000);
   await tap(page, AT.levelPlay);
   await sleep(2500);
   // From below the ball to where each target stands, a quarter second

@@ -315,6 +315,7 @@ void Renderer::WarmUp(Vec2 pixels) {
   particles_.WarmUp(ParticleView{scene.viewProjection, {}, {1, 0, 0}, {0, 1, 0}, false, {}, {}}, pixels);
   // Every shape of the interface, and its pictures and text.
   glUseProgram(uiProgram_.get());
+  lastQuad_.reset();
   glUniform2f(uu_.screen, pixels.x, pixels.y);
   glUniform1i(uu_.texture, 0);
   glBindVertexArray(quadVao_.get());
@@ -344,26 +345,34 @@ void Renderer::DrawMeshes(const std::vector<DrawItem>& items, bool blended) {
     glDisable(GL_BLEND);
   }
   const SceneUniforms& su = scenePass_->u;
+  glEnable(GL_CULL_FACE);
+  glUniform1i(su.textured, 0);
+  // State is set only where it changes from one mesh to the next: on the
+  // web each GL call crosses into JavaScript and WebGL's checks.
+  bool culling = true, wasTextured = false;
+  const GpuMesh* bound = nullptr;
   auto drawItem = [&](const DrawItem& it) {
     const MeshRenderer& m = *it.mesh;
     // A plane is a single sheet; show it from both sides.
-    if (m.primitive == Primitive::Plane)
-      glDisable(GL_CULL_FACE);
-    else
-      glEnable(GL_CULL_FACE);
+    const bool cull = m.primitive != Primitive::Plane;
+    if (cull && !culling) glEnable(GL_CULL_FACE);
+    if (!cull && culling) glDisable(GL_CULL_FACE);
+    culling = cull;
     glUniformMatrix4fv(su.model, 1, GL_FALSE, it.model.m.data());
     glUniformMatrix3fv(su.normalMatrix, 1, GL_TRUE, it.model.NormalMatrix().data());
     const MeshRenderer& look = m.look();
     glUniform4f(su.color, look.color.r, look.color.g, look.color.b, look.color.a);
     const std::string& texture = look.shownTexture();
     const bool textured = !texture.empty();
-    glUniform1i(su.textured, textured ? 1 : 0);
+    if (textured != wasTextured) glUniform1i(su.textured, textured ? 1 : 0);
+    wasTextured = textured;
     // Untextured meshes bind a colour texture all the same: WebGL refuses a
     // draw whose colour sampler meets another kind of texture, and the
     // shader then always meets one kind, so the driver builds one variant.
     glBindTexture(GL_TEXTURE_2D, textures_.Get(textured ? texture : kPlainTexture));
     const GpuMesh& mesh = *meshes_.at(m.primitive);
-    mesh.Bind();
+    if (&mesh != bound) mesh.Bind();
+    bound = &mesh;
     mesh.Draw();
   };
   for (const DrawItem& it : items) drawItem(it);
@@ -377,6 +386,7 @@ void Renderer::DrawUi(const UiEvents& ui, Vec2 pixels, float seconds) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(uiProgram_.get());
+  lastQuad_.reset();
   glUniform2f(uu_.screen, pixels.x, pixels.y);
   glUniform1i(uu_.texture, 0);
   glActiveTexture(GL_TEXTURE0);
@@ -490,16 +500,24 @@ void Renderer::DrawText(const Text& text, const Rect& r, float scale) {
 
 void Renderer::DrawQuad(const Rect& r, Color c, const Quad& q) {
   glUniform4f(uu_.rect, r.min.x, r.min.y, r.size().x, r.size().y);
-  glUniform4f(uu_.color, c.r, c.g, c.b, c.a);
-  glUniform1i(uu_.shape, q.shape);
-  glUniform1f(uu_.radius, q.radius);
-  glUniform1f(uu_.margin, q.margin);
-  glUniform1i(uu_.fillMethod, q.fillMethod);
-  glUniform1i(uu_.fillOrigin, q.fillOrigin);
-  glUniform1i(uu_.counterClockwise, q.counterClockwise ? 1 : 0);
-  glUniform1f(uu_.fill, q.fill);
-  glUniform1f(uu_.shine, q.shine);
-  glUniform1f(uu_.angle, q.angle);
+  // Only what differs from the quad before: most quads in a row share
+  // their shape, fill and shine.
+  const bool fresh = !lastQuad_;
+  const Quad& last = fresh ? q : *lastQuad_;
+  if (fresh || c.r != lastColor_.r || c.g != lastColor_.g || c.b != lastColor_.b || c.a != lastColor_.a)
+    glUniform4f(uu_.color, c.r, c.g, c.b, c.a);
+  if (fresh || q.shape != last.shape) glUniform1i(uu_.shape, q.shape);
+  if (fresh || q.radius != last.radius) glUniform1f(uu_.radius, q.radius);
+  if (fresh || q.margin != last.margin) glUniform1f(uu_.margin, q.margin);
+  if (fresh || q.fillMethod != last.fillMethod) glUniform1i(uu_.fillMethod, q.fillMethod);
+  if (fresh || q.fillOrigin != last.fillOrigin) glUniform1i(uu_.fillOrigin, q.fillOrigin);
+  if (fresh || q.counterClockwise != last.counterClockwise)
+    glUniform1i(uu_.counterClockwise, q.counterClockwise ? 1 : 0);
+  if (fresh || q.fill != last.fill) glUniform1f(uu_.fill, q.fill);
+  if (fresh || q.shine != last.shine) glUniform1f(uu_.shine, q.shine);
+  if (fresh || q.angle != last.angle) glUniform1f(uu_.angle, q.angle);
+  lastQuad_ = q;
+  lastColor_ = c;
   glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 

@@ -77,6 +77,10 @@ class Renderer {
     float angle = 0;  // radians, counter-clockwise about the rect's centre
   };
   void DrawQuad(const Rect& r, Color c, const Quad& q);
+  // What the last quad set, so that the next one sets only what differs;
+  // none at the start of a program's use (its uniforms are unknown).
+  std::optional<Quad> lastQuad_;
+  Color lastColor_;
 
   struct SceneUniforms {
     GLint model, viewProjection, normalMatrix, color, lightDirection, lightColor, ambient, cameraPosition, fog,
